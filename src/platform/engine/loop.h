@@ -1,0 +1,95 @@
+#pragma once
+
+namespace platform {
+
+/// Why the GUI pass is being run.
+enum class GuiEvent {
+  Pointer,  ///< A finger or the mouse was pressed, dragged or released.
+  Repaint,  ///< The last pass of every frame.
+};
+
+/// What the frame loop calls, all on the UI thread. Each frame is Update, LateUpdate, PreRender, then Gui for each
+/// event.
+class FrameHooks {
+ public:
+  virtual ~FrameHooks() = default;
+
+  virtual void CreateStep() = 0;
+  virtual void StartStep() = 0;
+  virtual void UpdateStep() = 0;
+  virtual void LateUpdateStep() = 0;
+  virtual void PreRenderStep() = 0;
+  virtual void GuiPass(GuiEvent event) = 0;
+  /// Between frames, whenever a worker has woken the loop.
+  virtual void IdleStep() = 0;
+  /// The window was minimised, or restored.
+  virtual void PauseChanged(bool paused) = 0;
+  virtual void FocusChanged(bool focused) = 0;
+  virtual void QuitStep() = 0;
+};
+
+/// Watches the frames go by, and may hold the loop between two of them. The test driver is one.
+class FrameObserver {
+ public:
+  virtual ~FrameObserver() = default;
+
+  /// A frame is about to be drawn; a modal loop's frames count too.
+  virtual void FrameBegins() = 0;
+  /// The frame has been shown and its time has passed. Also called once before the first frame.
+  virtual void FrameEnded() = 0;
+};
+
+/// The frame loop. Everything here belongs to the UI thread unless it says otherwise.
+namespace loop {
+
+/// Creates and starts the application, runs frames until a quit is asked for, then stops the workers.
+/// The window must be open.
+void Run(FrameHooks& hooks, FrameObserver* observer = nullptr);
+
+/// Ends Run after the current frame, or after the modal loop that is open. Any thread.
+void RequestQuit();
+bool IsQuitRequested();
+
+/// Report what happened to the window, to be delivered before the next frame. Any thread.
+void PostFocus(bool focused);
+void PostPause(bool paused);
+
+/// Frames per second that the loop keeps by sleeping.
+void SetTargetFrameRate(int fps);
+int GetTargetFrameRate();
+
+/// Frames shown so far, those of modal loops included.
+int FrameCount();
+
+/// Marks a nested modal loop, during which no hook is called: quit, focus and pause are held back until it ends.
+///
+///     loop::ModalScope modal;
+///     while (!done && !modal.IsAborted()) {
+///       loop::PumpEvents();
+///       ... read the input, draw ...
+///       loop::EndFrame();
+///     }
+class ModalScope {
+ public:
+  ModalScope();
+  ~ModalScope();
+  ModalScope(const ModalScope&) = delete;
+  ModalScope& operator=(const ModalScope&) = delete;
+
+  /// Nobody is left to answer (see Abort): close as if cancelled.
+  bool IsAborted() const;
+};
+
+bool IsModal();
+
+/// Quits without waiting for the player: open and later modal loops close at once.
+void Abort();
+
+/// Begins a frame: hands the system's pending events to the input layer and notes those of the window.
+void PumpEvents();
+
+/// Ends a frame: shows the screen framebuffer and waits until the next frame is due.
+void EndFrame();
+
+}  // namespace loop
+}  // namespace platform
