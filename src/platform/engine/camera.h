@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/engine/color.h"
+
+namespace platform {
+
+class RenderTexture;
+
+/// Renders into a texture once a frame, one unit to a texel, for as long as it lives. It clears depth and stencil, and
+/// leaves the drawing to its owner. For the drawing thread only.
+class Camera {
+ public:
+  /// Cameras render in ascending order; equal ones in the order they were made.
+  static std::shared_ptr<Camera> Create(int order);
+
+  /// The cameras' share of a frame, between the update and the screen's drawing: every `on_late_update`, then every
+  /// Render. The callbacks may make and drop cameras, their own included.
+  static void RunAll();
+
+  /// A camera made directly is not run by RunAll.
+  explicit Camera(int order) : order_(order) {}
+
+  /// Renders now. Does nothing without a target.
+  void Render();
+
+  std::shared_ptr<RenderTexture> target;
+  /// The colour that each rendering begins with. Without one, the last picture stays.
+  std::optional<Color> background;
+  std::function<void()> on_late_update;
+  /// Called with `target` as the current target.
+  std::function<void()> on_render;
+
+ private:
+  int order_;
+};
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "platform/engine/bitmap.h"
+#include "platform/engine/draw_state.h"
+#include "platform/engine/geometry.h"
+
+namespace platform {
+class RenderTexture;
+}
+
+/// Drawing over OpenGL ES 3, for the thread that owns the context. The screen is a framebuffer of our own, so a frame
+/// is the same with and without a window. Before Init and after Shutdown, drawing and reading throw std::logic_error.
+namespace platform::gpu {
+
+/// Takes the current OpenGL ES 3 context into use, with a screen of this size. Throws std::runtime_error on failure.
+void Init(int screen_width, int screen_height);
+/// Frees everything on the GPU. Call it before the context goes; textures may outlive it.
+void Shutdown();
+bool IsReady();
+
+/// The screen's content is lost when its size changes.
+void ResizeScreen(int width, int height);
+int GetScreenWidth();
+int GetScreenHeight();
+
+/// Clears the screen to black, with its depth and stencil, and counts the frame's statistics from 0.
+void BeginFrame();
+/// Copies the screen, stretched to this size, into the window's back buffer. The caller then swaps.
+void Present(int window_width, int window_height);
+
+/// The one draw operation: a list of triangles, into the current target. Consecutive draws of equal state are merged
+/// into one GL call, and nothing is allocated once warm. `transform` is applied to the positions.
+void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+          const Matrix4* transform = nullptr);
+
+/// Draws a quad whose corners are given in order around it.
+void DrawQuad(const DrawState& state, const std::array<Vertex, 4>& corners);
+
+/// Draws an upright rectangle at depth 0. Unlike vertices, `area` counts from the TOP left of the target. `uv` is the
+/// part of the texture shown, with (x, y) its bottom-left corner.
+void DrawRect(const DrawState& state, const FloatRect& area, const Color& color = WHITE,
+              const FloatRect& uv = {0, 0, 1, 1});
+
+struct ClearOptions {
+  std::optional<Color> color{};
+  bool depth = false;    ///< to FAR_DEPTH
+  bool stencil = false;  ///< to 0
+};
+
+/// Clears buffers of the whole current target.
+void Clear(const ClearOptions& what);
+
+/// Hands merged draws to OpenGL. Everything here does so by itself when it must.
+void Flush();
+
+/// Makes a texture, which must outlive the scope, the current target; null is the screen.
+class TargetScope {
+ public:
+  explicit TargetScope(const RenderTexture* target);
+  ~TargetScope();
+  TargetScope(const TargetScope&) = delete;
+  TargetScope& operator=(const TargetScope&) = delete;
+
+ private:
+  const RenderTexture* previous_;
+};
+
+int GetTargetWidth();
+int GetTargetHeight();
+
+/// Reads back a part of the current target. Throws std::out_of_range if it reaches outside.
+Bitmap ReadPixels(const PixelRect& area);
+/// Reads back the whole screen, which is opaque. WritePng makes a screenshot of it.
+Bitmap ReadScreen();
+
+/// With pixels off, draws are merged and counted as ever, but nothing is uploaded or rasterised. On by default.
+void SetPixelsEnabled(bool enabled);
+bool ArePixelsEnabled();
+
+/// Counted since BeginFrame.
+struct Stats {
+  int draw_calls = 0;
+  int texture_uploads = 0;
+};
+Stats GetStats();
+
+}  // namespace platform::gpu
