@@ -1,0 +1,45 @@
+# Thin wrappers over the presets in CMakePresets.json.
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tests tools bench -name '*.cpp' -o -name '*.h')
+
+.PHONY: build run test sanitize bench format check-format tidy packages clean
+.NOTPARALLEL:
+
+build: build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target orvanta
+
+run: build
+	build/release/orvanta $(ARGS)
+
+test: test-release
+
+sanitize: test-asan test-tsan
+
+test-%: build/%/build.ninja
+	cmake --build --preset $* -j $(JOBS)
+	ctest --preset $* -j $(JOBS)
+
+bench: build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target orvanta-bench
+	build/release/orvanta-bench $(ARGS)
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+tidy: build/tidy/build.ninja
+	cmake --build --preset tidy --target content-headers
+	run-clang-tidy -quiet -p build/tidy -j $(JOBS) '$(CURDIR)/(src|tools)/'
+
+packages:
+	@tools/install-packages
+
+clean:
+	rm -rf build
+
+.PRECIOUS: build/%/build.ninja
+build/%/build.ninja: | packages
+	cmake --preset $*

@@ -1,0 +1,13 @@
+# The system's libraries. packages.txt names the Debian packages that hold them.
+
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer freetype2 glesv2 egl libcurl tomlplusplus)
+# The feature macros among these flags are g++'s defaults anyway, and would bar the precompiled header.
+get_target_property(platform_options PkgConfig::PLATFORM INTERFACE_COMPILE_OPTIONS)
+list(FILTER platform_options EXCLUDE REGEX "^-D_(DEFAULT|XOPEN)_SOURCE")
+set_target_properties(PkgConfig::PLATFORM PROPERTIES INTERFACE_COMPILE_OPTIONS "${platform_options}")
+
+find_file(ORVANTA_FONT VL-PGothic-Regular.ttf REQUIRED DOC "The font that the game draws its texts with"
+          PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/vlgothic vlgothic vl-gothic TTF)

@@ -1,0 +1,59 @@
+# One test program for each folder of tests/, linked to the layer that the folder mirrors, and the benchmarks.
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+include(GoogleTest)
+
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests ${PROJECT_BINARY_DIR}/test-files SYMBOLIC)
+
+add_library(orvanta_test_pch OBJECT cmake/pch.cpp)
+target_link_libraries(orvanta_test_pch PRIVATE GTest::gmock)
+target_precompile_headers(orvanta_test_pch PRIVATE <gmock/gmock.h> <gtest/gtest.h> <filesystem> <optional> <span> <thread>)
+
+orvanta_library(orvanta_test_support tests/support)
+target_include_directories(orvanta_test_support PUBLIC tests)
+target_link_libraries(orvanta_test_support PUBLIC orvanta_core GTest::gmock PkgConfig::HTTPLIB)
+
+set(test_environment "")
+if(ORVANTA_SANITIZE MATCHES "address")
+  # Mesa is preloaded so that it is never unloaded: LeakSanitizer would blame it for what it still held.
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so OUTPUT_VARIABLE libasan
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  find_file(MESA_SOFTWARE_DRIVER swrast_dri.so REQUIRED PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri)
+  set(test_environment "LD_PRELOAD=${libasan}:libEGL_mesa.so.0:${MESA_SOFTWARE_DRIVER}")
+elseif(ORVANTA_SANITIZE MATCHES "thread")
+  set(test_environment "TSAN_OPTIONS=halt_on_error=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+else()
+  # Tests run side by side, so one rasteriser thread for each is enough.
+  set(test_environment "LP_NUM_THREADS=1")
+endif()
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/platform/*.cpp tests/framework/*.cpp
+     tests/game/*.cpp)
+foreach(source IN LISTS test_sources)
+  string(REGEX MATCH "^tests/(platform|[a-z]+/[a-z_]+)/" _ ${source})
+  string(REPLACE "/" "_" program "test_${CMAKE_MATCH_1}")
+  if(NOT TARGET ${program})
+    add_executable(${program})
+    target_precompile_headers(${program} REUSE_FROM orvanta_test_pch)
+    target_link_libraries(${program} PRIVATE orvanta_test_support GTest::gtest_main)
+    if(program MATCHES "^test_game")
+      target_link_libraries(${program} PRIVATE orvanta_game_driver)
+    elseif(NOT program MATCHES "^test_(platform|framework_core)$")
+      target_link_libraries(${program} PRIVATE orvanta_driver)
+    endif()
+    add_dependencies(${program} content)
+    gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES ENVIRONMENT ${test_environment})
+  endif()
+  target_sources(${program} PRIVATE ${source})
+endforeach()
+
+file(GLOB_RECURSE bench_sources CONFIGURE_DEPENDS bench/*.cpp)
+if(bench_sources AND NOT ORVANTA_SANITIZE)
+  add_executable(orvanta-bench ${bench_sources})
+  orvanta_target(orvanta-bench)
+  target_link_libraries(orvanta-bench PRIVATE orvanta_game_driver orvanta_test_support benchmark::benchmark_main)
+  add_dependencies(orvanta-bench content)
+endif()
