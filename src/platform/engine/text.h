@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Single lines of text, rasterised at device size. All sizes and positions are window pixels, y downward.
+/// Measuring is safe on any thread; drawing and the record of drawn texts belong to the UI thread.
+namespace platform {
+
+/// A typeface. Those that have been loaded live as long as the process.
+class FontAsset;
+
+/// The typeface with this resource name, or null when none is shipped. "Fonts/default" is assets/font.ttf, and a
+/// variant such as "Fonts/default-ja" is assets/font-ja.ttf.
+FontAsset* LoadFont(std::string_view name);
+
+enum class FontStyle { Plain, Bold, Italic };
+
+struct TextStyle {
+  FontAsset* font = nullptr;  ///< Null stands for "Fonts/default".
+  int size = 12;              ///< The height of a line, which is also the width of a full-width character.
+  FontStyle style = FontStyle::Plain;
+  uint32_t color = 0xFF000000;  ///< ARGB.
+};
+
+struct TextRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const TextRect&) const = default;
+};
+
+/// The width of one unwrapped line of UTF-8 text. Widths add up, and a space is as wide as a full stop.
+float MeasureText(std::string_view text, const TextStyle& style);
+
+/// Draws one unwrapped line with its top-left corner at (x, y) on the screen, and notes it in the frame's record.
+void DrawLabel(std::string_view text, const TextStyle& style, float x, float y,
+               const std::optional<TextRect>& clip = std::nullopt);
+
+struct DrawnText {
+  std::string text;
+  TextRect rect;  ///< The part of the line that its clip left visible.
+};
+
+/// Empties the record of drawn texts. The loop calls it before it paints a frame.
+void BeginTextFrame();
+
+/// The labels drawn since `BeginTextFrame`, the topmost last, also when pixels are off. A text drawn again at almost
+/// the same place (over its shadow or outline) has one entry; a blank, invisible or wholly clipped text has none.
+std::vector<DrawnText> DrawnTexts();
+
+/// Keeps the labels drawn during its life out of the record: for decoration that repeats a text.
+class UnrecordedLabels {
+ public:
+  UnrecordedLabels();
+  ~UnrecordedLabels();
+  UnrecordedLabels(const UnrecordedLabels&) = delete;
+  UnrecordedLabels& operator=(const UnrecordedLabels&) = delete;
+};
+
+}  // namespace platform
