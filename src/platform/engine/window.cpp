@@ -44,15 +44,11 @@ void StartVideo() {
   if (headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  const bool driver_chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display is available");
-
-  // With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (!driver_chosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
-    SDL_SetError("neither X11 nor Wayland answers");
-    Fail("no display is available");
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+    // Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
   }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display is available");
 }
 
 /// Half steps keep the doubled pixel art on whole pixels; the window never outgrows the desktop.
