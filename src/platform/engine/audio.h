@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace platform {
+
+/// The audio output. It opens when the first clip is made, and belongs to the UI thread.
+///
+/// With no device, or under a virtual clock, it runs silent: nothing is decoded, and a source that does not loop still
+/// ends once the platform clock has moved by its clip's length.
+namespace audio {
+
+/// Holds every source where it is, or lets them go on. A held source still counts as playing.
+void SetPaused(bool paused);
+
+/// Closes the device; whatever plays afterwards is silent.
+void Shutdown();
+
+/// Whether sound reaches a device.
+bool IsAudible();
+
+}  // namespace audio
+
+/// A loaded Ogg Vorbis sound.
+class AudioClip {
+ public:
+  /// The clip in the resource `name`, given without its extension. Null when it is missing or damaged.
+  static std::shared_ptr<AudioClip> Load(const std::string& name);
+
+  /// The clip in the bytes of a file. Null when they are damaged.
+  static std::shared_ptr<AudioClip> Decode(std::span<const uint8_t> ogg);
+
+  int64_t LengthMillis() const { return length_millis_; }
+
+ private:
+  friend class AudioSource;
+
+  int64_t length_millis_ = 0;
+  std::shared_ptr<Mix_Chunk> samples_;  ///< Null while the output is silent.
+};
+
+/// One voice of the mixer. Sources beyond `MAX_SOURCES` that exist at once are silent.
+class AudioSource {
+ public:
+  static constexpr int MAX_SOURCES = 4;
+
+  AudioSource();
+  ~AudioSource();
+  AudioSource(const AudioSource&) = delete;
+  AudioSource& operator=(const AudioSource&) = delete;
+
+  /// Stops the source and gives it another clip, or none.
+  void SetClip(std::shared_ptr<AudioClip> clip);
+
+  /// Plays the clip from its beginning.
+  void Play();
+  void Stop();
+  bool IsPlaying() const;
+
+  /// Takes effect at the end of the pass that is playing.
+  void SetLoop(bool loop);
+  bool IsLooping() const { return loop_; }
+
+  /// From 0 to 1.
+  void SetVolume(float volume);
+  float GetVolume() const { return volume_; }
+
+ private:
+  bool IsMixed() const;
+
+  int voice_ = -1;
+  std::shared_ptr<AudioClip> clip_;
+  float volume_ = 1;
+  bool loop_ = false;
+  bool started_ = false;
+  int64_t start_millis_ = 0;  ///< When the pass began, in time that does not count pauses.
+};
+
+}  // namespace platform
