@@ -1,0 +1,114 @@
+#pragma once
+
+// The factories of all sub-screens. Each is defined beside its class, in the folder that its heading names.
+
+#include "game/prelude.h"
+
+namespace orvanta {
+
+// ---- common
+
+/// The speaker kind that stands for "whoever the talk's row names".
+constexpr int SPEAKER_OF_TALK = -99;
+
+/// `buttons` are tab-separated; none gives a single "OK". The result is the chosen button.
+SubFormPtr MakeDialog(const String& text, const String& buttons = {}, int defaultSelect = 0);
+SubFormPtr MakeTalkForm(const String& txt, const String& rep, int talkType, int talkChar, const String& name);
+SubFormPtr MakeTalkForm(int talkType, const String& txt, const String& rep);
+SubFormPtr MakeTalkForm(int msgID, int charType, int talkChar, const String& rep = {},
+                        const std::optional<String>& name = std::nullopt);
+SubFormPtr MakeEvent(int eventID, const String& rep);
+SubFormPtr MakeNews(int id, const String& arg);
+SubFormPtr MakeWait(int wait);
+SubFormPtr MakeNoMymenu(const String& text);
+SubFormPtr CreateManual();
+/// Saves the game, and if asked also the autosave and the data that the next game carries over.
+SubFormPtr CreateSave(bool saveAuto = false, bool saveNextGame = false);
+
+// ---- menus
+
+SubFormPtr CreateMainMenu();
+SubFormPtr CreateSaveMenu(Point position = {});
+SubFormPtr CreateUseItemMenu(data::Consumables& item, Point position);
+SubFormPtr CreateEquipMenu(data::Equip& equip, Point position);
+
+// ---- companions
+
+SubFormPtr CreateBattleEdit(int mode);
+SubFormPtr CreateEnemyList();
+SubFormPtr CreateEnemyListToUse(data::Consumables& item);
+SubFormPtr CreateEnemyListToEquip(data::Equip& equip);
+SubFormPtr CreateEnemyState(Vector<int> list, int focus, bool callBattle);
+SubFormPtr CreateEnemyGoodBay(int mode);
+SubFormPtr CreateCaptureEvent(EnemyPtr enemy);
+SubFormPtr CreateSkillList();
+SubFormPtr CreatePictureBook();
+SubFormPtr CreateMasterList(int mode);
+SubFormPtr CreateMasterHouse(MapChip& chip);
+SubFormPtr CreateOperations();
+SubFormPtr CreateBattleWin();
+
+// ---- items
+
+SubFormPtr CreateItemList(int tab);
+SubFormPtr CreateSmithEquip(data::Equip& equip);
+SubFormPtr CreateItemShop();
+SubFormPtr CreateGoldShop();
+SubFormPtr CreateGacha();
+/// Says that food, wood or medals fall short.
+SubFormPtr CreatePointCheckDialog(int type);
+SubFormPtr CreateGoldGetDialog(int value, int mode, bool add);
+SubFormPtr CreatePlayBonus();
+
+// ---- expedition
+
+SubFormPtr CreateAreaSelect(MapChip& chip);
+SubFormPtr CreateDepartureEvent(const String& text);
+SubFormPtr CreateSearchEnd(std::shared_ptr<SearchCourse> course);
+SubFormPtr CreateShowReserveCasket();
+SubFormPtr CreateBreakArea(data::Area& area);
+SubFormPtr CreateFindArea(data::Area& area);
+
+// ---- events
+
+SubFormPtr CreateRescueEvent(int eventID, int charIndex);
+SubFormPtr CreateOpenRoadEvent(int eventID, int mode, const String& rep);
+SubFormPtr CreateFindGuest(int eventID, int charID);
+SubFormPtr CreateFindChip(int eventID, int modelID);
+SubFormPtr CreateGetEvent(int eventID, int scrID, int index, int getNum);
+SubFormPtr CreateMoneyGetEvent(int eventID, int money);
+SubFormPtr CreateVehicleLvup(int eventID, int modelID, const String& rep);
+
+// ---- world
+
+SubFormPtr CreateMoveCamera(int posX, int posY, int wait = 0);
+SubFormPtr CreateReturnHome(bool checkDialog);
+SubFormPtr CreateArriveSearchIsland();
+SubFormPtr CreateIslnadInfo(WorldChip& island);
+SubFormPtr CreateInvestIsland();
+SubFormPtr CreateArriveIsland(data::Island& island, bool arriveSea);
+SubFormPtr CreateFindIsland(WorldChip& wChip);
+SubFormPtr CreateOpenRoad(int openType, int clientIndex, int islandID);
+
+// ---- building
+
+SubFormPtr CreateBuild();
+SubFormPtr CreateResearch();
+SubFormPtr CreateResearchEnd(data::Research& res);
+SubFormPtr CreateChipInfo(MapChip& chip);
+
+// ---- records
+
+SubFormPtr CreateClearPoint();
+SubFormPtr CreateRebuildPictureBook();
+SubFormPtr CreateTrophy();
+SubFormPtr CreateMoneyTable();
+SubFormPtr CreateMyIslandInfo();
+
+// ---- system
+
+SubFormPtr CreateConfig();
+SubFormPtr CreateUserAgreement();
+SubFormPtr CreateNetRanking(bool total);
+
+}  // namespace orvanta
