@@ -191,6 +191,7 @@ class IApplication : public platform::FrameHooks {
   void LateUpdateStep() final;
   void PreRenderStep() final;
   void GuiPass(platform::GuiEvent event) final;
+  bool HasIdleWork() const final;
   void IdleStep() final;
   void PauseChanged(bool paused) final;
   void FocusChanged(bool focused) final;
@@ -256,7 +257,7 @@ auto IApplication::RunOnUiThread(Method&& start, bool wait) -> std::invoke_resul
   } else {
     std::optional<Result> result;
     Enqueue([&] { result.emplace(start()); }, true);
-    return std::move(*result);
+    if (result) return std::move(*result);
   }
   return Result();
 }

@@ -20,7 +20,8 @@ class FrameHooks {
   virtual void LateUpdateStep() = 0;
   virtual void PreRenderStep() = 0;
   virtual void GuiPass(GuiEvent event) = 0;
-  /// Between frames, whenever a worker has woken the loop.
+  /// Between frames the loop sleeps, and wakes for IdleStep when Clock::Notify makes HasIdleWork true.
+  virtual bool HasIdleWork() const = 0;
   virtual void IdleStep() = 0;
   /// The window was minimised, or restored.
   virtual void PauseChanged(bool paused) = 0;
@@ -33,9 +34,7 @@ class FrameObserver {
  public:
   virtual ~FrameObserver() = default;
 
-  /// A frame is about to be drawn; a modal loop's frames count too.
-  virtual void FrameBegins() = 0;
-  /// The frame has been shown and its time has passed. Also called once before the first frame.
+  /// A frame, perhaps a modal loop's, has been shown and its time has passed. Also called once before the first frame.
   virtual void FrameEnded() = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "platform/engine/screen.h"
 
 #include <SDL.h>
-#include <sys/utsname.h>
 
 #include <algorithm>
 #include <atomic>
@@ -47,15 +46,3 @@ void SetVerticalSync(bool enable) {
 }
 
 }  // namespace platform::screen
-
-namespace platform::app_info {
-
-std::string DeviceModel() {
-  utsname system{};
-  if (uname(&system) != 0) return "Linux";
-  return std::string(system.sysname) + " " + system.machine;
-}
-
-int ProcessorCount() { return SDL_GetCPUCount(); }
-
-}  // namespace platform::app_info

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 /// Facts and settings of the display that shows the window.
 namespace platform::screen {
 
@@ -29,21 +27,15 @@ constexpr int ANTI_ALIASING = 0;
 
 }  // namespace platform::screen
 
-/// Facts about the program and the machine that it runs on.
+/// Facts about the program.
 namespace platform::app_info {
 
 constexpr const char* PRODUCT_NAME = "Orvanta";
-constexpr const char* VERSION = "1.0.0";
 
 enum class Platform { Desktop, Android, IPhone };
 constexpr Platform PLATFORM = Platform::Desktop;
 
 /// The version of this engine layer. From 5.4.0 on the engine paces the frames itself.
 constexpr const char* ENGINE_VERSION = "5.6.0";
-
-/// The system and processor, such as "Linux x86_64".
-std::string DeviceModel();
-
-int ProcessorCount();
 
 }  // namespace platform::app_info

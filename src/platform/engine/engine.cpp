@@ -1,0 +1,24 @@
+#include "platform/engine/engine.h"
+
+#include "platform/engine/audio.h"
+#include "platform/engine/gpu.h"
+
+namespace platform {
+
+Engine::Engine(const window::Options& options) {
+  window::Open(options);
+  try {
+    gpu::Init(window::Width(), window::Height());
+  } catch (const std::runtime_error& e) {
+    window::Close();
+    throw window::Unavailable(std::string("OpenGL ES 3 does not work (") + e.what() + ")");
+  }
+}
+
+Engine::~Engine() {
+  audio::Shutdown();
+  gpu::Shutdown();
+  window::Close();
+}
+
+}  // namespace platform
