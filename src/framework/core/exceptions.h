@@ -34,6 +34,10 @@ class InvalidOperationException : public Exception {
 class FormatException : public Exception {
   using Exception::Exception;
 };
+/// A number that does not fit its type.
+class OverflowException : public FormatException {
+  using FormatException::FormatException;
+};
 class IOException : public Exception {
   using Exception::Exception;
 };
@@ -55,6 +59,21 @@ class VomelException : public Exception {
 
  private:
   String displayMessage_;
+};
+
+/// An access that the player has to grant. The display message says how.
+class NotPermitException : public VomelException {
+ public:
+  enum class PermissionType { Storage };
+
+  /// `cause` is the system's own error, when there is one.
+  NotPermitException(PermissionType type, const String& message, const std::exception* cause = nullptr);
+
+  /// The cause's text when there is one.
+  String ToString() const override;
+
+ private:
+  String causeText_;
 };
 
 /// The short name of the error's type, such as "EOFException".

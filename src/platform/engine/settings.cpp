@@ -16,7 +16,7 @@ namespace {
 
 struct KeyField {
   Settings::Key* key;
-  size_t size;  ///< In bytes; 0 for any.
+  size_t size;  ///< In bytes.
 };
 
 struct Field {
@@ -46,7 +46,7 @@ std::vector<Field> FieldsOf(Settings& settings) {
       {"keys.exchange_send", KeyField{&keys.exchangeSend, 44}},
       {"keys.exchange_receive", KeyField{&keys.exchangeReceive, 44}},
       {"keys.request", KeyField{&keys.request, 3}},
-      {"keys.share_code", KeyField{&keys.shareCode, 0}},
+      {"keys.share_code", KeyField{&keys.shareCode, 6}},
       {"unlocks.fast_speed", &unlocks.fastSpeed},
       {"unlocks.auto_battle", &unlocks.autoBattle},
       {"unlocks.event_capture", &unlocks.eventCapture},
@@ -114,7 +114,7 @@ class FileReader {
     if (origin_ == Origin::User) Fail(value.source(), name + " can only be set in the shipped file");
     *field.key = ParseHex(value.as_string()->get());
     if (field.key->empty()) Fail(value.source(), name + " must be pairs of hexadecimal digits");
-    if (field.size != 0 && field.key->size() != field.size) {
+    if (field.key->size() != field.size) {
       Fail(value.source(), fmt::format("{} must be {} bytes long", name, field.size));
     }
   }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "framework/core/string.h"
+#include "framework/core/vector.h"
+
+namespace vomel {
+
+/// Whole-file access on one of four media, from any thread. Names go through `Config::ConvertExtension`. A missing
+/// file is no error; a denied access throws `NotPermitException` and any other failure `IOException`.
+///
+/// On the two folder media, a name with a ":" in it is a path of its own ("file:/tmp/pack.csv" names an absolute one).
+class Storage {
+ public:
+  /// The data folder's "files".
+  static constexpr int MEDIA_FILES = 1;
+  /// Memory, for the life of the process.
+  static constexpr int MEDIA_HEAP = 2;
+  /// The shipped assets. Writes are ignored.
+  static constexpr int MEDIA_ASSETS = 3;
+  /// The data folder's "rs".
+  static constexpr int MEDIA_RECORDS = 4;
+
+  /// Nothing for an unknown medium.
+  static std::optional<Storage> Open(int media);
+  /// Empty for a medium without a folder.
+  static String GetFolder(int media);
+
+  // These open the medium for one call; an unknown one throws `ArgumentException`.
+  static std::optional<Bytes> Read(int media, const String& filename);
+  static void Write(int media, const String& filename, std::span<const uint8_t> data);
+  static bool Exists(int media, const String& filename);
+
+  std::optional<Bytes> Read(const String& filename) const;
+  /// Replaces the file whole or not at all. A name that ends in "/" only creates the folder.
+  void Write(const String& filename, std::span<const uint8_t> data) const;
+  bool Exists(const String& filename) const;
+  /// -1 when the file is missing.
+  int GetSize(const String& filename) const;
+  /// All files, those of subfolders too, relative to the medium. The assets cannot be listed.
+  Vector<String> GetFiles() const;
+
+ private:
+  explicit Storage(int media) : media_(media) {}
+
+  int media_;
+};
+
+/// The phone platform's scratch pad, which holds nothing here.
+namespace ScratchPad {
+inline std::optional<Bytes> ReadByteArray(int /*spid*/, int /*pos*/, int /*length*/) { return std::nullopt; }
+inline void WriteByteArray(int /*spid*/, int /*pos*/, const Bytes& /*data*/) {}
+inline int GetSPSize(int /*spid*/) { return 0; }
+}  // namespace ScratchPad
+
+}  // namespace vomel
