@@ -5,7 +5,7 @@
 #include "game/state/constants.h"
 
 namespace vomel {
-class TouchEvent;
+struct TouchEvent;
 }
 
 namespace orvanta {
