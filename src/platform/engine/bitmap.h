@@ -34,6 +34,7 @@ class Bitmap {
   Bitmap Crop(const PixelRect& area) const;
   /// Replaces the pixels from (x, y) on with `block`, which must fit.
   void Paste(int x, int y, const Bitmap& block);
+  void Fill(const PixelRect& area, uint32_t argb);
   void FlipRows();
 
   friend bool operator==(const Bitmap&, const Bitmap&) = default;
@@ -62,7 +63,8 @@ enum class PictureFormat { Unknown, Gif, Png, Jpeg };
 /// Recognises a picture file by its first bytes.
 PictureFormat DetectPictureFormat(std::span<const uint8_t> file);
 
-/// The size that the file's header states; 0 x 0 for an unknown format. Throws PictureError for a damaged header.
+/// The size that the header states; 0 x 0 for an unknown format. Throws PictureError for a damaged header, and for a
+/// JPEG that is not baseline.
 PictureSize ReadPictureSize(std::span<const uint8_t> file);
 
 /// Decodes a PNG, GIF or JPEG file, on any thread. Throws PictureError for anything else, and for damaged or huge ones.

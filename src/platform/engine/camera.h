@@ -14,18 +14,16 @@ class RenderTexture;
 /// leaves the drawing to its owner. For the drawing thread only.
 class Camera {
  public:
-  /// Cameras render in ascending order; equal ones in the order they were made.
+  /// Cameras render in ascending order; equal ones in the order they were made. One made in any other way renders
+  /// only when told to.
   static std::shared_ptr<Camera> Create(int order);
 
   /// The cameras' share of a frame, between the update and the screen's drawing: every `on_late_update`, then every
-  /// Render. The callbacks may make and drop cameras, their own included.
+  /// Render. The callbacks may make and drop cameras, their own included, but not call RunAll.
   static void RunAll();
 
-  /// A camera made directly is not run by RunAll.
-  explicit Camera(int order) : order_(order) {}
-
   /// Renders now. Does nothing without a target.
-  void Render();
+  void Render() const;
 
   std::shared_ptr<RenderTexture> target;
   /// The colour that each rendering begins with. Without one, the last picture stays.
@@ -33,9 +31,6 @@ class Camera {
   std::function<void()> on_late_update;
   /// Called with `target` as the current target.
   std::function<void()> on_render;
-
- private:
-  int order_;
 };
 
 }  // namespace platform

@@ -7,6 +7,13 @@ namespace platform {
 /// A rectangle of whole pixels. (x, y) is its top-left corner, with y growing downward.
 struct PixelRect {
   int x = 0, y = 0, width = 0, height = 0;
+
+  /// False for an `area` of negative size. Safe against overflow for any `area`.
+  constexpr bool Contains(const PixelRect& area) const {
+    return area.x >= x && area.y >= y && area.width >= 0 && area.height >= 0 && area.width <= x + width - area.x &&
+           area.height <= y + height - area.y;
+  }
+
   friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 

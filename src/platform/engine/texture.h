@@ -74,7 +74,7 @@ class Texture2D final : public Texture {
 
  private:
   const Bitmap* GetSource() const override { return &pixels_; }
-  void Reduce(const PixelRect& area);
+  void OnWritten(const PixelRect& area);
 
   Bitmap pixels_;
   int written_top_ = 0;
@@ -84,6 +84,9 @@ class Texture2D final : public Texture {
 /// A texture to draw into, with a 24-bit depth buffer and a stencil buffer. It begins transparent black.
 class RenderTexture final : public Texture {
  public:
+  static constexpr int MAX_SIDE = Bitmap::MAX_SIDE;
+
+  /// Throws std::length_error for a side below 1 or above MAX_SIDE.
   RenderTexture(int width, int height, TextureFormat format = TextureFormat::ARGB32,
                 TextureFilter filter = TextureFilter::Point);
 };

@@ -1,0 +1,268 @@
+#include "platform/engine/gl_device.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <stdexcept>
+
+namespace platform::gl {
+namespace {
+
+/// Between ARGB values and OpenGL's bytes R, G, B, A, in either direction.
+uint32_t SwapRedAndBlue(uint32_t pixel) {
+  static_assert(std::endian::native == std::endian::little);
+  return (pixel & 0xFF00FF00) | (pixel & 0xFF) << 16 | (pixel >> 16 & 0xFF);
+}
+
+GLenum TargetFormat(TextureFormat format) {
+  switch (format) {
+    case TextureFormat::ARGB4444:
+      return GL_RGBA4;
+    case TextureFormat::RGB565:
+      return GL_RGB565;
+    case TextureFormat::RGB24:
+      return GL_RGB8;
+    case TextureFormat::ARGB32:
+      break;
+  }
+  return GL_RGBA8;
+}
+
+void DescribeAttribute(GLuint attribute, int floats, size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
+  glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+void ClearBoundFramebuffer(const gpu::ClearOptions& what) {
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  if (what.color) glClearColor(what.color->r, what.color->g, what.color->b, what.color->a);
+  glClear((what.color ? GL_COLOR_BUFFER_BIT : 0) | (what.depth ? GL_DEPTH_BUFFER_BIT : 0) |
+          (what.stencil ? GL_STENCIL_BUFFER_BIT : 0));
+}
+
+void AttachFramebuffer(Names& names, int width, int height) {
+  glGenRenderbuffers(1, &names.depth_stencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, names.depth_stencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  glGenFramebuffers(1, &names.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, names.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, names.texture, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, names.depth_stencil);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw std::runtime_error("OpenGL ES cannot make a render target with depth and stencil");
+  }
+  ClearBoundFramebuffer({.color = TRANSPARENT_BLACK, .depth = true, .stencil = true});
+}
+
+bool DrawsNothing(const DrawState& state) {
+  if (state.scissor && (state.scissor->width <= 0 || state.scissor->height <= 0)) return true;
+  return state.texture != nullptr && (state.texture->width() == 0 || state.texture->height() == 0);
+}
+
+template <typename T>
+void Stream(GLenum binding, const std::vector<T>& data) {
+  glBufferData(binding, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace
+
+Device::Device(int screen_width, int screen_height) {
+  GLint version = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &version);
+  if (version < 3) throw std::runtime_error("OpenGL ES 3 is not available");
+
+  glDisable(GL_DITHER);
+  glGenVertexArrays(1, &vertex_array_);
+  glGenBuffers(1, &vertex_buffer_);
+  glGenBuffers(1, &index_buffer_);
+  glBindVertexArray(vertex_array_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
+  DescribeAttribute(Pipelines::POSITION, 3, offsetof(Vertex, position));
+  DescribeAttribute(Pipelines::TEXCOORD, 2, offsetof(Vertex, u));
+  DescribeAttribute(Pipelines::COLOR, 4, offsetof(Vertex, color));
+  ResizeScreen(screen_width, screen_height);
+  Realize(*screen_);
+}
+
+Device::~Device() {
+  screen_.reset();
+  DeleteBuried();
+  glDeleteBuffers(1, &index_buffer_);
+  glDeleteBuffers(1, &vertex_buffer_);
+  glDeleteVertexArrays(1, &vertex_array_);
+}
+
+void Device::ResizeScreen(int width, int height) {
+  width = std::clamp(width, 1, RenderTexture::MAX_SIDE);
+  height = std::clamp(height, 1, RenderTexture::MAX_SIDE);
+  if (screen_ && screen_->width() == width && screen_->height() == height) return;
+  Flush();
+  screen_ = std::make_unique<RenderTexture>(width, height, TextureFormat::RGB24);
+}
+
+const RenderTexture* Device::SetTarget(const RenderTexture* target) {
+  if (target != target_) Flush();
+  return std::exchange(target_, target);
+}
+
+void Device::BeginFrame() {
+  const RenderTexture* previous = SetTarget(nullptr);
+  Clear({.color = BLACK, .depth = true, .stencil = true});
+  SetTarget(previous);
+  DeleteBuried();
+  stats_ = {};
+}
+
+void Device::Present(int window_width, int window_height) {
+  Flush();
+  if (!pixels_enabled_) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, Realize(*screen_).framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glBlitFramebuffer(0, 0, screen_->width(), screen_->height(), 0, 0, window_width, window_height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Device::Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                  const Matrix4* transform) {
+  if (indices.empty() || DrawsNothing(state)) return;
+  if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size()) {
+    throw std::out_of_range("the indices do not make triangles of these vertices");
+  }
+  if (!CanMerge(state)) OpenBatch(state);
+
+  const size_t first = batch_.vertices.size();
+  batch_.vertices.insert(batch_.vertices.end(), vertices.begin(), vertices.end());
+  for (const uint16_t index : indices) batch_.indices.push_back(static_cast<uint32_t>(first + index));
+  if (transform == nullptr) return;
+  for (Vertex& vertex : std::span(batch_.vertices).subspan(first)) {
+    vertex.position = transform->MultiplyPoint(vertex.position);
+  }
+}
+
+bool Device::CanMerge(const DrawState& state) const {
+  if (batch_.indices.empty() || state != batch_.state) return false;
+  if (state.texture == nullptr) return true;
+  return state.texture->storage_->id == batch_.texture_id && (!pixels_enabled_ || IsUpToDate(*state.texture));
+}
+
+void Device::OpenBatch(const DrawState& state) {
+  Flush();
+  batch_.state = state;
+  batch_.texture_id = state.texture != nullptr ? state.texture->storage_->id : 0;
+  batch_.texture_name = state.texture != nullptr && pixels_enabled_ ? Realize(*state.texture).texture : 0;
+  // What can fail is done now, so that flushing is safe in a destructor.
+  if (pixels_enabled_) {
+    Realize(target());
+    pipelines_.Prepare(state.pipeline, state.texture != nullptr);
+  }
+  ++stats_.draw_calls;
+}
+
+void Device::Flush() {
+  if (pixels_enabled_ && !batch_.indices.empty()) SubmitBatch();
+  batch_.vertices.clear();
+  batch_.indices.clear();
+}
+
+void Device::SubmitBatch() {
+  glBindFramebuffer(GL_FRAMEBUFFER, target().storage_->names.framebuffer);
+  pipelines_.Use(batch_.state, batch_.texture_name != 0, target().width(), target().height());
+  glBindTexture(GL_TEXTURE_2D, batch_.texture_name);
+  glBindVertexArray(vertex_array_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+  Stream(GL_ARRAY_BUFFER, batch_.vertices);
+  Stream(GL_ELEMENT_ARRAY_BUFFER, batch_.indices);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+void Device::Clear(const gpu::ClearOptions& what) {
+  Flush();
+  if (!pixels_enabled_) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, Realize(target()).framebuffer);
+  ClearBoundFramebuffer(what);
+}
+
+Bitmap Device::ReadPixels(const PixelRect& area) {
+  const RenderTexture& source = target();
+  if (!PixelRect{0, 0, source.width(), source.height()}.Contains(area)) {
+    throw std::out_of_range("pixels outside the render target");
+  }
+  Flush();
+  Bitmap bitmap(area.width, area.height);
+  glBindFramebuffer(GL_FRAMEBUFFER, Realize(source).framebuffer);
+  glReadPixels(area.x, source.height() - area.y - area.height, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels().data());
+  for (uint32_t& pixel : bitmap.pixels()) pixel = SwapRedAndBlue(pixel);
+  bitmap.FlipRows();
+  return bitmap;
+}
+
+void Device::SetPixelsEnabled(bool enabled) {
+  Flush();
+  pixels_enabled_ = enabled;
+}
+
+bool Device::IsUpToDate(const Texture& texture) {
+  const Storage& storage = *texture.storage_;
+  return storage.stale_top >= storage.stale_bottom && storage.filter == texture.filter();
+}
+
+const Names& Device::Realize(const Texture& texture) {
+  Storage& storage = *texture.storage_;
+  if (storage.graveyard.expired()) Allocate(texture);
+  if (IsUpToDate(texture)) return storage.names;
+
+  glBindTexture(GL_TEXTURE_2D, storage.names.texture);
+  const GLint filter = texture.filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  storage.filter = texture.filter();
+  if (storage.stale_top < storage.stale_bottom) Upload(texture);
+  return storage.names;
+}
+
+void Device::Allocate(const Texture& texture) {
+  const bool is_target = texture.GetSource() == nullptr;
+  Storage& storage = *texture.storage_;
+  storage = {.id = storage.id, .graveyard = graveyard_, .stale_bottom = is_target ? 0 : texture.height()};
+
+  glGenTextures(1, &storage.names.texture);
+  glBindTexture(GL_TEXTURE_2D, storage.names.texture);
+  // Pixels from main memory have been reduced to their format already.
+  glTexStorage2D(GL_TEXTURE_2D, 1, is_target ? TargetFormat(texture.format()) : GL_RGBA8, texture.width(),
+                 texture.height());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (is_target) AttachFramebuffer(storage.names, texture.width(), texture.height());
+}
+
+void Device::Upload(const Texture& texture) {
+  Storage& storage = *texture.storage_;
+  Bitmap rows =
+      texture.GetSource()->Crop({0, storage.stale_top, texture.width(), storage.stale_bottom - storage.stale_top});
+  for (uint32_t& pixel : rows.pixels()) pixel = SwapRedAndBlue(pixel);
+  rows.FlipRows();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.height() - storage.stale_bottom, rows.width(), rows.height(), GL_RGBA,
+                  GL_UNSIGNED_BYTE, rows.pixels().data());
+  storage.stale_top = storage.stale_bottom = 0;
+  ++stats_.texture_uploads;
+}
+
+void Device::DeleteBuried() {
+  for (const Names& names : graveyard_->TakeAll()) {
+    glDeleteFramebuffers(1, &names.framebuffer);
+    glDeleteRenderbuffers(1, &names.depth_stencil);
+    glDeleteTextures(1, &names.texture);
+  }
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/engine/gl_pipeline.h"
+#include "platform/engine/gl_storage.h"
+#include "platform/engine/gpu.h"
+
+namespace platform::gl {
+
+/// Everything that lives in one OpenGL context; gpu.h states the contracts.
+class Device {
+ public:
+  Device(int screen_width, int screen_height);
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+  ~Device();
+
+  const RenderTexture& screen() const { return *screen_; }
+  const RenderTexture& target() const { return target_ != nullptr ? *target_ : *screen_; }
+  void ResizeScreen(int width, int height);
+  /// Returns the previous target. Null is the screen.
+  const RenderTexture* SetTarget(const RenderTexture* target);
+
+  void BeginFrame();
+  void Present(int window_width, int window_height);
+
+  void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+            const Matrix4* transform);
+  void Flush();
+  void Clear(const gpu::ClearOptions& what);
+  Bitmap ReadPixels(const PixelRect& area);
+
+  void SetPixelsEnabled(bool enabled);
+  gpu::Stats stats() const { return stats_; }
+
+ private:
+  /// Draws that have been merged, and not yet handed to OpenGL.
+  struct Batch {
+    /// Its texture may be gone, and is only ever compared.
+    DrawState state;
+    uint64_t texture_id = 0;
+    unsigned texture_name = 0;
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+  };
+
+  bool CanMerge(const DrawState& state) const;
+  void OpenBatch(const DrawState& state);
+  void SubmitBatch();
+
+  static bool IsUpToDate(const Texture& texture);
+  /// Makes the texture's objects and brings them up to date.
+  const Names& Realize(const Texture& texture);
+  void Allocate(const Texture& texture);
+  void Upload(const Texture& texture);
+  void DeleteBuried();
+
+  std::shared_ptr<Graveyard> graveyard_ = std::make_shared<Graveyard>();
+  Pipelines pipelines_;
+  unsigned vertex_array_ = 0;
+  unsigned vertex_buffer_ = 0;
+  unsigned index_buffer_ = 0;
+
+  std::unique_ptr<RenderTexture> screen_;
+  const RenderTexture* target_ = nullptr;
+  Batch batch_;
+  bool pixels_enabled_ = true;
+  gpu::Stats stats_;
+};
+
+}  // namespace platform::gl

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "platform/engine/draw_state.h"
+
+namespace platform::gl {
+
+/// Turns a DrawState into OpenGL state, compiling each shader variant when it is first needed.
+class Pipelines {
+ public:
+  /// The vertex attributes that the shaders read.
+  enum Attribute : unsigned { POSITION, TEXCOORD, COLOR };
+
+  Pipelines() = default;
+  Pipelines(const Pipelines&) = delete;
+  Pipelines& operator=(const Pipelines&) = delete;
+  ~Pipelines();
+
+  /// Compiles what Use will need. Throws std::runtime_error on failure.
+  void Prepare(const PipelineState& pipeline, bool textured) { GetProgram(pipeline, textured); }
+  /// Sets everything but the framebuffer, the geometry and the texture binding.
+  void Use(const DrawState& state, bool textured, int target_width, int target_height);
+
+ private:
+  struct Program {
+    unsigned name = 0;
+    int pixel_size = -1;
+    int tint = -1;
+  };
+
+  static constexpr size_t SHADINGS = 3;
+  static constexpr size_t ALPHA_TESTS = 4;
+
+  const Program& GetProgram(const PipelineState& pipeline, bool textured);
+
+  std::array<Program, SHADINGS * ALPHA_TESTS * 2> programs_;
+};
+
+}  // namespace platform::gl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/texture.h"
+
+/// The inside of the GPU layer. Use gpu.h.
+namespace platform::gl {
+
+/// The OpenGL objects behind one texture; 0 where there is none.
+struct Names {
+  unsigned texture = 0;
+  unsigned framebuffer = 0;
+  unsigned depth_stencil = 0;
+};
+
+/// Takes the objects of destroyed textures from any thread, for the drawing thread to delete. It ends with its context.
+class Graveyard {
+ public:
+  void Add(const Names& names) {
+    const std::lock_guard lock(mutex_);
+    names_.push_back(names);
+  }
+
+  std::vector<Names> TakeAll() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(names_, {});
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<Names> names_;
+};
+
+/// A texture's side on the GPU.
+struct Storage {
+  /// Unlike an address, never shared with an earlier texture.
+  uint64_t id = 0;
+  /// Expired until the objects are made, and again once their context has gone.
+  std::weak_ptr<Graveyard> graveyard{};
+  Names names{};
+  std::optional<TextureFilter> filter{};
+  /// The rows, counted from the top, that wait for upload.
+  int stale_top = 0;
+  int stale_bottom = 0;
+};
+
+}  // namespace platform::gl

@@ -1,0 +1,118 @@
+#include "platform/engine/texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "platform/engine/gl_storage.h"
+
+namespace platform {
+namespace {
+
+constexpr uint32_t OPAQUE = 0xFF000000;
+
+/// Widens the rows from `top` up to `bottom`, which may be none, to take in some more.
+void IncludeRows(int& top, int& bottom, int more_top, int more_bottom) {
+  if (more_top >= more_bottom) return;
+  const bool none = top >= bottom;
+  top = none ? more_top : std::min(top, more_top);
+  bottom = none ? more_bottom : std::max(bottom, more_bottom);
+}
+
+/// The channel at `shift`, rounded to what `bits` bits can hold.
+uint32_t ReduceChannel(uint32_t argb, int shift, int bits) {
+  const uint32_t top = (1U << bits) - 1;
+  const uint32_t level = (((argb >> shift) & 0xFF) * top + 127) / 255;
+  return (level * 255 + top / 2) / top << shift;
+}
+
+uint32_t Reduce(uint32_t argb, TextureFormat format) {
+  switch (format) {
+    case TextureFormat::RGB24:
+      return OPAQUE | argb;
+    case TextureFormat::RGB565:
+      return OPAQUE | ReduceChannel(argb, 16, 5) | ReduceChannel(argb, 8, 6) | ReduceChannel(argb, 0, 5);
+    case TextureFormat::ARGB4444:
+      return ReduceChannel(argb, 24, 4) | ReduceChannel(argb, 16, 4) | ReduceChannel(argb, 8, 4) |
+             ReduceChannel(argb, 0, 4);
+    case TextureFormat::ARGB32:
+      break;
+  }
+  return argb;
+}
+
+Color Mix(const Color& a, const Color& b, float t) {
+  return {std::lerp(a.r, b.r, t), std::lerp(a.g, b.g, t), std::lerp(a.b, b.b, t), std::lerp(a.a, b.a, t)};
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, TextureFormat format, TextureFilter filter)
+    : width_(width), height_(height), format_(format), filter_(filter), storage_(std::make_unique<gl::Storage>()) {
+  static std::atomic<uint64_t> last_id = 0;
+  storage_->id = ++last_id;
+}
+
+Texture::~Texture() {
+  if (const auto graveyard = storage_->graveyard.lock()) graveyard->Add(storage_->names);
+}
+
+void Texture::Invalidate(int top, int bottom) { IncludeRows(storage_->stale_top, storage_->stale_bottom, top, bottom); }
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, TextureFilter filter)
+    : Texture2D(Bitmap(width, height), format, filter) {}
+
+Texture2D::Texture2D(Bitmap pixels, TextureFormat format, TextureFilter filter)
+    : Texture(pixels.width(), pixels.height(), format, filter), pixels_(std::move(pixels)) {
+  OnWritten(pixels_.bounds());
+  Apply();
+}
+
+Color Texture2D::Sample(float u, float v) const {
+  if (pixels_.pixels().empty()) return TRANSPARENT_BLACK;
+  // fmax and fmin, unlike clamp, also get rid of NaN.
+  const auto position = [](float share, int size) {
+    return std::fmin(std::fmax(share * static_cast<float>(size) - 0.5F, 0.0F), static_cast<float>(size - 1));
+  };
+  const float x = position(u, width());
+  const float y = position(1 - v, height());
+  const int left = static_cast<int>(x);
+  const int top = static_cast<int>(y);
+  const auto row = [&](int at) {
+    const int right = std::min(left + 1, width() - 1);
+    return Mix(Color::FromArgb(pixels_.At(left, at)), Color::FromArgb(pixels_.At(right, at)), x - std::floor(x));
+  };
+  return Mix(row(top), row(std::min(top + 1, height() - 1)), y - std::floor(y));
+}
+
+void Texture2D::SetPixels(int x, int y, const Bitmap& block) {
+  pixels_.Paste(x, y, block);
+  OnWritten({x, y, block.width(), block.height()});
+}
+
+void Texture2D::Fill(const PixelRect& area, uint32_t argb) {
+  pixels_.Fill(area, argb);
+  OnWritten(area);
+}
+
+void Texture2D::Apply() {
+  Invalidate(written_top_, written_bottom_);
+  written_top_ = written_bottom_ = 0;
+}
+
+void Texture2D::OnWritten(const PixelRect& area) {
+  IncludeRows(written_top_, written_bottom_, area.y, area.y + area.height);
+  if (format() == TextureFormat::ARGB32) return;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    for (uint32_t& pixel : pixels_.Row(y).subspan(area.x, area.width)) pixel = Reduce(pixel, format());
+  }
+}
+
+RenderTexture::RenderTexture(int width, int height, TextureFormat format, TextureFilter filter)
+    : Texture(width, height, format, filter) {
+  if (std::min(width, height) < 1 || std::max(width, height) > MAX_SIDE) {
+    throw std::length_error("no render target can be " + std::to_string(width) + " x " + std::to_string(height));
+  }
+}
+
+}  // namespace platform
