@@ -119,15 +119,15 @@ void Device::BeginFrame() {
   stats_ = {};
 }
 
-void Device::Present(int window_width, int window_height) {
+void Device::CopyScreen(const RenderTexture* to, int width, int height) {
   Flush();
   if (!pixels_enabled_) return;
+  const GLuint destination = to != nullptr ? Realize(*to).framebuffer : 0;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, Realize(*screen_).framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glBlitFramebuffer(0, 0, screen_->width(), screen_->height(), 0, 0, window_width, window_height, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  glBlitFramebuffer(0, 0, screen_->width(), screen_->height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

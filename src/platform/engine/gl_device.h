@@ -25,7 +25,8 @@ class Device {
   const RenderTexture* SetTarget(const RenderTexture* target);
 
   void BeginFrame();
-  void Present(int window_width, int window_height);
+  /// Null is the window.
+  void CopyScreen(const RenderTexture* to, int width, int height);
 
   void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
             const Matrix4* transform);

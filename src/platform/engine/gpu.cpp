@@ -39,7 +39,7 @@ int GetScreenWidth() { return Device().screen().width(); }
 int GetScreenHeight() { return Device().screen().height(); }
 
 void BeginFrame() { Device().BeginFrame(); }
-void Present(int window_width, int window_height) { Device().Present(window_width, window_height); }
+void Present(int window_width, int window_height) { Device().CopyScreen(nullptr, window_width, window_height); }
 
 void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
           const Matrix4* transform) {
@@ -72,6 +72,8 @@ TargetScope::~TargetScope() {
 
 int GetTargetWidth() { return Device().target().width(); }
 int GetTargetHeight() { return Device().target().height(); }
+
+void CopyScreen(const RenderTexture& to) { Device().CopyScreen(&to, to.width(), to.height()); }
 
 Bitmap ReadPixels(const PixelRect& area) { return Device().ReadPixels(area); }
 

@@ -73,6 +73,9 @@ class TargetScope {
 int GetTargetWidth();
 int GetTargetHeight();
 
+/// Copies the colours of the screen over the whole of a texture.
+void CopyScreen(const RenderTexture& to);
+
 /// Reads back a part of the current target. Throws std::out_of_range if it reaches outside.
 Bitmap ReadPixels(const PixelRect& area);
 /// Reads back the whole screen, which is opaque. WritePng makes a screenshot of it.
