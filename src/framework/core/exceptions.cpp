@@ -6,6 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "framework/core/core_services.h"
 #include "framework/core/vector.h"
 
 namespace vomel {
@@ -16,9 +17,22 @@ String NameAndMessage(const std::exception& error) {
   return message.IsEmpty() ? ExceptionTypeName(error) : ExceptionTypeName(error) + ": " + message;
 }
 
+String NoticeFor(NotPermitException::PermissionType type) {
+  const char* notice = type == NotPermitException::PermissionType::Storage
+                           ? "権限：ストレージを許可して起動し直してください。<br>※ゲームの保存に必要となります。"
+                           : "アプリの設定画面から「アプリの権限」をすべてオンにして再起動して下さい。";
+  return CoreServices::Get().TranslateText(notice, true);
+}
+
 }  // namespace
 
 String Exception::ToString() const { return NameAndMessage(*this); }
+
+NotPermitException::NotPermitException(PermissionType type, const String& message, const std::exception* cause)
+    : VomelException(message, NoticeFor(type) + "<br>" + message),
+      causeText_(cause != nullptr ? ExceptionText(*cause) : String()) {}
+
+String NotPermitException::ToString() const { return causeText_.IsEmpty() ? Exception::ToString() : causeText_; }
 
 String ExceptionTypeName(const std::exception& error) {
   const char* mangled = typeid(error).name();

@@ -50,7 +50,7 @@ class JarInflater {
     uint8_t Flag = 0;
   };
 
-  void Load(InputStream& stream);
+  void Load(const Bytes& archive);
   const FileInfo* Search(const String& name) const;
   std::optional<Bytes> Fetch(const String& name) const;
   std::optional<Bytes> ReadLooseFile(const String& file) const;

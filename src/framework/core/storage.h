@@ -12,7 +12,7 @@ namespace vomel {
 /// Whole-file access on one of four media, from any thread. Names go through `Config::ConvertExtension`. A missing
 /// file is no error; a denied access throws `NotPermitException` and any other failure `IOException`.
 ///
-/// On the two folder media, a name with a ":" in it is a path of its own ("file:/tmp/pack.csv" names an absolute one).
+/// On the two folder media, a name with a ":" in it is a full path and is used as it stands.
 class Storage {
  public:
   /// The data folder's "files".

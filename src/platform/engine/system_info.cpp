@@ -109,9 +109,12 @@ std::string DefaultTimeZone() {
   if (zone.starts_with(':')) zone.erase(0, 1);
   if (!zone.empty()) return ZoneIdOfPath(zone);
 
-  std::error_code error;
-  const std::filesystem::path file = std::filesystem::canonical("/etc/localtime", error);
-  return error ? "UTC" : ZoneIdOfPath(file.string());
+  static const std::string systemZone = [] {
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::canonical("/etc/localtime", error);
+    return error ? "UTC" : ZoneIdOfPath(file.string());
+  }();
+  return systemZone;
 }
 
 int StandardUtcOffsetMillis(const std::string& zone) {
