@@ -73,7 +73,7 @@ class Seb {
   }
   void DrawFrame(Graphics& g, float x, float y, const ImageList& img, int frame, int lineNo = ALL_LINES) const;
 
-  /// Draws one sprite. A shape leaves its colour in the context. Throws when `img` lacks the sprite's image.
+  /// Draws one sprite. A shape leaves its colour in the context. Throws when the texture id is beyond `img`.
   void Draw(Graphics& g, float x, float y, const ImageList& img, const Sprite& sprite) const;
 
   void SetName(const String& name) { name_ = name; }
@@ -89,8 +89,6 @@ class Seb {
  private:
   friend class ResourceManager;
 
-  Sprite Resolve(int frameNo, int lineNo) const;
-  Sprite ConvBufferToSprite(int index) const;
   SpriteBounds Mirrored(SpriteBounds bounds) const;
 
   String name_;

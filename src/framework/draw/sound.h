@@ -13,8 +13,9 @@ namespace vomel {
 
 /// A tune or an effect. Play it with `SoundPlayer::Play`, which knows its channel's volume.
 ///
+/// Sounds are held by `shared_ptr`, and the player shares those that play.
 /// Any thread may use a sound: whatever touches the audio runs on the UI thread while the caller waits.
-class SoundBase {
+class SoundBase : public std::enable_shared_from_this<SoundBase> {
  public:
   enum State { NO_DATA, READY, PLAYING, PAUSED };
 
@@ -32,7 +33,7 @@ class SoundBase {
   static constexpr int MAX_PRIORITY = 2;   ///< Anything that loops.
 
   SoundBase(std::shared_ptr<platform::AudioClip> data, int type, int loop);
-  virtual ~SoundBase();
+  virtual ~SoundBase() = default;
   SoundBase(const SoundBase&) = delete;
   SoundBase& operator=(const SoundBase&) = delete;
 

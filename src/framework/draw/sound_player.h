@@ -1,8 +1,9 @@
 #pragma once
 
 #include <array>
-#include <vector>
+#include <memory>
 
+#include "framework/core/vector.h"
 #include "framework/draw/sound.h"
 #include "platform/engine/audio.h"
 
@@ -11,7 +12,7 @@ namespace vomel {
 /// Plays sounds on four ports, with a volume and a mute switch for each of the two channels (music and effects).
 class SoundPlayer {
  public:
-  static constexpr int PORT_COUNT = platform::AudioSource::MAX_SOURCES;
+  static constexpr int PORT_COUNT = 4;
   static constexpr int NO_PORT = -1;
   static constexpr int DEFAULT_VOLUME = 127;
   static constexpr int MAX_VOLUME = 255;
@@ -52,7 +53,7 @@ class SoundPlayer {
  private:
   struct Port {
     platform::AudioSource component;
-    SoundBase* sound = nullptr;
+    std::shared_ptr<SoundBase> sound;
   };
 
   struct Channel {
@@ -67,7 +68,7 @@ class SoundPlayer {
 
   std::array<Channel, 2> channels_;
   std::array<Port, PORT_COUNT> port_;
-  std::vector<SoundBase*> playingList_;  ///< The looping sounds that were started and not stopped.
+  Vector<std::shared_ptr<SoundBase>> playingList_;  ///< The looping sounds that were started and not stopped.
   bool suspend2_ = false;
 };
 

@@ -4,8 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
-
-struct Mix_Chunk;
+#include <vector>
 
 namespace platform {
 
@@ -37,25 +36,24 @@ class AudioClip {
 
   int64_t LengthMillis() const { return length_millis_; }
 
- private:
-  friend class AudioSource;
+  /// Interleaved stereo at the output's rate; empty when the clip was made while the output was silent.
+  std::span<const int16_t> Samples() const { return samples_; }
 
+ private:
   int64_t length_millis_ = 0;
-  std::shared_ptr<Mix_Chunk> samples_;  ///< Null while the output is silent.
+  std::vector<int16_t> samples_;
 };
 
-/// One voice of the mixer. Sources beyond `MAX_SOURCES` that exist at once are silent.
+/// Plays one clip at a time into the output.
 class AudioSource {
  public:
-  static constexpr int MAX_SOURCES = 4;
-
   AudioSource();
   ~AudioSource();
   AudioSource(const AudioSource&) = delete;
   AudioSource& operator=(const AudioSource&) = delete;
 
   /// Stops the source and gives it another clip, or none.
-  void SetClip(std::shared_ptr<AudioClip> clip);
+  void SetClip(std::shared_ptr<const AudioClip> clip);
 
   /// Plays the clip from its beginning.
   void Play();
@@ -71,14 +69,18 @@ class AudioSource {
   float GetVolume() const { return volume_; }
 
  private:
-  bool IsMixed() const;
+  friend class AudioMixer;
 
-  int voice_ = -1;
-  std::shared_ptr<AudioClip> clip_;
+  bool IsPlayingLocked() const;
+  void MixInto(std::span<int16_t> output);
+
+  // All guarded by the mixer's lock, since the device's thread reads them.
+  std::shared_ptr<const AudioClip> clip_;
   float volume_ = 1;
   bool loop_ = false;
   bool started_ = false;
-  int64_t start_millis_ = 0;  ///< When the pass began, in time that does not count pauses.
+  size_t position_ = 0;       ///< The next sample, when audible.
+  int64_t start_millis_ = 0;  ///< When the pass began, in time that leaves pauses out, when silent.
 };
 
 }  // namespace platform

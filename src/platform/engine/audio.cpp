@@ -1,0 +1,247 @@
+#include "platform/engine/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <mutex>
+#include <numeric>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "platform/engine/clock.h"
+#include "platform/engine/resources.h"
+
+namespace platform {
+namespace {
+
+constexpr int OUTPUT_RATE = 44100;
+constexpr int OUTPUT_CHANNELS = 2;
+constexpr int BUFFER_FRAMES = 1024;
+
+/// A file that claims to be longer is damaged.
+constexpr int64_t MAX_CLIP_SECONDS = 3600;
+
+using ByteSpan = std::span<const uint8_t>;
+
+bool StartsWith(ByteSpan bytes, std::string_view magic) {
+  return bytes.size() >= magic.size() && std::memcmp(bytes.data(), magic.data(), magic.size()) == 0;
+}
+
+int64_t LittleEndian(ByteSpan bytes) {
+  uint64_t value = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) value |= uint64_t{bytes[i]} << (8 * i);
+  return static_cast<int64_t>(value);
+}
+
+struct OggPage {
+  int64_t granule;  ///< The samples decoded by the end of the page; negative when no packet ends in it.
+  ByteSpan body;
+};
+
+/// Takes the first whole page off `rest`.
+std::optional<OggPage> TakePage(ByteSpan& rest) {
+  constexpr size_t GRANULE_OFFSET = 6;
+  constexpr size_t HEADER_SIZE = 27;
+  if (rest.size() < HEADER_SIZE || !StartsWith(rest, "OggS")) return std::nullopt;
+  const size_t segments = rest[HEADER_SIZE - 1];
+  if (rest.size() < HEADER_SIZE + segments) return std::nullopt;
+  const ByteSpan sizes = rest.subspan(HEADER_SIZE, segments);
+  const size_t body_size = std::accumulate(sizes.begin(), sizes.end(), size_t{0});
+  if (rest.size() < HEADER_SIZE + segments + body_size) return std::nullopt;
+
+  const OggPage page{LittleEndian(rest.subspan(GRANULE_OFFSET, 8)), rest.subspan(HEADER_SIZE + segments, body_size)};
+  rest = rest.subspan(HEADER_SIZE + segments + body_size);
+  return page;
+}
+
+/// The length of a Vorbis stream, rounded up, from its page headers alone.
+std::optional<int64_t> VorbisLengthMillis(ByteSpan file) {
+  constexpr size_t RATE_OFFSET = 12;
+  const auto first = TakePage(file);
+  if (!first || first->body.size() < RATE_OFFSET + 4 || !StartsWith(first->body, "\1vorbis")) return std::nullopt;
+  const int64_t rate = LittleEndian(first->body.subspan(RATE_OFFSET, 4));
+
+  int64_t frames = 0;
+  while (const auto page = TakePage(file)) frames = std::max(frames, page->granule);
+  if (frames == 0 || frames > rate * MAX_CLIP_SECONDS) return std::nullopt;
+  return (frames * 1000 + rate - 1) / rate;
+}
+
+std::vector<int16_t> DecodeSamples(ByteSpan file) {
+  const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(
+      Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), Mix_FreeChunk);
+  if (!chunk || chunk->alen < sizeof(int16_t)) return {};
+  std::vector<int16_t> samples(chunk->alen / sizeof(int16_t));
+  std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(int16_t));
+  return samples;
+}
+
+}  // namespace
+
+/// The device and the sources that play into it. SDL_mixer decodes and converts, but its channels cannot start or stop
+/// looping while they play, so the sources are added up here.
+class AudioMixer {
+ public:
+  static AudioMixer& Get() {
+    static AudioMixer mixer;
+    return mixer;
+  }
+
+  ~AudioMixer() { Close(); }
+
+  /// Tries the device once; says whether it is open.
+  bool Open() {
+    if (std::exchange(tried_, true) || Clock::IsVirtual()) return open_;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(OUTPUT_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    Mix_HookMusic(FillBuffer, this);
+    return open_ = true;
+  }
+
+  void Close() {
+    tried_ = true;
+    if (!std::exchange(open_, false)) return;
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  bool IsOpen() const { return open_; }
+
+  [[nodiscard]] std::unique_lock<std::mutex> Lock() { return std::unique_lock(mutex_); }
+
+  void Add(AudioSource& source) {
+    const auto lock = Lock();
+    sources_.push_back(&source);
+  }
+
+  void Remove(AudioSource& source) {
+    const auto lock = Lock();
+    std::erase(sources_, &source);
+  }
+
+  void SetPaused(bool paused) {
+    const auto lock = Lock();
+    if (paused && !paused_at_) paused_at_ = NowMillis();
+    if (!paused && paused_at_) paused_millis_ += NowMillis() - *std::exchange(paused_at_, std::nullopt);
+  }
+
+  /// The platform clock, held still during pauses.
+  int64_t PlayTimeMillis() const { return paused_at_.value_or(NowMillis()) - paused_millis_; }
+
+ private:
+  static int64_t NowMillis() { return Clock::MonotonicMicros() / 1000; }
+
+  /// Runs on the device's thread.
+  static void FillBuffer(void* self, Uint8* stream, int size) {
+    auto& mixer = *static_cast<AudioMixer*>(self);
+    const std::span output(reinterpret_cast<int16_t*>(stream), size / sizeof(int16_t));
+    std::ranges::fill(output, 0);
+    const auto lock = mixer.Lock();
+    if (mixer.paused_at_) return;
+    for (AudioSource* source : mixer.sources_) source->MixInto(output);
+  }
+
+  std::mutex mutex_;
+  std::vector<AudioSource*> sources_;
+  std::optional<int64_t> paused_at_;
+  int64_t paused_millis_ = 0;
+  bool tried_ = false;
+  bool open_ = false;
+};
+
+void audio::SetPaused(bool paused) { AudioMixer::Get().SetPaused(paused); }
+
+void audio::Shutdown() { AudioMixer::Get().Close(); }
+
+bool audio::IsAudible() { return AudioMixer::Get().IsOpen(); }
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
+  const auto file = resources::Load(name + ".ogg");
+  return file ? Decode(*file) : nullptr;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const uint8_t> ogg) {
+  const auto length = VorbisLengthMillis(ogg);
+  if (!length) return nullptr;
+  auto clip = std::make_shared<AudioClip>();
+  clip->length_millis_ = *length;
+  if (AudioMixer::Get().Open()) {
+    clip->samples_ = DecodeSamples(ogg);
+    if (clip->samples_.empty()) return nullptr;
+  }
+  return clip;
+}
+
+AudioSource::AudioSource() { AudioMixer::Get().Add(*this); }
+
+AudioSource::~AudioSource() { AudioMixer::Get().Remove(*this); }
+
+void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
+  const auto lock = AudioMixer::Get().Lock();
+  started_ = false;
+  clip_.swap(clip);  // The old clip is freed after the lock is released.
+}
+
+void AudioSource::Play() {
+  const auto lock = AudioMixer::Get().Lock();
+  started_ = clip_ != nullptr;
+  position_ = 0;
+  start_millis_ = AudioMixer::Get().PlayTimeMillis();
+}
+
+void AudioSource::Stop() {
+  const auto lock = AudioMixer::Get().Lock();
+  started_ = false;
+}
+
+bool AudioSource::IsPlaying() const {
+  const auto lock = AudioMixer::Get().Lock();
+  return IsPlayingLocked();
+}
+
+bool AudioSource::IsPlayingLocked() const {
+  const AudioMixer& mixer = AudioMixer::Get();
+  if (!started_) return false;
+  return loop_ || mixer.IsOpen() || mixer.PlayTimeMillis() - start_millis_ < clip_->LengthMillis();
+}
+
+void AudioSource::SetLoop(bool loop) {
+  const auto lock = AudioMixer::Get().Lock();
+  started_ = IsPlayingLocked();
+  if (started_) {
+    const int64_t now = AudioMixer::Get().PlayTimeMillis();
+    start_millis_ = now - (now - start_millis_) % clip_->LengthMillis();
+  }
+  loop_ = loop;
+}
+
+void AudioSource::SetVolume(float volume) {
+  const auto lock = AudioMixer::Get().Lock();
+  volume_ = std::clamp(volume, 0.0F, 1.0F);
+}
+
+void AudioSource::MixInto(std::span<int16_t> output) {
+  using Limits = std::numeric_limits<int16_t>;
+  if (!started_) return;
+  const auto samples = clip_->Samples();
+  for (int16_t& out : output) {
+    if (position_ == samples.size()) {
+      position_ = 0;
+      started_ = loop_ && !samples.empty();
+      if (!started_) return;
+    }
+    const int sum = out + static_cast<int>(static_cast<float>(samples[position_++]) * volume_);
+    out = static_cast<int16_t>(std::clamp<int>(sum, Limits::min(), Limits::max()));
+  }
+}
+
+}  // namespace platform
