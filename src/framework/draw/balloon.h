@@ -63,7 +63,7 @@ class Balloon {
   Shape Measure(int textWidth, float x, float y) const;
   RectangleF AllowedArea(const Shape& shape, PointF point, const platform::Matrix4& matrix, float scale2) const;
   void DrawFrame(Graphics& g, const Shape& shape, float x, float y) const;
-  void DrawText(Graphics& g, const String& text, float x, float y) const;
+  void DrawText(Graphics& g, float x, float y) const;
   void DrawSpaces(Graphics& g, const Shape& shape, float textX, float lineTop) const;
   void Record(Graphics& g, float x, float y) const;
 

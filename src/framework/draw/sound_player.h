@@ -63,10 +63,9 @@ class SoundPlayer {
 
   SoundPlayer() = default;
 
-  Channel& GetChannel(int type);
   void Reflect(int type);
 
-  std::array<Channel, 2> channels_;
+  Vector<Channel> channels_ = Vector<Channel>(2);  ///< By sound type.
   std::array<Port, PORT_COUNT> port_;
   Vector<std::shared_ptr<SoundBase>> playingList_;  ///< The looping sounds that were started and not stopped.
   bool suspend2_ = false;

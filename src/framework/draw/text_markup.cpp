@@ -1,8 +1,6 @@
 #include "framework/draw/text_markup.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdint>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -29,15 +27,6 @@ bool pictographVisible = true;
 std::map<String, Pictograph>& PictographList() {
   static std::map<String, Pictograph> list;
   return list;
-}
-
-template <typename T>
-T ParseOrZero(const String& text, int radix) {
-  const std::string utf8 = text.Trim().ToUtf8();
-  const char* const end = utf8.data() + utf8.size();
-  T value = 0;
-  const auto result = std::from_chars(utf8.data() + (utf8.starts_with('+') ? 1 : 0), end, value, radix);
-  return result.ptr == end ? value : 0;
 }
 
 /// The bit of the first of `letters` that the text holds.
@@ -70,14 +59,14 @@ std::optional<MarkupTag> MarkupTag::Parse(const String& candidate) {
   return std::nullopt;
 }
 
-int MarkupTag::Number() const { return ParseOrZero<int>(argument, 10); }
+int MarkupTag::Number() const { return JInteger::TryParseInt(argument).value_or(0); }
 
 int MarkupTag::Color() const {
-  if (!argument.Contains(u',')) return Graphics::BLACK | static_cast<int>(ParseOrZero<uint32_t>(argument, 16));
+  if (!argument.Contains(u',')) return Graphics::BLACK | JInteger::TryParseInt(argument, 16).value_or(0);
   Vector<String> parts = StringUtil::Split(argument, ",");
   parts.Resize(3);
   int rgb = 0;
-  for (const String& part : parts) rgb = rgb << 8 | ParseOrZero<int>(part, 10);
+  for (const String& part : parts) rgb = rgb << 8 | JInteger::TryParseInt(part).value_or(0);
   return Graphics::BLACK | rgb;
 }
 

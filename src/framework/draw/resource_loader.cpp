@@ -1,0 +1,214 @@
+// How a `ResourceManager` fills itself from an archive.
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include "framework/core/caught_errors.h"
+#include "framework/core/config.h"
+#include "framework/core/exceptions.h"
+#include "framework/core/jar_inflater.h"
+#include "framework/core/log.h"
+#include "framework/core/string_util.h"
+#include "framework/draw/resource_list.h"
+#include "framework/draw/resource_manager.h"
+#include "framework/host/ui_thread.h"
+#include "framework/render/image_atlas.h"
+
+namespace vomel {
+namespace {
+
+/// By `SoundFormat`.
+constexpr std::array SOUND_EXT = {"mld", "mmf", "spf", "mid", "wav", "jet", "ogg"};
+
+/// Runs `load`; its failure is reported under `failure` and `file`, and does not end the set's load.
+void LoadOrReport(const char* failure, const String& file, const auto& load) {
+  try {
+    load();
+  } catch (const std::exception& e) {
+    const String what = failure + file;
+    Log::Error(what, e);
+    ReportCaught(e, what.ToUtf8().c_str());
+  }
+}
+
+}  // namespace
+
+/// The steps of one load. They run on the UI thread.
+class ResourceManager::Loader {
+ public:
+  Loader(ResourceManager& set, const JarInflater& jar) : set_(set), jar_(jar) {}
+
+  /// Takes the numbers off the entries, and makes a slot for each line.
+  void MakeSlots() {
+    for (int list = 0; list < LIST_COUNT; ++list) {
+      numbers_[list] = NumberedList::Parse(set_.list_[list]);
+      set_.list_[list] = numbers_[list].bodies;
+    }
+    set_.loadCnt_ = 0;
+    set_.img.Resize(Count(RES_IMAGE));
+    set_.seb.Resize(Count(RES_SEB));
+    set_.sound.Resize(Count(RES_SOUND));
+  }
+
+  /// Loads one entry, counting through the images, the animations and the sounds; false after the last.
+  bool LoadEntry(int position) {
+    for (const List list : {RES_IMAGE, RES_SEB, RES_SOUND}) {
+      if (position < Count(list)) {
+        LoadEntry(list, position);
+        return true;
+      }
+      position -= Count(list);
+    }
+    return false;
+  }
+
+  void Finish() {
+    if (!set_.loaded_) MoveToIndexes();
+    LoadDrawingTables();
+    PackAtlases();
+    set_.loaded_ = true;
+  }
+
+ private:
+  int Count(List list) const { return set_.list_[list].Size(); }
+  bool KeepsName(int bit) const { return (set_.recordNameBits_ & bit) != 0; }
+
+  Bytes Read(const String& file) const {
+    auto data = jar_.GetData(file);
+    if (!data) throw IOException("The archive has no " + file);
+    return std::move(*data);
+  }
+
+  void LoadEntry(List list, int slot) {
+    const String& entry = set_.list_[list][slot];
+    if (set_.CheckFileEffective(entry)) {
+      if (list == RES_IMAGE) LoadImage(slot, ImageEntry::Parse(GetFileName(entry)));
+      if (list == RES_SEB) LoadSeb(slot, SebEntry::Parse(GetFileName(entry)));
+      if (list == RES_SOUND) LoadSound(slot, Config::ConvertExtension(entry.ToLowerCase()));
+    }
+    ++set_.loadCnt_;
+  }
+
+  void LoadImage(int slot, const ImageEntry& entry) {
+    LoadOrReport("loadImageに失敗:", entry.file, [&] {
+      auto image = MakeImage(entry);
+      image->SetStandardResolution(entry.standardWidth, entry.standardHeight);
+      image->imageAtlasId_ = entry.atlasId;
+      image->renderQueue_ = entry.renderQueue;
+      if (KeepsName(NAME_IMAGES)) image->SetName(entry.file);
+      set_.img[slot] = std::move(image);
+    });
+  }
+
+  std::shared_ptr<Image> MakeImage(const ImageEntry& entry) const {
+    if (entry.res && !entry.bin) {
+      return std::make_shared<Image>(jar_.GetDirectory() + entry.file, entry.palette, entry.format, entry.filter);
+    }
+    if (set_.loaded_ && !jar_.Exist(entry.file)) throw IOException("The archive has no " + entry.file);
+    Bytes data = Read(entry.file);
+    if (!entry.palette.IsEmpty()) {
+      if (const auto palette = jar_.GetData(entry.palette)) Image::OverwritePaletteData(data, *palette);
+    }
+    if (entry.bin) return std::make_shared<Image>(std::move(data), entry.format, entry.filter);
+    return Image::Load(data, entry.format, entry.filter);
+  }
+
+  void LoadSeb(int slot, const SebEntry& entry) {
+    const int firstSlot = firstSebSlots_.try_emplace(entry.file, slot).first->second;
+    LoadOrReport("loadSebに失敗:", entry.file, [&] {
+      const Seb* const first = firstSlot == slot ? nullptr : set_.seb[firstSlot].get();
+      auto animation = first != nullptr ? std::make_shared<Seb>(*first) : std::make_shared<Seb>(Read(entry.file));
+      if (KeepsName(NAME_SEBS)) animation->SetName(entry.file);
+      animation->manager_ = &set_;
+      animation->Reverse(entry.reverseU, entry.reverseV);
+      animation->SetCacheSize(entry.cacheSize);
+      if (set_.seb[slot]) set_.seb[slot]->Dispose();
+      set_.seb[slot] = std::move(animation);
+    });
+  }
+
+  void LoadSound(int slot, const String& name) {
+    const auto* const format = std::ranges::find_if(SOUND_EXT, [&](const char* ext) { return name.EndsWith(ext); });
+    if (format == SOUND_EXT.end()) return;
+    if (format != &SOUND_EXT[SOUND_OGG]) {
+      if (KeepsName(NAME_SOUNDS)) Log::Error("loadSoundに失敗:" + name);
+      return;
+    }
+    LoadOrReport("loadSoundに失敗:", name, [&] {
+      std::shared_ptr<SoundBase> loaded = SoundOGG::Load(set_.directory_ + name);
+      if (KeepsName(NAME_SOUNDS)) loaded->SetName(name);
+      set_.sound[slot] = std::move(loaded);
+    });
+  }
+
+  void MoveToIndexes() {
+    for (int list = 0; list < LIST_COUNT; ++list) numbers_[list].Arrange(set_.list_[list]);
+    numbers_[RES_IMAGE].Arrange(set_.img);
+    numbers_[RES_SEB].Arrange(set_.seb);
+    numbers_[RES_SOUND].Arrange(set_.sound);
+  }
+
+  void LoadDrawingTables() {
+    for (int i = 0; i < set_.img.Size(); ++i) {
+      if (!set_.img[i]) continue;
+      const String file = Image::GetOptionFile(GetFileName(set_.list_[RES_IMAGE][i]));
+      if (jar_.Exist(file)) set_.img[i]->LoadOptimize(Read(file), set_.img);
+    }
+  }
+
+  void PackAtlases() {
+    std::map<int, ImageList> groups;
+    for (const auto& image : set_.img) {
+      if (image && image->imageAtlasId_ != Image::NO_ATLAS) groups[image->imageAtlasId_].Add(image);
+    }
+    for (auto& [id, group] : groups) ImageAtlasManager::GetInstance().ImageToAtlas(id, 1, -1, std::move(group));
+  }
+
+  ResourceManager& set_;
+  const JarInflater& jar_;
+  std::array<NumberedList, LIST_COUNT> numbers_;
+  std::unordered_map<String, int> firstSebSlots_;  ///< By file name: entries that name one file share its tables.
+};
+
+void ResourceManager::Load(JarInflater& jar) {
+  LoadReady(jar);
+  LoadStart(jar);
+}
+
+void ResourceManager::Load(const Bytes& data) {
+  JarInflater jar(data);
+  Load(jar);
+}
+
+void ResourceManager::Load(const String& directory) {
+  const int dot = directory.LastIndexOf(u'.');
+  JarInflater jar(dot < 0 ? directory : directory.SubstringJ(0, dot));
+  Load(jar);
+}
+
+void ResourceManager::LoadReady(JarInflater& jar) {
+  if (loaded_) return;
+  Dispose();
+  if (!jar.GetDirectory().IsEmpty()) directory_ = "Data/" + jar.GetDirectory();
+  for (int list = 0; list < LIST_COUNT; ++list) {
+    if (listFile_[list].IsEmpty()) continue;
+    list_[list] = StringUtil::LoadStringArray(jar, listFile_[list]).value_or(Vector<String>());
+    for (String& entry : list_[list]) entry = entry.Trim();
+    loadNum_ += list_[list].Size();
+  }
+}
+
+void ResourceManager::LoadStart(JarInflater& jar) {
+  Loader loader(*this, jar);
+  StartAsyncTask(YieldTime, [&](int position) {
+    if (position == 0 && !loaded_) loader.MakeSlots();
+    if (loader.LoadEntry(position)) return true;
+    loader.Finish();
+    return false;
+  });
+}
+
+}  // namespace vomel

@@ -1,0 +1,144 @@
+#include "framework/draw/resource_manager.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "framework/core/exceptions.h"
+#include "framework/core/jar_inflater.h"
+#include "framework/core/jsystem.h"
+#include "framework/core/record_store.h"
+#include "framework/draw/graphics.h"
+#include "framework/host/ui_thread.h"
+#include "framework/render/image.h"
+
+namespace vomel {
+namespace {
+
+constexpr std::array LIST_FILE = {"img.inf", "seb.inf", "snd.inf", "fig.inf", "act.inf", "tex.inf", "grp.inf"};
+
+constexpr int DISPOSE_SLICE_MILLIS = 200;
+
+/// By record store and record.
+std::map<std::pair<int, int>, JarInflater> jarCache;
+
+/// Whether an entry waits for a later load, from another archive.
+bool IsDeferred(const String& entry) { return entry.StartsWith("../") || entry.StartsWith("..\\"); }
+
+void DisposeInSlices(const auto& resources) {
+  if (resources.IsEmpty()) return;
+  ResourceManager::StartAsyncTask(DISPOSE_SLICE_MILLIS, [&](int index) {
+    if (!resources.HasIndex(index)) return false;
+    if (resources[index]) resources[index]->Dispose();
+    return true;
+  });
+}
+
+/// Gives an animation a drawing offset for as long as it lives.
+class ScopedOffset {
+ public:
+  ScopedOffset(Seb& seb, PointF offset) : seb_(seb) { seb_.SetOffset(offset.x, offset.y); }
+  ~ScopedOffset() { seb_.ClearOffset(); }
+  ScopedOffset(const ScopedOffset&) = delete;
+  ScopedOffset& operator=(const ScopedOffset&) = delete;
+
+ private:
+  Seb& seb_;
+};
+
+}  // namespace
+
+void ThrowEmptyResourceSlot() { throw InvalidOperationException("The resource is not loaded"); }
+
+ResourceManager::ResourceManager(const ListName& imgList, const ListName& sebList, const ListName& sndList,
+                                 const ListName& figList, const ListName& actList, const ListName& texList,
+                                 const ListName& grpList) {
+  const std::array names = {&imgList, &sebList, &sndList, &figList, &actList, &texList, &grpList};
+  for (int list = 0; list < LIST_COUNT; ++list) listFile_[list] = names[list]->value_or(LIST_FILE[list]);
+}
+
+ResourceManager::~ResourceManager() {
+  // A balloon or a pictograph may keep an animation for longer than its set.
+  for (const auto& animation : seb) {
+    if (animation && animation->manager_ == this) animation->manager_ = nullptr;
+  }
+}
+
+void ResourceManager::Init(bool keepFileList) {
+  img.Clear();
+  seb.Clear();
+  sound.Clear();
+  if (!keepFileList) list_ = {};
+  loadNum_ = 0;
+  loadCnt_ = 0;
+  loaded_ = false;
+}
+
+void ResourceManager::Dispose(bool keepFileList) {
+  DisposeInSlices(sound);
+  DisposeInSlices(seb);
+  DisposeInSlices(img);
+  if (img.IsEmpty() && seb.IsEmpty() && sound.IsEmpty()) {
+    Init(keepFileList);
+  } else {
+    OnUiThread([&] { Init(keepFileList); });  // A frame may be looking at the slots.
+  }
+}
+
+Image& ResourceManager::GetImage(int index) const {
+  if (!img[index]) ThrowEmptyResourceSlot();
+  return *img[index];
+}
+
+void ResourceManager::DrawSeb(Graphics& g, float x, float y, int sebId) const { seb[sebId]->Draw(g, x, y, img); }
+
+void ResourceManager::DrawSeb(Graphics& g, float x, float y, int sebId, int frame, int layer) const {
+  const Seb& animation = *seb[sebId];
+  if (animation.GetMaxFrame() > 0) animation.DrawFrame(g, x, y, img, frame % animation.GetMaxFrame(), layer);
+}
+
+void ResourceManager::DrawSebAnchor(Graphics& g, float x, float y, int sebId, int frame, int anchor) const {
+  Seb& animation = *seb[sebId];
+  if (animation.GetMaxFrame() == 0) return;
+  frame %= animation.GetMaxFrame();
+  const ScopedOffset offset(animation, GetSebAnchorPosition(0, 0, sebId, frame, anchor));
+  animation.DrawFrame(g, x, y, img, frame);
+}
+
+PointF ResourceManager::GetSebAnchorPosition(float x, float y, int sebId, int frame, int anchor) const {
+  const SpriteBounds box = seb[sebId]->GetBoundingRect(frame);
+  return Graphics::GetAnchorPositionF(x - static_cast<float>(box.x), y - static_cast<float>(box.y),
+                                      static_cast<float>(box.w), static_cast<float>(box.h), anchor);
+}
+
+bool ResourceManager::CheckFileEffective(const String& entry) const {
+  return !entry.IsEmpty() && IsDeferred(entry) == loaded_;
+}
+
+String ResourceManager::GetFileName(const String& entry) {
+  if (!IsDeferred(entry)) return entry.Trim();
+  return entry.SubstringJ(std::max(entry.LastIndexOf(u'\\'), entry.LastIndexOf(u'/')) + 1).Trim();
+}
+
+void ResourceManager::StartAsyncTask(int64_t yieldTime, const AsyncProcessMethod& method) {
+  int index = 0;
+  const auto runSlice = [&] {
+    const int64_t start = JSystem::CurrentTimeMillis();
+    while (method(index)) {
+      ++index;
+      if (JSystem::CurrentTimeMillis() - start >= yieldTime) return true;
+    }
+    return false;
+  };
+  for (bool workRemains = true; workRemains;) workRemains = OnUiThread(runSlice);
+}
+
+JarInflater& ResourceManager::OpenJarCache(int rsId, int rcId) {
+  const std::pair key(rsId, rcId);
+  if (const auto cached = jarCache.find(key); cached != jarCache.end()) return cached->second;
+  return jarCache.try_emplace(key, RecordStore::ReadRecord(rsId, rcId)).first->second;
+}
+
+void ResourceManager::CloseJarCache() { jarCache.clear(); }
+
+}  // namespace vomel
