@@ -7,8 +7,8 @@
 #include "framework/core/jsystem.h"
 #include "framework/draw/graphics.h"
 #include "framework/draw/text_composer.h"
-#include "framework/draw/ui_thread.h"
 #include "framework/host/application.h"
+#include "framework/host/ui_thread.h"
 #include "framework/lang/language.h"
 
 namespace vomel {
