@@ -12,7 +12,6 @@
 namespace vomel {
 
 class AdMobView;
-class BannerSlot;
 class Graphics;
 class Keyboard;
 class MotionEvent;
@@ -27,8 +26,6 @@ class Canvas {
 
   /// The host makes the canvas at start-up, on the UI thread.
   static Canvas& GetInstance();
-  /// Null until then.
-  static Canvas* FindInstance();
 
   /// The receiver of keys and pointer events; with none they are dropped.
   void SetSurfaceManager(SurfaceManagerBase* manager) { surfaceManager_ = manager; }
@@ -62,6 +59,8 @@ class Canvas {
   void Fullscreen(bool enable);
   int GetStatusBarPosition() const;
   int GetStatusBarHeight() const;
+  /// Whether a status bar covers the top of the screen.
+  bool IsUnderStatusBar() const { return !IsFullscreen() && GetStatusBarPosition() == 0; }
   void SetBackground(int color) { background_ = color; }
   int GetBackground() const { return background_; }
 
@@ -113,6 +112,8 @@ class Canvas {
 
   /// Opens the page, with the player's language added to its query. False when that failed. Any thread.
   static bool OpenBrowser(const String& url);
+  /// `url` with "_lh=" and the language code added to its query.
+  static String WithLanguage(const String& url, const String& languageCode);
   /// The host's frame count when the browser was last opened, or -1.
   static int GetLastOpenBrowserFrame();
   static void Vibrator(int64_t ms);
@@ -120,29 +121,33 @@ class Canvas {
   String ImeOnBlock(const String& text, int displayMode, int inputMode);
   /// Creates or removes the banner view to match Config::ADMOB_ENABLE. True when it started either.
   bool UpdateAdMobView();
-  AdMobView* GetAdMobView() const;
+  AdMobView* GetAdMobView() const { return admobView_.get(); }
 
  private:
   Canvas();
   ~Canvas();
 
+  void Init();
   Graphics* OpenScreenContext();
   Graphics* PrepareContext(Graphics& g, int meshId);
   void ClosePaint(Graphics& g);
   void ProcessBackKey();
+  void ReplaceAdMobView(bool wanted);
 
   std::unique_ptr<Graphics> graphicsBuffer_;
   Graphics* graphics_ = nullptr;  ///< The screen's context while its paint is open.
   int background_ = 0;
   std::atomic<float> aspectRatio_;  ///< Height in percent of the width; NaN for the screen's own.
 
-  SurfaceManagerBase* surfaceManager_ = nullptr;
+  std::atomic<SurfaceManagerBase*> surfaceManager_ = nullptr;
   Keypad keypad_;
   std::atomic<int> defaultKeyRepeatInterval_ = 10;
   SoftLabels softLabels_;
   std::unique_ptr<Keyboard> keyboard_;
   std::unique_ptr<PointerInput> pointer_;
-  std::unique_ptr<BannerSlot> banner_;
+
+  std::unique_ptr<AdMobView> admobView_;
+  std::atomic<bool> updateAdMobViewRun_ = false;
 };
 
 }  // namespace vomel

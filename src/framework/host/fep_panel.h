@@ -6,6 +6,10 @@
 
 namespace vomel {
 
+namespace VomelPlugin {
+struct FepPanelResult;
+}
+
 /// A request for one line of text, which the device shows: a label, a text box and two buttons. Panels are held by
 /// shared_ptr; an open one keeps itself alive. UI thread only.
 class FepPanel : public std::enable_shared_from_this<FepPanel> {
@@ -44,6 +48,8 @@ class FepPanel : public std::enable_shared_from_this<FepPanel> {
   int GetMaxLength() const { return maxLength_; }
 
  private:
+  void Finish(const VomelPlugin::FepPanelResult& result);
+
   String label_;
   String text_;
   int inputMode_;

@@ -42,8 +42,8 @@ class MainPanel final : public FepPanel {
   void ComponentAction(Button button) override;
   /// Takes the entered text as the result, or tells the player why not.
   bool Accept();
+  /// The message that refuses the text, if there is a reason to.
   std::optional<String> FindObjection(const String& text) const;
-  std::optional<String> FindLengthObjection(const String& text) const;
 
   String itemName_;
   String originalText_;  ///< The default text as given.

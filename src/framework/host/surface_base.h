@@ -82,8 +82,8 @@ class SurfaceBase {
   bool CheckFirstTouch(int id, int value) const;
   bool CheckFirstTouch(int id) const;
   /// The pointer's last position, in game units.
-  int GetLastTouchX() const { return lastTouchX_; }
-  int GetLastTouchY() const { return lastTouchY_; }
+  int GetLastTouchX() const { return lastTouch_.x; }
+  int GetLastTouchY() const { return lastTouch_.y; }
   static constexpr bool CheckHitPointRect(int x, int y, int rcx, int rcy, int rcw, int rch) {
     return rcx <= x && x < rcx + rcw && rcy <= y && y < rcy + rch;
   }
@@ -143,6 +143,7 @@ class SurfaceBase {
   LocalPoint ToLocal(float screenX, float screenY) const;
   LocalPoint ToLocal(const MotionEventRecord& record) const;
   static bool Holds(const TouchComponent& c, LocalPoint point);
+  static bool Contains(const TouchList& list, int64_t key);
   TouchComponent* FindComponent(int64_t key) const;
   TouchComponent& TakePooledComponent();
   void Record(const MotionEventRecord& record);
@@ -151,13 +152,14 @@ class SurfaceBase {
   void AddEvent(TouchEvent::Type type, TouchComponent& c, int dx = 0, int dy = 0);
   bool WasPressedThisCycle(const TouchComponent& c) const;
   TouchPoint* FindStartPoint(int64_t key);
-  void TestPress(TouchComponent& c, LocalPoint at);
-  void TestMove(TouchComponent& c, LocalPoint at);
-  void TestRelease(TouchComponent& c, LocalPoint at);
-  void AddDragEvent(TouchComponent& c, TouchPoint& start, LocalPoint at);
+  void BeginTouch(TouchComponent& c);
+  void TestPress(TouchComponent& c);
+  void TestMove(TouchComponent& c);
+  void TestRelease(TouchComponent& c);
+  void AddDragEvent(TouchComponent& c, TouchPoint& start);
   void TestPinch(TouchComponent& c, size_t firstEvent);
   void AddLeaveEvents();
-  void UpdateTouchLists();
+  void UpdateTouchLists(int action);
   void AddHoldEvents(size_t firstEvent);
   void StampEvents();
   void DeliverEvents();
@@ -190,8 +192,7 @@ class SurfaceBase {
   std::optional<int> touchDownComponentId_;
   bool delayEraseTouchDownComponentId_ = false;
   bool touch_ = false;
-  int lastTouchX_ = 0;
-  int lastTouchY_ = 0;
+  LocalPoint lastTouch_;  ///< During a cycle that has a new event, where that was.
 
   std::vector<TouchEvent> taskBuffer_;   ///< What this cycle's area tests found.
   std::vector<TouchEvent> touchEvents_;  ///< What is still to be delivered.
