@@ -64,6 +64,8 @@ class Font {
   /// The width of marked-up text, laid out on one line.
   int StringWidth2(const TextFormat& lf, const String& text) const;
   float StringWidthF2(const TextFormat& lf, const String& text) const;
+  /// The width of exactly this text at exactly this size. UI thread only.
+  float MeasureLine(const String& text) const;
 
   /// Draws the text in this font with its top-left corner at (x, y). The context keeps its own font.
   void Draw(Graphics& g, const String& text, float x, float y) const;
@@ -83,6 +85,8 @@ class Font {
   bool IsNeedLocalizeScale() const;
   /// The shrunk size in pixels.
   int GetLocalizeScale() const;
+  /// Outside Japanese, takes the format's size or else shrinks if need be. Answers whether it shrank.
+  bool FitToLanguage(const TextFormat& lf);
   /// While locked no font needs the shrink, so that a text that has been shrunk is not shrunk again.
   static void LockLocalizeSetting();
   static void UnlockLocalizeSetting();
@@ -115,7 +119,7 @@ class Font {
   bool operator==(const Font&) const = default;
 
  private:
-  float MeasureLine(const TextFormat& lf, const String& text) const;
+  float MeasureTranslated(const TextFormat& lf, const String& text) const;
 
   int size_ = SIZE_SMALL;
   int style_ = STYLE_PLAIN;

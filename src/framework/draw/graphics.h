@@ -23,7 +23,7 @@ class Image;
 class MeshManager;
 class Offscreen;
 class TextFormat;
-struct DrawState;
+struct GraphicsState;
 
 /// The image argument of a draw, however the caller holds it. A null image draws nothing.
 class ImageRef {
@@ -325,12 +325,11 @@ class Graphics {
   Box GetClip() const;
 
   /// Shapes and batched draws obey the clip only while it is enabled: on the screen it is, offscreen it is not.
-  /// Enabling fails, with false, on a target without a stencil buffer.
-  bool SetClipEnable(bool enable);
+  void SetClipEnable(bool enable);
   bool IsClipEnable() const;
   Scope ScopedClipEnable(bool enable);
   void PushClipEnable();
-  bool PushClipEnable(bool enable);
+  void PushClipEnable(bool enable);
   void PopClipEnable();
 
   /// Moves the drawing area to this part of the target (in game pixels) and resets origin and clip.
@@ -367,9 +366,6 @@ class Graphics {
   void ResetRender();
   /// Releases the batchers unless `keep` is set. The context is not drawn with afterwards.
   void Dispose(bool keep);
-  /// The host brackets each painted frame with these.
-  static void InitGUIGroup();
-  static void EndGUIGroup();
 
   /// Whether this is the screen's context.
   bool IsGUI() const;
@@ -377,7 +373,6 @@ class Graphics {
   bool IsRenderGUIMode() const;
   /// Whether the draw under way writes the clip into the stencil buffer instead of colour.
   bool IsSettingFigureClip() const;
-  bool IsStencil() const;
   int GetDepthBits() const;
   /// The image drawn into; null for the screen.
   Image* GetRenderImage() const;
@@ -394,7 +389,10 @@ class Graphics {
   static inline int DepthBits = 0;
 
  private:
-  std::unique_ptr<DrawState> state_;
+  static void ResetAutoTextLayout();
+  void EndGLRenderLevel() { EndGLRender(false); }
+
+  std::unique_ptr<GraphicsState> state_;
 };
 
 }  // namespace vomel
