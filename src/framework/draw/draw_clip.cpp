@@ -12,7 +12,7 @@ namespace {
 
 void WarnOnceOfDisabledClip() {
   static bool warned = false;
-  if (!std::exchange(warned, true) && Config::Get().PRINT) Log::Info("クリップが無効です");
+  if (!std::exchange(warned, true) && Config::PRINT) Log::Info("クリップが無効です");
 }
 
 }  // namespace

@@ -150,8 +150,8 @@ void Font::UpdateFontScale() {
 float Font::GetOffset() const { return requestFontOffset * fontScale_ / 100; }
 
 bool Font::IsNeedLocalizeScale() const {
-  return localizeSetting->value_or(Config::Get().LOCALIZE_FONT_SCALE) && !localizeSettingLock &&
-         !Language::Japanese() && usedSize_ >= MIN_SHRINKABLE_SIZE;
+  return localizeSetting->value_or(Config::LOCALIZE_FONT_SCALE) && !localizeSettingLock && !Language::Japanese() &&
+         usedSize_ >= MIN_SHRINKABLE_SIZE;
 }
 
 int Font::GetLocalizeScale() const { return Truncate(usedSize_ * LOCALIZE_SCALE + 0.1F); }

@@ -67,7 +67,7 @@ Graphics::Scope Graphics::ScopedMatrix(const Matrix& matrix) {
 void Graphics::PushMatrix(const Matrix& matrix) { state_->transform.PushMatrix(matrix); }
 
 void Graphics::PopMatrix() {
-  if (!state_->transform.PopMatrix() && Config::Get().PRINT) {
+  if (!state_->transform.PopMatrix() && Config::PRINT) {
     Log::Info("PopMatrix の呼び出し回数が PushMatrix を超えています");
   }
 }

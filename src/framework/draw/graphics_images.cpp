@@ -13,7 +13,7 @@ namespace vomel {
 namespace {
 
 bool IsPresent(ImageRef image) {
-  if (image.get() == nullptr && Config::Get().PRINT) Log::Info("[drawImage] image=null");
+  if (image.get() == nullptr && Config::PRINT) Log::Info("[drawImage] image=null");
   return image.get() != nullptr;
 }
 

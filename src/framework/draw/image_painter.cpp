@@ -82,7 +82,7 @@ platform::FloatRect ToTextureCoordinates(const BoxF& texels, const platform::Tex
 
 void WarnOnceOfClippedSpriteTable() {
   static bool warned = false;
-  if (Config::Get().PRINT && !std::exchange(warned, true)) {
+  if (Config::PRINT && !std::exchange(warned, true)) {
     VomelPlugin::ShowToast("sebを使って最適化した画像に ImageClip は使えません。");
   }
 }
