@@ -1,0 +1,91 @@
+#include "platform/engine/audio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "platform/engine/clock.h"
+#include "support/resource_files.h"
+
+namespace platform {
+namespace {
+
+using vomel::test::TONE_MILLIS;
+using vomel::test::ToneFile;
+
+class SilentAudioTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Clock::UseVirtualTime();
+    source.SetClip(AudioClip::Decode(ToneFile()));
+  }
+
+  /// Lets time pass until the source stops, and says how much did.
+  int MillisUntilEnd() {
+    int millis = 0;
+    for (; source.IsPlaying() && millis < 10 * TONE_MILLIS; ++millis) Clock::Sleep(1);
+    return millis;
+  }
+
+  AudioSource source;
+};
+
+TEST_F(SilentAudioTest, AOneShotEndsAfterItsLengthNotCountingPauses) {
+  EXPECT_FALSE(audio::IsAudible());
+  source.Play();
+  EXPECT_EQ(MillisUntilEnd(), TONE_MILLIS);
+
+  source.Play();
+  Clock::Sleep(100);
+  audio::SetPaused(true);
+  Clock::Sleep(5000);
+  EXPECT_TRUE(source.IsPlaying());
+  audio::SetPaused(false);
+  EXPECT_EQ(MillisUntilEnd(), TONE_MILLIS - 100);
+
+  source.SetLoop(true);
+  EXPECT_FALSE(source.IsPlaying()) << "looping does not bring an ended sound back";
+}
+
+TEST_F(SilentAudioTest, ALoopThatIsReleasedFinishesItsPass) {
+  source.SetLoop(true);
+  source.Play();
+  Clock::Sleep(3 * TONE_MILLIS + 120);
+  source.SetLoop(false);
+  EXPECT_EQ(MillisUntilEnd(), TONE_MILLIS - 120);
+}
+
+TEST(AudioTest, WithoutADeviceAOneShotStillEnds) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  AudioSource source;
+  source.SetClip(AudioClip::Decode(ToneFile()));
+  EXPECT_FALSE(audio::IsAudible());
+  source.SetLoop(true);
+  source.Play();
+  EXPECT_TRUE(source.IsPlaying());
+  source.SetLoop(false);
+  Clock::Sleep(TONE_MILLIS + 1);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(AudioTest, DamagedFilesGiveNoClipOrAShortOne) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const vomel::Bytes tone = ToneFile();
+  ASSERT_NE(AudioClip::Decode(tone), nullptr);
+  ASSERT_TRUE(audio::IsAudible());
+  EXPECT_EQ(AudioClip::Load("no/such/sound"), nullptr);
+  for (const size_t size : {0, 3, 27, 58, 1000}) EXPECT_EQ(AudioClip::Decode({tone.data(), size}), nullptr) << size;
+
+  std::mt19937 random(1);
+  for (int round = 0; round < 100; ++round) {
+    vomel::Bytes damaged = tone;
+    damaged[static_cast<int>(random() % tone.size())] = static_cast<uint8_t>(random());
+    if (const auto clip = AudioClip::Decode(damaged)) {
+      EXPECT_LE(clip->LengthMillis(), TONE_MILLIS);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace platform
