@@ -10,20 +10,10 @@
 #include "framework/host/pointer_input.h"
 #include "framework/host/surface_base.h"
 #include "framework/host/surface_manager_base.h"
+#include "framework/host/ui_thread.h"
 #include "platform/engine/input.h"
 
 namespace vomel {
-namespace {
-
-void OnUiThread(const auto& work) {
-  if (IApplication* app = IApplication::GetCurrentApp()) {
-    app->RunOnUiThread(work);
-  } else {
-    work();
-  }
-}
-
-}  // namespace
 
 void Canvas::DecideKeyState() {
   OnUiThread([this] {

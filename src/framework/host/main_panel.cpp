@@ -12,8 +12,7 @@
 namespace vomel {
 namespace {
 
-/// Ends a text that the player wrote, so that it is never translated.
-constexpr char16_t END_MARK = u'\b';
+using Language::NO_TRANSLATION_MARK;
 
 /// These have a meaning in markup and in saved lists.
 constexpr std::u16string_view PROHIBITION = u"/|<>";
@@ -32,11 +31,11 @@ String ShownText(const String& text, int maxLength) {
 }
 
 String WithoutTrailingMarks(const String& text) {
-  return String(text.View().substr(0, text.View().find_last_not_of(END_MARK) + 1));
+  return String(text.View().substr(0, text.View().find_last_not_of(NO_TRANSLATION_MARK) + 1));
 }
 
 bool IsBlank(const String& text) {
-  const size_t first = text.View().find_first_not_of(END_MARK);
+  const size_t first = text.View().find_first_not_of(NO_TRANSLATION_MARK);
   return first == std::u16string_view::npos || WithoutTrailingMarks(String(text.View().substr(first))).Trim().IsEmpty();
 }
 
@@ -98,7 +97,7 @@ bool MainPanel::Accept() {
     ShowDialog(Dialog::DIALOG_WARNING, "ﾒｯｾｰｼﾞ", *objection);
     return false;
   }
-  const String marked = text == defaultText_ ? originalText_ : text + END_MARK;
+  const String marked = text == defaultText_ ? originalText_ : text + NO_TRANSLATION_MARK;
   result_ = freeText ? marked : WithoutTrailingMarks(marked);
   return true;
 }

@@ -87,10 +87,16 @@ void HandleButton(Input& input, const SDL_MouseButtonEvent& event, const InputVi
   }
 }
 
+/// A touchpad moves the mouse pointer; its fingers are not on the screen.
+bool IsTouchpad(SDL_TouchID id) {
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+    if (SDL_GetTouchDevice(i) == id) return SDL_GetTouchDeviceType(id) != SDL_TOUCH_DEVICE_DIRECT;
+  }
+  return false;
+}
+
 void HandleFinger(Input& input, const SDL_TouchFingerEvent& event, const InputViewport& viewport) {
-  // A touchpad moves the mouse pointer; its fingers are not on the screen.
-  const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
-  if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
+  if (IsTouchpad(event.touchId)) return;
   const InputPoint position{event.x * static_cast<float>(viewport.pixelWidth),
                             event.y * static_cast<float>(viewport.pixelHeight)};
   if (event.type == SDL_FINGERDOWN) {
