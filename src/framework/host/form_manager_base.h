@@ -130,8 +130,17 @@ class FormManagerBase {
   bool IsCapturing() const { return capturing_; }
 
  private:
-  class CurrentFormScope;
-  class CaptureJob;
+  /// Makes a form the current one while its code runs.
+  class CurrentFormScope {
+   public:
+    CurrentFormScope(FormManagerBase& manager, FormPtr form);
+    ~CurrentFormScope();
+    CurrentFormScope(const CurrentFormScope&) = delete;
+    CurrentFormScope& operator=(const CurrentFormScope&) = delete;
+
+   private:
+    FormManagerBase& manager_;
+  };
 
   void PushStep(const FormPtr& position, const FormPtr& form, bool before);
   void PopStep(const FormPtr& form);
@@ -153,18 +162,22 @@ class FormManagerBase {
   void OnUpdated();
   void ParkForSynchronize();
 
+  void StartAsyncChange();
   void InitAndFinishForms();
+  void FinishForm(const FormPtr& form);
+  void InitForm(const FormPtr& form);
   void WarnOnceOfRefusal(const FormBase& form, const char* operation);
 
   void PaintScreen();
   void DrawForms(Graphics& g);
   void DrawWaitingScreen(Graphics& g);
 
-  /// Guards the next four. Never held while a form's code runs.
+  /// Guards the next three. Never held while a form's code runs.
   mutable std::mutex lock_;
   Vector<FormPtr> formStack_;
   FormPtr currentForm_;
   std::exception_ptr asyncException_;
+
   /// Whether a game was being played when each form first became the current one.
   std::vector<std::pair<std::weak_ptr<FormBase>, bool>> formIsGame_;
 
@@ -182,7 +195,6 @@ class FormManagerBase {
   std::atomic<bool> synchronizing_ = false;
 
   std::atomic<bool> capturing_ = false;
-  std::atomic<int> captureCount_ = 0;
 
   int64_t endUpdateTime_ = 0;
   std::atomic<const FormBase*> endUpdateForm_ = nullptr;  ///< Only ever compared. Null after an interruption.

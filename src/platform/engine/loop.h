@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
 namespace platform {
+
+class Bitmap;
 
 /// Why the GUI pass is being run.
 enum class GuiEvent {
@@ -59,6 +63,10 @@ int GetTargetFrameRate();
 
 /// Frames shown so far, those of modal loops included.
 int FrameCount();
+
+/// Hands over the next frame that the application draws, without the dialogs and toasts above it.
+using ScreenshotReceiver = std::function<void(Bitmap)>;
+void RequestScreenshot(ScreenshotReceiver receive);
 
 /// Marks a nested modal loop, during which no hook is called: quit, focus and pause are held back until it ends.
 ///
