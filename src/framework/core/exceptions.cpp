@@ -34,8 +34,10 @@ NotPermitException::NotPermitException(PermissionType type, const String& messag
 
 String NotPermitException::ToString() const { return causeText_.IsEmpty() ? Exception::ToString() : causeText_; }
 
-String ExceptionTypeName(const std::exception& error) {
-  const char* mangled = typeid(error).name();
+String ExceptionTypeName(const std::exception& error) { return ShortTypeName(typeid(error)); }
+
+String ShortTypeName(const std::type_info& type) {
+  const char* mangled = type.name();
   const std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
                                                      std::free);
   const String name = plain ? plain.get() : mangled;

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <typeinfo>
 
 #include "framework/core/string.h"
 
@@ -76,6 +77,8 @@ class NotPermitException : public VomelException {
   String causeText_;
 };
 
+/// A class's name without its namespaces.
+String ShortTypeName(const std::type_info& type);
 /// The short name of the error's type, such as "EOFException".
 String ExceptionTypeName(const std::exception& error);
 /// `ToString()` for any error, ours or the standard library's.

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "framework/core/jthread.h"
 #include "framework/core/string.h"
 #include "platform/engine/loop.h"
 
@@ -51,7 +52,7 @@ class IApplication : public platform::FrameHooks {
 
   // --- Life cycle ---
 
-  /// First of all: fill in Config.
+  /// First of all, inside Config::Create: assign the application's values to Config.
   virtual void CreateConfig() {}
   virtual void OnCreate() {}
   virtual void OnStart() {}
@@ -220,6 +221,7 @@ class IApplication : public platform::FrameHooks {
   String dataPath_;
   std::shared_ptr<ResourceManager> resource_;
 
+  JThread uiThread_;
   std::unique_ptr<UiTaskQueue> uiMethodTasks_;
   std::deque<std::function<void()>> updateMethodTasks_;
   std::atomic<bool> asyncConnectRunning_ = false;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/jthread.h"
 #include "framework/core/string.h"
 #include "framework/core/vector.h"
 #include "framework/host/app_event.h"
@@ -18,7 +19,6 @@
 namespace vomel {
 
 class Graphics;
-class JThread;
 class SurfaceBase;
 
 /// Owns the stack of forms and drives it: Execute once for each frame, then OnDraw.
@@ -206,7 +206,7 @@ class FormManagerBase {
 
   std::atomic<bool> asyncChange_ = false;
   std::atomic<bool> asyncRunning_ = false;
-  std::shared_ptr<JThread> asyncThread_;
+  JThread asyncThread_;
   int64_t asyncBeginTime_ = 0;
 };
 

@@ -232,7 +232,7 @@ void FormManagerBase::StartAsyncChange() {
   asyncRunning_ = true;
   asyncChange_ = false;
   asyncBeginTime_ = 0;
-  asyncThread_ = std::make_shared<JThread>([this] {
+  asyncThread_ = JThread([this] {
     const ScopeExit done([this] { asyncRunning_ = false; });
     try {
       InitAndFinishForms();
@@ -241,11 +241,11 @@ void FormManagerBase::StartAsyncChange() {
       asyncException_ = std::current_exception();
     }
   });
-  asyncThread_->Start();
+  asyncThread_.Start();
 }
 
 void FormManagerBase::StopAsyncThread() {
-  if (asyncRunning_.exchange(false)) asyncThread_->Interrupt();
+  if (asyncRunning_.exchange(false)) asyncThread_.Interrupt();
 }
 
 void FormManagerBase::InitAndFinishForms() {

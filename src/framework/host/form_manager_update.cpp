@@ -148,8 +148,6 @@ bool FormManagerBase::UpdateTopForm() {
 void FormManagerBase::RunUpdateCycle(const FormPtr& form) {
   const int count = CountUpdateSteps(*form);
   const CurrentFormScope current(*this, form);
-  // A form that is slower than the frames sits this one out.
-  if (count < 1) form->ChangeMode(ProcessMode::Updating, ProcessMode::Updated);
   for (int step = 0; step < count; ++step) {
     if (step > 0) form->ChangeMode(ProcessMode::Updated, ProcessMode::Updating);
     const bool complete = FepPanel::Current() != nullptr || form->Update();
