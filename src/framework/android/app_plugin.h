@@ -5,7 +5,8 @@
 /// The device services that only this game uses. Any thread may call.
 namespace vomel::AppPlugin {
 
-void Init(int language, bool log);
+/// The device keeps no settings of the game's own, so there is nothing to hand over.
+inline void Init(int /*language*/, bool /*log*/) {}
 /// Takes down what the game has laid over the window.
 void Finish();
 /// Opens the player's mail program with a draft; a toast says so when there is none.

@@ -34,12 +34,12 @@ int GetStatusBarPosition();
 /// Only remembers the flag: the layout asks for it at every resize, and the window is the player's to size.
 void Fullscreen(bool enable);
 bool IsFullscreen();
-/// The screen size; while a text panel is open, the size from before it opened.
-int GetWidth();
-int GetHeight();
 /// The app's area, which follows the window. Workers get the size of the last frame without waiting.
 int GetAppWidth();
 int GetAppHeight();
+/// The screen is the app's area: no bar or soft keyboard takes a part of the window.
+inline int GetWidth() { return GetAppWidth(); }
+inline int GetHeight() { return GetAppHeight(); }
 /// Takes over the window's size. The host calls it every frame.
 void UpdateAppSize();
 /// Forgets the sizes worked out with the previous resolution ratio.

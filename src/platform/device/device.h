@@ -41,9 +41,8 @@ struct ChoiceRequest {
 };
 
 struct DisplayFacts {
-  int width = 0;
+  int width = 0;  ///< The app's area, in rendered pixels. The bars are in the display's own.
   int height = 0;
-  float density = 1;  ///< 1 at 160 dots per inch.
   int statusBarHeight = 0;
   int statusBarPosition = 0;  ///< 0 when the bar covers the top edge.
   int systemBarHeight = 0;
@@ -109,6 +108,7 @@ class Device {
   virtual std::string OsRelease() = 0;
   virtual std::string PackageName() = 0;
   virtual DisplayFacts Display() = 0;
+  virtual float DotsPerInch() = 0;
   virtual BatteryState Battery() = 0;
 
   /// Blocks until a button is pressed and returns its ANSWER_ value.
@@ -124,6 +124,8 @@ class Device {
   /// The index chosen in the panel last started, or -1 for none; absent while it is open.
   virtual std::optional<int> PollChoicePanel() = 0;
   virtual void ShowToast(const std::string& text, bool longer) = 0;
+  /// Closes the open panels as if cancelled, and drops the toasts.
+  virtual void DismissAll() = 0;
 
   /// Hands a web or mail address to the system's opener. False when it is neither, or nothing could be started.
   virtual bool OpenUrl(const std::string& url) = 0;
