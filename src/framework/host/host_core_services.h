@@ -2,7 +2,7 @@
 
 namespace vomel {
 
-/// Lets the core library reach the languages and the device.
+/// Connects the core library to the languages, the display and the device's preferences.
 void InstallCoreServices();
 
 }  // namespace vomel
