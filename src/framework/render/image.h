@@ -2,11 +2,11 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "framework/core/string.h"
 #include "framework/core/vector.h"
 #include "framework/draw/font.h"
+#include "framework/render/material_table.h"
 #include "platform/engine/bitmap.h"
 #include "platform/engine/color.h"
 
@@ -19,7 +19,6 @@ namespace vomel {
 
 class Balloon;
 class Graphics;
-class Material;
 class Offscreen;
 class OptimizeTable;
 class SurfaceBase;
@@ -234,9 +233,13 @@ class Image : public std::enable_shared_from_this<Image> {
   static constexpr int NO_RECORD = -1;
 
   bool HasSource() const { return src_.has_value() || file_.has_value(); }
+  /// Every change of texture goes through here, which keeps the size and the debug count in step.
+  void SetTexture(std::shared_ptr<platform::Texture> texture);
   void LoadFromSource();
+  std::optional<Bytes> ReadPicture() const;
   std::optional<Bytes> ReadSourceFile(const String& name) const;
-  void LeaveAtlas();
+  void Unload();
+  void WriteBlock(int x, int y, const platform::Bitmap& block);
 
   std::shared_ptr<platform::Texture> image_;
   String name_;
@@ -245,6 +248,8 @@ class Image : public std::enable_shared_from_this<Image> {
   int alpha_ = 255;
   int alphaType_ = ALPHATYPE_UNKNOWN;
   bool isDisposed_ = false;
+  /// What this image has added to `Config::createImageArea_`.
+  int countedArea_ = 0;
 
   std::optional<Bytes> src_;
   std::optional<String> file_;
@@ -260,7 +265,7 @@ class Image : public std::enable_shared_from_this<Image> {
   /// Owned by the atlas. It is also set, though not valid, when the image was offered to an atlas and stayed out.
   AtlasRegion* atlasRegion_ = nullptr;
   /// The material cache's entries for this image, so that they end with it.
-  std::vector<std::unique_ptr<Material>> materials_;
+  MaterialTable materials_;
 };
 
 }  // namespace vomel

@@ -76,7 +76,7 @@ class ImageAtlas {
     int X = 0, Y = 0;
   };
   struct Layout {
-    std::vector<HeightPoint> heightMap;
+    Vector<HeightPoint> heightMap;
     /// By "name,width,height". An x of -1 keeps the image out.
     std::map<String, Rect> regions;
   };
@@ -88,10 +88,12 @@ class ImageAtlas {
   void PackInSpace(AtlasRegion& region, size_t space);
   void MovePixelsIn(AtlasRegion& region, int x, int y);
 
-  Rect GetBspRect(const Rect& area) const;
+  /// Visits the grid cells around `area` for as long as `visit` answers true.
+  template <typename Visit>
+  bool AllCells(const Rect& area, Visit visit);
   void RegistBSP(const Rect& area);
   void UnregistBSP(const Rect& area);
-  bool IsFree(const Rect& area) const;
+  bool IsFree(const Rect& area);
 
   int width_;
   int height_;
@@ -101,7 +103,7 @@ class ImageAtlas {
   /// Rectangles left by images that went.
   std::vector<Rect> spaces_;
   /// The skyline: the corners to try, in order.
-  std::vector<HeightPoint> heightMap_;
+  Vector<HeightPoint> heightMap_;
   /// For each cell of a coarse grid, row by row, the reserved rectangles near it.
   std::vector<std::vector<Rect>> bspMap_;
   Layout hint_;
@@ -111,6 +113,8 @@ class ImageAtlas {
 class ImageAtlasManager {
  public:
   static constexpr int DEFAULT_SIZE = 512;
+  /// Ids come from list files and saves, and the list has a slot for each.
+  static constexpr int MAX_ID = 9999;
 
   static ImageAtlasManager& GetInstance();
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "framework/core/string.h"
+#include "framework/render/material_table.h"
 #include "framework/render/shader.h"
 #include "platform/engine/draw_state.h"
 
@@ -28,7 +28,7 @@ class Material {
   bool IsUntiColor() const { return (shader_->nameId & ShaderBuilder::NAMEBIT_UNTICOLOR) != 0; }
 
   /// The state to hand to `platform::gpu::Draw`, with the texture that the image has now.
-  platform::DrawState SetPass();
+  platform::DrawState SetPass() const;
 
   /// Whether the image has been disposed, so that nothing can be drawn with the material any more.
   bool IsBroken() const;
@@ -36,8 +36,6 @@ class Material {
   std::shared_ptr<Material> Hold();
 
  private:
-  friend class MaterialManager;
-
   const Shader* shader_;
   Image* image_;
   std::optional<int> blendColor_;
@@ -55,7 +53,7 @@ class MaterialManager {
  private:
   MaterialManager() = default;
 
-  std::vector<std::unique_ptr<Material>> shapeMaterials_;
+  MaterialTable shapeMaterials_;
 };
 
 }  // namespace vomel

@@ -59,8 +59,6 @@ class MeshBuilder {
   const std::map<int, Layer>& GetLayers() const { return layers_; }
 
  private:
-  Layer& GetLayer();
-
   MeshManager& meshMan_;
   std::map<int, Layer> layers_;
   Layer* currentLayer_;

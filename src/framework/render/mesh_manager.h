@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/core/vector.h"
 #include "framework/render/mesh_builder.h"
 #include "platform/engine/geometry.h"
 
@@ -85,7 +86,7 @@ class MeshManager {
   bool dynamic_;
   std::vector<std::unique_ptr<Batch>> sortedMeshList_;
   std::unordered_map<const Material*, Batch*> meshList_;
-  std::vector<LayerMesh> layerMeshes_;
+  Vector<LayerMesh> layerMeshes_;
 };
 
 }  // namespace vomel

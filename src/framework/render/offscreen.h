@@ -10,7 +10,8 @@
 
 namespace platform {
 class Camera;
-}
+class RenderTexture;
+}  // namespace platform
 
 namespace vomel {
 
@@ -18,9 +19,9 @@ namespace vomel {
 ///
 /// Once a frame, before the screen is drawn, a composite pass calls the dynamic callback and draws what it batched,
 /// merged by render queue with the static layers, which stay batched between frames. The colour is never cleared, so
-/// the picture stays when the callback draws nothing. A target lives until it is disposed.
+/// the picture stays when the callback draws nothing. A target runs until it is disposed or dropped.
 ///
-/// CreateOffscreen, Render, Resize and Dispose may be called from any thread; the rest belongs to the UI thread.
+/// CreateOffscreen, Render, Resize and the disposals may be called from any thread; the rest belongs to the UI thread.
 class Offscreen : public std::enable_shared_from_this<Offscreen> {
   struct Key {};
 
@@ -53,7 +54,7 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   /// 24 or 16, as the canvas finds at start-up; 0 before.
   static inline int DepthBits = 0;
 
-  Offscreen(Key, RenderMethod dynamicRender, int order);
+  Offscreen(Key, RenderMethod dynamicRender, std::shared_ptr<platform::Camera> camera);
   Offscreen(const Offscreen&) = delete;
   Offscreen& operator=(const Offscreen&) = delete;
   ~Offscreen();
@@ -104,8 +105,13 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
     platform::Matrix4 matrix;
   };
 
+  class Painting;
+
+  static std::shared_ptr<Offscreen> Create(RenderMethod dynamicRender, std::shared_ptr<platform::Camera> camera,
+ const Layout& layout);
+
   bool IsLive() const { return image_ && !dispose_; }
-  void ReplaceTexture(int width, int height, Image::Format format, Image::Filter filterMode);
+  void ReplaceTexture(std::shared_ptr<platform::RenderTexture> texture);
   void Destroy();
 
   void FollowLayout();
@@ -115,7 +121,6 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   bool PaintDynamics();
   void CollectSlots();
   void DrawSlots();
-  void MoveTasks();
 
   std::shared_ptr<platform::Camera> camera_;
   std::shared_ptr<Image> image_;
@@ -130,7 +135,7 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   /// Above 0 while a callback runs: the contexts must outlive it.
   int painting_ = 0;
 
-  std::vector<platform::Matrix4> staticTransform_ = std::vector<platform::Matrix4>(1);
+  Vector<platform::Matrix4> staticTransform_;
   /// For the static layers without a transform of their own.
   platform::Matrix4 staticTransformGen_;
   platform::Matrix4 dynamicTransform_;
