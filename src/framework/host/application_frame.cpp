@@ -28,8 +28,7 @@ constexpr int SLEEP_STEP_MILLIS = 50;
 int64_t Now() { return JSystem::CurrentTimeMillis(); }
 
 void AdjustSurfaceLayout() {
-  const Canvas* canvas = Canvas::FindInstance();
-  if (canvas != nullptr && canvas->GetSurfaceManager() != nullptr) canvas->GetSurfaceManager()->AdjustSurfaceLayout();
+  if (SurfaceManagerBase* surfaces = Canvas::GetInstance().GetSurfaceManager()) surfaces->AdjustSurfaceLayout();
 }
 
 void LogDrawCalls() {
@@ -114,7 +113,6 @@ void IApplication::GuiPass(platform::GuiEvent event) {
 }
 
 void IApplication::Repaint() {
-  Graphics::InitGUIGroup();
   try {
     OnDraw();
   } catch (const std::exception& e) {
@@ -125,7 +123,6 @@ void IApplication::Repaint() {
       RemoveFormsAndTerminateIfNone();
     }
   }
-  Graphics::EndGUIGroup();
   renderTime_ = Now() - renderBeginTime_;
   if (Log::IsLoggingDrawCall) LogDrawCalls();
 }
