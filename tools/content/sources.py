@@ -4,6 +4,7 @@ import json
 import re
 import sys
 import tomllib
+import traceback
 import types
 
 from .errors import ContentError, Where, blame
@@ -20,14 +21,19 @@ def forget_modules(root):
 
 def run_modules(root, folder, report):
     """Imports every Python module under `folder` and returns those that ran."""
-    modules = []
+    modules, failed = [], set()
     for path in sorted((root / folder).rglob("[!.]*.py")):
         file = path.relative_to(root)
         try:
             if path.name != "__init__.py":
                 modules.append(importlib.import_module(".".join(file.with_suffix("").parts)))
         except Exception as exception:
-            report.add(blame(exception, Where(str(file))))
+            if not (isinstance(exception, ImportError) and exception.name in failed):
+                report.add(blame(exception, Where(str(file))))
+            # A module that ran halfway must not run again for its next importer, and declare everything twice.
+            failed.update(frame.f_globals["__name__"] for frame, _ in traceback.walk_tb(exception.__traceback__)
+                          if frame.f_code.co_name == "<module>" and frame.f_globals["__name__"].startswith("content."))
+            sys.modules.update(dict.fromkeys(failed))
     return modules
 
 

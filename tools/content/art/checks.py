@@ -7,12 +7,13 @@ from .packs import Image
 from .sprites import Artwork
 
 LOOP_LINE, HIT_LINE = 0, 1
+LOOPING = (32, 33, 34, 44)
 
 #: (archive, animation, frames): the code waits for a frame this late.
 FEWEST_FRAMES = [(BODY, 33, 41), (BODY, 34, 34), (BODY, 41, 4), (EFFECT, 35, 17), (EFFECT, 1, 8), (ENEMY, 0, 4)]
 
 #: (archive, animation, line, what the marker means): the code waits for this marker.
-MARKERS = [*((BODY, index, LOOP_LINE, "loop marker") for index in (32, 33, 34, 44)), (EFFECT, 17, HIT_LINE, "hit marker")]
+MARKERS = [*((BODY, index, LOOP_LINE, "loop marker") for index in LOOPING), (EFFECT, 17, HIT_LINE, "hit marker")]
 
 BACKDROP_LINES = 3
 
@@ -24,7 +25,7 @@ def check(report):
     for archive, index, line, meaning in MARKERS:
         if (animation := archive.at(index)) and not animation.cues(line):
             report.error(animation.where.at("lines"), f"the game waits for a {meaning} on line {line}")
-    for animation in BODY.animations.values():
+    for animation in filter(None, map(BODY.at, LOOPING)):
         _check_loops(animation, report)
     for image in ENEMY.images.values():
         if image.automatic:
@@ -42,11 +43,10 @@ def _sprites(animation):
 
 
 def _check_loops(animation, report):
-    if any(archive is BODY and index == animation.index for archive, index, _, _ in MARKERS):
-        keys = animation.keys(LOOP_LINE)
-        for frame in animation.cues(LOOP_LINE):
-            if not 0 <= keys[frame].u < frame:
-                report.error(animation.where.at("lines"), f"the loop marker at frame {frame} must lead to an earlier one")
+    keys = animation.keys(LOOP_LINE)
+    for frame in animation.cues(LOOP_LINE):
+        if not 0 <= keys[frame].u < frame:
+            report.error(animation.where.at("lines"), f"the loop marker at frame {frame} must lead to an earlier one")
 
 
 def _check_backdrop(animation, report):

@@ -272,8 +272,8 @@ class Pack:
         return things[self.short_name(name)]
 
     def at(self, index):
-        """The animation with that index, or None."""
-        return next((each for each in self.animations.values() if each.index == index), None)
+        """The animation that was declared with that index, or None."""
+        return next((each for each in self.animations.values() if each.index == index and not each.automatic), None)
 
 
 class Archive(Pack):

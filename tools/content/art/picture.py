@@ -85,14 +85,13 @@ class Picture:
 
     def rect(self, x, y, width, height, colour, radius=0):
         """A filled rectangle; `radius` rounds its corners."""
+        x, y, width, height = map(round, (x, y, width, height))
+        if not radius:
+            return self.fill(colour, np.s_[max(y, 0):max(y + height, 0), max(x, 0):max(x + width, 0)])
         xs, ys = self.coordinates()
-        x, y = round(x), round(y)
-        inside = (xs >= x) & (xs < x + width) & (ys >= y) & (ys < y + height)
-        if radius:
-            dx = np.maximum(abs(xs + .5 - x - width / 2) - width / 2 + radius + .5, 0)
-            dy = np.maximum(abs(ys + .5 - y - height / 2) - height / 2 + radius + .5, 0)
-            inside &= np.hypot(dx, dy) <= radius + .35
-        return self.fill(colour, inside)
+        dx = np.maximum(abs(xs + .5 - x - width / 2) - width / 2 + radius + .5, 0)
+        dy = np.maximum(abs(ys + .5 - y - height / 2) - height / 2 + radius + .5, 0)
+        return self.fill(colour, np.hypot(dx, dy) <= radius + .35)
 
     def border(self, x, y, width, height, colour):
         return self._shape(colour, lambda pen: pen.rectangle((x, y, x + width - 1, y + height - 1), outline=1))

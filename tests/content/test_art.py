@@ -1,0 +1,149 @@
+import io
+import struct
+
+import numpy as np
+import PIL.Image
+from support import ContentTest
+
+from tools.content import archive
+from tools.content.art import COM, palette, seb
+
+
+def pixels(png):
+    image = PIL.Image.open(io.BytesIO(png))
+    assert image.mode == "RGBA"
+    return np.array(image)
+
+
+class ArchiveTest(ContentTest):
+    def test_layout_and_coding(self):
+        expected = bytes.fromhex("00000000 0000000b 00000002  00000001 61 00000001 62  00000000 00000006"
+                                 "00000002 00000001 0000  00000002 7879 00000001 7a")
+        self.assertEqual(archive.pack({"a": "xy", "b": b"z"}), expected)
+        self.assertEqual(archive.code(b"\1\2\3", b"\x10\x20"), b"\x11\x22\x13")
+
+    def test_lists_and_file_names(self):
+        self.write("art/a.py", """
+            VOMELLIB.animation(2, "SPINNER", size=(4, 4))
+            walk = COM.animation(7, "WALK", size=(4, 4))
+            COM.mirrored(3, "BACK", of=walk)
+            EVENT.set(2, "party").animation(0, "dance", size=(4, 4))
+            BATTLE_FAR.set(2, "sea").animation(0, "sky", size=(4, 4))
+            ENEMY.animation(5, "SWEAT", size=(4, 4))
+            SYSTEM.picture_file("battery.png", (8, 6))
+        """)
+        self.build()
+        self.assertEqual(self.entries("com")["seb.inf"], b"3\tcom-walk.seb,u\n7\tcom-walk.seb")
+        self.assertIn("seb2.inf", self.entries("event"))
+        self.assertIn("img02.inf", self.entries("battle_far"))
+        self.assertEqual(self.entries("enemy")["img.inf"], b"300\tenemy-page-300.png")
+        self.assertEqual(pixels(self.entries("system")["battery.png"]).shape, (6, 8, 4))
+        plain = archive.unpack((self.root / "assets/Data/vomellib.dat").read_bytes())
+        self.assertTrue(plain["img.inf"].endswith(b".png,bin"))
+        self.assertIn("sound/snd.txt", (self.root / "assets/Data/filelist").read_text().split("\n"))
+
+
+class AnimationTest(ContentTest):
+    def test_keys_point_at_their_pixels_on_every_page(self):
+        self.write("art/a.py", """
+            @COM.animation(0, "BIG", size=(100, 90), origin="bottom", frames=7)
+            def big(frame):
+                return Picture((100, 90), list(RAMPS)[frame])
+        """)
+        self.build()
+        entries = self.entries("com")
+        data = entries["com-big.seb"]
+        self.assertEqual(struct.unpack_from(">b3h", data), (-1, 1, 7, 7))
+        keys = list(struct.iter_unpack(">4hB4hB", data[7:]))
+        self.assertEqual({key[1] for key in keys}, {0, 1})
+        for frame, page, x, y, _, u, v, width, height, _ in keys:
+            self.assertEqual((x, y, width, height), (-50, -90, 100, 90))
+            shown = pixels(entries[f"com-page-{page}.png"])[v:v + height, u:u + width]
+            self.assertTrue((shown == palette.colour(palette.RAMP_NAMES[frame])).all())
+
+    def test_held_frames_stand_still_and_keyed_ones_glide(self):
+        self.write("art/a.py", """
+            dot = Sprites(1, (2, 2))[0]
+            COM.animation(0, "A", lines=[hold([dot, dot.at(9, 0)], 3), {1: dot.at(2, 0), 4: dot.at(12, 0)}, {1: CUE, 4: CUE}])
+        """)
+        self.build()
+        animation = COM.at(0)
+        self.assertEqual([key.x for key in animation.keys(0)], [0, 0, 0, 9, 9, 9])
+        self.assertEqual([key.x if key.texture >= 0 else None for key in animation.keys(1)], [None, 2, 5, 8, 12, None])
+        self.assertEqual(animation.cues(2), [1, 4])
+
+    def test_a_loop_target_needs_the_old_format(self):
+        self.assertEqual(seb.encode(2, [[(1, seb.Key(seb.MARKER))]]), struct.pack(">b7hB2h", -1, 1, 2, 1, 1, -99, 0, 0, 0, 0, 0))
+        self.assertEqual(seb.encode(9, [[(8, seb.Key(seb.MARKER, u=5))]]), struct.pack(">14h", 1, 9, 1, 0, 8, -99, 5, *[0] * 7))
+
+    def test_constants(self):
+        self.write("art/a.py", """
+            COM.animation(4, "RESCOM_SEB_NEW", size=(4, 4), frames=["dim", "lit"], hold=2, also="FRESH")
+            COM.animation(AUTO, "oak", size=(4, 4))
+        """)
+        self.build()
+        for text in ["RESCOM_SEB_NEW = 4;", "RESCOM_SEB_FRESH = 4;", "RESCOM_FRAME_NEW_LIT = 2;"]:
+            self.assertIn(text, self.header("res_com"))
+        self.assertEqual(COM.find("animation", "oak").index, 5)
+        self.assertEqual([where.field for where, _ in self.report.placeholders], ["com/new", "com/oak"])
+        written = (self.root / "headers/res_com.h").stat().st_mtime_ns
+        self.write("art/b.py", 'COM.animation(AUTO, "elm", size=(4, 4))')
+        self.build()
+        self.assertEqual((self.root / "headers/res_com.h").stat().st_mtime_ns, written)
+
+    def test_faults_name_their_place(self):
+        box = "Sprites(1, (4, 4))[0]"
+        for source, message in [
+            ('COM.animation(1, "A", size=(4, 4))\nCOM.animation(1, "B", size=(4, 4))',
+             "a.py:3: error: RESCOM_SEB_B.index: 1 is already RESCOM_SEB_A, declared at content/art/a.py:2"),
+            ('COM.animation(1, "A", size=(4, 0))', "a.py:2: error: a.size"),
+            ('COM.animation(1, "A", size=(4, 4), frames=0)', "a.py:2: error: RESCOM_SEB_A.frames"),
+            ("x = 1\nx = (", "a.py:3: error"),
+            ('grid("ab abc", a="ink", b="ink")', "a.py:2: error: row 2"),
+            ('@COM.animation(1, "A", size=(9, 9))\ndef a():\n  return ball((0, 0, 0), 2, "laef")',
+             "a.py:4: error: a: unknown material 'laef' (try leaf"),
+            ('COM.animation(1, "A", size=(9, 9), draw=ball((0, 0, 0), 9))', "a.py:2: error: a: the picture sticks out"),
+            ('P = grid("#")\nCOM.animation(1, "A", size=(1, 1), draw=lambda: P.fill("white"))', "draw on a .copy()"),
+            ('COM.mirrored(2, "B", of=COM.animation(1, "A", size=(5, 4)))', "make its width even"),
+            (f'BODY.animation(32, "A", lines=[[{box}]])', "waits for a loop marker on line 0"),
+            (f'BODY.animation(32, "A", lines=[[{box}, loop_to(1)]])', "must lead to an earlier one"),
+            (f'BODY.animation(33, "A", lines=[[{box}] * 39 + [loop_to(0)]])', "needs at least 41, not 40"),
+            (f'EFFECT.animation(17, "A", lines=[[CUE], [{box}]])', "waits for a hit marker on line 1"),
+            ('SEARCH_BACK.set(0, "a").animation(0, "b", lines=[region(0, 0, 0, (4, 4))])', "has lines 0 to 2"),
+            ('ENEMY.image(AUTO, "kit", (4, 4))', "cannot be AUTO"),
+        ]:
+            with self.subTest(message):
+                self.write("art/a.py", source)
+                self.assertIn(message, self.failure())
+
+    def test_a_broken_helper_is_reported_once(self):
+        self.write("art/a.py", "from . import b")
+        self.write("art/b.py", 'COM.animation(1, "A", size=(4, 4))\n1 / 0')
+        self.write("art/c.py", "from .b import *")
+        self.assertEqual(self.failure(), "content/art/b.py:3: error: ZeroDivisionError: division by zero")
+
+
+class CacheTest(ContentTest):
+    def test_an_edit_repaints_only_what_it_can_change(self):
+        log = self.root / "painted"
+        source = """
+            from . import shared
+            def painted(name, colour):
+                with open(%r, "a") as log:
+                    log.write(name)
+                return Picture((2, 2), colour)
+            COM.animation(0, "A", size=(2, 2), draw=lambda: painted("a", shared.colour()))
+            COM.animation(1, "B", size=(2, 2), draw=lambda: painted("b", "red"))
+        """ % str(log)
+
+        def repainted(colour, comment=""):
+            log.write_text("")
+            self.write("art/shared.py", f"{comment}COLOUR = {colour!r}\ndef colour(): return COLOUR")
+            self.write("art/a.py", source)
+            self.build()
+            return sorted(log.read_text())
+
+        self.assertEqual(repainted("leaf"), ["a", "b"])
+        self.assertEqual(repainted("leaf", "# This moves every line.\n"), [])
+        self.assertEqual(repainted("gold"), ["a"])
+        self.assertTrue((pixels(self.entries("com")["com-page-0.png"])[1, 1] == palette.colour("gold")).all())

@@ -1,0 +1,115 @@
+from support import ContentTest
+
+from tools.content.schemas import harvests, maps, motions, skill_effects
+from tools.content.tables import *
+
+TALKS = Table("talks", ids=AUTO, fixed={"TALK_HELLO": 1}, columns=dict(pages=List(Text(), default=None)))
+EVENTS = Table("events", ids=SPARSE, columns=dict(
+    once=Flag(default=True),
+    kind=Enum(["plain", "talk"], default="plain"),
+    subject=Switch("kind", {"talk": Ref("talks")}, Byte(default=-1)),
+    script=List(Command({"wait": (4, dict(frames=Int(1))), "say": (7, dict(talk=Ref("talks", none=-1)))}), default=[]),
+    names=PipeList(default=[]),
+))
+
+
+class TableTest(ContentTest):
+    def test_rows_become_positional_fields(self):
+        self.write("tables/talks/a.toml", '[bye]\npages = ["So\\nlong", "Bye"]\n[later]')
+        self.write("tables/talks/b.toml", '[hello]\nid = "TALK_HELLO"\npages = []')
+        self.write("tables/events.toml", """
+            [last]
+            id = 9
+            once = false
+            kind = "talk"
+            subject = "later"
+            script = [["wait", 5], { do = "say", talk = "hello" }, ["say"]]
+            names = ["a", "b"]
+            [first]
+            id = 2
+        """)
+        self.build(TALKS, EVENTS)
+        entries = self.entries("xls")
+        listed = entries["scr.inf"].decode().split("\n")
+        self.assertEqual(len(listed), 30)
+        self.assertEqual(entries[listed[11]], b"0\t2\tSo<br>long\tBye\n1\t0\n2\t-1")
+        self.assertEqual(entries[listed[12]].replace(b"\t", b" "), b"2 0 0 -1 0 0\n9 1 1 2 3 2 4 5 2 7 1 2 7 -1 2|a|b")
+        self.assertIn("TALK_HELLO = 1;", self.header("talks"))
+
+    def test_faults_name_file_line_and_field(self):
+        for source, message in [
+            ("[a]\nid = 1\nsubject = 200", "3: error: a.subject: 200 is outside -128 to 127"),
+            ('[a]\nid = 1\n\nscript = [\n  ["wait", 1],\n  ["say", "nobody"]]', "4: error: a.script[1].talk: unknown row"),
+            ("[a]\nid = 1\nonec = true", "3: error: a.onec: unknown column"),
+            ("[a]\nid = 1\nonce = 0", "3: error: a.once: expected true or false"),
+            ('[z]\nid = 0\n[a]\nid = 1\nkind = "talk"', "3: error: a.subject: is missing"),
+            ("[a]\nonce = true", "1: error: a.id: is missing"),
+            ("[a]\nid = 1\n[b]\nid = 1", "4: error: b.id: 1 is already used at content/tables/events.toml:2"),
+            ('[a]\nid = 1\nnames = ["a|b"]', "3: error: a.names[0]: cannot hold '|'"),
+            ("[a]\nid = 1\nonce = tru", "3: error: once:"),
+        ]:
+            with self.subTest(message):
+                self.write("tables/events.toml", source)
+                self.assertIn(f"content/tables/events.toml:{message}", self.failure(TALKS, EVENTS))
+
+    def test_gaps_missing_fixed_rows_and_stray_files(self):
+        self.write("tables/talks.toml", "[a]\nid = 2")
+        self.write("tables/tlaks.toml", "")
+        self.assertIn("unknown table 'tlaks'", self.failure(TALKS))
+        (self.root / "content/tables/tlaks.toml").unlink()
+        message = self.failure(TALKS)
+        self.assertIn("no row has the id 0", message)
+        self.assertIn("TALK_HELLO: the code needs a row with the id 1", message)
+
+    def test_a_row_names_its_icon(self):
+        row = '[fish]\nid = 0\nname = "Fish"\nicon = "fish"\ncategory = "food"\nprice = 5\nloot = [[["food", "ore"], 90, 1, %d]]'
+        self.write("tables/harvests.toml", row % 2)
+        self.assertIn("harvests.toml:4: error: fish.icon: unknown image", self.failure(harvests.harvests))
+        self.build(harvests.harvests, lenient=True)
+        self.write("art/a.py", 'GAME.sheet(AUTO, "harvest_icons", (16, 16), columns=2, cells=3).cell("fish")')
+        self.build(harvests.harvests)
+        self.assertEqual(self.entries("xls")["harvests.txt"].replace(b"\t", b" "), b"0 Fish 1 1 1 4 5 90 1 2 5 0")
+
+    def test_motions_and_hits_need_their_cues(self):
+        art_source = """
+            box = Sprites(1, (4, 4))[0]
+            ENEMY.animation(1, "move", lines=[[%s], [box]])
+            EFFECT.animation(3, "pop", lines=[[box], [%s]])
+        """
+        self.write("tables/motions.toml", "".join(f'[m{i}]\nid = {i}\nplayer = "move"\nenemy = "move"\n' for i in range(13)))
+        self.write("tables/skill_effects.toml", '[pop]\nid = 0\nscript = [["sprite", "pop", 10, -20], ["wait", 5], ["flash"]]')
+        self.write("art/a.py", art_source % ("box", "box"))
+        message = self.failure(motions.motions, skill_effects.skill_effects)
+        for field in ["m1.player", "m5.enemy", "m3.player", "m9.player", "pop.script"]:
+            self.assertIn(field, message)
+        self.assertNotIn("m0.", message)
+        self.write("art/a.py", art_source % ("CUE", "CUE"))
+        self.build(motions.motions, skill_effects.skill_effects)
+        entries = self.entries("skill")
+        self.assertEqual(entries[entries["list.inf"].decode()], b"3,4,0,3,10,-20,2,1,5,1,3")
+
+    def test_maps(self):
+        tables = [maps.maps, maps.chart, *(Table(name, {}) for name in ["chip_models", "areas", "world_chips", "islands"])]
+        for models, regions in [("chip_models", "areas"), ("world_chips", "islands")]:
+            self.write(f"tables/{models}.toml", "[sea]\nid = 0\n[grass]\nid = 1")
+            self.write(f"tables/{regions}.toml", "[cove]\nid = 0")
+        source = '''
+            [home]
+            id = 0
+            legend = { "~" = "sea", g = "grass" }
+            region_legend = { a = "cove" }
+            terrain = """
+              ~g~
+              %s
+            """
+            heights = "...\\n.2."
+            regions = "...\\naA."
+        '''
+        self.write("maps/islands/home.toml", source % "gg~")
+        self.write("maps/chart.toml", source % "gg~")
+        self.build(*tables)
+        cells = "0,0,-1,1 1,0,-1,1 0,0,-1,1 1,0,0,1 1,2,0,0 0,0,-1,1".split()
+        self.assertEqual(self.entries("map")["map0.map"].decode(), "\r\n".join(["2,3", *cells]))
+        self.assertEqual(self.entries("worldmap")["map.map"].decode(), "\n".join(["0,2,3", *cells]))
+        self.write("maps/islands/home.toml", source % "g?~")
+        self.assertIn("islands/home.toml:7: error: home.terrain: '?' (column 1)", self.failure(*tables))
