@@ -1,0 +1,119 @@
+#include "platform/engine/text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/gpu.h"
+
+namespace platform {
+namespace {
+
+constexpr uint32_t WHITE_ARGB = 0xFFFFFFFF;
+
+/// The smallest rectangle around all that is not black.
+TextRect InkOnScreen() {
+  const Bitmap screen = gpu::ReadScreen();
+  int left = screen.width(), top = screen.height(), right = 0, bottom = 0;
+  for (int y = 0; y < screen.height(); ++y) {
+    for (int x = 0; x < screen.width(); ++x) {
+      if (screen.At(x, y) == 0xFF000000) continue;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x + 1);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  return right > 0 ? TextRect{left, top, right - left, bottom - top} : TextRect{};
+}
+
+TEST(MeasureTextTest, WidthsAddUpAndASpaceIsAFullStop) {
+  const TextStyle style{.size = 24};
+  EXPECT_EQ(MeasureText("a b", style), MeasureText("a.b", style));
+  EXPECT_FLOAT_EQ(MeasureText("AV島", style), MeasureText("A", style) + MeasureText("V", style) + 24);
+  EXPECT_LT(MeasureText("ｱ", style), MeasureText("ア", style));
+  EXPECT_GT(MeasureText("a", {.size = 24, .style = FontStyle::Bold}), MeasureText("a", style));
+  EXPECT_EQ(MeasureText("\n\b", style), 0);
+  EXPECT_EQ(MeasureText("\xE5\xB3", style), MeasureText("\xEF\xBF\xBD", style)) << "a cut-off character";
+}
+
+TEST(MeasureTextThreadTest, WorkersMeasureSideBySide) {
+  const auto measureKanji = [] {
+    for (char last = '\x80'; last < '\xBF'; ++last) EXPECT_EQ(MeasureText(std::string("\xE5\xB1") + last, {}), 12);
+  };
+  const std::jthread first(measureKanji);
+  const std::jthread second(measureKanji);
+}
+
+class LabelTest : public testing::Test {
+ protected:
+  LabelTest() { NextFrame(); }
+
+  static void NextFrame() {
+    gpu::BeginFrame();
+    BeginTextFrame();
+  }
+
+  Engine engine{{.width = 320, .height = 340, .headless = true}};
+};
+
+TEST_F(LabelTest, InkFillsTheLineAtEverySizeAndObeysTheClip) {
+  for (const int size : {12, 24, 300}) {
+    NextFrame();
+    DrawLabel("國", {.size = size, .color = WHITE_ARGB}, 10, 20);
+    const TextRect ink = InkOnScreen();
+    EXPECT_NEAR(ink.x + ink.width / 2.0, 10 + size / 2.0, 1 + size / 20.0) << size;
+    EXPECT_NEAR(ink.y + ink.height / 2.0, 20 + size / 2.0, 1 + size / 20.0) << size;
+    EXPECT_NEAR(ink.height, size * 0.9, 1 + size / 20.0) << size;
+  }
+
+  NextFrame();
+  DrawLabel("■■", {.size = 40, .color = 0xFF20FF40}, 0, 0, TextRect{10, 12, 15, 9});
+  EXPECT_EQ(InkOnScreen(), (TextRect{10, 12, 15, 9}));
+  EXPECT_EQ(gpu::ReadScreen().At(15, 15), 0xFF20FF40);
+}
+
+TEST_F(LabelTest, TextDrawnBeforeAndAfterTheGlyphCacheOverflowsIsIntact) {
+  const TextStyle small{.size = 20, .color = WHITE_ARGB};
+  DrawLabel("Island", small, 0, 0);
+  const Bitmap expected = gpu::ReadPixels({0, 0, 100, 24});
+
+  NextFrame();
+  DrawLabel("Island", small, 0, 0);
+  for (int size = 200; size < 256; ++size) DrawLabel("國", {.size = size, .color = WHITE_ARGB}, 0, 70);
+  DrawLabel("Island", small, 0, 30);
+  EXPECT_TRUE(gpu::ReadPixels({0, 0, 100, 24}) == expected);
+  EXPECT_TRUE(gpu::ReadPixels({0, 30, 100, 24}) == expected);
+}
+
+TEST_F(LabelTest, RecordHoldsWhatAPlayerCanReadAlsoWithoutPixels) {
+  gpu::SetPixelsEnabled(false);
+  const TextStyle style{.size = 20};
+  DrawLabel("stale", style, 0, 0);
+  NextFrame();
+
+  DrawLabel("島島", style, 12, 12);  // The shadow of the fourth.
+  DrawLabel("島島", style, 10, 40);
+  DrawLabel("山山", style, 10, 70, TextRect{0, 0, 30, 80});
+  DrawLabel("島島", style, 10, 10);
+  DrawLabel("clipped", style, 10, 100, TextRect{0, 0, 30, 80});
+  DrawLabel("outside", style, 400, 0);
+  DrawLabel("invisible", {.color = 0x00FFFFFF}, 0, 0);
+  DrawLabel("  ", style, 0, 0);
+  {
+    const UnrecordedLabels decoration;
+    DrawLabel("outline", style, 0, 0);
+  }
+
+  const std::vector<DrawnText> texts = DrawnTexts();
+  ASSERT_EQ(texts.size(), 3U);
+  EXPECT_EQ(texts[0].rect, (TextRect{10, 40, 40, 20}));
+  EXPECT_EQ(texts[1].text, "山山");
+  EXPECT_EQ(texts[1].rect, (TextRect{10, 70, 20, 10}));
+  EXPECT_EQ(texts[2].rect, (TextRect{10, 10, 40, 20}));
+}
+
+}  // namespace
+}  // namespace platform
