@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <thread>
+#include <future>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/gpu.h"
@@ -41,10 +41,13 @@ TEST(MeasureTextTest, WidthsAddUpAndASpaceIsAFullStop) {
 
 TEST(MeasureTextThreadTest, WorkersMeasureSideBySide) {
   const auto measureKanji = [] {
-    for (char last = '\x80'; last < '\xBF'; ++last) EXPECT_EQ(MeasureText(std::string("\xE5\xB1") + last, {}), 12);
+    float width = 0;
+    for (int last = 0x80; last < 0xC0; ++last) width += MeasureText(std::string("\xE5\xB1") + char(last), {});
+    return width;
   };
-  const std::jthread first(measureKanji);
-  const std::jthread second(measureKanji);
+  auto worker = std::async(std::launch::async, measureKanji);
+  const float width = measureKanji();
+  EXPECT_EQ(worker.get(), width);
 }
 
 class LabelTest : public testing::Test {

@@ -51,7 +51,8 @@ class DrawStage {
   /// Runs one frame that draws `scene` into an offscreen, and lets `show` put its picture on the screen.
   void PaintOffscreen(const Scene& scene, const std::function<void(Graphics&, Image&)>& show) {
     if (offscreen_ == nullptr) {
-      const auto layout = [] { return Offscreen::Layout{256, 256}; };
+      // Opaque like the screen: subtracting also lowers the target's alpha.
+      const auto layout = [] { return Offscreen::Layout{256, 256, Image::Format::RGB24}; };
       offscreen_ = Offscreen::CreateOffscreen({}, {}, layout, 0);
     }
     offscreen_->DynamicRender = [&scene](Graphics& g, Offscreen& target) {

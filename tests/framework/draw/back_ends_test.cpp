@@ -126,10 +126,10 @@ TEST_F(BackEndsTest, ArcsRunAnticlockwiseFromThreeOClock) {
         g.FillArc(0, 0, 6, 6, NAN, 90);
       },
       {"...RR...BBBB.",  //
-       "...RRR.B....B",  //
+       "...RRR.BB..B.",  // The ring's first segment is twice as long as the others.
        "...RRR.B....B",  //
        "BBB....B....B",  //
-       "BBB....B....B",  //
+       "BBB....BB..BB",  //
        ".BB.....BBBB."});
 }
 
