@@ -11,8 +11,8 @@
 namespace platform {
 namespace {
 
-using vomel::test::TONE_MILLIS;
-using vomel::test::ToneFile;
+using support::TONE_MILLIS;
+using support::ToneFile;
 
 class SilentAudioTest : public testing::Test {
  protected:

@@ -19,7 +19,7 @@ Bytes Hex(std::string_view digits) {
   return bytes;
 }
 
-Bytes PackArchive(std::initializer_list<ArchiveEntry> entries) {
+Bytes PackArchive(const std::vector<ArchiveEntry>& entries) {
   namespace StreamUtil = vomel::StreamUtil;
   vomel::ByteArrayOutputStream data;
   vomel::Vector<int> offsets;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/vector.h"
 
@@ -20,6 +20,6 @@ struct ArchiveEntry {
 };
 
 /// An uncoded archive for `JarInflater`.
-vomel::Bytes PackArchive(std::initializer_list<ArchiveEntry> entries);
+vomel::Bytes PackArchive(const std::vector<ArchiveEntry>& entries);
 
 }  // namespace support

@@ -1,23 +1,19 @@
 #include "support/resource_files.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "platform/engine/files.h"
 #include "platform/engine/paths.h"
 
-namespace vomel::test {
+namespace support {
 namespace {
+
+using vomel::Bytes;
+using vomel::Sprite;
 
 /// Appends each value as `size` big-endian bytes.
 void Put(Bytes& out, int size, std::initializer_list<int> values) {
   for (const int value : values) {
     for (int shift = 8 * (size - 1); shift >= 0; shift -= 8) out.Add(static_cast<uint8_t>(value >> shift));
   }
-}
-
-void PutBlock(Bytes& out, const Bytes& block) {
-  Put(out, 4, {block.Size()});
-  out.AddAll(block);
 }
 
 void PutVersion0Key(Bytes& out, const Sprite& key) {
@@ -34,7 +30,7 @@ void PutVersion1Key(Bytes& out, const Sprite& key) {
   Put(out, 2, {key.frameNo, key.texId, key.transX, key.transY});
   Put(out, 1, {key.blend});
   if (key.HasImage() ? key.blend != Sprite::BLEND_NONE : key.texId <= -2 && key.texId >= -6) Put(out, 4, {key.color});
-  if (key.HasImage() || key.texId == TEXID_HIDELINE) Put(out, 2, {key.u, key.v});
+  if (key.HasImage() || key.texId == vomel::TEXID_HIDELINE) Put(out, 2, {key.u, key.v});
   Put(out, 2, {key.w, key.h});
   if (key.HasImage()) Put(out, 1, {(key.reversU ? 1 : 0) | (key.reversV ? 2 : 0)});
 }
@@ -55,29 +51,8 @@ Bytes SebFile(int version, int frames, const std::vector<std::vector<Sprite>>& l
 
 Bytes PngFile(const platform::Bitmap& picture) { return Bytes(platform::EncodePng(picture)); }
 
-Bytes TextFile(std::string_view text) { return {text.begin(), text.end()}; }
-
-Bytes ArchiveFile(const NamedFiles& entries) {
-  Bytes names;
-  Bytes offsets;
-  Bytes sizes;
-  Bytes data;
-  for (const auto& [name, content] : entries) {
-    PutBlock(names, TextFile(name));
-    Put(offsets, 4, {data.Size()});
-    Put(sizes, 4, {content.Size()});
-    PutBlock(data, content);
-  }
-  const int count = static_cast<int>(entries.size());
-  Bytes out;
-  Put(out, 4, {0, data.Size(), count});
-  for (const Bytes& part : {names, offsets, sizes, Bytes(count), data}) out.AddAll(part);
-  return out;
-}
-
 Bytes ToneFile() {
-  std::ifstream file(platform::paths::ExecutableFolder() + "/test-files/data/sound/tone.ogg", std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  return Bytes(platform::files::Read(platform::paths::ExecutableFolder() + "/test-files/data/sound/tone.ogg").value());
 }
 
-}  // namespace vomel::test
+}  // namespace support

@@ -9,6 +9,7 @@
 #include "framework/draw/resource_manager.h"
 #include "framework/draw/text_layout.h"
 #include "framework/host/application.h"
+#include "framework/host/scope_exit.h"
 #include "framework/lang/language.h"
 #include "framework/render/image.h"
 #include "framework/render/offscreen.h"
@@ -46,18 +47,6 @@ std::shared_ptr<Seb> ApplicationBalloon() {
   }
   return app->GetResource()->seb[BALLOON_SEB];
 }
-
-/// Hides pictographs for as long as it lives.
-class HiddenPictographs {
- public:
-  HiddenPictographs() { TextLayout::SetPictographVisible(false); }
-  ~HiddenPictographs() { TextLayout::SetPictographVisible(wereVisible_); }
-  HiddenPictographs(const HiddenPictographs&) = delete;
-  HiddenPictographs& operator=(const HiddenPictographs&) = delete;
-
- private:
-  bool wereVisible_ = TextLayout::IsPictographVisible();
-};
 
 }  // namespace
 
@@ -189,7 +178,8 @@ void Balloon::DrawText(Graphics& g, float x, float y) const {
     }
   };
   {
-    const HiddenPictographs hidden;
+    const ScopeExit restore([were = TextLayout::IsPictographVisible()] { TextLayout::SetPictographVisible(were); });
+    TextLayout::SetPictographVisible(false);
     const String uncolored = markedUp ? TextLayout::RemoveColorTag(text_) : String();
     g.SetColor(COLOR_SHADOW);
     for (const float drop : {0.5F, 0.25F}) draw(markedUp ? uncolored : text_, drop);

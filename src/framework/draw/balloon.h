@@ -23,7 +23,7 @@ class Balloon {
   static constexpr int COLOR_BLACK = static_cast<int>(0xFF1E1E1E);
   static constexpr int COLOR_SHADOW = static_cast<int>(0xFFACACAC);
 
-  /// Fills the spaces beside the text; `y` is the top of the text's line.
+  /// Fills the spaces beside the text; `y` is the top of the text's line. All are relative to the balloon's point.
   /// A recorded balloon calls it later, so it must own, not borrow, what it captures.
   using BalloonRender = std::function<void(Graphics& g, float y, const RectangleF& left, const RectangleF& right)>;
 

@@ -9,6 +9,7 @@
 #include "framework/core/jsystem.h"
 #include "framework/core/record_store.h"
 #include "framework/draw/graphics.h"
+#include "framework/host/scope_exit.h"
 #include "framework/host/ui_thread.h"
 #include "framework/render/image.h"
 
@@ -33,18 +34,6 @@ void DisposeInSlices(const auto& resources) {
     return true;
   });
 }
-
-/// Gives an animation a drawing offset for as long as it lives.
-class ScopedOffset {
- public:
-  ScopedOffset(Seb& seb, PointF offset) : seb_(seb) { seb_.SetOffset(offset.x, offset.y); }
-  ~ScopedOffset() { seb_.ClearOffset(); }
-  ScopedOffset(const ScopedOffset&) = delete;
-  ScopedOffset& operator=(const ScopedOffset&) = delete;
-
- private:
-  Seb& seb_;
-};
 
 }  // namespace
 
@@ -101,7 +90,9 @@ void ResourceManager::DrawSebAnchor(Graphics& g, float x, float y, int sebId, in
   Seb& animation = *seb[sebId];
   if (animation.GetMaxFrame() == 0) return;
   frame %= animation.GetMaxFrame();
-  const ScopedOffset offset(animation, GetSebAnchorPosition(0, 0, sebId, frame, anchor));
+  const PointF offset = GetSebAnchorPosition(0, 0, sebId, frame, anchor);
+  animation.SetOffset(offset.x, offset.y);
+  const ScopeExit clear([&] { animation.ClearOffset(); });
   animation.DrawFrame(g, x, y, img, frame);
 }
 

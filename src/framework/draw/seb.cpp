@@ -7,28 +7,19 @@
 #include "framework/draw/graphics.h"
 #include "framework/draw/seb_tables.h"
 #include "framework/draw/sprite_blend.h"
+#include "framework/host/scope_exit.h"
 
 namespace vomel {
 namespace {
 
-/// Mirrors the images drawn during its life as a sprite asks.
-class SpriteFlip {
- public:
-  SpriteFlip(Graphics& g, const Sprite& sprite)
-      : g_(g),
-        mode_((sprite.reversU ? Graphics::FLIP_HORIZONTAL : 0) | (sprite.reversV ? Graphics::FLIP_VERTICAL : 0)) {
-    if (mode_ != Graphics::FLIP_NONE) g_.SetFlipMode(mode_);
-  }
-  ~SpriteFlip() {
-    if (mode_ != Graphics::FLIP_NONE) g_.SetFlipMode(Graphics::FLIP_NONE);
-  }
-  SpriteFlip(const SpriteFlip&) = delete;
-  SpriteFlip& operator=(const SpriteFlip&) = delete;
-
- private:
-  Graphics& g_;
-  int mode_;
-};
+void DrawRegion(Graphics& g, float x, float y, Image* image, const Sprite& sprite) {
+  const int flip = (sprite.reversU ? Graphics::FLIP_HORIZONTAL : 0) | (sprite.reversV ? Graphics::FLIP_VERTICAL : 0);
+  if (flip != Graphics::FLIP_NONE) g.SetFlipMode(flip);
+  const ScopeExit unflip([&] {
+    if (flip != Graphics::FLIP_NONE) g.SetFlipMode(Graphics::FLIP_NONE);
+  });
+  g.DrawImage(image, x, y, sprite.u, sprite.v, sprite.w, sprite.h);
+}
 
 void DrawShape(Graphics& g, float x, float y, const Sprite& sprite) {
   const auto w = static_cast<float>(sprite.w);
@@ -125,10 +116,9 @@ void Seb::Draw(Graphics& g, float x, float y, const ImageList& img, const Sprite
   const auto blend = ScopedSpriteBlend(g, sprite);
   if (shape) {
     DrawShape(g, x, y, sprite);
-    return;
+  } else {
+    DrawRegion(g, x, y, img[sprite.texId].get(), sprite);
   }
-  const SpriteFlip flip(g, sprite);
-  g.DrawImage(img[sprite.texId], x, y, sprite.u, sprite.v, sprite.w, sprite.h);
 }
 
 String Seb::ToString() const { return "[" + name_ + "] vomel.ulvex.ui.Seb"; }

@@ -10,6 +10,7 @@
 #include "framework/draw/pictograph.h"
 #include "framework/draw/text_layout.h"
 #include "framework/draw/text_markup.h"
+#include "framework/host/scope_exit.h"
 #include "framework/lang/language.h"
 
 namespace vomel {
@@ -19,18 +20,6 @@ constexpr float UNBOUNDED = TextLayout::UNBOUNDED;
 
 /// A size tag beyond this is damaged: its glyphs would be larger than the screen many times over.
 constexpr int MAX_TAG_FONT_SIZE = 1000;
-
-/// Makes fonts measure their text literally: the pieces of a translated text are neither keys nor markup.
-class LiteralMeasuring {
- public:
-  LiteralMeasuring() { Font::LT_DISABLE_TEXTLAYOUT = true; }
-  ~LiteralMeasuring() { Font::LT_DISABLE_TEXTLAYOUT = false; }
-  LiteralMeasuring(const LiteralMeasuring&) = delete;
-  LiteralMeasuring& operator=(const LiteralMeasuring&) = delete;
-
- private:
-  Graphics::AutoTextLayoutScope noMarkup_{false};
-};
 
 /// Where content of `size` begins inside `room`. Without a limit it is placed about 0.
 float AlignedStart(float room, float size, bool centered, bool atEnd) {
@@ -109,7 +98,8 @@ class Composer {
         RestoreFontSize();
         break;
       case Style:
-        if (const int code = tag.Number(); code >= Font::STYLE_PLAIN && code <= Font::STYLE_ITALIC) font_.SetStyle(code);
+        if (const int code = tag.Number(); code >= Font::STYLE_PLAIN && code <= Font::STYLE_ITALIC)
+          font_.SetStyle(code);
         break;
       case EndStyle:
         font_.SetStyle(style_.font.GetStyle());
@@ -325,7 +315,11 @@ class Composer {
 ComposedText ComposeText(const String& text, const LayoutStyle& style) {
   if (text.IsEmpty()) return {};
   String processed = Language::TranslateText(text).ReplaceAll("<br>", "\n");
-  const LiteralMeasuring literal;
+
+  // The pieces of a translated text are measured as they stand: they are neither keys nor markup.
+  const Graphics::AutoTextLayoutScope noMarkup(false);
+  Font::LT_DISABLE_TEXTLAYOUT = true;
+  const ScopeExit translateAgain([] { Font::LT_DISABLE_TEXTLAYOUT = false; });
   return Composer(std::move(processed), style).Run();
 }
 

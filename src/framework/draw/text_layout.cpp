@@ -28,7 +28,7 @@ bool ShrinkOneStep(Font& font) {
   const int height = font.GetHeight();
   for (int size = height - 1; size >= 1; --size) {
     font.SetSize(size, false);
-    if (font.GetHeight() < height) return true;
+    if (font.GetHeight() < height) return font.GetHeight() >= 1;
   }
   return false;
 }

@@ -6,6 +6,7 @@
 
 #include "framework/draw/graphics.h"
 #include "framework/draw/text_layout.h"
+#include "framework/host/scope_exit.h"
 #include "framework/lang/language.h"
 
 namespace vomel {
@@ -21,18 +22,13 @@ size_t cachePointer = 0;
 /// Gives a font the size that the format or the language asks for, and keeps it from being shrunk a second time.
 class SizedFont {
  public:
-  SizedFont(const Font& font, const TextFormat& lf) : font_(font) {
-    if (lf.GetFont() != TextFormat::UNSET) {
-      if (!Language::Japanese() && lf.GetFont() != font.GetSize()) font_.SetSize(lf.GetFont());
-    } else if (font.IsNeedLocalizeScale()) {
-      font_.SetSize(font.GetLocalizeScale());
-      lostHeight_ = font.GetHeight() - font_.GetHeight();
-      locked_ = true;
-      Font::LockLocalizeSetting();
-    }
+  SizedFont(const Font& font, const TextFormat& lf) : font_(font), shrunk_(font_.FitToLanguage(lf)) {
+    if (!shrunk_) return;
+    lostHeight_ = font.GetHeight() - font_.GetHeight();
+    Font::LockLocalizeSetting();
   }
   ~SizedFont() {
-    if (locked_) Font::UnlockLocalizeSetting();
+    if (shrunk_) Font::UnlockLocalizeSetting();
   }
   SizedFont(const SizedFont&) = delete;
   SizedFont& operator=(const SizedFont&) = delete;
@@ -43,23 +39,8 @@ class SizedFont {
 
  private:
   Font font_;
+  bool shrunk_;
   int lostHeight_ = 0;
-  bool locked_ = false;
-};
-
-/// Turns the context's font-scale offset off while a text that places itself vertically is drawn.
-class NoFontScaleOffset {
- public:
-  NoFontScaleOffset(Graphics& g, bool active) : g_(g), wasEnabled_(g.IsFontScaleOffsetEnable()) {
-    if (active) g_.SetFontScaleOffsetEnable(false);
-  }
-  ~NoFontScaleOffset() { g_.SetFontScaleOffsetEnable(wasEnabled_); }
-  NoFontScaleOffset(const NoFontScaleOffset&) = delete;
-  NoFontScaleOffset& operator=(const NoFontScaleOffset&) = delete;
-
- private:
-  Graphics& g_;
-  bool wasEnabled_;
 };
 
 }  // namespace
@@ -89,7 +70,9 @@ void TextLayout::Draw(const TextFormat& lf, Graphics& g, const String& text, flo
   const bool topAnchored = (anchor & (Graphics::ANCHOR_MIDDLE | Graphics::ANCHOR_BOTTOM)) == 0;
   if (topAnchored) y += font.LostHeight() / 2;
 
-  const NoFontScaleOffset offset(g, !topAnchored);
+  // A text that places itself vertically needs no centring under the font scale.
+  const ScopeExit restore([&g, was = g.IsFontScaleOffsetEnable()] { g.SetFontScaleOffsetEnable(was); });
+  if (!topAnchored) g.SetFontScaleOffsetEnable(false);
   LayOutCached(text, w, h, color, lineSpace, anchor, font->GetSize(), g.GetScale())->Draw(g, x, y);
 }
 

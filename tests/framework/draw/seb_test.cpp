@@ -11,7 +11,7 @@
 namespace vomel {
 namespace {
 
-using test::SebFile;
+using support::SebFile;
 using testing::ElementsAre;
 
 std::vector<int> OverFrames(const Seb& seb, int line, int Sprite::*field) {
@@ -38,7 +38,8 @@ TEST(SebTest, ReadsTheBytesOfBothVersions) {
   EXPECT_EQ(current.GetMaxFrame(), 9);
   EXPECT_EQ(current.GetSprite(0, 0), (Sprite{0, 5, 200, 4, 8, 9, -128, 2, false, true, Sprite::BLEND_NONE, 0, true}))
       << "an opaque alpha blend is no blend";
-  EXPECT_EQ(current.GetSprite(1, 0), (Sprite{.frameNo = 1, .texId = -99, .w = 7, .h = 1, .transX = 200, .present = true}));
+  EXPECT_EQ(current.GetSprite(1, 0),
+            (Sprite{.frameNo = 1, .texId = -99, .w = 7, .h = 1, .transX = 200, .present = true}));
 }
 
 TEST(SebTest, InterpolatesOffsetsAndShapeSizesBetweenKeysOnly) {

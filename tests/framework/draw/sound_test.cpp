@@ -30,7 +30,7 @@ class SoundFixture : public testing::Test {
 
   /// Makes a new sound and plays it.
   SoundBase& Start(int type, int loop = SoundBase::LOOP_NONE) {
-    sounds.push_back(std::make_shared<SoundOGG>(platform::AudioClip::Decode(test::ToneFile()), type, loop));
+    sounds.push_back(std::make_shared<SoundOGG>(platform::AudioClip::Decode(support::ToneFile()), type, loop));
     player.Play(*sounds.back());
     return *sounds.back();
   }
@@ -68,7 +68,7 @@ TEST_F(SoundTest, ANewSoundTakesThePortOfTheLowestPriorityNotAboveItsOwn) {
   Start(EFFECT, SoundBase::LOOP_FOREVER);
   EXPECT_EQ(Playing(), "#....##.#");
 
-  Clock::Sleep(test::TONE_MILLIS);
+  Clock::Sleep(support::TONE_MILLIS);
   Start(EFFECT);
   EXPECT_EQ(Playing(), "#.......##") << "ended sounds free their ports";
 }
@@ -76,12 +76,12 @@ TEST_F(SoundTest, ANewSoundTakesThePortOfTheLowestPriorityNotAboveItsOwn) {
 TEST_F(SoundTest, PlayingAgainRestartsOnTheSamePortAtTheNewVolume) {
   SoundBase& effect = Start(EFFECT);
   const auto* const source = player.GetAudioSource(effect);
-  Clock::Sleep(test::TONE_MILLIS - 1);
+  Clock::Sleep(support::TONE_MILLIS - 1);
   player.SetVolume(EFFECT, 255);
   EXPECT_FLOAT_EQ(VolumeOf(effect), 127.0F / 255) << "a one-shot keeps the volume it began with";
 
   player.Play(effect);
-  Clock::Sleep(test::TONE_MILLIS - 1);
+  Clock::Sleep(support::TONE_MILLIS - 1);
   EXPECT_EQ(Playing(), "#");
   EXPECT_EQ(player.GetAudioSource(effect), source);
   EXPECT_EQ(VolumeOf(effect), 1);
@@ -146,7 +146,7 @@ class SoundOutputThreadTest : public SoundFixture {
 };
 
 TEST_F(SoundOutputThreadTest, MusicSurvivesABurstOfEffectsAndFollowsVolumeMuteAndPause) {
-  constexpr double FULL = test::TONE_PEAK;
+  constexpr double FULL = support::TONE_PEAK;
   player.SetVolume(MUSIC, 255);
   Start(MUSIC, SoundBase::LOOP_FOREVER);
   ASSERT_TRUE(platform::audio::IsAudible());
