@@ -4,10 +4,15 @@
 
 #include <cstdint>
 
+#include "support/allocation_counter.h"
+
 namespace bench {
 
-/// How often this thread has called operator new.
-int64_t AllocationCount();
+/// A running count of the benchmark thread's allocations.
+inline int64_t AllocationCount() {
+  static const support::AllocationCounter counter;
+  return counter.Count();
+}
 
 /// Times `step` after warming it up, reports its allocations as "allocs", and fails the benchmark if there are any.
 template <typename Step>

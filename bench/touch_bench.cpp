@@ -5,6 +5,7 @@
 #include "framework/host/canvas.h"
 #include "framework/host/surface_base.h"
 #include "framework/host/surface_manager_base.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 
 namespace vomel {
@@ -52,6 +53,7 @@ void PlayMouse(int frame) {
 
 /// A whole frame of touch work: poll, register, dispatch.
 void TouchFrame(benchmark::State& state) {
+  const platform::Engine engine({.headless = true});
   Graphics g;
   ListSurface surface(static_cast<int>(state.range(0)));
   OneSurfaceManager manager;

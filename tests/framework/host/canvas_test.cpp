@@ -8,18 +8,28 @@
 #include "framework/host/depth_probe.h"
 #include "framework/render/offscreen.h"
 #include "platform/engine/input.h"
-#include "support/test_driver.h"
-#include "surface_app.h"
+#include "recording_surface.h"
+#include "support/test_application.h"
 
 namespace vomel {
 namespace {
 
 using testing::ElementsAre;
 
-/// Two stacked areas: the upper, with id 0, is the left half of the lower.
+std::unique_ptr<IApplication> CreateIdleApp() {
+  return std::make_unique<TestApplication>(std::make_shared<FormBase>(0));
+}
+
+/// A surface that fills the window and is 240 units wide, with two stacked areas: the upper, with id 0, is the left
+/// half of the lower.
 class PointerTest : public testing::Test {
  protected:
   PointerTest() {
+    surfaces_.AddSurface(surface_);
+    surfaces_.onLayout = [this] {
+      surface_.SetScaleRatio(static_cast<float>(Canvas::GetInstance().GetWidth()) * 100 / 240);
+    };
+    Canvas::GetInstance().SetSurfaceManager(&surfaces_);
     surface_.onDraw = [this](Graphics&) {
       surface_.AddTouchComponent(9, 0, 0, 240, 100);
       surface_.AddTouchComponent(0, 0, 0, 120, 100);
@@ -32,8 +42,9 @@ class PointerTest : public testing::Test {
     return surface_.Take();
   }
 
-  TestDriver driver_{SurfaceApp::Create, {.pixels = false}};
-  RecordingSurface& surface_ = driver_.GetApp<SurfaceApp>().surface;
+  RecordingSurface surface_;
+  PlainSurfaceManager surfaces_;
+  TestDriver driver_{CreateIdleApp, {.pixels = false}};
   platform::Input& input_ = platform::Input::GetInstance();
 };
 
@@ -128,8 +139,22 @@ TEST_F(PointerTest, FingersBecomePrimaryAndFurtherPointerActions) {
   canvas.SetSurfaceManager(nullptr);
 }
 
+TEST_F(PointerTest, WithShiftTheMouseMeasuresOnlyInDebugBuilds) {
+  surface_.SetSize(480, 480);
+  input_.PressKey(platform::KeyCode::LeftShift);
+  driver_.Drag(20, 40, 60, 100);
+  EXPECT_NE(surface_.Take(), "");
+  EXPECT_FALSE(driver_.HasText("20x30"));
+
+  Config::DEBUG = true;
+  driver_.Drag(20, 40, 60, 100);
+  EXPECT_EQ(surface_.Take(), "");
+  EXPECT_TRUE(driver_.HasText("10,20"));
+  EXPECT_TRUE(driver_.HasText("20x30"));
+}
+
 TEST(CanvasTest, TheDepthProbeRendersEvenWithPixelsOff) {
-  TestDriver driver(SurfaceApp::Create, {.pixels = false});
+  TestDriver driver(CreateIdleApp, {.pixels = false});
   driver.Frames();
   EXPECT_EQ(Offscreen::DepthBits, 24);
   EXPECT_EQ(Graphics::DepthBits, 24);
@@ -141,7 +166,7 @@ TEST(CanvasTest, TheDepthProbeRendersEvenWithPixelsOff) {
 }
 
 TEST(CanvasTest, OnlyOnePaintOfTheScreenIsOpenAtATime) {
-  TestDriver driver(SurfaceApp::Create);
+  TestDriver driver(CreateIdleApp);
   driver.Frames();
   Canvas& canvas = Canvas::GetInstance();
   Graphics* screen = canvas.BeginPaint();
@@ -160,7 +185,7 @@ TEST(CanvasTest, OnlyOnePaintOfTheScreenIsOpenAtATime) {
 }
 
 TEST(CanvasTest, AnAspectRatioOverridesTheHeightUntilItIsCleared) {
-  TestDriver driver(SurfaceApp::Create, {.width = 720, .height = 900});
+  TestDriver driver(CreateIdleApp, {.width = 720, .height = 900});
   Canvas& canvas = Canvas::GetInstance();
   canvas.SetAspectRatio(240, 280);
   EXPECT_EQ(canvas.GetHeight(), 840);
@@ -178,7 +203,7 @@ TEST(CanvasTest, TheLanguageGoesIntoTheQuery) {
 }
 
 TEST(CanvasTest, ALinkThatWasNotOpenedIsAFailure) {
-  TestDriver driver(SurfaceApp::Create);
+  TestDriver driver(CreateIdleApp);
   driver.Frames(2);
   EXPECT_FALSE(Canvas::OpenBrowser("file:///etc/passwd"));
   EXPECT_EQ(Canvas::GetLastOpenBrowserFrame(), driver.GetApp().GetTotalFrames());

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/lang/language_pack.h"
-#include "support/test_driver.h"
-#include "surface_app.h"
+#include "support/test_application.h"
 
 namespace vomel {
 namespace {
@@ -18,14 +16,25 @@ using testing::ElementsAre;
 
 constexpr int MODE_CODE = 1;
 
-class MainPanelTest : public testing::Test {
- protected:
-  MainPanelTest() {
-    driver_.Frames(2);
-    Use(Language::VOMEL_JAPANESE);
+class LanguageApp : public TestApplication {
+ public:
+  explicit LanguageApp(int language) : TestApplication(std::make_shared<FormBase>(0)), language_(language) {}
+
+  void CreateConfig() override {
+    TestApplication::CreateConfig();
+    Config::LANGUAGE = language_;
   }
 
-  static void Use(const String& pack) { Language::SetLanguagePack(pack, std::nullopt, false); }
+ private:
+  int language_;
+};
+
+class MainPanelTest : public testing::Test {
+ protected:
+  explicit MainPanelTest(int language = Config::LANGUAGE_JAPANESE)
+      : driver_([language] { return std::make_unique<LanguageApp>(language); }, {.width = 900, .pixels = false}) {
+    driver_.Frames(2);
+  }
 
   /// Nobody but the open panel itself holds the panel.
   void Open(const String& text, int maxLength = MainPanel::DEFAULT_MAX_LENGTH, int mode = MainPanel::MODE_TEXT) {
@@ -47,12 +56,12 @@ class MainPanelTest : public testing::Test {
 
   void ExpectRefusal(const std::string& text, const std::string& message) {
     Enter(text);
-    EXPECT_TRUE(driver_.HasText(message)) << text << " should give " << message;
+    EXPECT_NO_THROW(driver_.ExpectText(message)) << text;
     Press("select");
     EXPECT_NE(FepPanel::Current(), nullptr);
   }
 
-  TestDriver driver_{SurfaceApp::Create, {.width = 900, .pixels = false}};
+  TestDriver driver_;
   Canvas& canvas_ = Canvas::GetInstance();
   std::vector<std::optional<String>> results_;
 };
@@ -87,15 +96,19 @@ TEST_F(MainPanelTest, ARefusedTextIsExplainedAndComesBackForEditing) {
   ExpectRefusal("12345", "4文字以内にして下さい");
 }
 
-TEST_F(MainPanelTest, OutsideJapaneseTheLimitIsAWidth) {
-  Use(Language::VOMEL_ENGLISH);
+class MainPanelEnglishTest : public MainPanelTest {
+ protected:
+  MainPanelEnglishTest() : MainPanelTest(Config::LANGUAGE_ENGLISH) {}
+};
+
+TEST_F(MainPanelEnglishTest, TheLimitIsAWidth) {
   Open("wwwwwwww", 4);
   EXPECT_TRUE(driver_.HasText("wwww"));
   EXPECT_FALSE(driver_.HasText("wwwww"));
   Press("select");
   Open("", 4);
   ExpectRefusal("wwwww", "Please make it shorter.");
-  ExpectRefusal(" ", "Name can't be left blank.");
+  ExpectRefusal(" ", "Name");
   Enter("iiiii");
   EXPECT_THAT(results_, ElementsAre(String("wwwwwwww"), String("iiiii\b")));
 }

@@ -9,6 +9,7 @@
 #include "framework/core/string.h"
 #include "framework/draw/graphics.h"
 #include "framework/host/measuring_tool.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "recording_surface.h"
 
@@ -62,6 +63,7 @@ class SurfaceTest : public testing::Test {
     view_.onDraw = [this, make](Graphics&) { view_.AddTouchComponent(0, 0, 0, 200, 100, 0, make()); };
   }
 
+  platform::Engine engine_{{.headless = true}};
   Graphics g_;
   RecordingSurface view_;
   RecordingSurface pad_;
