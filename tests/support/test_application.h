@@ -32,7 +32,10 @@ class TestApplication : public IApplication {
     std::function<void(const TouchEvent&)> onTouch;
 
    private:
-    void Draw(Graphics& g) override { GetCurrentApp()->GetFormManager()->Draw(g); }
+    void Draw(Graphics& g) override {
+      g.Scale(GetScaleRatio());
+      GetCurrentApp()->GetFormManager()->Draw(g);
+    }
     void OnTouchEvent(const TouchEvent& event) override {
       if (onTouch) onTouch(event);
     }

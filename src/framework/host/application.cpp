@@ -182,10 +182,13 @@ void IApplication::Deactivate() {
 }
 
 void IApplication::Terminate() {
-  if (termination_.exchange(true)) return;
-  // Forms are not made for other threads, and a worker may be the caller.
-  RunOnUiThread([] { FormManagerBase::ProcessEvent(AppEventType::Exit); });
-  HostServices::Get().Finish();
+  if (termination_) return;
+  // In one piece on the UI thread, or a frame could drop the forms before they have heard of the exit.
+  RunOnUiThread([this] {
+    if (termination_.exchange(true)) return;
+    FormManagerBase::ProcessEvent(AppEventType::Exit);
+    HostServices::Get().Finish();
+  });
 }
 
 bool IApplication::TerminateCheck() {

@@ -16,7 +16,7 @@ class HostServices {
 
   /// Once for each frame, before the top form's update. May push forms.
   virtual void Update() {}
-  /// At termination, once, on any thread: ends the client's work and stops the server clock.
+  /// At termination, once: ends the client's work and stops the server clock.
   virtual void Finish() {}
 
   virtual bool IsGamePlaying() { return false; }

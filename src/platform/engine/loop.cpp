@@ -114,14 +114,13 @@ void DeliverWindowChanges(FrameHooks& hooks) {
 }
 
 void RunFrame(FrameHooks& hooks) {
+  gpu::BeginFrame();
+  BeginTextFrame();
   hooks.UpdateStep();
   hooks.LateUpdateStep();
   hooks.PreRenderStep();
-  // Not before the update: a dialog that opens there stands in front of the last frame.
-  gpu::BeginFrame();
-  BeginTextFrame();
   Camera::RunAll();
-  // A finger that went down and up within one frame takes two passes, so fingers are asked for rather than counted.
+  // A finger that went down and up within one frame is reported over two, with no new event for the second.
   if (std::exchange(state.pointer_event, false) || Input::GetInstance().HasTouchEvents()) {
     hooks.GuiPass(GuiEvent::Pointer);
   }
@@ -149,6 +148,7 @@ void WaitForNextFrame() {
     const auto has_work = [serve, hooks] { return serve && hooks->HasIdleWork(); };
     if (!Clock::WaitUntil(has_work, std::max<int64_t>(MillisUntilNextFrame(), 0))) return;
     hooks->IdleStep();
+    Clock::Settle();
   }
 }
 
@@ -205,11 +205,11 @@ int FrameCount() { return state.frame_count; }
 
 void RequestScreenshot(ScreenshotReceiver receive) { state.screenshot_receivers.push_back(std::move(receive)); }
 
-ModalScope::ModalScope() { ++state.modal_depth; }
+ModalScope::ModalScope() : interrupted_texts_(DrawnTexts()) { ++state.modal_depth; }
 
 ModalScope::~ModalScope() {
   --state.modal_depth;
-  BeginTextFrame();
+  RestoreDrawnTexts(std::move(interrupted_texts_));
 }
 
 bool ModalScope::IsAborted() const { return state.aborted; }
@@ -229,7 +229,6 @@ void PumpEvents() {
 }
 
 void EndFrame() {
-  if (IsModal()) BeginTextFrame();
   overlay::Draw();
   gpu::Flush();
   if (!window::IsHeadless()) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+
+#include "platform/engine/text.h"
 
 namespace platform {
 
@@ -85,6 +88,9 @@ class ModalScope {
 
   /// Nobody is left to answer (see Abort): close as if cancelled.
   bool IsAborted() const;
+
+ private:
+  std::vector<DrawnText> interrupted_texts_;
 };
 
 bool IsModal();

@@ -55,6 +55,11 @@ class TextRecord {
  public:
   void Clear() { count_ = 0; }
 
+  void Assign(std::vector<DrawnText> texts) {
+    entries_ = std::move(texts);
+    count_ = static_cast<int>(entries_.size());
+  }
+
   void Add(std::string_view text, const TextRect& rect, int size) {
     // An outline's copies lie a game pixel to either side, and the smallest texts are six game pixels high.
     const int tolerance = std::max(2, size / 3);
@@ -140,6 +145,8 @@ void DrawLabel(std::string_view text, const TextStyle& style, float x, float y, 
 void BeginTextFrame() { record.Clear(); }
 
 std::vector<DrawnText> DrawnTexts() { return record.Copy(); }
+
+void RestoreDrawnTexts(std::vector<DrawnText> texts) { record.Assign(std::move(texts)); }
 
 UnrecordedLabels::UnrecordedLabels() { ++unrecordedDepth; }
 

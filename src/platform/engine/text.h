@@ -54,6 +54,9 @@ void BeginTextFrame();
 /// the same place (over its shadow or outline) has one entry; a blank, invisible or wholly clipped text has none.
 std::vector<DrawnText> DrawnTexts();
 
+/// Puts back an earlier record, when a frame goes on after a dialog.
+void RestoreDrawnTexts(std::vector<DrawnText> texts);
+
 /// Keeps the labels drawn during its life out of the record: for decoration that repeats a text.
 class UnrecordedLabels {
  public:

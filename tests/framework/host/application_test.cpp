@@ -7,7 +7,7 @@
 #include "host_fixture.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/paths.h"
+#include "support/temp_folder.h"
 
 namespace vomel {
 namespace {
@@ -61,10 +61,10 @@ TEST_F(ApplicationTest, ErrorInAnUpdateShowsTheErrorDialogAndEnds) {
   EXPECT_TRUE(app.HasFailed());
 }
 
-TEST_F(ApplicationTest, TerminationHappensOnceAndFinishesNoForm) {
+TEST_F(ApplicationThreadTest, TerminationHappensOnceAndFinishesNoForm) {
   EXPECT_CALL(services, Finish());
-  app.Terminate();
-  app.Terminate();
+  for (int i = 0; i < 2; ++i) JThread([this] { app.Terminate(); }).Start();
+  Clock::Settle();
   driver.Frames(2);
   EXPECT_FALSE(driver.IsRunning());
   EXPECT_THAT(journal.Take(), ElementsAre("main.Exit"));
@@ -211,7 +211,7 @@ TEST_F(ApplicationThreadTest, QueuedRequestsAreSentByOneWorkerAndThenSaved) {
 
 /// On the real clock, where the threads truly run side by side.
 TEST(RealLoopThreadTest, QuitEndsWorkersThatSleepWaitOrChangeForms) {
-  platform::paths::SetDataFolder(testing::TempDir() + "orvanta-never-written");
+  const support::TempDataFolder data;
   const platform::Engine engine({.headless = true});
   Journal journal;
   const auto first = std::make_shared<ScriptedForm>(journal, "first", true);
