@@ -113,6 +113,7 @@ std::optional<String> MainPanel::FindObjection(const String& text) const {
   if (!Language::Japanese()) {
     if (GetStringWidth(text) > MaxWidth(maxLength)) return Message("内容を短くして下さい", String::ValueOf(maxLength));
   } else if (GetStringLength(text) > maxLength) {
+    // untranslated: shown only in Japanese
     return GetInputMode() == MODE_TEXT ? Message("全角<0>文字以内にして下さい", String::ValueOf(maxLength / 2))
                                        : Message("<0>文字以内にして下さい", String::ValueOf(maxLength));
   }
