@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/string.h"
+#include "framework/core/vector.h"
+
 namespace vomel {
 
 /// What the host and the form manager ask of the server client. The defaults suit an application that has none.
@@ -43,6 +46,8 @@ class HostServices {
   virtual void UpdateNotificationValues() {}
 
   virtual void SetUpAnalytics() {}
+  /// Queues a page view for a switch of language, under the package name and the language packs' tracking id.
+  virtual void TrackLanguagePageView(const Vector<String>& /*path*/) {}
   virtual void DispatchPageView() {}
 };
 

@@ -9,6 +9,7 @@
 #include "framework/core/storage.h"
 #include "framework/core/url_coding.h"
 #include "framework/host/dialog.h"
+#include "framework/host/host_services.h"
 #include "framework/lang/language_state.h"
 #include "framework/lang/scan.h"
 #include "platform/engine/preferences.h"
@@ -61,8 +62,10 @@ void SetCurrentFile(const String& file) {
 }
 
 void TrackPageView(const Vector<String>& path, bool dispatch, const char* logLine) {
-  if (dispatch) Log::Info(logLine);
-  if (const auto state = GetState(); state->pageViewListener) state->pageViewListener(path, dispatch);
+  HostServices::Get().TrackLanguagePageView(path);
+  if (!dispatch) return;
+  Log::Info(logLine);
+  HostServices::Get().DispatchPageView();
 }
 
 void SwitchToBuiltIn(const String& file, bool save) {
@@ -159,9 +162,5 @@ LanguageConfig::Settings GetSettings() { return GetState()->langConfig.GetLangua
 bool IsLanguageSwitch() { return GetSettings().Check(LanguageConfig::Switch); }
 
 bool IsLanguageCreate() { return GetSettings().Check(LanguageConfig::Create); }
-
-void SetPageViewListener(PageViewListener listener) {
-  ChangeState([&](State& state) { state.pageViewListener = std::move(listener); });
-}
 
 }  // namespace vomel::Language

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "framework/core/string.h"
@@ -42,9 +41,5 @@ std::optional<String> GetCustomLanguagePackLocation();
 LanguageConfig::Settings GetSettings();
 bool IsLanguageSwitch();
 bool IsLanguageCreate();
-
-/// Hears of every switch as an analytics page path. `dispatch` asks for the queued page views to be sent now.
-using PageViewListener = std::function<void(const Vector<String>& path, bool dispatch)>;
-void SetPageViewListener(PageViewListener listener);
 
 }  // namespace vomel::Language

@@ -48,7 +48,6 @@ struct State {
   Vector<LanguageEntry> systemLangPackFiles;
   Vector<LanguageEntry> disableLangPackFiles;
   LangPackFormats langPackFormats;
-  PageViewListener pageViewListener;
 };
 
 std::shared_ptr<const State> GetState();

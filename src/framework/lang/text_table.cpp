@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 
 #include "framework/lang/scan.h"
 
@@ -61,7 +62,15 @@ struct BuiltInRow {
   const char* english;
 };
 
-Table ToTable(std::initializer_list<BuiltInRow> rows) {
+constexpr BuiltInRow BUILTIN_TRANSLATE_TABLE[] = {
+#include "framework/lang/builtin_texts.inc"
+};
+
+constexpr BuiltInRow BUILTIN_SOFTLABEL_TABLE[] = {
+#include "framework/lang/builtin_soft_labels.inc"
+};
+
+Table ToTable(std::span<const BuiltInRow> rows) {
   Table table;
   for (const BuiltInRow& row : rows) {
     table.Add({String(row.key).ReplaceAll("\n", "<br>"), String(row.english).ReplaceAll("\n", "<br>")});
@@ -121,16 +130,12 @@ TextTable MakeSoftLabelTable(const Table& rows) {
 }
 
 const Table& BuiltInTextRows() {
-  static const Table rows = ToTable({
-#include "framework/lang/builtin_texts.inc"
-  });
+  static const Table rows = ToTable(BUILTIN_TRANSLATE_TABLE);
   return rows;
 }
 
 const Table& BuiltInSoftLabelRows() {
-  static const Table rows = ToTable({
-#include "framework/lang/builtin_soft_labels.inc"
-  });
+  static const Table rows = ToTable(BUILTIN_SOFTLABEL_TABLE);
   return rows;
 }
 

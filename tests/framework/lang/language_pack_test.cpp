@@ -4,6 +4,7 @@
 
 #include "framework/core/caught_errors.h"
 #include "framework/draw/font.h"
+#include "framework/host/host_services.h"
 #include "framework/lang/translator_pack.h"
 #include "language_fixture.h"
 #include "platform/engine/preferences.h"
@@ -119,17 +120,20 @@ TEST_F(LanguagePackTest, SetsTheTextScale) {
 TEST_F(LanguagePackTest, KeepsTheDownloadedPackAndAsksOnceAboutSharing) {
   ShipPacks();
   Init();
-  Vector<String> lastView;
-  SetPageViewListener([&](const Vector<String>& path, bool) { lastView = path; });
+  static struct : HostServices {
+    void TrackLanguagePageView(const Vector<String>& path) override { lastView = path; }
+    Vector<String> lastView;
+  } analytics;
+  HostServices::Install(analytics);
   EXPECT_FALSE(SetLanguagePack("mine", std::nullopt, true)) << "nothing is stored yet";
 
   ASSERT_TRUE(SetLanguagePack("*", PackFile("de", "#4,Insel"), true));
-  EXPECT_THAT(lastView, ElementsAre("de", "Foo", "*"));
+  EXPECT_THAT(analytics.lastView, ElementsAre("de", "Foo", "*"));
   device_->answer = platform::ANSWER_NO;
   ASSERT_TRUE(SetLanguagePack(LOCATION, PackFile("de", "#4,Eiland"), true));
   ASSERT_TRUE(SetLanguagePack(LOCATION, std::nullopt, true));
   EXPECT_EQ(device_->dialogs.size(), 2U);
-  EXPECT_THAT(lastView, ElementsAre("de"));
+  EXPECT_THAT(analytics.lastView, ElementsAre("de"));
 
   SetLanguagePack(VOMEL_ENGLISH, std::nullopt, false);
   Init();
