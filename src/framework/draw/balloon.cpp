@@ -85,7 +85,9 @@ void Balloon::Draw(Graphics& g, float x, float y, const platform::Matrix4& matri
   const auto local = g.ScopedLocalCoordination(x, y);
   const auto font = g.ScopedFont(fontSize_);
 
-  const Shape shape = Measure(g.StringWidth(text_), x, y);
+  // Markup is always drawn as markup, so it is measured that way whether or not automatic layout is on.
+  const int textWidth = text_.Contains(u'<') ? g.GetFont().StringWidth2({}, text_) : g.StringWidth(text_);
+  const Shape shape = Measure(textWidth, x, y);
   const RectangleF area = AllowedArea(shape, point, matrix, scale2);
   const auto clip = g.ScopedClip(area.left * scale_, area.top * scale_, area.Width() * scale_, area.Height() * scale_);
   if (seb_ && seb_->GetManager() != nullptr) DrawFrame(g, shape, x, y);

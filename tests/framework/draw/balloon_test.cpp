@@ -46,7 +46,6 @@ class BalloonTest : public MediaTest {
 
 TEST_F(BalloonTest, StandsCenteredAboveItsPointAndScalesAboutIt) {
   Balloon balloon = Make("<co=ffffff>一二三</co>");
-  Graphics::SetAutoTextLayout(true);
   const auto screen = Show(balloon);
   EXPECT_EQ(BoxOfColor(screen, RED), (Rectangle{83, 82, 115, 98}));
   EXPECT_EQ(BoxOfColor(screen, GREEN), (Rectangle{87, 82, 111, 98}));
