@@ -14,6 +14,7 @@
 #include "framework/draw/translated_text.h"
 #include "framework/draw/truncate.h"
 #include "framework/host/application.h"
+#include "framework/host/ui_thread.h"
 #include "framework/lang/language.h"
 #include "platform/engine/text.h"
 
@@ -32,12 +33,6 @@ std::atomic<float> requestFontOffset = 0;
 /// Empty while the build's setting holds.
 Stacked<std::optional<bool>> localizeSetting;
 bool localizeSettingLock = false;
-
-template <typename Method>
-auto RunOnUiThread(Method method) {
-  IApplication* app = IApplication::GetCurrentApp();
-  return app != nullptr ? app->RunOnUiThread(method) : method();
-}
 
 /// Device pixels for 100 game pixels.
 float DisplayScale() {
@@ -93,13 +88,13 @@ platform::FontStyle Font::GetFontStyle() const { return STYLE[style_]; }
 int Font::StringWidth(const String& text) const { return StringWidth(TextFormat(), text); }
 
 int Font::StringWidth(const TextFormat& lf, const String& text) const {
-  return ToWholePixels(RunOnUiThread([&] { return MeasureTranslated(lf, *TranslatedText(text)); }));
+  return ToWholePixels(OnUiThread([&] { return MeasureTranslated(lf, *TranslatedText(text)); }));
 }
 
 float Font::StringWidthF(const String& text) const { return StringWidthF(TextFormat(), text); }
 
 float Font::StringWidthF(const TextFormat& lf, const String& text) const {
-  return RunOnUiThread([&] {
+  return OnUiThread([&] {
     return LT_DISABLE_TEXTLAYOUT ? MeasureTranslated(lf, text) : MeasureTranslated(lf, *TranslatedText(text));
   });
 }
@@ -110,7 +105,7 @@ int Font::StringWidth2(const TextFormat& lf, const String& text) const {
 
 float Font::StringWidthF2(const TextFormat& lf, const String& text) const {
   if (disposed_) return 0;
-  return RunOnUiThread([&] { return TextLayout::StringWidthF(lf, *this, text); });
+  return OnUiThread([&] { return TextLayout::StringWidthF(lf, *this, text); });
 }
 
 float Font::MeasureTranslated(const TextFormat& lf, const String& text) const {
@@ -132,7 +127,7 @@ float Font::MeasureLine(const String& text) const {
 }
 
 void Font::Draw(Graphics& g, const String& text, float x, float y) const {
-  RunOnUiThread([&] {
+  OnUiThread([&] {
     const auto font = g.ScopedFont(*this);
     g.DrawString(text, x, y);
   });
@@ -180,7 +175,7 @@ void Font::PopLocalizeSetting() { localizeSetting.Pop(); }
 void Font::ClearLocalizeSettings() { localizeSetting.Reset(); }
 
 platform::FontAsset* Font::GetDefaultGUIFont() {
-  return RunOnUiThread([] {
+  return OnUiThread([] {
     static std::optional<String> language;
     static platform::FontAsset* font = nullptr;
     if (String code = Language::GetLanguageCode(); code != language) {
