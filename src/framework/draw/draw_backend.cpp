@@ -161,7 +161,7 @@ void DrawBackend::UpdateGLClip() {
   Material& material = MaterialManager::GetInstance().GetMaterial(g_, {});
   writingClip_ = false;
   const auto [x, y, width, height] = Scissor();
-  Batch(material, platform::WHITE, CornersOf(BoxF(x, y, width, height).ToEdges()), QUAD_INDICES);
+  Batch(material, platform::WHITE, CornersOf(ToFloat({x, y, width, height}).ToEdges()), QUAD_INDICES);
   FlushMeshes();
   clipRegionGL_ = clip_.GetRegion();
 }

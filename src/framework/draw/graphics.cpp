@@ -42,7 +42,7 @@ void Graphics::Init() {
   s.backend.MeasureTarget();
   const Box bounds = s.backend.GetBounds();
   s.transform.Reset(bounds);
-  s.clip.Reset(BoxF(0, 0, bounds.width, bounds.height), IsGUI());
+  s.clip.Reset(ToFloat(bounds), IsGUI());
   s.renderMode.Reset();
   s.imageClip.Reset(GraphicsState::NO_IMAGE_CLIP);
   s.font.Reset();
@@ -54,7 +54,7 @@ void Graphics::ResetRender() {
   const Box bounds = s.backend.GetBounds();
   s.backend.Reset();
   s.transform.Reset(bounds);
-  s.clip.Reset(BoxF(0, 0, bounds.width, bounds.height), IsGUI());
+  s.clip.Reset(ToFloat(bounds), IsGUI());
   s.color = BLACK;
   s.renderMode.Reset();
   s.blendMode.Reset();

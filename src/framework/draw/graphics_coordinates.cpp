@@ -134,10 +134,7 @@ void Graphics::PushClip() { state_->clip.Push(); }
 
 void Graphics::PopClip() { state_->clip.Pop(); }
 
-void Graphics::ClearClip() {
-  const auto [x, y, width, height] = state_->transform.GetRenderRect();
-  state_->clip.Set(BoxF(x, y, width, height));
-}
+void Graphics::ClearClip() { state_->clip.Set(ToFloat(state_->transform.GetRenderRect())); }
 
 Box Graphics::GetClip() const {
   const auto [x, y, width, height] = state_->clip.GetRect();

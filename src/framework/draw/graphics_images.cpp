@@ -30,7 +30,7 @@ void Graphics::DrawImage(ImageRef image, float dx, float dy, int sx, int sy, int
 void Graphics::DrawScaledImage(ImageRef image, float dx, float dy, float width, float height, int sx, int sy,
                                int swidth, int sheight) {
   if (!IsPresent(image)) return;
-  ImagePainter(*this, *state_).DrawRegion(*image.get(), {dx, dy, width, height}, BoxF(sx, sy, swidth, sheight));
+  ImagePainter(*this, *state_).DrawRegion(*image.get(), {dx, dy, width, height}, ToFloat({sx, sy, swidth, sheight}));
 }
 
 void Graphics::ImageCheckUse(ImageRef image) {

@@ -36,6 +36,11 @@ struct Extent {
 using Box = Extent<int>;
 using BoxF = Extent<float>;
 
+constexpr BoxF ToFloat(const Box& box) {
+  return {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
+          static_cast<float>(box.height)};
+}
+
 template <typename T>
 struct Position {
   T x = 0;
