@@ -64,7 +64,8 @@ class AnimationTest(ContentTest):
     def test_held_frames_stand_still_and_keyed_ones_glide(self):
         self.write("art/a.py", """
             dot = Sprites(1, (2, 2))[0]
-            COM.animation(0, "A", lines=[hold([dot, dot.at(9, 0)], 3), {1: dot.at(2, 0), 4: dot.at(12, 0)}, {1: CUE, 4: CUE}])
+            COM.animation(0, "A", lines=[hold([dot, dot.at(9, 0)], 3), {1: dot.at(2, 0), 4: dot.at(12, 0)},
+                                         {1: CUE, 4: CUE}])
         """)
         self.build()
         animation = COM.at(0)
@@ -73,8 +74,10 @@ class AnimationTest(ContentTest):
         self.assertEqual(animation.cues(2), [1, 4])
 
     def test_a_loop_target_needs_the_old_format(self):
-        self.assertEqual(seb.encode(2, [[(1, seb.Key(seb.MARKER))]]), struct.pack(">b7hB2h", -1, 1, 2, 1, 1, -99, 0, 0, 0, 0, 0))
-        self.assertEqual(seb.encode(9, [[(8, seb.Key(seb.MARKER, u=5))]]), struct.pack(">14h", 1, 9, 1, 0, 8, -99, 5, *[0] * 7))
+        self.assertEqual(seb.encode(2, [[(1, seb.Key(seb.MARKER))]]),
+                         struct.pack(">b7hB2h", -1, 1, 2, 1, 1, -99, 0, 0, 0, 0, 0))
+        self.assertEqual(seb.encode(9, [[(8, seb.Key(seb.MARKER, u=5))]]),
+                         struct.pack(">14h", 1, 9, 1, 0, 8, -99, 5, *[0] * 7))
 
     def test_constants(self):
         self.write("art/a.py", """

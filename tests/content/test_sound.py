@@ -26,7 +26,8 @@ class SoundTest(ContentTest):
             sound(0, "RESSND_BGM_A", LOOP)
             sound(1, "RESSND_SE_B", EFFECT)
             sound(2, "RESSND_SE_C", EFFECT)
-            compose("RESSND_BGM_A", track("pad", "c3*8 | g3*8 |", gate=1), track("drums", ". k . h", repeat=True, volume=.1))
+            compose("RESSND_BGM_A", track("pad", "c3*8 | g3*8 |", gate=1),
+                    track("drums", ". k . h", repeat=True, volume=.1))
             compose("RESSND_SE_B", track("square", "c5>c6", volume=40))
         """)
         self.build()

@@ -39,7 +39,8 @@ class TableTest(ContentTest):
     def test_faults_name_file_line_and_field(self):
         for source, message in [
             ("[a]\nid = 1\nsubject = 200", "3: error: a.subject: 200 is outside -128 to 127"),
-            ('[a]\nid = 1\n\nscript = [\n  ["wait", 1],\n  ["say", "nobody"]]', "4: error: a.script[1].talk: unknown row"),
+            ('[a]\nid = 1\n\nscript = [\n  ["wait", 1],\n  ["say", "nobody"]]',
+             "4: error: a.script[1].talk: unknown row"),
             ("[a]\nid = 1\nonec = true", "3: error: a.onec: unknown column"),
             ("[a]\nid = 1\nonce = 0", "3: error: a.once: expected true or false"),
             ('[z]\nid = 0\n[a]\nid = 1\nkind = "talk"', "3: error: a.subject: is missing"),
@@ -62,7 +63,8 @@ class TableTest(ContentTest):
         self.assertIn("TALK_HELLO: the code needs a row with the id 1", message)
 
     def test_a_row_names_its_icon(self):
-        row = '[fish]\nid = 0\nname = "Fish"\nicon = "fish"\ncategory = "food"\nprice = 5\nloot = [[["food", "ore"], 90, 1, %d]]'
+        row = '[fish]\nid = 0\nname = "Fish"\nicon = "fish"\ncategory = "food"\nprice = 5\n' \
+              'loot = [[["food", "ore"], 90, 1, %d]]'
         self.write("tables/harvests.toml", row % 2)
         self.assertIn("harvests.toml:4: error: fish.icon: unknown image", self.failure(harvests.harvests))
         self.build(harvests.harvests, lenient=True)
@@ -76,8 +78,10 @@ class TableTest(ContentTest):
             ENEMY.animation(1, "move", lines=[[%s], [box]])
             EFFECT.animation(3, "pop", lines=[[box], [%s]])
         """
-        self.write("tables/motions.toml", "".join(f'[m{i}]\nid = {i}\nplayer = "move"\nenemy = "move"\n' for i in range(13)))
-        self.write("tables/skill_effects.toml", '[pop]\nid = 0\nscript = [["sprite", "pop", 10, -20], ["wait", 5], ["flash"]]')
+        self.write("tables/motions.toml",
+                   "".join(f'[m{i}]\nid = {i}\nplayer = "move"\nenemy = "move"\n' for i in range(13)))
+        self.write("tables/skill_effects.toml",
+                   '[pop]\nid = 0\nscript = [["sprite", "pop", 10, -20], ["wait", 5], ["flash"]]')
         self.write("art/a.py", art_source % ("box", "box"))
         message = self.failure(motions.motions, skill_effects.skill_effects)
         for field in ["m1.player", "m5.enemy", "m3.player", "m9.player", "pop.script"]:
@@ -89,7 +93,8 @@ class TableTest(ContentTest):
         self.assertEqual(entries[entries["list.inf"].decode()], b"3,4,0,3,10,-20,2,1,5,1,3")
 
     def test_maps(self):
-        tables = [maps.maps, maps.chart, *(Table(name, {}) for name in ["chip_models", "areas", "world_chips", "islands"])]
+        tables = [maps.maps, maps.chart,
+                  *(Table(name, {}) for name in ["chip_models", "areas", "world_chips", "islands"])]
         for models, regions in [("chip_models", "areas"), ("world_chips", "islands")]:
             self.write(f"tables/{models}.toml", "[sea]\nid = 0\n[grass]\nid = 1")
             self.write(f"tables/{regions}.toml", "[cove]\nid = 0")

@@ -29,7 +29,8 @@ def build(options, report):
         stamp = Stamp(step, [tools, *inputs], outputs, (report.lenient, options.finished))
         return stamp if stamp.stale else None
 
-    if options.headers and (stamp := stale("headers", [content / "art", content / "sound"], [options.headers.resolve()])):
+    modules = [content / "art", content / "sound"]
+    if options.headers and (stamp := stale("headers", modules, [options.headers.resolve()])):
         project = load(report)
         project.write_headers(options.headers)
         stamp.renew()
@@ -96,8 +97,8 @@ def sounds(options, report):
     for sound, ogg in zip(chosen, compiler.coded(chosen)):
         (options.out / f"{sound.name}.ogg").write_bytes(ogg)
         levels, bars = mixer.measure(ogg, sound.kind), float(score.compositions[sound.constant][2])
-        print(f"{sound.name:20} {sound.kind:7} {bars:5.1f} {levels.seconds:8.2f} {levels.loudness:9.1f} {levels.peak:6.1f}",
-              f"{levels.join:5.2f}" if sound.kind == score.LOOP else "")
+        print(f"{sound.name:20} {sound.kind:7} {bars:5.1f} {levels.seconds:8.2f} {levels.loudness:9.1f}",
+              f"{levels.peak:6.1f}", f"{levels.join:5.2f}" if sound.kind == score.LOOP else "")
 
 
 def parse_arguments():

@@ -113,7 +113,8 @@ def literals(code):
 def _normalised(text):
     """Without the differences that the game's lookup overlooks."""
     text = re.sub(r"^<po=[^>]*>", "", text.replace("\\", "¥").replace("〜", "～"))
-    text = re.sub(r"<co=([\d ]+),([\d ]+),([\d ]+)>", lambda tag: "<co=%02x%02x%02x>" % tuple(map(int, tag.groups())), text)
+    text = re.sub(r"<co=([\d ]+),([\d ]+),([\d ]+)>",
+                  lambda tag: "<co=%02x%02x%02x>" % tuple(map(int, tag.groups())), text)
     return re.sub(r"(</[a-z]+>)+$", "", re.sub(r"<co=\w+>", lambda tag: tag[0].lower(), text))
 
 
@@ -135,4 +136,5 @@ def check_literals(root, tables, report):
             code = path.read_text("utf-8", "replace")
             for line, text in literals(code) if not code.isascii() and _JAPANESE.search(code) else ():
                 if not _is_known(text, keys):
-                    report.incomplete(Where(str(path.relative_to(root)), line, _quoted(text)), "no English in content/text")
+                    report.incomplete(Where(str(path.relative_to(root)), line, _quoted(text)),
+                                      "no English in content/text")

@@ -11,7 +11,7 @@ from .sprites import BLANK, Artwork, Sprite, Sprites, cut, hold as held, names_o
 
 
 class Image:
-    """A PNG of an archive, made of artworks at fixed places. Decorating a function makes it the painter of the whole."""
+    """A PNG of an archive, made of artworks at fixed places. It can decorate a painter of the whole."""
 
     def __init__(self, name, size, index=None, extruded=False):
         self.name, self.size, self.index, self.extruded = name, size, index, extruded
@@ -104,8 +104,11 @@ class Sheet(Image):
         return cut(self, column * self.cell_size[0], row * self.cell_size[1], self.cell_size, self.origin)
 
     def finish(self):
+        if not self.cells:
+            self.cell(self.name).artworks[0].where = self.where
         first = max(self.numbers.values(), default=-1) + 1
-        self.numbers.update((name, number) for number, name in enumerate(sorted(self.cells.keys() - self.numbers), first))
+        unplaced = sorted(self.cells.keys() - self.numbers)
+        self.numbers.update((name, number) for number, name in enumerate(unplaced, first))
         width, height = self.cell_size
         rows = max(self.numbers.values(), default=0) // self.columns + 1
         self.size = self.columns * width + self.spare, rows * height + self.spare

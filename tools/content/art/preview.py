@@ -24,7 +24,8 @@ def choose(patterns):
         for pack in archive.packs:
             folder = archive.name if pack is archive else f"{archive.name}/{pack.name}"
             files = [file for file in archive.files.values() if isinstance(file, Image) and pack is archive]
-            for thing in [*sorted(pack.animations.values(), key=lambda each: each.index), *pack.images.values(), *files]:
+            animations = sorted(pack.animations.values(), key=lambda each: each.index)
+            for thing in [*animations, *pack.images.values(), *files]:
                 if _matches(f"{folder}/{thing.name}", patterns):
                     yield f"{folder}/{thing.name}", pack, thing
 

@@ -83,7 +83,8 @@ def _trace(bodies, starts, corner, camera):
         outline = body.corners @ camera.projection.T - corner
         (left, top), (right, bottom) = np.floor(outline.min(0)).astype(int), np.ceil(outline.max(0)).astype(int)
         window = np.s_[top:bottom, left:right]
-        near, far = (each.reshape(depth[window].shape) for each in body.span(starts[window].reshape(-1, 3), camera.view))
+        span = body.span(starts[window].reshape(-1, 3), camera.view)
+        near, far = (each.reshape(depth[window].shape) for each in span)
         nearer = (near < far) & (near < depth[window] + 1e-6)  # Of two faces in one plane, the later shows.
         depth[window][nearer], owner[window][nearer] = near[nearer], index
     return depth, owner

@@ -1,7 +1,8 @@
 """Which creature animation a fighter plays for each action, on either side of a battle."""
 from tools.content.tables import *
 
-NAMES = "WAIT ATTACK DAMAGE ESCAPE CRITICAL_DAMAGE CRITICAL_ATTACK DEFENCE EVADE EAT CHANGE_FORWARD SKILL REVERSE_WAIT TURN"
+NAMES = """WAIT ATTACK DAMAGE ESCAPE CRITICAL_DAMAGE CRITICAL_ATTACK DEFENCE EVADE EAT CHANGE_FORWARD SKILL
+           REVERSE_WAIT TURN"""
 IDS = {f"MOTION_{name}": number for number, name in enumerate(NAMES.split())}
 SIDES = ["player", "enemy"]
 

@@ -34,8 +34,9 @@ def _reverberated(dry, amount):
     dull = 1 / (1 + (np.fft.rfftfreq(size, 1 / RATE) / 3500) ** 2)
     source = np.fft.rfft(dry.mean(1), size) * dull
     result = np.pad(dry, ((0, len(time)), (0, 0)))
+    fading = np.exp(-7 * time / _ROOM_SECONDS) * (time > .015)
     for channel in range(2):
-        room = np.random.RandomState(channel).standard_normal(len(time)) * np.exp(-7 * time / _ROOM_SECONDS) * (time > .015)
+        room = np.random.RandomState(channel).standard_normal(len(time)) * fading
         echo = np.fft.irfft(source * np.fft.rfft(room / np.sqrt((room ** 2).sum()), size))
         result[:, channel] += 2.5 * amount * echo[:len(result)]
     return result
@@ -76,7 +77,8 @@ def encode(samples):
 
 
 def decode(ogg):
-    pcm = subprocess.run(["oggdec", "--quiet", "--raw", "--output=-", "-"], input=ogg, stdout=subprocess.PIPE, check=True)
+    command = ["oggdec", "--quiet", "--raw", "--output=-", "-"]
+    pcm = subprocess.run(command, input=ogg, stdout=subprocess.PIPE, check=True)
     return np.frombuffer(pcm.stdout, "<i2").reshape(-1, 2) / 32768
 
 

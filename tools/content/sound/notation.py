@@ -13,7 +13,8 @@ from ..errors import unknown
 
 _LETTERS = dict(c=0, d=2, e=4, f=5, g=7, a=9, b=11)
 _NAMES = "c c# d d# e f f# g g# a a# b".split()
-_WORD = re.compile(r"(?P<body>[^*/!?]+)(?P<accent>[!?]*)(?:\*(?P<times>[1-9]\d*))?(?:/(?P<parts>[1-9]\d*))?(?P<late>[!?]*)")
+_WORD = re.compile(r"(?P<body>[^*/!?]+)(?P<accent>[!?]*)"
+                   r"(?:\*(?P<times>[1-9]\d*))?(?:/(?P<parts>[1-9]\d*))?(?P<late>[!?]*)")
 _NOTE = re.compile(r"([a-g])([#b]?)(\d)")
 
 CHORDS = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10), "m7": (0, 3, 7, 10), "maj7": (0, 4, 7, 11),

@@ -58,7 +58,8 @@ def sound(index, constant, kind):
     where = declared_here(constant)
     for other in declared.values():
         if index == other.index or constant == other.constant:
-            raise ContentError(where.at("index"), f"{other.index} is already {other.constant}, declared at {other.where}")
+            raise ContentError(where.at("index"),
+                               f"{other.index} is already {other.constant}, declared at {other.where}")
     declared[constant] = Sound(index, constant, kind, where)
 
 
@@ -91,8 +92,9 @@ def _events(part, notes, length, total, beats, clock):
             beat = lap + note.start / part.step
             if beat < total:
                 voice, first, last, strength = _voiced(part, note.name)
-                held = .005 if part.voice == "drums" else (clock(beat + note.length / part.step) - clock(beat)) * part.gate
-                yield Event(voice, first, last, round(held, 4), clock(beat), strength * note.strength * part.volume, part.pan)
+                start, end = clock(beat), clock(beat + note.length / part.step)
+                held = .005 if part.voice == "drums" else round((end - start) * part.gate, 4)
+                yield Event(voice, first, last, held, start, strength * note.strength * part.volume, part.pan)
         lap += length / part.step
         if not part.repeat or not length or lap >= total:
             return
@@ -114,10 +116,12 @@ def compose(constant, *tracks, tempo=120, beats=4, swing=0, reverb=.15, level=0)
         try:
             return action()
         except ValueError as error:
-            raise ContentError(tracks[number].where._replace(field=f"{constant}.tracks[{number}]"), str(error)) from None
+            field = f"{constant}.tracks[{number}]"
+            raise ContentError(tracks[number].where._replace(field=field), str(error)) from None
 
     parsed = [checked(i, lambda: notation.parse(part.text, beats * part.step)) for i, part in enumerate(tracks)]
-    total = max((Fraction(part.start) * beats + length / part.step for part, (_, length) in zip(tracks, parsed)), default=0)
+    total = max((Fraction(part.start) * beats + length / part.step for part, (_, length) in zip(tracks, parsed)),
+                default=0)
     events = [event for i, part in enumerate(tracks)
               for event in checked(i, lambda: list(_events(part, *parsed[i], total, beats, clock)))]
     if not events:

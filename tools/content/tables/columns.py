@@ -369,7 +369,8 @@ class Grid(Column):
         rows = [row.strip() for row in expect(value, str, "rows of characters", where).strip().splitlines()]
         for number, row in enumerate(rows):
             if len(row) != len(rows[0]):
-                raise ContentError(self.place(where, number), f"this row is {len(row)} wide, and the first {len(rows[0])}")
+                raise ContentError(self.place(where, number),
+                                   f"this row is {len(row)} wide, and the first {len(rows[0])}")
         if rows and max(len(rows), len(rows[0])) > self.largest:
             raise ContentError(where, f"is larger than {self.largest} cells a side")
         return rows

@@ -118,7 +118,8 @@ class Content:
 
     def _apply_rules(self, table):
         rows = self[table.name]
-        calls = [(rule, row) for rule in table.row_rules for row in rows] + [(rule, rows) for rule in table.rules if rows]
+        calls = [(rule, row) for rule in table.row_rules for row in rows]
+        calls += [(rule, rows) for rule in table.rules if rows]
         for rule, subject in calls:
             try:
                 for fault in rule(subject, self) or ():

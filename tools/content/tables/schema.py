@@ -28,7 +28,8 @@ class Row:
         for y, row in enumerate(getattr(self, grid)):
             for x, character in enumerate(row):
                 if character not in legend:
-                    raise ContentError(Grid.place(self.where(grid), y), f"{character!r} (column {x}) is not in the legend")
+                    raise ContentError(Grid.place(self.where(grid), y),
+                                       f"{character!r} (column {x}) is not in the legend")
         return [[legend[character] for character in row] for row in getattr(self, grid)]
 
 
