@@ -173,7 +173,7 @@ Bytes Compress(std::span<const uint8_t> data) {
   if (data.empty()) return {};
   Stopwatch stopwatch;
   const Tree tree = BuildTree(data);
-  stopwatch.Lap("符号化時間=");
+  stopwatch.Lap("符号化時間=");  // untranslated: logged
 
   BitWriter bits;
   Vector<Code> codes(BYTE_VALUES);
@@ -181,7 +181,7 @@ Bytes Compress(std::span<const uint8_t> data) {
   for (const uint8_t byte : data) {
     for (const bool bit : codes[byte]) bits.WriteBit(bit);
   }
-  stopwatch.Lap("圧縮時間=");
+  stopwatch.Lap("圧縮時間=");  // untranslated: logged
   return bits.WithHeader();
 }
 
@@ -199,7 +199,7 @@ Bytes Expand(std::span<const uint8_t> data) {
 
   Bytes expanded;
   while (bits.Position() < bitCount) expanded.Add(ReadCode(bits, tree));
-  stopwatch.Lap("解凍時間=");
+  stopwatch.Lap("解凍時間=");  // untranslated: logged
   return expanded;
 }
 

@@ -124,6 +124,7 @@ std::optional<Bytes> JarInflater::Fetch(const String& name) const {
   const int length = StreamUtil::ReadInt(stream);
   CheckRange(stream.GetPosition(), length, data_.Size());
   if ((entry->Flag & FLAG_DEFLATE) != 0 && entry->Size > 0) {
+    // untranslated: a packaging fault, for developers
     throw IOException("JarInflater.getInputStream() 圧縮には対応していません");
   }
   return CoreServices::Get().ConvertLanguagePack(file, StreamUtil::Read(stream, length));

@@ -83,6 +83,7 @@ platform::FloatRect ToTextureCoordinates(const BoxF& texels, const platform::Tex
 void WarnOnceOfClippedSpriteTable() {
   static bool warned = false;
   if (Config::PRINT && !std::exchange(warned, true)) {
+    // untranslated: a warning for developers
     VomelPlugin::ShowToast("sebを使って最適化した画像に ImageClip は使えません。");
   }
 }

@@ -93,6 +93,7 @@ class ResourceManager::Loader {
   }
 
   void LoadImage(int slot, const ImageEntry& entry) {
+    // untranslated: logged
     LoadOrReport("loadImageに失敗:", entry.file, [&] {
       auto image = MakeImage(entry);
       image->SetStandardResolution(entry.standardWidth, entry.standardHeight);
@@ -118,6 +119,7 @@ class ResourceManager::Loader {
 
   void LoadSeb(int slot, const SebEntry& entry) {
     const int firstSlot = firstSebSlots_.try_emplace(entry.file, slot).first->second;
+    // untranslated: logged
     LoadOrReport("loadSebに失敗:", entry.file, [&] {
       const Seb* const first = firstSlot == slot ? nullptr : set_.seb[firstSlot].get();
       auto animation = first != nullptr ? std::make_shared<Seb>(*first) : std::make_shared<Seb>(Read(entry.file));
@@ -137,6 +139,7 @@ class ResourceManager::Loader {
       if (KeepsName(NAME_SOUNDS)) Log::Error("loadSoundに失敗:" + name);
       return;
     }
+    // untranslated: logged
     LoadOrReport("loadSoundに失敗:", name, [&] {
       std::shared_ptr<SoundBase> loaded = SoundOGG::Load(set_.directory_ + name);
       if (KeepsName(NAME_SOUNDS)) loaded->SetName(name);

@@ -285,6 +285,7 @@ void FormManagerBase::InitForm(const FormPtr& form) {
 
 void FormManagerBase::WarnOnceOfRefusal(const FormBase& form, const char* operation) {
   if (warning_.exchange(true)) return;
+  // untranslated: a warning for developers
   VomelPlugin::ShowToast(form.ToString() + " の " + operation + "() で false が返されました。");
 }
 

@@ -145,10 +145,11 @@ String CleanLanguageCode(const String& value) {
 
 std::optional<String> GetTitle(const String& code) {
   const String lower = code.ToLowerCase();
-  if (lower.StartsWith("ja")) return "日本語";
+  if (lower.StartsWith("ja")) return "日本語";  // untranslated: a language's own name
   if (lower == "en" || lower == "en-us") return "English";
+  // untranslated: a language's own name
   if (lower.StartsWith("zh-cn") || lower.StartsWith("zh-sg")) return "中文(简体)";
-  if (lower.StartsWith("zh")) return "中文(繁體)";
+  if (lower.StartsWith("zh")) return "中文(繁體)";  // untranslated: a language's own name
   if (lower.StartsWith("ko")) return "한국어";
   return std::nullopt;
 }
