@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/android/vomel_plugin.h"
 #include "framework/core/string.h"
 #include "framework/core/vector.h"
 
@@ -9,17 +10,17 @@ namespace vomel {
 class Dialog {
  public:
   // Types.
-  static constexpr int DIALOG_INFO = 0;
-  static constexpr int DIALOG_WARNING = 1;
-  static constexpr int DIALOG_ERROR = 2;
-  static constexpr int DIALOG_YESNO = 3;
-  static constexpr int DIALOG_YESNOCANCEL = 4;
+  static constexpr int DIALOG_INFO = VomelPlugin::DIALOG_INFO;
+  static constexpr int DIALOG_WARNING = VomelPlugin::DIALOG_WARNING;
+  static constexpr int DIALOG_ERROR = VomelPlugin::DIALOG_ERROR;
+  static constexpr int DIALOG_YESNO = VomelPlugin::DIALOG_YESNO;
+  static constexpr int DIALOG_YESNOCANCEL = VomelPlugin::DIALOG_YESNOCANCEL;
 
   // Answers.
-  static constexpr int BUTTON_OK = 1;
-  static constexpr int BUTTON_CANCEL = 2;
-  static constexpr int BUTTON_YES = 4;
-  static constexpr int BUTTON_NO = 8;
+  static constexpr int BUTTON_OK = VomelPlugin::BUTTON_OK;
+  static constexpr int BUTTON_CANCEL = VomelPlugin::BUTTON_CANCEL;
+  static constexpr int BUTTON_YES = VomelPlugin::BUTTON_YES;
+  static constexpr int BUTTON_NO = VomelPlugin::BUTTON_NO;
 
   Dialog(int type, const String& title);
 

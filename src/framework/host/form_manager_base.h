@@ -166,7 +166,7 @@ class FormManagerBase {
   void InitAndFinishForms();
   void FinishForm(const FormPtr& form);
   void InitForm(const FormPtr& form);
-  void WarnOnceOfRefusal(const FormBase& form, const char* operation);
+  void WarnOnceOfRefusal(const FormBase& form, const char* complaint);
 
   void PaintScreen();
   void DrawForms(Graphics& g);

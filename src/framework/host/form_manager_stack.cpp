@@ -263,7 +263,7 @@ void FormManagerBase::FinishForm(const FormPtr& form) {
   {
     const CurrentFormScope current(*this, form);
     if (!form->Finish()) {
-      WarnOnceOfRefusal(*form, "Finish");
+      WarnOnceOfRefusal(*form, " の Finish() で false が返されました。");  // untranslated: meant for developers
     } else if (form->GetProcessMode() == ProcessMode::Finishing) {
       Remove(form);
     }
@@ -277,16 +277,20 @@ void FormManagerBase::InitForm(const FormPtr& form) {
     if (form->Init()) {
       form->ChangeMode(ProcessMode::Pushed, ProcessMode::Ready);
     } else {
-      WarnOnceOfRefusal(*form, "Init");
+      WarnOnceOfRefusal(*form, " の Init() で false が返されました。");  // untranslated: meant for developers
     }
   }
   DropPendingInput();
 }
 
-void FormManagerBase::WarnOnceOfRefusal(const FormBase& form, const char* operation) {
+void FormManagerBase::WarnOnceOfRefusal(const FormBase& form, const char* complaint) {
   if (warning_.exchange(true)) return;
+<<<<<<< Updated upstream
   // untranslated: a warning for developers
   VomelPlugin::ShowToast(form.ToString() + " の " + operation + "() で false が返されました。");
+=======
+  VomelPlugin::ShowToast(form.ToString() + complaint);
+>>>>>>> Stashed changes
 }
 
 }  // namespace vomel

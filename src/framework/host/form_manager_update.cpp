@@ -104,7 +104,7 @@ void FormManagerBase::ResumeTopForm() {
   if (top->IsAlive() && top->Resume()) {
     resume_ = false;
   } else {
-    WarnOnceOfRefusal(*top, "Resume");
+    WarnOnceOfRefusal(*top, " の Resume() で false が返されました。");  // untranslated: meant for developers
   }
 }
 
