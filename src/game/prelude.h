@@ -19,11 +19,13 @@ class Image;
 class InputStream;
 class Offscreen;
 class OutputStream;
-class Property;
 class ResourceManager;
 class Seb;
 class TextFormat;
 class TextLayout;
+template <typename Int, typename Long, typename Text>
+struct BasicProperty;
+using Property = BasicProperty<int, int64_t, String>;
 }  // namespace vomel
 
 namespace orvanta {

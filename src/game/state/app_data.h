@@ -17,6 +17,13 @@ class AppData {
   static AppData& GetInstance();
   static bool CheckInstance();
 
+  /// By `SoftLabel` and by `BalloonId`.
+  static const Vector<String> softLabels_;
+  static const Vector<String> BalloonTexts;
+
+  /// Appends to the error log in the system save, and saves that. It never fails.
+  void AddErrorLog(const String& log);
+
   // ---- The form stack.
 
   bool IsTopForm(const FormBase* form) const;
@@ -31,6 +38,11 @@ class AppData {
   std::shared_ptr<TitleForm> frmTitle_;
   std::shared_ptr<GameForm> frmGame_;
   std::shared_ptr<BattleForm> frmBattle_;
+
+  // ---- The saves; save_slots.h names their values. Null until loaded.
+
+  std::shared_ptr<Property> sysSave_;
+  std::shared_ptr<Property> save_;
 
   // ---- The game being played. A new or loaded game replaces all of it.
 

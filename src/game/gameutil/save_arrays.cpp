@@ -1,0 +1,118 @@
+#include "game/gameutil/save_arrays.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "framework/core/exceptions.h"
+#include "framework/core/property.h"
+#include "framework/core/stream_util.h"
+#include "game/gameutil/command_queue.h"
+#include "game/state/app_data.h"
+#include "game/state/save_slots.h"
+
+namespace orvanta::Lib {
+namespace {
+
+template <typename Array, typename Writer>
+void WriteArray(OutputStream& os, const Array& ary, Writer writeElement) {
+  StreamUtil::WriteByte(os, YES);
+  StreamUtil::WriteInt(os, static_cast<int>(ary.size()));
+  for (const auto& element : ary) writeElement(os, element);
+}
+
+bool ReadPresence(InputStream& in) { return StreamUtil::ReadByte(in) == YES; }
+bool ArrayFollows(InputStream& in) { return IsOldSaveForm() || ReadPresence(in); }
+
+template <typename T, typename Reader>
+Vector<T> ReadElements(InputStream& in, Reader readElement) {
+  Vector<T> ary(ReadCount(in));
+  for (T& element : ary) element = T(readElement(in));
+  return ary;
+}
+
+template <typename T>
+Vector<T> ReadArray(InputStream& in, T (*readElement)(InputStream&)) {
+  return ArrayFollows(in) ? ReadElements<T>(in, readElement) : Vector<T>();
+}
+
+}  // namespace
+
+bool IsOldSaveForm() {
+  return AppData::CheckInstance() && apdat().save_ && apdat().save_->ints[SAVEI_RESTORE_OLD_LOAD] == 1;
+}
+
+int ReadCount(InputStream& in, int leastBytes) {
+  const int count = StreamUtil::ReadInt(in);
+  if (count < 0 || count > in.Available() / leastBytes) throw IOException(String("impossible count ") + count);
+  return count;
+}
+
+float ReadSavedFloat(InputStream& in) {
+  return IsOldSaveForm() ? StreamUtil::ReadFloat_iOS_OLD(in) : StreamUtil::ReadFloat(in);
+}
+
+void WriteIntArray(OutputStream& os, std::span<const int> ary) { WriteArray(os, ary, StreamUtil::WriteInt); }
+void WriteByteArray(OutputStream& os, std::span<const int8_t> ary) { WriteArray(os, ary, StreamUtil::WriteByte); }
+void WriteShortArray(OutputStream& os, std::span<const int16_t> ary) { WriteArray(os, ary, StreamUtil::WriteShort); }
+void WriteLongArray(OutputStream& os, std::span<const int64_t> ary) { WriteArray(os, ary, StreamUtil::WriteLong); }
+void WriteIntDoubleArray(OutputStream& os, const Vector<Vector<int>>& ary) { WriteArray(os, ary, WriteIntArray); }
+void WriteByteDoubleArray(OutputStream& os, const Vector<Vector<int8_t>>& ary) { WriteArray(os, ary, WriteByteArray); }
+void WriteLongDoubleArray(OutputStream& os, const Vector<Vector<int64_t>>& ary) { WriteArray(os, ary, WriteLongArray); }
+void WriteAbsentArray(OutputStream& os) { StreamUtil::WriteByte(os, NO); }
+
+void WriteOptionalIntArray(OutputStream& os, const std::optional<Vector<int>>& ary) {
+  ary ? WriteIntArray(os, *ary) : WriteAbsentArray(os);
+}
+
+Vector<int> ReadIntArray(InputStream& in) { return ReadArray(in, StreamUtil::ReadInt); }
+Vector<int8_t> ReadByteArray(InputStream& in) { return ReadArray(in, StreamUtil::ReadByte); }
+Vector<int16_t> ReadShortArray(InputStream& in) { return ReadArray(in, StreamUtil::ReadShort); }
+Vector<int64_t> ReadLongArray(InputStream& in) { return ReadArray(in, StreamUtil::ReadLong); }
+Vector<Vector<int>> ReadIntDoubleArray(InputStream& in) { return ReadArray(in, ReadIntArray); }
+Vector<Vector<int8_t>> ReadByteDoubleArray(InputStream& in) { return ReadArray(in, ReadByteArray); }
+Vector<Vector<int64_t>> ReadLongDoubleArray(InputStream& in) { return ReadArray(in, ReadLongArray); }
+
+std::optional<Vector<int>> ReadOptionalIntArray(InputStream& in) {
+  if (!ArrayFollows(in)) return std::nullopt;
+  return ReadElements<int>(in, StreamUtil::ReadInt);
+}
+
+void WriteExIntArray(OutputStream& os, const Vector<ExInt>& ary) {
+  WriteArray(os, ary, [](OutputStream& out, const ExInt& number) { StreamUtil::WriteInt(out, number.Get()); });
+}
+
+void WriteExLongArray(OutputStream& os, const Vector<ExLong>& ary) {
+  WriteArray(os, ary, [](OutputStream& out, const ExLong& number) { StreamUtil::WriteLong(out, number.Get()); });
+}
+
+Vector<ExInt> ReadExIntArray(InputStream& in) {
+  return ReadPresence(in) ? ReadElements<ExInt>(in, StreamUtil::ReadInt) : Vector<ExInt>();
+}
+
+Vector<ExLong> ReadExLongArray(InputStream& in) {
+  return ReadPresence(in) ? ReadElements<ExLong>(in, StreamUtil::ReadLong) : Vector<ExLong>();
+}
+
+std::optional<Vector<int>> ReadIntArrayLength(InputStream& in, Vector<int> def) {
+  const auto stored = ReadOptionalIntArray(in);
+  if (!stored) return std::nullopt;
+  std::copy_n(stored->begin(), std::min(stored->Size(), def.Size()), def.begin());
+  return def;
+}
+
+void WriteCommands(OutputStream& os, const CommandQueue& queue) {
+  StreamUtil::WriteInt(os, queue.Size());
+  for (int i = 0; i < queue.Size(); ++i) WriteIntArray(os, queue[i]);
+}
+
+CommandQueue ReadCommands(InputStream& in) {
+  CommandQueue queue;
+  for (int left = ReadCount(in); left > 0; --left) {
+    Command command = ReadIntArray(in);
+    if (command.IsEmpty()) throw IOException("a command without an opcode");
+    queue.Add(std::move(command));
+  }
+  return queue;
+}
+
+}  // namespace orvanta::Lib
