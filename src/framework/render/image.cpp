@@ -167,7 +167,6 @@ void Image::Dispose() {
     paletteFile_.Clear();
     textRenderTasks_.Clear();
     balloonRenderTasks_.Clear();
-    touchTasks_.Clear();
     width_ = height_ = 0;
     isDisposed_ = true;
   });

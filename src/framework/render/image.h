@@ -21,8 +21,6 @@ class Balloon;
 class Graphics;
 class Offscreen;
 class OptimizeTable;
-class SurfaceBase;
-class TouchComponent;
 struct AtlasRegion;
 
 /// A picture: one texture, and what is needed to make it again after it has been unloaded.
@@ -63,11 +61,6 @@ class Image : public std::enable_shared_from_this<Image> {
     std::shared_ptr<vomel::Balloon> Balloon;
     float X = 0, Y = 0;
     std::weak_ptr<vomel::Offscreen> Offscreen;
-  };
-  /// A touch area registered on the image, which holds the component until it is disposed.
-  struct TouchTask {
-    SurfaceBase* Surface = nullptr;
-    std::shared_ptr<TouchComponent> Component;
   };
 
   Image();
@@ -222,7 +215,6 @@ class Image : public std::enable_shared_from_this<Image> {
   int checkCount_ = 0;
   Vector<TextRenderTask> textRenderTasks_;
   Vector<BalloonRenderTask> balloonRenderTasks_;
-  Vector<TouchTask> touchTasks_;
 
  private:
   friend class ImageAtlas;

@@ -1,0 +1,267 @@
+#include "platform/engine/gpu.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/texture.h"
+
+namespace platform {
+namespace {
+
+constexpr uint32_t ARGB_BLACK = 0xFF000000;
+constexpr uint32_t RED = 0xFFFF0000;
+constexpr uint32_t GREEN = 0xFF00FF00;
+constexpr uint32_t BLUE = 0xFF0000FF;
+
+/// Each channel may be off by one, as blending rounds.
+MATCHER_P(IsAbout, expected, "") {
+  for (int shift = 0; shift < 32; shift += 8) {
+    if (std::abs(static_cast<int>(arg >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) > 1) return false;
+  }
+  return true;
+}
+
+class GpuTest : public testing::Test {
+ protected:
+  GpuTest() { gpu::BeginFrame(); }
+
+  static uint32_t Pixel(int x, int y) { return gpu::ReadPixels({x, y, 1, 1}).At(0, 0); }
+  static void Fill(const FloatRect& area, uint32_t argb, const PipelineState& pipeline = {}) {
+    gpu::DrawRect({.pipeline = pipeline}, area, Color::FromArgb(argb));
+  }
+  /// Fills a column of the target at a depth.
+  static void FillColumn(float x, float depth, uint32_t argb, DepthMode mode = DepthMode::TestAndWrite) {
+    const auto corner = [&](float dx, float y) { return Vertex{{x + dx, y, depth}, 0, 0, Color::FromArgb(argb)}; };
+    gpu::DrawQuad({.pipeline = {.depth = mode}}, {corner(0, 0), corner(1, 0), corner(1, 999), corner(0, 999)});
+  }
+
+  std::optional<Engine> engine_{std::in_place, window::Options{.width = 256, .height = 336, .headless = true}};
+};
+
+using GpuThreadTest = GpuTest;
+
+TEST_F(GpuTest, TexturesAndTargetsKeepTheirTopUpAndStaySharp) {
+  Bitmap corners(2, 2, RED);
+  corners.At(1, 0) = GREEN;
+  corners.At(0, 1) = BLUE;
+  const Texture2D texture(corners);
+  const RenderTexture target(4, 4);
+  {
+    const gpu::TargetScope scope(&target);
+    gpu::DrawRect({.texture = &texture}, {0, 0, 2, 2});
+    EXPECT_EQ(gpu::ReadPixels({0, 0, 2, 2}), corners);
+    EXPECT_EQ(Pixel(3, 3), 0U);
+  }
+  gpu::DrawRect({.texture = &target}, {10, 20, 12, 12});
+
+  const Bitmap screen = gpu::ReadScreen();
+  EXPECT_EQ(screen.Crop({10, 20, 3, 3}), Bitmap(3, 3, RED));
+  EXPECT_EQ(screen.Crop({13, 20, 3, 3}), Bitmap(3, 3, GREEN));
+  EXPECT_EQ(screen.Crop({10, 23, 3, 3}), Bitmap(3, 3, BLUE));
+  EXPECT_EQ(screen.Crop({16, 20, 6, 12}), Bitmap(6, 12, ARGB_BLACK));
+  EXPECT_THROW(gpu::ReadPixels({250, 0, 7, 1}), std::out_of_range);
+}
+
+TEST_F(GpuTest, BlendsGiveTheirFormulasInColourAndAlpha) {
+  // s = (200, 100, 0) with a = 0.4, on d = (100, 150, 250) with alpha 0.8.
+  const std::pair<Blend, uint32_t> cases[] = {
+      {Blend::Replace, 0x66C86400},  {Blend::Alpha, 0xE08C8296},        {Blend::Add, 0xF5B4BEFA}, {Blend::Dim, 0xE03C5A96},
+      {Blend::Subtract, 0xA3146EFA}, {Blend::SubtractOver, 0x14146EFA}, {Blend::Keep, 0xCC6496FA}};
+  const RenderTexture target(2, 2);
+  const gpu::TargetScope scope(&target);
+  for (const auto& [blend, expected] : cases) {
+    gpu::Clear({.color = Color::FromArgb(0xCC6496FA)});
+    Fill({0, 0, 2, 2}, 0x66C86400, {.blend = blend});
+    EXPECT_THAT(Pixel(0, 0), IsAbout(expected)) << static_cast<int>(blend);
+  }
+}
+
+TEST_F(GpuTest, ShadingsCombineTexelTintAndVertexColour) {
+  const Texture2D texture(Bitmap(1, 1, 0x80C86400));
+  const std::pair<Shading, uint32_t> cases[] = {
+      {Shading::Texel, 0x80C86400}, {Shading::Modulate, 0x80646400}, {Shading::Tint, 0x804B4B20}};
+  const RenderTexture target(2, 2);
+  const gpu::TargetScope scope(&target);
+  for (const auto& [shading, expected] : cases) {
+    gpu::DrawRect({{.blend = Blend::Replace, .shading = shading}, &texture, {0, 0, 1, 0.25F}}, {0, 0, 2, 2},
+                  {0.5F, 1, 1, 1});
+    EXPECT_THAT(Pixel(0, 0), IsAbout(expected)) << static_cast<int>(shading);
+  }
+}
+
+TEST_F(GpuTest, AlphaTestsCutAtOnePercentFromEitherEnd) {
+  const std::pair<AlphaTest, std::string> cases[] = {
+      {AlphaTest::Off, "####"}, {AlphaTest::Visible, ".###"}, {AlphaTest::Opaque, "...#"}, {AlphaTest::Translucent, "###."}};
+  for (const auto& [test, expected] : cases) {
+    std::string drawn;
+    for (const uint32_t alpha : {2, 3, 252, 253}) {
+      gpu::BeginFrame();
+      Fill({0, 0, 1, 1}, alpha << 24 | 0xFF0000, {.blend = Blend::Replace, .alpha_test = test});
+      drawn += Pixel(0, 0) == RED ? '#' : '.';
+    }
+    EXPECT_EQ(drawn, expected);
+  }
+}
+
+TEST_F(GpuTest, TheDepthBufferTellsTheFinestStepsApartThroughALongFrame) {
+  // Column by column, the nearer of two neighbouring depths is drawn first and must stay.
+  for (int x = 0; x < 256; ++x) {
+    const float depth = 1498976 - static_cast<float>(x) * 100.125F;
+    FillColumn(static_cast<float>(x), depth - 0.125F, GREEN);
+    FillColumn(static_cast<float>(x), depth, RED);
+  }
+  EXPECT_EQ(gpu::ReadPixels({0, 0, 256, 1}), Bitmap(256, 1, GREEN));
+}
+
+TEST_F(GpuTest, DepthIsWrittenAndClearedOnlyWhenAsked) {
+  FillColumn(0, 10, GREEN, DepthMode::Test);
+  FillColumn(0, FAR_DEPTH, RED);
+  EXPECT_EQ(Pixel(0, 0), RED);
+  FillColumn(0, -5, BLUE);  // Out of range, but not lost.
+  FillColumn(0, 500, GREEN);
+  gpu::Clear({.stencil = true});
+  FillColumn(0, 500, GREEN);
+  EXPECT_EQ(Pixel(0, 0), BLUE);
+  gpu::Clear({.depth = true});
+  EXPECT_EQ(Pixel(0, 0), BLUE);
+  FillColumn(0, 500, GREEN);
+  EXPECT_EQ(Pixel(0, 0), GREEN);
+}
+
+TEST_F(GpuTest, StencilAndScissorLimitDrawsButNotClears) {
+  Fill({1, 0, 3, 4}, RED, {.blend = Blend::Keep, .stencil = StencilMode::Set});
+  Fill({2, 0, 1, 4}, RED, {.blend = Blend::Keep, .stencil = StencilMode::Unset});
+  gpu::DrawRect({.pipeline = {.stencil = StencilMode::Inside}, .scissor = PixelRect{0, 1, 9, 2}}, {0, 0, 9, 9},
+                Color::FromArgb(GREEN));
+  gpu::DrawRect({.scissor = PixelRect{0, 0, -1, 9}}, {0, 0, 9, 9});
+  Bitmap expected(5, 5, ARGB_BLACK);
+  expected.Fill({1, 1, 1, 2}, GREEN);
+  expected.Fill({3, 1, 1, 2}, GREEN);
+  EXPECT_EQ(gpu::ReadPixels(expected.bounds()), expected);
+
+  gpu::Clear({.color = Color::FromArgb(BLUE)});
+  EXPECT_EQ(gpu::ReadPixels(expected.bounds()), Bitmap(5, 5, BLUE));
+}
+
+TEST_F(GpuTest, EqualDrawsMergeAlsoWithPixelsOff) {
+  const Texture2D sheet(Bitmap(2, 2, RED));
+  const Texture2D other(Bitmap(2, 2, GREEN));
+  for (const bool pixels : {false, true}) {
+    gpu::SetPixelsEnabled(pixels);
+    gpu::BeginFrame();
+    // More vertices than 16-bit indices could address.
+    for (int i = 0; i < 20000; ++i) gpu::DrawRect({.texture = &sheet}, {i == 19999 ? 5.0F : 0, 0, 1, 1});
+    EXPECT_EQ(gpu::GetStats().draw_calls, 1);
+    gpu::DrawRect({.texture = &other}, {0, 0, 1, 1});
+    EXPECT_EQ(gpu::GetStats().draw_calls, 2);
+    EXPECT_EQ(gpu::GetStats().texture_uploads, pixels ? 2 : 0);
+    EXPECT_EQ(Pixel(0, 0), pixels ? GREEN : ARGB_BLACK);
+    EXPECT_EQ(Pixel(5, 0), pixels ? RED : ARGB_BLACK);
+  }
+}
+
+TEST_F(GpuTest, ADrawShowsTheTextureAsItWasApplied) {
+  std::optional<Texture2D> texture(std::in_place, Bitmap(1, 3, RED));
+  const auto drawAt = [&](float x) { gpu::DrawRect({.texture = &*texture}, {x, 0, 1, 3}); };
+  drawAt(0);
+  texture->Fill({0, 0, 1, 1}, GREEN);
+  drawAt(1);
+  texture->Apply();
+  drawAt(2);
+  texture.emplace(Bitmap(1, 3, BLUE));  // Another texture at the same address, while the draw is still pending.
+  drawAt(3);
+  texture.reset();
+
+  Bitmap expected(4, 3, RED);
+  expected.At(2, 0) = GREEN;
+  expected.Fill({3, 0, 1, 3}, BLUE);
+  EXPECT_EQ(gpu::ReadPixels(expected.bounds()), expected);
+}
+
+TEST_F(GpuTest, AFilterChangeTakesEffectBetweenDraws) {
+  Bitmap ramp(2, 1, ARGB_BLACK);
+  ramp.At(1, 0) = RED;
+  Texture2D texture(ramp);
+  gpu::DrawRect({.texture = &texture}, {0, 0, 4, 1});
+  texture.SetFilter(TextureFilter::Bilinear);
+  gpu::DrawRect({.texture = &texture}, {0, 1, 4, 1});
+  EXPECT_EQ(Pixel(1, 0), ARGB_BLACK);
+  EXPECT_THAT(Pixel(1, 1), IsAbout(0xFF400000));
+}
+
+TEST_F(GpuTest, BadIndicesAreRefused) {
+  const std::array<Vertex, 3> vertices{};
+  EXPECT_THROW(gpu::Draw({}, vertices, std::array<uint16_t, 3>{0, 1, 3}), std::out_of_range);
+}
+
+TEST_F(GpuTest, TheScreenGrowsAndCanBeCopied) {
+  gpu::ResizeScreen(900, 700);
+  gpu::BeginFrame();
+  Fill({450, 350, 450, 350}, RED);
+  EXPECT_EQ(gpu::ReadScreen().At(899, 699), RED);
+
+  const RenderTexture copy(2, 2);
+  gpu::CopyScreen(copy);
+  const gpu::TargetScope scope(&copy);
+  EXPECT_EQ(Pixel(1, 1), RED);
+  EXPECT_EQ(Pixel(1, 0), ARGB_BLACK);
+}
+
+TEST_F(GpuTest, TexturesOutliveTheContext) {
+  const Texture2D texture(Bitmap(1, 1, GREEN));
+  gpu::DrawRect({.texture = &texture}, {0, 0, 1, 1});
+  engine_.reset();
+  EXPECT_THROW(gpu::BeginFrame(), std::logic_error);
+  engine_.emplace(window::Options{.headless = true});
+  gpu::DrawRect({.texture = &texture}, {0, 0, 1, 1});
+  EXPECT_EQ(Pixel(0, 0), GREEN);
+}
+
+TEST_F(GpuThreadTest, WorkersMakeAndDestroyTextures) {
+  std::unique_ptr<Texture2D> texture;
+  std::thread([&] { texture = std::make_unique<Texture2D>(Bitmap(1, 1, GREEN)); }).join();
+  gpu::DrawRect({.texture = texture.get()}, {0, 0, 1, 1});
+  const std::jthread destroyer([&] { texture.reset(); });
+  EXPECT_EQ(Pixel(0, 0), GREEN);
+  gpu::BeginFrame();
+}
+
+TEST_F(GpuTest, CamerasRenderInOrderAndKeepColourButNotDepth) {
+  std::string log;
+  const auto make = [&](int order, char name) {
+    auto camera = Camera::Create(order);
+    camera->target = std::make_shared<RenderTexture>(2, 2);
+    camera->on_late_update = [&log, name] { log += name; };
+    camera->on_render = [&log, name] { log += static_cast<char>(std::toupper(name)); };
+    return camera;
+  };
+  auto late = make(5, 'c');
+  const auto first = make(-3, 'a');
+  const auto second = make(-3, 'b');
+  Camera::RunAll();
+  EXPECT_EQ(log, "abcABC");
+
+  log.clear();
+  second->target.reset();
+  first->on_render = [&] {
+    late.reset();
+    FillColumn(0, 0, RED);
+    FillColumn(1, 0, RED);
+  };
+  Camera::RunAll();
+  EXPECT_EQ(log, "abc");
+
+  first->on_render = [] { FillColumn(1, 900, GREEN); };
+  Camera::RunAll();
+  EXPECT_EQ(Pixel(1, 0), ARGB_BLACK);
+  const gpu::TargetScope scope(first->target.get());
+  EXPECT_EQ(Pixel(0, 0), RED);
+  EXPECT_EQ(Pixel(1, 0), GREEN);
+}
+
+}  // namespace
+}  // namespace platform
