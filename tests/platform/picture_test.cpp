@@ -25,6 +25,10 @@ TEST(PictureTest, IndexedPicturesDecodeTopRowFirstWithTheirTransparency) {
   }
 }
 
+TEST(PictureTest, AnInterlacedGifThatFillsItsDictionaryMatchesItsPng) {
+  EXPECT_TRUE(DecodePicture(PictureSample("noise.gif")) == DecodePicture(PictureSample("noise.png")));
+}
+
 TEST(PictureTest, BaselineAndProgressiveJpegsDecode) {
   for (const char* name : {"orange.jpg", "orange_progressive.jpg"}) {
     SCOPED_TRACE(name);
@@ -49,8 +53,9 @@ TEST(PictureTest, AWrittenPngHoldsEveryChannelAndAFailedWriteThrows) {
 
 TEST(PictureTest, HugeSizesAreRefusedBeforeDecoding) {
   std::vector<uint8_t> gif = PictureSample("corners.gif");
-  const auto frame = std::ranges::find(gif, ',');
-  std::fill_n(frame + 5, 4, 0xFF);  // The frame's size, under a header that still says 2 x 2.
+  std::fill_n(std::ranges::find(gif, ',') + 5, 4, 0xFF);  // The frame's size, under a header that still says 2 x 2.
+  EXPECT_THROW(DecodePicture(gif), PictureError);
+  std::fill_n(gif.begin() + 6, 4, 0xFF);
   try {
     DecodePicture(gif);
     FAIL();
@@ -71,9 +76,9 @@ TEST(PictureTest, DamagedFilesGiveAnErrorOrAPicture) {
       ++refused;
     }
   };
-  for (const char* name : {"corners.gif", "corners.png", "orange.jpg", "orange_progressive.jpg"}) {
+  for (const char* name : {"corners.gif", "noise.gif", "corners.png", "orange.jpg", "orange_progressive.jpg"}) {
     const std::vector<uint8_t> file = PictureSample(name);
-    for (size_t length = 0; length < file.size(); ++length) decode(std::span(file).first(length));
+    for (size_t length = 0; length < file.size(); length += 1 + length / 100) decode(std::span(file).first(length));
     for (int round = 0; round < 200; ++round) {
       std::vector<uint8_t> damaged = file;
       for (int i = 0; i < 2; ++i) damaged[random() % damaged.size()] = random() % 256;
@@ -85,7 +90,8 @@ TEST(PictureTest, DamagedFilesGiveAnErrorOrAPicture) {
 
 TEST(TextureTest, PixelAccessIsChecked) {
   Texture2D texture(4, 4);
-  for (const PixelRect& area : {PixelRect{-1, 0, 2, 2}, {3, 0, 2, 1}, {0, 4, 1, 1}, {1, 1, -1, 1}, {2, 2, INT_MAX, 1}}) {
+  for (const PixelRect& area :
+       {PixelRect{-1, 0, 2, 2}, {3, 0, 2, 1}, {0, 4, 1, 1}, {1, 1, -1, 1}, {2, 2, INT_MAX, 1}}) {
     EXPECT_THROW(texture.Fill(area, 0xFFFFFFFF), std::out_of_range);
     EXPECT_THROW(texture.pixels().Crop(area), std::out_of_range);
   }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/engine/bitmap.h"
+#include "platform/engine/gif.h"
 
 namespace platform {
 namespace {
@@ -26,7 +27,7 @@ bool StartsWith(File file, File signature) {
 }
 
 int ByteAt(File file, size_t offset) {
-  if (offset >= file.size()) throw PictureError("the picture's header is cut short");
+  if (offset >= file.size()) throw PictureError("the picture is cut short");
   return file[offset];
 }
 
@@ -44,26 +45,19 @@ PictureSize ReadJpegSize(File file, int last_marker) {
   return {Big16(file, at + 7), Big16(file, at + 5)};
 }
 
-/// The size of a GIF's first frame, which is what gets decoded, and which the file's header does not bound.
-PictureSize ReadGifFrameSize(File file) {
-  constexpr int HAS_COLOR_TABLE = 0x80;
-  const int flags = ByteAt(file, 10);
-  size_t at = 13 + ((flags & HAS_COLOR_TABLE) != 0 ? 3 * (2 << (flags & 7)) : 0);
-  while (ByteAt(file, at) == '!') {
-    for (at += 2; ByteAt(file, at) != 0;) at += ByteAt(file, at) + 1;
-    ++at;
-  }
-  if (ByteAt(file, at) != ',') throw PictureError("the GIF holds no frame");
-  return {Little16(file, at + 5), Little16(file, at + 7)};
-}
-
 void CheckDecodedSize(File file, PictureFormat format) {
-  const PictureSize size = format == PictureFormat::Gif    ? ReadGifFrameSize(file)
-                           : format == PictureFormat::Jpeg ? ReadJpegSize(file, JPEG_PROGRESSIVE)
-                                                           : ReadPictureSize(file);
+  const PictureSize size = format == PictureFormat::Jpeg ? ReadJpegSize(file, JPEG_PROGRESSIVE) : ReadPictureSize(file);
   if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > Bitmap::MAX_SIDE) {
     throw PictureError("no picture can be " + std::to_string(size.width) + " x " + std::to_string(size.height));
   }
+}
+
+/// The decoder does not notice the end of the data: on a cut-off file it would read its last chunk for ever.
+void CheckPngChunks(File file) {
+  constexpr int END_CHUNK = 0x49454E44;
+  constexpr size_t CHUNK_FRAME = 12;  // Length, type and checksum.
+  size_t at = PNG_SIGNATURE.size();
+  while (Big32(file, at + 4) != END_CHUNK) at += CHUNK_FRAME + static_cast<uint32_t>(Big32(file, at));
 }
 
 [[noreturn]] void Fail(const std::string& what) { throw PictureError(what + ": " + SDL_GetError()); }
@@ -75,9 +69,7 @@ Surface LoadSurface(File file, PictureFormat format) {
   StartCodecs();
   const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
   if (!stream) Fail("cannot read the picture");
-  const auto load = format == PictureFormat::Gif   ? IMG_LoadGIF_RW
-                    : format == PictureFormat::Png ? IMG_LoadPNG_RW
-                                                   : IMG_LoadJPG_RW;
+  const auto load = format == PictureFormat::Png ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
   Surface surface(load(stream.get()), SDL_FreeSurface);
   if (!surface) Fail("cannot decode the picture");
   return surface;
@@ -131,6 +123,8 @@ Bitmap DecodePicture(File file) {
   const PictureFormat format = DetectPictureFormat(file);
   if (format == PictureFormat::Unknown || file.size() > INT_MAX) throw PictureError("not a PNG, GIF or JPEG picture");
   CheckDecodedSize(file, format);
+  if (format == PictureFormat::Gif) return DecodeGif(file);
+  if (format == PictureFormat::Png) CheckPngChunks(file);
 
   const Surface decoded = LoadSurface(file, format);
   const Surface argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);

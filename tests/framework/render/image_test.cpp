@@ -116,7 +116,8 @@ TEST(ImageTest, WholeImageAlphaReachesEveryPixel) {
 TEST(ImageTest, PixelBlocksRunTopRowFirstFromTheirOffset) {
   const auto image = Image::CreateImage(3, 3);
   image->SetARGBPixels(1, 0, 2, 2, {99, 1, 2, 3, 4}, 1);
-  EXPECT_THAT(image->GetARGBPixels(1, 0, 2, 2, {}, 2), ElementsAre(0, 0, 0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004));
+  EXPECT_THAT(image->GetARGBPixels(1, 0, 2, 2, {}, 2),
+              ElementsAre(0, 0, 0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004));
   image->SetPixels(0, 2, 1, 1, {platform::WHITE});
   EXPECT_THAT(image->GetPixels(0, 1, 1, 2), ElementsAre(platform::BLACK, platform::WHITE));
 
@@ -125,7 +126,7 @@ TEST(ImageTest, PixelBlocksRunTopRowFirstFromTheirOffset) {
   EXPECT_THROW(Image(std::make_shared<platform::RenderTexture>(4, 4)).Clear(0), InvalidOperationException);
   image->Dispose();
   EXPECT_EQ(image->GetPixel(0, 0), platform::WHITE);
-  EXPECT_THAT(image->GetARGBPixels(0, 0, 1, 1), IsEmpty());
+  EXPECT_TRUE(image->GetARGBPixels(0, 0, 1, 1).IsEmpty());
 }
 
 TEST(ImageTest, ResizingSamplesTheLeftAndLowerEdgeOfEachSpan) {
@@ -257,9 +258,13 @@ constexpr const char* WIDE_PIECE = "0001 FFFE 0000 012C 0000 0010 0010";
 constexpr OptimizeTable::Piece SMALL{OptimizeTable::SELF, 1, 2, 3, 4, 5, 6};
 constexpr OptimizeTable::Piece WIDE{1, -2, 0, 300, 0, 16, 16};
 
-std::vector<OptimizeTable::Piece> Pieces(std::span<const OptimizeTable::Piece> span) { return {span.begin(), span.end()}; }
+std::vector<OptimizeTable::Piece> Pieces(std::span<const OptimizeTable::Piece> span) {
+  return {span.begin(), span.end()};
+}
 
-Bytes GridFile() { return Hex(std::string("C8 10 02 02  00  02") + SMALL_PIECE + WIDE_PIECE + "01" + WIDE_PIECE + "00"); }
+Bytes GridFile() {
+  return Hex(std::string("C8 10 02 02  00  02") + SMALL_PIECE + WIDE_PIECE + "01" + WIDE_PIECE + "00");
+}
 
 TEST(OptimizeTableTest, AGridGivesEachBlockItsPieces) {
   auto supplier = Image::CreateImage(1, 1);
