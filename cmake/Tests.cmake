@@ -15,15 +15,16 @@ orvanta_library(orvanta_test_support tests/support)
 target_include_directories(orvanta_test_support PUBLIC tests)
 target_link_libraries(orvanta_test_support PUBLIC orvanta_core GTest::gmock PkgConfig::HTTPLIB)
 
-set(test_environment "")
-if(ORVANTA_SANITIZE MATCHES "address")
-  # Mesa is preloaded so that it is never unloaded: LeakSanitizer would blame it for what it still held.
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so OUTPUT_VARIABLE libasan
+if(ORVANTA_SANITIZE)
+  # Mesa is preloaded so that it is never unloaded: the sanitizers would blame it for what it still held.
+  set(runtime libasan.so)
+  if(ORVANTA_SANITIZE STREQUAL "thread")
+    set(runtime libtsan.so)
+  endif()
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime} OUTPUT_VARIABLE runtime
                   OUTPUT_STRIP_TRAILING_WHITESPACE)
   find_file(MESA_SOFTWARE_DRIVER swrast_dri.so REQUIRED PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri)
-  set(test_environment "LD_PRELOAD=${libasan}:libEGL_mesa.so.0:${MESA_SOFTWARE_DRIVER}")
-elseif(ORVANTA_SANITIZE MATCHES "thread")
-  set(test_environment "TSAN_OPTIONS=halt_on_error=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+  set(test_environment "LD_PRELOAD=${runtime}:libEGL_mesa.so.0:${MESA_SOFTWARE_DRIVER}")
 else()
   # Tests run side by side, so one rasteriser thread for each is enough.
   set(test_environment "LP_NUM_THREADS=1")
