@@ -285,12 +285,7 @@ void FormManagerBase::InitForm(const FormPtr& form) {
 
 void FormManagerBase::WarnOnceOfRefusal(const FormBase& form, const char* complaint) {
   if (warning_.exchange(true)) return;
-<<<<<<< Updated upstream
-  // untranslated: a warning for developers
-  VomelPlugin::ShowToast(form.ToString() + " の " + operation + "() で false が返されました。");
-=======
   VomelPlugin::ShowToast(form.ToString() + complaint);
->>>>>>> Stashed changes
 }
 
 }  // namespace vomel
