@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "framework/core/asset_reader.h"
 #include "framework/core/config.h"
 #include "framework/core/core_services.h"

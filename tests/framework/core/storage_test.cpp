@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <map>
 
 #include "framework/core/config.h"
 #include "framework/core/core_services.h"
