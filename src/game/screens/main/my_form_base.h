@@ -64,6 +64,8 @@ class MyFormBase : public FormBase {
   /// Closes this screen, leaving `result` for its opener.
   bool Pop(int result);
 
+  static constexpr bool Check(int flag, int bit) { return (flag & bit) != 0; }
+
   /// Whether this is the top form.
   bool IsTop() const;
   /// Whether this is the top form and the window has the focus.

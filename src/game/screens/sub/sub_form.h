@@ -25,10 +25,10 @@ constexpr TouchCommand Drug_sel(int value, int mark) { return {TouchCommand::Kin
 /// How a command button is drawn and touched.
 struct CommandStyle {
   int anchor = 0;
-  bool active = false;  ///< Highlighted.
-  bool cursor = false;  ///< With the pointing finger.
-  int margin = 4;       ///< Highlight to the left and right of the text.
-  int width = 0;        ///< Above 0, a fixed width in place of margin and finger.
+  bool active = false;             ///< Highlighted.
+  bool cursor = false;             ///< With the pointing finger.
+  std::optional<int> margin = {};  ///< Highlight to the left and right of the text: 4 for a command, 1 for a selection.
+  int width = 0;                   ///< Above 0, a fixed width in place of margin and finger.
   int color = COLOR_COMMAND_TEXT;
   TouchCommand touch = {};
   int addTouchRange = 0;  ///< Widens the touch area on every side.
@@ -60,6 +60,9 @@ class SubForm : public MyFormBase {
   static inline int SCREEN_WIDTH = 0;
   static inline int SCREEN_HEIGHT = 0;
 
+  /// The main menu's selected row, which the menus beside it and the touch widgets look at.
+  static inline int mainMenuSelect_ = 0;
+
   const SubFormType type_;
   int select_ = 0;  ///< The row or button under the cursor.
   int wait_ = 0;    ///< Updates to pass unseen before the screen starts.
@@ -67,10 +70,15 @@ class SubForm : public MyFormBase {
   // Openers park markers here, to tell their children apart when these come back.
   int dialogId_ = -1;
   int mode_ = 0;
-  int humanCharaIndex_ = 0;
+  int humanCharaIndex_ = 0;  ///< In a talk, which speaker of the kind `talkType_`.
+  int talkType_ = 0;
 
  protected:
   static constexpr int NO_JINGLE = -1;
+  /// Sets of event pictures, for `SetEvent`.
+  static constexpr int EVENT_HAPPY = 0;
+  static constexpr int EVENT_BACK_PLAIN = 2;
+  static constexpr int EVENT_END = 3;
 
   explicit SubForm(SubFormType type, Point position = {});
 
@@ -88,7 +96,7 @@ class SubForm : public MyFormBase {
   /// Lets widgets read and write `field` as the touch value `kind`. Selection, scroll, mode and result are bound
   /// already; a kind that needs more than a field overrides `SetTouchValue`.
   void BindTouchValue(int kind, int& field);
-  /// Shows this kind's usual soft labels.
+  /// Shows this kind's usual soft labels, as `Init` does.
   void SetSoftlabel();
   /// Loads a set of event pictures into `resEvent_`, and restarts `frame_`.
   void SetEvent(int index);
@@ -100,13 +108,28 @@ class SubForm : public MyFormBase {
   /// The scroll bar of such a list.
   void DrawScroll(Graphics& g, int x, int y, int height, int num, int showMax);
 
+  /// The same for a list in pages of `showMax` rows: up and down move `select_` within its page, left and right turn
+  /// the page. On the last page it can stand past the end of the list. Both give the page.
+  int ScrollControlTable(int num, int showMax);
+  int ScrollUpdateTable(int num, int showMax) const { return num < 1 ? 0 : select_ / showMax; }
+  /// Scroll bars along the box of a standard window.
+  void DrawHorizontalScroll(Graphics& g, const WindowLayout& wnd, int y, int num, int showMax) const;
+  void DrawScrollTable(Graphics& g, const WindowLayout& wnd, int showMax, int expand) const;
+
   /// A text that acts as a button. Gives its touch area.
   Box DrawCommand(Graphics& g, const String& str, int x, int y, const CommandStyle& style);
+  /// The same with a narrower highlight.
+  Box DrawSelect(Graphics& g, const String& str, int x, int y, CommandStyle style);
   /// A touchable row, highlighted when it has the focus.
   void FillCommandArea(Graphics& g, bool focus, const Box& area, const TouchCommand& touch, bool finger = true);
   /// A tap on or near the area presses select.
   void AddFillTouch(Graphics& g, int x, int y, int w, int h);
+  /// A tap anywhere presses select.
+  static void AddScreenTouch(Graphics& g);
   void DrawLRArrow(Graphics& g, int x, int y, int w, bool addTouch = true);
+
+  /// Whether select was pressed, or the key that hurries through messages in a debug build is held.
+  static bool IsOk();
 
   int x_;  ///< The origin of `Paint`.
   int y_;
@@ -123,6 +146,8 @@ class SubForm : public MyFormBase {
   };
 
   bool IsVisible() const;
+  Point Origin() const;
+  int* FindTouchTarget(int kind);
 
   Vector<TouchTarget> touchTargets_;
   bool untilActiveHide_ = true;

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
+#include "game/state/constants.h"
+
 namespace orvanta {
 
 /// The kinds of sub-screen. The numbers appear in error reports.
@@ -89,5 +94,27 @@ enum SubFormType : int {
   TYPE_USER_AGREEMENT = 84,
   TYPE_BONUS_OLDPURCHASE = 85,
 };
+
+/// What the sub-screens of one kind have in common.
+struct SubFormKind {
+  enum Trait : int {
+    MENU = 1,       ///< Stays visible under what it opens, and closes with the other menus.
+    CENTRED = 2,    ///< Its position counts from the corner of the centred 240 by 240 area.
+    OWN_MUSIC = 4,  ///< The island's music is not kept going behind it.
+  };
+
+  SubFormType type;
+  std::string_view name;
+  SoftLabel left = SOFT_NONE;
+  SoftLabel right = SOFT_NONE;
+  int traits = 0;
+
+  bool Has(Trait trait) const { return (traits & trait) != 0; }
+};
+
+/// Every kind that can be opened.
+std::span<const SubFormKind> SubFormKinds();
+/// Throws for a kind that cannot.
+const SubFormKind& KindOf(SubFormType type);
 
 }  // namespace orvanta

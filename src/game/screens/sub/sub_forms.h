@@ -11,6 +11,17 @@ namespace orvanta {
 /// The speaker kind that stands for "whoever the talk's row names".
 constexpr int SPEAKER_OF_TALK = -99;
 
+/// The kinds of speaker in a talk. Any other number is a character of the table.
+enum Speaker : int {
+  SPEAKER_GUIDE = 0,
+  SPEAKER_LEADER = 1,
+  SPEAKER_MASCOT = 2,
+  SPEAKER_CLIENT = 3,
+  SPEAKER_CHARACTER = 4,
+  SPEAKER_SPECIES = 5,
+  SPEAKER_ISLAND_CREATURE = 6,
+};
+
 /// `buttons` are tab-separated; none gives a single "OK". The result is the chosen button.
 SubFormPtr MakeDialog(const String& text, const String& buttons = {}, int defaultSelect = 0);
 SubFormPtr MakeTalkForm(const String& txt, const String& rep, int talkType, int talkChar, const String& name);
@@ -18,8 +29,10 @@ SubFormPtr MakeTalkForm(int talkType, const String& txt, const String& rep);
 SubFormPtr MakeTalkForm(int msgID, int charType, int talkChar, const String& rep = {},
                         const std::optional<String>& name = std::nullopt);
 SubFormPtr MakeEvent(int eventID, const String& rep);
+SubFormPtr MakeEvent(int type, const String& text, const String& arg);
 SubFormPtr MakeNews(int id, const String& arg);
 SubFormPtr MakeWait(int wait);
+/// A yes or no question whose yes opens the game's site.
 SubFormPtr MakeNoMymenu(const String& text);
 SubFormPtr CreateManual();
 /// Saves the game, and if asked also the autosave and the data that the next game carries over.
@@ -27,7 +40,17 @@ SubFormPtr CreateSave(bool saveAuto = false, bool saveNextGame = false);
 
 // ---- menus
 
+/// The results of the menus for a save, a consumable and a piece of equipment.
+enum SaveMenuResult : int { SAVE_MENU_CONTINUE, SAVE_MENU_NEWGAME, SAVE_MENU_DELETE };
+enum UseItemMenuResult : int { ITEM_MENU_USE, ITEM_MENU_CREATE };
+enum EquipMenuResult : int { EQUIP_MENU_COMBINE, EQUIP_MENU_EQUIP };
+
 SubFormPtr CreateMainMenu();
+SubFormPtr CreateSystemMenu(Point position);
+SubFormPtr CreateEnemyMenu(Point position);
+SubFormPtr CreateActionMenu(Point position);
+SubFormPtr CreateItemMenu(Point position);
+SubFormPtr CreateInfoMenu(Point position);
 SubFormPtr CreateSaveMenu(Point position = {});
 SubFormPtr CreateUseItemMenu(data::Consumables& item, Point position);
 SubFormPtr CreateEquipMenu(data::Equip& equip, Point position);

@@ -1,0 +1,32 @@
+#pragma once
+
+// Translated texts, and numbers and money as the current language writes them.
+
+#include "framework/draw/text_format.h"
+#include "framework/lang/language.h"
+#include "game/gameutil/strings.h"
+#include "game/prelude.h"
+
+namespace orvanta {
+
+inline bool Jp() { return Language::Japanese(); }
+inline bool En() { return Language::English(); }
+
+/// `LT(text, args)` translates, and fills "<0>", "<1>"… from a number or from tab-separated texts.
+using Language::LT;
+
+/// The adjustments "font,x,y,anchor" of one drawn text in languages other than Japanese.
+inline TextFormat LF(const String& format) { return TextFormat::Create(format); }
+
+/// The decimal form, with a "," between the thousands if `cs`.
+String Unit(int64_t value, bool cs);
+inline String Comma(int64_t value) { return Unit(value, true); }
+
+/// An amount of yen, counted in the unit `text`, in the language and currency that the player has chosen.
+String YEN(const String& text, int64_t value, bool comma = true);
+/// The same in plain yen.
+String YEN(int64_t value, bool comma = true);
+/// A count with its unit, which only Japanese writes.
+String UNI(const String& text, int64_t value, bool comma = true);
+
+}  // namespace orvanta
