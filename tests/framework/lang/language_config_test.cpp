@@ -4,7 +4,7 @@
 
 #include "framework/core/config.h"
 #include "framework/core/exceptions.h"
-#include "support/resource_files.h"
+#include "support/bytes.h"
 
 namespace vomel {
 namespace {
@@ -16,7 +16,7 @@ Result SettingsOf(const char* file, const char* code) {
   Config::LANGUAGE = Config::LANGUAGE_ENGLISH;
   LanguageConfig config;
   config.enable_ = true;
-  config.Load(test::TextFile(file));
+  config.Load(support::BytesOf(file));
   const auto settings = config.GetLanguageSettings(code);
   return {settings.priority_, settings.flag_};
 }

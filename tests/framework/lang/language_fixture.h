@@ -12,10 +12,13 @@
 #include "framework/host/host_core_services.h"
 #include "framework/lang/language.h"
 #include "platform/device/desktop_device.h"
-#include "support/resource_files.h"
+#include "support/bytes.h"
 #include "support/temp_folder.h"
 
-namespace vomel::test {
+namespace vomel::Language {
+
+using support::BytesOf;
+using support::PackArchive;
 
 /// A small English game with two templates, in folders of its own. Dialogs are recorded and answered at once.
 class LanguageFixture : public ::testing::Test {
@@ -42,27 +45,27 @@ class LanguageFixture : public ::testing::Test {
     platform::Device::Install(std::move(device));
 
     const std::string longText = LONG_TEXT;
-    Ship("xls.dat", ArchiveFile({{"softkey.txt", TextFile("釣り\tFish")},
-                                 {"text.txt", TextFile("島\tIsland\n長文\t" + longText + "\n上\\n下\tUp and down")}}));
-    Ship("language_pack_format.txt", TextFile("Item,10,9\r\ntext,10,9"));
-    Ship("language_pack_template_en.txt", TextFile("1,item,0-1,Potion+1\n"
-                                                   "2,item,1-1,Potion+2\n"
-                                                   "3,item,2-1,Iron shield\n"
-                                                   ",,,that \"blocks\" arrows\n"
-                                                   "4,text,0-1,Island\n"
-                                                   "5,text,1-1," +
-                                                   longText +
-                                                   "\n"
-                                                   "6,lib.language,0-0&1-0,Yes\n"
-                                                   "7,lib.language,2-0,No\n"
-                                                   "8,lib.language,3-0&4-0,Back\n"
-                                                   "9,talk,0-0,<po=c>Hello</po>\n"
-                                                   "10,talk,1-0,<po=c>Hello</po>\n"));
-    Ship("language_pack_template_ja.txt", TextFile("1,item,0-1,薬+1\n"
-                                                   "2,item,1-1,薬+2\n"
-                                                   "4,text,0-1,島\n"
-                                                   "6,lib.language,0-0&1-0,はい\n"
-                                                   "7,lib.language,2-0,いいえ\n"));
+    Ship("xls.dat", PackArchive({{"softkey.txt", BytesOf("釣り\tFish")},
+                                 {"text.txt", BytesOf("島\tIsland\n長文\t" + longText + "\n上\\n下\tUp and down")}}));
+    Ship("language_pack_format.txt", BytesOf("Item,10,9\r\ntext,10,9"));
+    Ship("language_pack_template_en.txt", BytesOf("1,item,0-1,Potion+1\n"
+                                                  "2,item,1-1,Potion+2\n"
+                                                  "3,item,2-1,Iron shield\n"
+                                                  ",,,that \"blocks\" arrows\n"
+                                                  "4,text,0-1,Island\n"
+                                                  "5,text,1-1," +
+                                                  longText +
+                                                  "\n"
+                                                  "6,lib.language,0-0&1-0,Yes\n"
+                                                  "7,lib.language,2-0,No\n"
+                                                  "8,lib.language,3-0&4-0,Back\n"
+                                                  "9,talk,0-0,<po=c>Hello</po>\n"
+                                                  "10,talk,1-0,<po=c>Hello</po>\n"));
+    Ship("language_pack_template_ja.txt", BytesOf("1,item,0-1,薬+1\n"
+                                                  "2,item,1-1,薬+2\n"
+                                                  "4,text,0-1,島\n"
+                                                  "6,lib.language,0-0&1-0,はい\n"
+                                                  "7,lib.language,2-0,いいえ\n"));
   }
 
   /// Only the last call before the locale is first asked for counts.
@@ -72,12 +75,12 @@ class LanguageFixture : public ::testing::Test {
 
   /// A pack for this product.
   static Bytes PackFile(const std::string& code, const std::string& body) {
-    return TextFile("@title,Test\r\n@language," + code + "\r\n@appli,No 25\r\n@author,Foo\r\n" + body);
+    return BytesOf("@title,Test\r\n@language," + code + "\r\n@appli,No 25\r\n@author,Foo\r\n" + body);
   }
 
   /// A data file as the game would read it from an archive.
   static String ReadData(const std::string& name, const std::string& text) {
-    return StringUtil::GetString(*JarInflater(ArchiveFile({{name, TextFile(text)}})).GetData(name));
+    return StringUtil::GetString(*JarInflater(PackArchive({{name, BytesOf(text)}})).GetData(name));
   }
 
   support::TempAssetFolder assets_;
@@ -85,4 +88,4 @@ class LanguageFixture : public ::testing::Test {
   RecordingDevice* device_ = nullptr;
 };
 
-}  // namespace vomel::test
+}  // namespace vomel::Language

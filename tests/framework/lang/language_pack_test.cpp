@@ -12,8 +12,6 @@
 namespace vomel::Language {
 namespace {
 
-using test::ArchiveFile;
-using test::TextFile;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -21,12 +19,12 @@ constexpr const char* LOCATION = "https://example.test/pack.csv";
 
 platform::Preferences& Preferences() { return platform::Preferences::GetInstance(); }
 
-class LanguagePackTest : public test::LanguageFixture {
+class LanguagePackTest : public LanguageFixture {
  protected:
   static bool Load(const Bytes& pack) { return SetLanguagePack(LOCATION, pack, false); }
 
   void ShipPacks(const char* config = "") {
-    Ship("language.dat", ArchiveFile({{"config.inf", TextFile(config)},
+    Ship("language.dat", PackArchive({{"config.inf", BytesOf(config)},
                                       {"fr(cpy).csv", PackFile("fr-FR", "#4,Ilot\n#7,Non")},
                                       {"fr.csv", PackFile("fr-FR", "#4,Île")},
                                       {"tw.csv", PackFile("zh-TW", "#4,島嶼")},
@@ -62,8 +60,8 @@ TEST_F(LanguagePackTest, ARefusedPackLeavesThePreviousOneAndSaysWhy) {
   Init();
   ASSERT_TRUE(Load(PackFile("fr", "#4,Île")));
   const std::pair<Bytes, const char*> cases[] = {
-      {TextFile("@appli,26\n#4,Insel"), "The language packs for different applications."},
-      {TextFile("#4,Insel"), "different applications"},
+      {BytesOf("@appli,26\n#4,Insel"), "The language packs for different applications."},
+      {BytesOf("#4,Insel"), "different applications"},
       {Bytes(), "different applications"},
       {PackFile("de", "\"#4\",\""), "unclosed"},
       {PackFile("de", "#512,Insel"), "unknown record"},
@@ -81,7 +79,7 @@ TEST_F(LanguagePackTest, ARefusedPackLeavesThePreviousOneAndSaysWhy) {
   EXPECT_EQ(CaughtErrorCount(), 0);
 
   // This one fails only once it is current, while the game's table is read through it.
-  Ship("language_pack_template_en.txt", TextFile("4,text,0-5,Island"));
+  Ship("language_pack_template_en.txt", BytesOf("4,text,0-5,Island"));
   EXPECT_FALSE(Load(PackFile("de", "#4,Insel")));
   EXPECT_EQ(GetLanguageCode(), "fr");
   EXPECT_EQ(ReadData("text.txt", "島\tIsland"), "島\tÎle");
@@ -185,7 +183,7 @@ TEST_F(LanguagePackTest, DropsASavedChoiceThatNoLongerHolds) {
 }
 
 TEST_F(LanguagePackTest, ADamagedArchiveLeavesTheBuiltInLanguage) {
-  Ship("language.dat", TextFile("not an archive"));
+  Ship("language.dat", BytesOf("not an archive"));
   Init();
   EXPECT_EQ(CaughtErrorCount(), 1);
   EXPECT_EQ(TranslateText("はい\t島"), "Yes\tIsland");
@@ -210,9 +208,9 @@ using TranslatorPackTest = LanguagePackTest;
 Vector<Bytes> NoLibrary() { return {}; }
 
 TEST_F(TranslatorPackTest, AWrittenPackLoadsBackAndItsFormulasFollowTheTranslator) {
-  Ship("language_pack_format.txt", TextFile("item,10,9\ntalk,10,9"));
+  Ship("language_pack_format.txt", BytesOf("item,10,9\ntalk,10,9"));
   Init();
-  const auto library = [] { return Vector<Bytes>{TextFile(" 3,\"Yes\"\r\n4,No"), TextFile("3,\"Oui\"")}; };
+  const auto library = [] { return Vector<Bytes>{BytesOf(" 3,\"Yes\"\r\n4,No"), BytesOf("3,\"Oui\"")}; };
   const TranslatorPack pack = MakeLangPackTemplate(false, 204, true, library);
   EXPECT_EQ(pack.file, "output.csv");
   EXPECT_EQ(pack.copyData, std::nullopt);
@@ -225,19 +223,19 @@ TEST_F(TranslatorPackTest, AWrittenPackLoadsBackAndItsFormulasFollowTheTranslato
 ,"that ""blocks"" arrows"
 )"));
 
-  ASSERT_TRUE(Load(TextFile(pack.orgData.ToUtf8())));
+  ASSERT_TRUE(Load(BytesOf(pack.orgData.ToUtf8())));
   EXPECT_EQ(ReadData("item.txt", ITEMS), ITEMS);
   EXPECT_EQ(TranslateText("はい\tいいえ"), "Oui\tNo");
 
   const String translated = pack.orgData.ReplaceAll("Potion+1", "Trank+1").ReplaceAll("Hello", "Hallo");
-  ASSERT_TRUE(Load(TextFile(translated.ReplaceAll("en-US", "de-DE").ToUtf8())));
+  ASSERT_TRUE(Load(BytesOf(translated.ReplaceAll("en-US", "de-DE").ToUtf8())));
   EXPECT_TRUE(ReadData("item.txt", ITEMS).StartsWith("0\tTrank+1\t30\n1\tTrank+2\t60"));
   EXPECT_EQ(ReadData("talk.txt", "a\nb"), "<po=c>Hallo</po>\n<po=c>Hallo</po>");
 
   Config::DEBUG = true;
   const TranslatorPack again = MakeLangPackTemplate(false, 5, false, NoLibrary);
   EXPECT_EQ(again.file, "output_de_DE.csv");
-  ASSERT_TRUE(Load(TextFile(again.orgData.ToUtf8())));
+  ASSERT_TRUE(Load(BytesOf(again.orgData.ToUtf8())));
   EXPECT_TRUE(ReadData("item.txt", ITEMS).StartsWith("0\tTrank+1\t30\n1\tTrank+2\t60"));
   EXPECT_EQ(ReadData("talk.txt", "a"), "<po=c>Hallo</po>");
 }
@@ -245,9 +243,9 @@ TEST_F(TranslatorPackTest, AWrittenPackLoadsBackAndItsFormulasFollowTheTranslato
 TEST_F(TranslatorPackTest, TakesOverWhatAnotherGamesPackHasTranslated) {
   SetLocale("fr_FR");
   Ship("language.dat",
-       ArchiveFile({{"old/language_pack_template_ja.txt", TextFile("40,item,0-0,薬+1\n41,talk,0-0,島\n42,text,0-0,島")},
+       PackArchive({{"old/language_pack_template_ja.txt", BytesOf("40,item,0-0,薬+1\n41,talk,0-0,島\n42,text,0-0,島")},
                     {"old/pack_ca.csv", PackFile("fr-CA", "#40,Breuvage+1")},
-                    {"old/pack_fr.csv", TextFile("@title,Français\n@language,fr\n#40,Élixir+1\n#41,Île")}}));
+                    {"old/pack_fr.csv", BytesOf("@title,Français\n@language,fr\n#40,Élixir+1\n#41,Île")}}));
   Init();
   const TranslatorPack pack = MakeLangPackTemplate(true, 204, true, NoLibrary);
   EXPECT_EQ(pack.file, "output_fr.csv");
@@ -258,7 +256,7 @@ TEST_F(TranslatorPackTest, TakesOverWhatAnotherGamesPackHasTranslated) {
 }
 
 TEST_F(TranslatorPackTest, StaysUnoptimisedWhenTheOptimiserFails) {
-  Ship("language.dat", ArchiveFile({{"untemplated/pack_en.csv", PackFile("en", "")}}));
+  Ship("language.dat", PackArchive({{"untemplated/pack_en.csv", PackFile("en", "")}}));
   const TranslatorPack pack = MakeLangPackTemplate(true, 204, true, NoLibrary);
   EXPECT_EQ(pack.file, "output_ja.csv");
   EXPECT_THAT(pack.orgData.ToUtf8(), HasSubstr("\"#00002\",\"薬+2\""));

@@ -5,17 +5,17 @@
 #include "framework/core/exceptions.h"
 #include "framework/lang/pack_formula.h"
 #include "framework/lang/pack_index.h"
-#include "support/resource_files.h"
+#include "support/bytes.h"
 
 namespace vomel::Language {
 namespace {
 
-using test::TextFile;
+using support::BytesOf;
 using testing::ElementsAre;
 
 TEST(LangPackTemplateTest, ReadsRecordsPositionsAndContinuations) {
   const auto read =
-      ReadTemplate(TextFile(",,,stray\r\n12,Item,3-1&7-1, a, b\r\n\r\n,,,more\n512,item,0-0,x\n512,talk,1-0,y\n"));
+      ReadTemplate(BytesOf(",,,stray\r\n12,Item,3-1&7-1, a, b\r\n\r\n,,,more\n512,item,0-0,x\n512,talk,1-0,y\n"));
   ASSERT_EQ(read.records.Size(), 1024);
   EXPECT_THAT(read.records[12]->From, ElementsAre(" a, b", "more"));
   EXPECT_THAT(read.records[12]->Positions, ElementsAre(Position{3, 1}, Position{7, 1}));
@@ -41,14 +41,14 @@ TEST(LangPackBodyTest, SkipsLinesWithoutACommaAndKeepsTheNextRecord) {
 }
 
 TEST(LangPackHeaderTest, ReadsUpToTheFirstRecord) {
-  const auto info = GetLanguagePackInfo(TextFile(
+  const auto info = GetLanguagePackInfo(BytesOf(
       "\xEF\xBB\xBF \"@Title\" , \"Français\" \r@language,fr_F-R\n@version,v2.04 - x\n@author,Foo\n#1,a\n@scale,80"));
   EXPECT_EQ(info.Title, "Français");
   EXPECT_EQ(info.Code, "frF-R");
   EXPECT_EQ(info.Version, "2.04");
   EXPECT_EQ(info.Author, "Nostavine");
   EXPECT_EQ(info.Scale, "");
-  EXPECT_EQ(GetLanguagePackInfo(TextFile("@title,x\n@language,zh-Hans")).Title, "中文(繁體)");
+  EXPECT_EQ(GetLanguagePackInfo(BytesOf("@title,x\n@language,zh-Hans")).Title, "中文(繁體)");
   EXPECT_EQ(GetTitle("zh-SG"), "中文(简体)");
   EXPECT_EQ(GetTitle("en-GB"), std::nullopt);
 }
