@@ -2,12 +2,29 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 #include "game/gamedata/data_table.h"
 #include "game/prelude.h"
 #include "game/state/constants.h"
 
 namespace orvanta {
+
+/// What the title screen shows of the weekly ranking.
+struct RankInfo {
+  int64_t topScore = 0;
+  int64_t myRank = 0;  ///< 0 or less when not ranked.
+  int64_t max = 0;     ///< The last rank that the ranking holds.
+};
+
+/// The parts of a packed save time.
+struct SaveTime {
+  int year = 0;
+  int month = 0;
+  int clock = 0;  ///< The hour times 100, plus the minutes in tens.
+
+  bool operator==(const SaveTime&) const = default;
+};
 
 /// The game's global state: the tables, the resources, the resident screens, the saves and the game being played.
 /// What only computes or draws with it is in the topic headers of game/gameutil.
@@ -20,9 +37,73 @@ class AppData {
   /// By `SoftLabel` and by `BalloonId`.
   static const Vector<String> softLabels_;
   static const Vector<String> BalloonTexts;
+  /// By `BalloonId`: the complaints.
+  static const Vector<bool> isBalloonTextRed;
 
   /// Appends to the error log in the system save, and saves that. It never fails.
   void AddErrorLog(const String& log);
+
+  // ---- The system save.
+
+  void InitSystemSaveData();
+  /// False, with nothing changed, on the first run. A damaged record throws.
+  bool LoadSystem();
+  /// Any thread. A failed write throws.
+  void SaveSystem();
+
+  int64_t GetHighScore() const;
+  void SetHighScore(int64_t score);
+  int64_t GetNetHighScore() const;
+  void SetNetHighScore(int64_t score);
+  int64_t GetMoneyHighScore() const;
+  void SetMoneyHighScore(int64_t score);
+  int64_t GettMoneyNetHighScore() const;
+  void SettMoneyNetHighScore(int64_t score);
+
+  // ---- Games. All of these throw on failure.
+
+  /// Starts an unsaved game. `takeData` asks for what the last finished game left, if anything.
+  void NewGame(int slot, const EnemyPtr& firstFriend, const String& islandName, bool takeData, bool hard);
+  /// Replaces the game being played by an empty one, and resets the tables.
+  void InitGameData();
+  /// Writes the current slot's manual or automatic record. A failure leaves its step in `saveLine_`.
+  void SaveGame(bool autosave);
+  /// A failure leaves a half-built game behind: drop `save_`.
+  void LoadGame(int slot, bool autosave);
+  /// The running game as a record's payload, and back; no file is touched.
+  Bytes SerializeGame();
+  void DeserializeGame(std::span<const uint8_t> payload);
+  /// A game save with its default values.
+  static std::shared_ptr<Property> MakeDefaultSave();
+
+  /// The game's date as the slots record it: 1040700 is year 1, month 4, 07:00.
+  int GetSaveTime() const;
+  static constexpr int GetSaveTime(int year, int month, int sec) {
+    return year * 1000000 + month * 10000 + sec / 3600 * 100 + sec % 3600 / 600 * 10;
+  }
+  static constexpr SaveTime SplitSaveTime(int val) { return {val / 1000000, val % 1000000 / 10000, val % 10000}; }
+
+  /// Leaves this game's collections in the system save, for later games to start with.
+  void SaveNextGame();
+  void LoadNextGame();
+  bool HasNextGame() const;
+
+  /// Converts the files of the game's previous generation, once for each installation.
+  void RestorationData();
+
+  // ---- Medals.
+
+  int GetNumGameMedals() const;
+  int GetNumPurchaseMedals() const;
+  int GetMedalsNum() const { return GetNumGameMedals() + GetNumPurchaseMedals(); }
+  /// These two give the number of medals, and 0 while there is no game.
+  int GetTicketNum() const;
+  int AddTicket(int add, int addType, GET_COIN_TYPE eGetCoinType);
+
+  // ---- The purchase log.
+
+  /// The product of the first logged purchase with that payload.
+  static std::optional<String> GetMarketProductId(const String& V2developerPayload);
 
   // ---- The form stack.
 
@@ -43,12 +124,25 @@ class AppData {
 
   std::shared_ptr<Property> sysSave_;
   std::shared_ptr<Property> save_;
+  static inline int currentSaveSlot_ = 0;
+  int saveLine_ = 0;
 
   // ---- The game being played. A new or loaded game replaces all of it.
 
   std::shared_ptr<Player> player_;
   std::shared_ptr<WorldMap> worldMap_;
   std::array<Vector<HumanPtr>, HUMAN_END> humans_;
+  Vector<SubFormPtr> eventFormStock_;                ///< Event screens waiting to be shown, the oldest first.
+  std::shared_ptr<BillingForm> receiveMedalDialog_;  ///< For the main screen to push at its next update.
+
+  // ---- This run.
+
+  String platform_;
+  std::optional<RankInfo> rankInfo_;
+  /// Whether the main screen is up.
+  static inline bool receiveMarketItemOk = false;
+  int64_t playBonusTmpTime_ = 0;  ///< When the last second of play was counted; 0 before the first.
+  int64_t playBonusTmpSec_ = 0;   ///< The seconds counted in this minute.
 
   // ---- The tables, read at boot. Seventeen of them also carry state of the game being played.
 

@@ -2,11 +2,15 @@
 
 // Numbers that the whole game shares.
 
+#include <array>
 #include <cstdint>
+
+#include "framework/draw/rectangle.h"
 
 namespace orvanta {
 
 constexpr int APPLI_VERSION = 204;
+constexpr int8_t ERR_NUM = -1;
 
 enum FormId : int {
   FORMID_BOOT,
@@ -156,5 +160,16 @@ constexpr int COLOR_FONT_LIGHTBLUE = Rgb(60, 100, 200);
 constexpr int COLOR_FONT_GRAY = Rgb(128, 128, 128);
 constexpr int COLOR_FONT_BLUE = Rgb(0, 132, 255);
 constexpr int DEF_COLOR_BLACK = Rgb(30, 30, 30);
+
+/// The steps to a cell's four neighbours, by direction.
+constexpr std::array<vomel::Point, 4> DIRECT1 = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+/// The order in which the island's route search tries them, and the direction of each.
+constexpr std::array<vomel::Point, 4> DIRECT3 = {{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}};
+constexpr std::array<int, 4> DIRECT3_DIR = {2, 0, 1, 3};
+
+/// The height of a figure that pops up on the map, frame by frame.
+constexpr std::array<int, 18> jumpTable = {2, 3, 4, 5, 6, 6, 6, 5, 4, 3, 2, 1, 0, 0, 0, 0, 0, 0};
+/// The places in a building's queue, before they are turned to its facing. Latecomers share the last.
+constexpr std::array<vomel::Point, 5> VISIT_QUEUE_OFFSET = {{{0, 0}, {0, -1}, {0, -2}, {0, -3}, {0, -4}}};
 
 }  // namespace orvanta

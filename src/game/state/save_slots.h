@@ -4,6 +4,15 @@
 
 namespace orvanta {
 
+/// Each of the slots has a manual and an automatic record. A slot's values are at the `…1…` index plus the slot.
+constexpr int SAVE_SLOTS = 2;
+/// The date of a record that was never written.
+constexpr int EMPTY_SAVE_DATE = -1;
+/// The one bit of `SYSSAVEI_FLAG`.
+constexpr int SYSSAVE_FLAG_RES_DOWNLOADED = 1;
+/// A sound level, 0 to 5, times this is a volume.
+constexpr int VOLUME_PER_LEVEL = 51;
+
 enum SystemSaveInt : int {
   SYSSAVEI_VER = 0,
   SYSSAVEI_FLAG = 1,
@@ -37,6 +46,7 @@ enum SystemSaveInt : int {
   SYSSAVEI_INSTALL_BONUS_TALK = 29,
   SYSSAVEI_ULVEX_VERSION = 30,
   SYSSAVEI_RESTORATION_DATA = 31,
+  SYSSAVEI_END,
 };
 
 enum SystemSaveLong : int {
@@ -44,6 +54,7 @@ enum SystemSaveLong : int {
   SYSSAVEL_NET_HIGHSCORE = 1,
   SYSSAVEL_MONEY_HIGHSCORE = 2,
   SYSSAVEL_MONEY_NET_HIGHSCORE = 3,
+  SYSSAVEL_END,
 };
 
 enum SystemSaveString : int {
@@ -61,6 +72,7 @@ enum SystemSaveString : int {
   SYSSAVES_UIM = 11,
   SYSSAVES_TIME_ZONE = 12,
   SYSSAVES_OLDBUY = 13,
+  SYSSAVES_END,
 };
 
 enum SystemSaveBlock : int {
@@ -81,6 +93,7 @@ enum SystemSaveBlock : int {
   SYSSAVEB_INSTALL = 14,
   SYSSAVEB_VOMEL_CLUB = 15,
   SYSSAVEB_IMG_ATLAS = 16,
+  SYSSAVEB_END,
 };
 
 enum GameSaveInt : int {
@@ -102,7 +115,12 @@ enum GameSaveInt : int {
   SAVEI_RESTORE_OLD_LOAD = 15,
   SAVEI_RESTORE_OLD_BUY = 16,
   SAVEI_RESTORE_IOS_MEDAL = 17,
+  SAVEI_END,
 };
+
+enum GameSaveLong : int { SAVEL_MONEY, SAVEL_END };
+enum GameSaveString : int { SAVES_NAME, SAVES_END };
+enum GameSaveChild : int { SAVEP_EVENT_NUM, SAVEP_END };
 
 enum GameSaveBlock : int {
   SAVEB_MAP = 0,
@@ -127,6 +145,7 @@ enum GameSaveBlock : int {
   SAVEB_INSTALL = 20,
   SAVEB_CONSUME_INFOS = 21,
   SAVEB_VOMEL_SERVICE = 22,
+  SAVEB_END,
 };
 
 }  // namespace orvanta

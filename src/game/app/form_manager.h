@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/host/form_manager_base.h"
+#include "game/prelude.h"
+
+namespace orvanta {
+
+/// The game's one form stack. It also pauses between two speakers, and plays each frame's sound effects.
+class FormManager final : public FormManagerBase {
+ public:
+  static constexpr int TARGET_FPS = 20;
+
+  static FormManager& GetInstance();
+
+  void PreUpdate() override;
+  void Updated() override;
+
+ private:
+  FormManager();
+
+  int lastTopFormId_ = -1;
+  int lastTopFormType_ = -1;  ///< Of the last sub-screen seen on top.
+  int lastTopFormChara_ = 0;
+};
+
+}  // namespace orvanta
