@@ -8,7 +8,7 @@
 #include "framework/core/log.h"
 #include "framework/core/numbers.h"
 #include "framework/core/string_util.h"
-#include "framework/host/application.h"
+#include "framework/host/ui_thread.h"
 #include "framework/render/texture_settings.h"
 
 namespace vomel {
@@ -81,7 +81,9 @@ const AtlasRegion& ImageAtlas::ImageToAtlas(Image& image) {
 void ImageAtlas::Pack(AtlasRegion& region) {
   if (PackByHint(region)) return;
 
-  const auto leftover = [&](const Rect& space) { return (space.width - region.Width) * (space.height - region.Height); };
+  const auto leftover = [&](const Rect& space) {
+    return (space.width - region.Width) * (space.height - region.Height);
+  };
   std::optional<size_t> best;
   for (size_t i = 0; i < spaces_.size(); ++i) {
     const bool fits = spaces_[i].width >= region.Width && spaces_[i].height >= region.Height;
@@ -200,6 +202,10 @@ void ImageAtlas::Dispose() {
 }
 
 String ImageAtlas::GetHint() const {
+  return OnUiThread([this] { return WriteHint(); });
+}
+
+String ImageAtlas::WriteHint() const {
   String points = String::ValueOf(heightMap_.Size());
   for (const HeightPoint& point : heightMap_) points += String("\n") + point.X + "," + point.Y;
 
@@ -219,13 +225,16 @@ String ImageAtlas::GetHint() const {
 }
 
 void ImageAtlas::SetHint(const String& data) {
-  hint_ = {};
+  Layout layout;
   try {
-    hint_ = ParseHint(data);
+    layout = ParseHint(data);
   } catch (const std::exception& e) {
     ReportCaught(e, "ImageAtlas::SetHint");
   }
-  Reset();
+  OnUiThread([&] {
+    hint_ = std::move(layout);
+    Reset();
+  });
 }
 
 ImageAtlas::Layout ImageAtlas::ParseHint(const String& data) const {

@@ -28,7 +28,7 @@ struct AtlasRegion {
 };
 
 /// Packs many small images into one texture, so that they are drawn together. A placed image gives up its own texture.
-/// UI thread only; other threads go through ImageAtlasManager.
+/// UI thread only, except for the hints; other threads go through ImageAtlasManager.
 class ImageAtlas {
  public:
   static constexpr int BSP_WIDTH = 32;
@@ -81,6 +81,7 @@ class ImageAtlas {
     std::map<String, Rect> regions;
   };
 
+  String WriteHint() const;
   Layout ParseHint(const String& data) const;
   void Pack(AtlasRegion& region);
   bool PackByHint(AtlasRegion& region);

@@ -14,7 +14,7 @@ struct MaterialKey {
   int blendColor;
   int renderQueueOffset;
 
-  friend auto operator<=>(const MaterialKey&, const MaterialKey&) = default;
+  friend auto operator<=>(const MaterialKey&, const MaterialKey&) = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// The materials of one image. A fade makes one for each of its colours, so there can be hundreds.

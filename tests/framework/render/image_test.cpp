@@ -217,7 +217,8 @@ TEST(ImageLoadingTest, FileAndRecordImagesBringTheirPaletteAndTable) {
   assets.Write("Data/ui/bg.gif", gif);
   assets.Write("Data/ui/night.pal", palette);
   assets.Write("Data/ui/bg.opt", table);
-  RecordStore::WriteRecord(0, 3, support::PackArchive({{"bg.gif", gif}, {"night.pal", palette}, {"bg.opt", table}}));
+  // An archive keeps what is asked for as ".gif" under ".png".
+  RecordStore::WriteRecord(0, 3, support::PackArchive({{"bg.png", gif}, {"night.pal", palette}, {"bg.opt", table}}));
 
   for (const auto& image : {std::make_shared<Image>("ui/bg.gif", "ui/night.pal", Format::Default, Filter::Default),
                             std::make_shared<Image>(0, 3, "bg.gif", "night.pal", Format::Default, Filter::Default)}) {
