@@ -65,6 +65,7 @@ class MenuForm : public SubForm {
 
  protected:
   static constexpr int ROW_HEIGHT = 24;
+  static constexpr int COLOR_SELECTED_ROW = Rgb(251, 41, 0);
 
   using SubForm::SubForm;
 
@@ -79,10 +80,13 @@ class MenuForm : public SubForm {
   std::optional<MenuId> FrameMenu(int backResult = NO_RESULT);
   /// `cursor` shows the finger on the selected row, and `alpha` dims the menu.
   void DrawMenu(Graphics& g, bool cursor = true, bool alpha = false);
-  /// A row's label: light on a red bar when it is selected.
+  /// A row's label: light when it is selected, else dark with an optional outline.
   static void DrawLabel(Graphics& g, const String& label, int x, int y, int anchor, bool selected, bool outline);
   /// Closes every menu, and opens `next` if there is one. Returns true.
   bool Leave(const std::shared_ptr<FormBase>& next = nullptr);
+  /// Asks a yes or no question that starts on no; `TakeYes` gives the answer, once.
+  bool Confirm(const String& question);
+  bool TakeYes();
 
   Vector<MenuId> menus_;
 

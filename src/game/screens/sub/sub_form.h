@@ -50,7 +50,7 @@ class SubForm : public MyFormBase {
   String ToString() const override;
 
   /// Menus stay visible under the screens that they open, and close together.
-  bool IsMenu() const;
+  bool IsMenu() const { return kind_.Has(SubFormKind::MENU); }
 
   /// Registers `command` over the area, and gives the area back.
   static Box AddTouch(Graphics& g, const Box& area, const TouchCommand& command);
@@ -130,6 +130,8 @@ class SubForm : public MyFormBase {
 
   /// Whether select was pressed, or the key that hurries through messages in a debug build is held.
   static bool IsOk();
+  /// 1 while the right key repeats, -1 while the left does, else 0.
+  static int HorizontalStep();
 
   int x_;  ///< The origin of `Paint`.
   int y_;
@@ -145,10 +147,12 @@ class SubForm : public MyFormBase {
     int* field;
   };
 
+  void KeepSurroundingsGoing();
   bool IsVisible() const;
   Point Origin() const;
   int* FindTouchTarget(int kind);
 
+  const SubFormKind& kind_;
   Vector<TouchTarget> touchTargets_;
   bool untilActiveHide_ = true;
 };

@@ -98,9 +98,10 @@ enum SubFormType : int {
 /// What the sub-screens of one kind have in common.
 struct SubFormKind {
   enum Trait : int {
-    MENU = 1,       ///< Stays visible under what it opens, and closes with the other menus.
-    CENTRED = 2,    ///< Its position counts from the corner of the centred 240 by 240 area.
-    OWN_MUSIC = 4,  ///< The island's music is not kept going behind it.
+    MENU = 1,          ///< Stays visible under what it opens, and closes with the other menus.
+    CENTRED = 2,       ///< Its position counts from the corner of the centred 240 by 240 area.
+    OWN_MUSIC = 4,     ///< The island's music is not kept going behind it.
+    FIXED_LABELS = 8,  ///< Its soft labels are put back after every update.
   };
 
   SubFormType type;

@@ -11,17 +11,6 @@ namespace orvanta {
 /// The speaker kind that stands for "whoever the talk's row names".
 constexpr int SPEAKER_OF_TALK = -99;
 
-/// The kinds of speaker in a talk. Any other number is a character of the table.
-enum Speaker : int {
-  SPEAKER_GUIDE = 0,
-  SPEAKER_LEADER = 1,
-  SPEAKER_MASCOT = 2,
-  SPEAKER_CLIENT = 3,
-  SPEAKER_CHARACTER = 4,
-  SPEAKER_SPECIES = 5,
-  SPEAKER_ISLAND_CREATURE = 6,
-};
-
 /// `buttons` are tab-separated; none gives a single "OK". The result is the chosen button.
 SubFormPtr MakeDialog(const String& text, const String& buttons = {}, int defaultSelect = 0);
 SubFormPtr MakeTalkForm(const String& txt, const String& rep, int talkType, int talkChar, const String& name);
@@ -57,6 +46,10 @@ SubFormPtr CreateEquipMenu(data::Equip& equip, Point position);
 
 // ---- companions
 
+enum BattleEditMode : int { BATTLE_EDIT_MODE_ALL, BATTLE_EDIT_MODE_BATTLE, BATTLE_EDIT_MODE_SEARCH };
+enum GoodBayMode : int { ENEMY_GOOD_BAY_MODE_DIALOG, ENEMY_GOOD_BAY_MODE_DEL };
+enum MasterListMode : int { MASTER_LIST_MODE_LIST, MASTER_LIST_MODE_SELECT };
+
 SubFormPtr CreateBattleEdit(int mode);
 SubFormPtr CreateEnemyList();
 SubFormPtr CreateEnemyListToUse(data::Consumables& item);
@@ -72,6 +65,10 @@ SubFormPtr CreateOperations();
 SubFormPtr CreateBattleWin();
 
 // ---- items
+
+enum ItemTab : int { ITEM_TAB_ALL, ITEM_TAB_EQUIP, ITEM_TAB_ITEM, ITEM_TAB_SURVIVAL };
+/// Runs the events that explain a tab of the item list when it is first opened. Defined with the item menu.
+void IntroduceItemTab(int tab);
 
 SubFormPtr CreateItemList(int tab);
 SubFormPtr CreateSmithEquip(data::Equip& equip);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/screens/main/my_form_base.h"
+
+namespace orvanta {
+
+/// The battle screen.
+class BattleForm final : public MyFormBase {
+ public:
+  BattleForm();
+
+  /// Readies a battle that has run in the background to be shown: sets `initCansel_`, and moves every fighter of the
+  /// party 25 pixels down.
+  void PrepareToJoin();
+};
+
+}  // namespace orvanta
