@@ -68,7 +68,7 @@ class Building {
   bool IsRebuildOk() const { return rebuildOk_ == YES; }
 
   void Save(OutputStream& os) const;
-  /// A short record, or a model, height or harvest outside its table, throws.
+  /// A short record, or a model, a height or goods outside their table, throws.
   void Load(InputStream& in);
 
   MapChip* mapChip_ = nullptr;

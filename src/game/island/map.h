@@ -194,6 +194,7 @@ class Map {
  private:
   int IndexOf(int xi, int yi) const { return CheckRange(xi, yi) ? yi * columns_ + xi : -1; }
   void LoadMap(int index, bool createBuild);
+  void SetCursor(Point pixel);
   void Classify(MapChip& chip);
   void AnnounceRebuild(MapChip& chip);
 

@@ -41,6 +41,13 @@ struct RouteNode {
   /// Whether `step` from here repeats the step that led here.
   bool IsStraightOn(Point step) const { return x_ - fromX_ == step.x && y_ - fromY_ == step.y; }
 
+  void ComeFrom(const RouteNode& from, int cost, int key) {
+    fromX_ = from.x_;
+    fromY_ = from.y_;
+    cost_ = cost;
+    hcost_ = key;
+  }
+
   int cost_ = UNREACHED;
   int hcost_ = UNREACHED;  ///< The cost plus the estimate of the rest: the queue's key.
   int16_t x_ = 0;
@@ -90,7 +97,8 @@ class RouteMap {
 class RouteQueue {
  public:
   bool IsEmpty() const { return head_ == nodes_.Size(); }
-  void Clear();
+  /// Empties it for a search over that many cells.
+  void Clear(int cells);
   /// Takes the first node and marks it as fixed.
   RouteNode& Take();
   /// From the tail, behind every node whose key is not larger.
@@ -101,6 +109,7 @@ class RouteQueue {
  private:
   Vector<RouteNode*> nodes_;
   int head_ = 0;
+  int cells_ = 0;
 };
 
 }  // namespace orvanta

@@ -19,6 +19,8 @@ class RouteSearch {
  private:
   class Run;
 
+  void Reset(const Map& map);
+
   RouteMap routeMap_;
   RouteQueue routeQueue_;
 };

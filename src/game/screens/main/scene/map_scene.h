@@ -26,13 +26,15 @@ class MapScene {
   bool drawExMapFlag_ = false;
   int shakeX_ = 0;
   int shakeY_ = 0;
+  /// The phase in which a building's preview blinks. At 0 it has just appeared.
+  int constructBlinkWait_ = 0;
 
  private:
   class IslandPass;
 
   GameForm& form_;
   Sky sky_;
-  int constructBlinkWait_ = 0;
+
   int buildTouchFrame_ = 0;
 };
 
