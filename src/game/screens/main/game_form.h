@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/prelude.h"
 #include "game/screens/main/my_form_base.h"
 #include "game/screens/main/scene/map_scene.h"
@@ -28,7 +30,17 @@ class GameForm : public MyFormBase {
   static inline int VIEW_W = 240;
   static inline int VIEW_H = 215;
 
+  /// How whatever floats bobs up and down.
+  static constexpr std::array<int, 10> waveTable_ = {0, -1, -2, -2, -1, 0, 1, 2, 2, 1};
+
   GameForm();
+
+  /// Keeps the music that suits the scene and the hour playing.
+  void PlayBGM();
+  /// Has the cached map drawn anew.
+  void InvalidateMap();
+  /// The same for the draw area and the top bar as well, followed by `ViewChange`.
+  void InvalidateAll();
 
   /// The zoom in percent; always 100 on the world map.
   int GetScale() const;
@@ -57,6 +69,7 @@ class GameForm : public MyFormBase {
   int mapChangeSelect_ = 0;
   int fadeType_ = FADE_IN;
   bool sceneMode_ = false;
+  bool isShowMainMenu_ = false;
   int frame_ = 0;
   int loopCounter_ = 0;
 
