@@ -35,6 +35,19 @@ struct MyConfig : Config {
     PHP_MODE_COUNTER = 5,
   };
 
+  // ---- The game's own server calls. They block, so only the counters may be called on the UI thread.
+
+  /// Asks the gateway script, and throws when that fails. While another such request runs, it gives nothing.
+  static std::optional<Bytes> ConnectPHP(int mode, const String& param = {});
+  /// The scores of the all-time or the weekly ranking; nothing when the request failed.
+  static std::optional<Vector<int64_t>> GetRanking(bool total);
+  /// The server's reply; nothing when the upload failed or was refused, or the score is not positive.
+  static std::optional<String> SendWeeklyScore(int64_t score);
+  static std::optional<String> SendTotalScore(int64_t score);
+  /// Count one access. They never fail.
+  static void ConnectAccessCounter(const String& title, int state = COUNT_STATE_FULL);
+  static void ConnectShopAccessCounter(const String& itemName, int state = COUNT_STATE_FULL);
+
   /// Directories on the game's server; all are empty while that is unset.
   static inline String URL_HOME;
   static inline String URL_PHP_HOME;

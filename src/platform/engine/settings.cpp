@@ -28,6 +28,13 @@ std::vector<Field> FieldsOf(Settings& settings) {
   auto& [hosts, ids, keys, unlocks] = settings;
   return {
       {"hosts.server", &hosts.server},
+      {"hosts.server_dev", &hosts.serverDev},
+      {"hosts.common", &hosts.common},
+      {"hosts.common_dev", &hosts.commonDev},
+      {"hosts.payment", &hosts.payment},
+      {"hosts.payment_test", &hosts.paymentTest},
+      {"hosts.club_japanese", &hosts.clubJapanese},
+      {"hosts.club_english", &hosts.clubEnglish},
       {"hosts.package", &hosts.package},
       {"hosts.portal", &hosts.portal},
       {"hosts.analytics", &hosts.analytics},
@@ -37,6 +44,8 @@ std::vector<Field> FieldsOf(Settings& settings) {
       {"hosts.purchase_help", &hosts.purchaseHelp},
       {"ids.tracking", &ids.tracking},
       {"ids.analytics", &ids.analytics},
+      {"ids.analytics_install", &ids.analyticsInstall},
+      {"ids.analytics_language", &ids.analyticsLanguage},
       {"ids.banner_ad", &ids.bannerAd},
       {"ids.interstitial_ad", &ids.interstitialAd},
       {"ids.store_public_key", &ids.storePublicKey},

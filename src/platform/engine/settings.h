@@ -20,6 +20,13 @@ struct Settings {
   /// Base addresses. An empty one is unset: nothing is sent to it and links to it open nothing.
   struct Hosts {
     std::string server;
+    std::string serverDev;
+    std::string common;
+    std::string commonDev;
+    std::string payment;
+    std::string paymentTest;
+    std::string clubJapanese;
+    std::string clubEnglish;
     std::string package;
     std::string portal;
     std::string analytics;
@@ -32,6 +39,8 @@ struct Settings {
   struct Ids {
     std::string tracking;
     std::string analytics;
+    std::string analyticsInstall;
+    std::string analyticsLanguage;
     std::string bannerAd;
     std::string interstitialAd;
     std::string storePublicKey;
