@@ -9,6 +9,11 @@ class BattleForm final : public MyFormBase {
  public:
   BattleForm();
 
+  /// Advances the battle by one frame; false once it is over.
+  bool _updata();
+  void Save(OutputStream& os) const;
+  void Load(InputStream& in);
+
   /// Readies a battle that has run in the background to be shown: sets `initCansel_`, and moves every fighter of the
   /// party 25 pixels down.
   void PrepareToJoin();

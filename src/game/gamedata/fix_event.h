@@ -16,7 +16,10 @@ constexpr int EV_FIRST_MENU_SELECT_FRIEND_LIST = 132;
 constexpr int EV_FIRST_MENU_SELECT_MASTER_LIST = 133;
 constexpr int EV_FIRST_MENU_SELECT_SURVIVAL = 134;
 constexpr int EV_FIRST_MENU_SELECT_RESEARCH = 140;
+constexpr int EV_IS_MASTER = 151;
+constexpr int EV_EQUAL_MASTER_PARAM = 154;
 constexpr int EV_GET_CARRY_OPEN_MENU = 175;
+constexpr int EV_RETURN_ISLAND_CHECK = 184;
 
 /// A scripted event. Speakers are a `Talk::Type` and which one of that kind; `rep` fills the talks' placeholders.
 class FixEvent : public BaseData {
@@ -29,6 +32,7 @@ class FixEvent : public BaseData {
   bool StartEvent(int charType, int charIndex, const String& rep);
   /// Runs it at once, on the same terms.
   bool ExeEvent();
+  bool ExeEvent(const String& rep);
   bool ExeTutorial(int charType, int charIndex, const String& rep);
 
   int exeNum_ = 0;

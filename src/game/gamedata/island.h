@@ -9,6 +9,9 @@ class Island : public BaseData {
  public:
   static std::shared_ptr<Island> UnPack(const String& s);
 
+  /// The home island goes by the name that the player gave it.
+  String GetName() const;
+
   String name_;
   int mapIndex_ = 0;
   Flag homeIsland_ = NO;

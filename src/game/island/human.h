@@ -11,6 +11,8 @@ namespace orvanta {
 class Human {
  public:
   enum Type : int { TYPE_RESIDENT, TYPE_GUEST, TYPE_ENEMY, TYPE_END };
+  enum ResidentState : int { STATE_HOME = 0, STATE_GO_ISLAND = 6 };
+  enum CreatureState : int { ENEMY_STATE_HOME = 0, ENEMY_STATE_GO_ISLAND = 4 };
   enum VehicleType : int8_t { VEHICLE_TYPE_NONE, VEHICLE_TYPE_RAFT, VEHICLE_TYPE_BALLOON, VEHICLE_TYPE_VOMELMAN };
   enum MapMoveMode : int8_t { MAP_MOVE_MODE_NONE, MAP_MOVE_MODE_SEA, MAP_MOVE_MODE_SKY };
   /// The first element of a command. The values are saved.
@@ -87,6 +89,23 @@ class Human {
     bool onIsland = true;
   };
 
+  /// An empty person, for `Load`.
+  Human();
+  /// A new person, who takes the game's next id.
+  Human(int type, int characterIndex);
+
+  void Save(OutputStream& os) const;
+  void Load(InputStream& in);
+  /// Ties a loaded person to its map and creature.
+  void DeserializeFinal();
+
+  void SetPosition(float x, float y, int dir);
+  void SetMap(MapPtr map);
+  void ChangeState(int state);
+  void ClearWork();
+  void ClearScript();
+  void AddCommandState(int state);
+
   // ---- Queries.
 
   bool Visible() const { return hide_ != YES && hideCount_ < 1; }
@@ -116,6 +135,7 @@ class Human {
   EnemyPtr enemyModel_;
   MapPtr map_;
   int state_ = 0;
+  int processStep_ = 0;
   CommandQueue script_;
 
   float x_ = 0;

@@ -37,6 +37,8 @@ class GameForm : public MyFormBase {
 
   /// Keeps the music that suits the scene and the hour playing.
   void PlayBGM();
+  /// Has the map picture drawn anew.
+  void ResetOffscreen();
   /// Has the cached map drawn anew.
   void InvalidateMap();
   /// The same for the draw area and the top bar as well, followed by `ViewChange`.
