@@ -21,8 +21,6 @@ class StringArrayStream {
   void Close() { SetStream({}); }
   /// Whether fields remain.
   bool IsRead() const { return pos_ < stream_.Size(); }
-  /// The fields taken so far, so after a failure the number of the field at fault, counted from 1.
-  int GetPosition() const { return pos_; }
 
   /// The field exactly as written.
   String GetString();

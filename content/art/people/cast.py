@@ -1,0 +1,19 @@
+"""The heads and bodies of residents and guests (see layout.py), and the figures of those who ask for help."""
+from content.art.people.layout import body, head
+from tools.content.art import *
+
+head("leader")
+body("leader")
+head("islander")
+body("islander")
+head("smith")
+body("smith")
+
+#: A whole figure facing the lower left, as large as a resident, standing on the origin. A clients row names its cell.
+CLIENTS = GAME.sheet(AUTO, "clients", cell=(32, 32), origin=(16, 30), columns=8)
+GAME.animation(32, "RESGAME_SEB_CLIENT_FACE", lines=[CLIENTS[0]])
+
+CLIENTS.cell("villager")
+CLIENTS.cell("clerk")  # Runs the lottery.
+CLIENTS.cell("rower")  # Sits in the boat of the manual's last picture.
+CLIENTS.cell("swimmer")  # Follows that boat, seen from the shoulders up.
