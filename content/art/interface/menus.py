@@ -51,3 +51,6 @@ HAPPY.animation(1, "FIGURES", size=(32, 40), origin="bottom", frames=3)
 # A meadow for a creature or a party to stand in, feet about 71 down: sky and ground, then tufts of grass in front.
 PLAIN_BACK, PLAIN_FRONT = Sprites(1, size=(180, 80)), Sprites(1, size=(180, 80))
 EVENT.set(2, "back_plain").animation(0, "SCENE", lines=[PLAIN_BACK, PLAIN_FRONT])
+
+# A small palm island on the horizon of a voyage and of the manual's last page, its waterline at the origin.
+GAME.animation(24, "RESGAME_SEB_BOTTOM_ISLAND", size=(40, 24), origin="bottom")

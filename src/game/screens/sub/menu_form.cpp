@@ -1,0 +1,146 @@
+#include "game/screens/sub/menu_form.h"
+
+#include <algorithm>
+
+#include "framework/draw/graphics.h"
+#include "framework/draw/resource_manager.h"
+#include "framework/host/canvas.h"
+#include "framework/host/touch_option.h"
+#include "game/app/form_manager.h"
+#include "game/gameutil/sprites.h"
+#include "game/gameutil/windows.h"
+#include "game/screens/main/game_form.h"
+#include "game/screens/sub/menus/new_marks.h"
+#include "game/screens/sub/panels.h"
+#include "game/state/app_data.h"
+#include "game/view/game_view.h"
+#include "generated/res_com.h"
+
+namespace orvanta {
+namespace {
+
+constexpr int OPENING_FRAMES = 3;
+
+/// The three outlines around the rows, which grow while the menu opens.
+void DrawFrame(Graphics& g, const Box& rows, int frame) {
+  const auto outline = [&](int dx, int dy, int extraWidth, int extraHeight, int color) {
+    DrawRect(g, rows.x + dx, rows.y + dy, frame * (rows.width + extraWidth) / OPENING_FRAMES,
+             frame * (rows.height + extraHeight) / OPENING_FRAMES, color);
+  };
+  outline(-3, -2, 5, 8, Rgb(147, 104, 67));
+  outline(-2, -1, 3, 6, Rgb(70, 43, 19));
+  outline(-1, 0, 1, 4, Rgb(233, 170, 100));
+}
+
+/// A box of this size at the origin, moved back where it would leave the screen.
+Box KeptOnScreen(const Graphics& g, int width, int height) {
+  return {std::min(0, SubForm::SCREEN_WIDTH - width - g.GetOriginX()),
+          std::min(0, SubForm::SCREEN_HEIGHT - height - 3 - g.GetOriginY()), width, height};
+}
+
+void DrawFinger(Graphics& g, const Box& plate) {
+  if (plate.x < 120) {
+    apdat().resCom_->DrawSeb(g, plate.x + plate.width + 2, plate.y + 13, RESCOM_SEB_FINGER_L);
+  } else {
+    apdat().resCom_->DrawSeb(g, plate.x - 2, plate.y + 13, RESCOM_SEB_FINGER_R);
+  }
+}
+
+}  // namespace
+
+// clang-format off
+const Vector<String> MenuForm::MENU_STR = {
+    "ｼｽﾃﾑ", "セーブ", "設定変更", "遊び方", "Netﾗﾝｷﾝｸﾞ", "ｹﾞｰﾑ終了", "続きから", "最初から", "削除する", "ﾀｲﾄﾙへ",
+    "建築", "仲間", "行動", "道具", "情報", "戦闘ﾒﾝﾊﾞｰ", "仲間一覧", "師匠一覧", "別れる", "研究",
+    "道具屋", "紹介所", "換金屋", "そうび", "消耗品", "ｻﾊﾞｲﾊﾞﾙ", "島の情報", "収支情報", "戦闘図鑑", "改築図鑑",
+    "トロフィ", "つかう", "作成", "入替え", "ステータス", "装備変更", "合成", "装備する", "師匠にする", "秘密の呪文",
+    "わかれる", "購入履歴", "作戦", "戦闘に参加", "紹介する", "ボーナス", "Vomelｸﾗﾌﾞ",
+};
+// clang-format on
+
+std::optional<MenuId> MenuForm::FrameMenu(int backResult) {
+  frame_ = std::min(frame_ + 1, OPENING_FRAMES);
+  formMan().DrawAllForms();
+
+  int& selection = Selection();
+  const int rows = menus_.Size();
+  if (canvas().CheckKeyRepeat(KEY_UP)) selection = (selection + rows - 1) % rows;
+  if (canvas().CheckKeyRepeat(KEY_DOWN)) selection = (selection + 1) % rows;
+
+  const bool beside = IsBesideMainMenu();
+  if (canvas().CheckKeyPulse(KEY_SELECT) || (beside && canvas().CheckKeyPulse(KEY_RIGHT))) {
+    frame_ = OPENING_FRAMES;
+    return menus_[selection];
+  }
+  if (IsPushSoftLabel(SOFT_MODORU, beside ? KEY_LEFT : 0)) {
+    if (apdat().frmGame_) apdat().frmGame_->isShowMainMenu_ = false;
+    Pop(backResult);
+  }
+  return std::nullopt;
+}
+
+bool MenuForm::IsBesideMainMenu() const {
+  const int index = formMan().GetFormIndex(this);
+  if (type_ == TYPE_MAIN_MENU || index < 1) return false;
+  const auto below = std::dynamic_pointer_cast<SubForm>(formMan().GetForm(index - 1));
+  return below && below->type_ == TYPE_MAIN_MENU;
+}
+
+bool MenuForm::Leave(const std::shared_ptr<FormBase>& next) {
+  if (next) Push(next);
+  return apdat().RemoveAllMenuForms();
+}
+
+bool MenuForm::Confirm(const String& question) { return Push(question, "はい\tいいえ", NO); }
+
+bool MenuForm::TakeYes() {
+  const SubFormPtr answer = TakeDialog();
+  return answer && answer->result_ == YES;
+}
+
+void MenuForm::DrawMenu(Graphics& g, bool cursor, bool alpha) {
+  const ResourceManager& res = *apdat().resCom_;
+  const Seb& plateSeb = *res.seb[RESCOM_SEB_MENU_PLATE];
+  const Box rows = KeptOnScreen(g, plateSeb.GetSprite(0, 0).w, ROW_HEIGHT * menus_.Size());
+  const int scale = frame_ * 1000 / OPENING_FRAMES;
+  const bool top = IsTop();
+
+  DrawFrame(g, rows, frame_);
+  for (int i = 0; i < menus_.Size(); ++i) {
+    const Box plate{rows.x, rows.y + ROW_HEIGHT * i + 1, rows.width, ROW_HEIGHT};
+    const int height = i == menus_.Size() - 1 ? ROW_HEIGHT + 3 : ROW_HEIGHT;
+    DrawSeb(&g, plate.x, plate.y, plateSeb, res.img, 0, scale, scale, OWN_SIZE, height);
+    DrawRow(g, i, plate);
+    if (LeadsToSomethingNew(menus_[i])) {
+      res.DrawSeb(g, plate.x + 4, plate.y + (type_ == TYPE_MAIN_MENU ? 8 : 9), RESCOM_SEB_NEW);
+    }
+    if (cursor && top && i == Selection()) DrawFinger(g, plate);
+  }
+
+  if (alpha) {
+    const auto dim = g.ScopedRenderMode(Graphics::OP_ADD, 128, 127);
+    FillRect(g, rows.x - 2, rows.y - 1, rows.width + 4, rows.height + 7, Graphics::GRAY);
+  }
+  // A tap beside the rows backs out.
+  if (top) GameView::AddTouch(GameView::ID_KEYCLICK, KEYID_SOFT2, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+}
+
+void MenuForm::DrawRow(Graphics& g, int index, const Box& plate) {
+  const bool selected = index == select_;
+  if (selected) FillRect(g, plate.x + 10, plate.y + 4, 65, 16, COLOR_SELECTED_ROW);
+  DrawLabel(g, MENU_STR[menus_[index]], plate.x + plate.width / 2, plate.y + 6, Graphics::ANCHOR_CENTER, selected,
+            true);
+  GameView::AddTouch(g, GameView::ID_SUBMENU, plate.x, plate.y + 1, plate.width, plate.height,
+                     Tv(GameView::VALUE_SELECT, index));
+}
+
+void MenuForm::DrawLabel(Graphics& g, const String& label, int x, int y, int anchor, bool selected, bool outline) {
+  g.SetColor(selected ? Rgb(248, 248, 248) : Rgb(39, 44, 44));
+  if (outline && !selected) {
+    g.DrawStringBold(label, x, y, Rgb(234, 205, 132), anchor);
+  } else {
+    g.DrawString(label, x, y, anchor);
+  }
+}
+
+}  // namespace orvanta
