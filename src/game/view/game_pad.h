@@ -118,15 +118,18 @@ class GamePad final : public SurfaceBase {
   void DrawPlain(Graphics& g, int width, int top, int height);
   void DrawOverlap(Graphics& g, int width, int height);
   void DrawToolRow(Graphics& g, int width, int y);
+  /// True when the left one is the site key.
   bool AddSoftKeys(Graphics& g, float leftX, float rightX, float y);
   void AddMiddleKeys(Graphics& g, int width, float y);
   bool ShowsDebugButtons() const;
 
+  /// The shrunk form of a soft key. False when the control keeps its size.
   bool DrawSoftLabel(Graphics& g, float x, float y, Control id, int value, bool enable);
   void DrawDisabled(Graphics& g, float x, float y, Control id) const;
   void DrawCaption(Graphics& g, float x, float y, Control id) const;
   std::optional<String> GetCaption(Control id) const;
   void Register(float x, float y, Control id, int value);
+  void AddArea(const BoxF& area, PointF paint, Control id, int value, TouchOption* option);
 
   void OnTouchEvent(const TouchEvent& event) override;
   void OnHold(const TouchEvent& e);

@@ -206,7 +206,7 @@ class GameView final : public SurfaceBase {
 
   /// A marker frame that waits to be painted over all forms.
   struct DelayPaint {
-    int x, y, w, h;
+    Box area;
     float scale;
   };
   /// An area on its way to being registered.
@@ -224,9 +224,11 @@ class GameView final : public SurfaceBase {
   TouchComponent* _addTouch(Graphics* g, Request area);
   void DrawWidget(Graphics& g, Request& area);
   void DrawScrollBar(Graphics& g, Request& area);
-  void DrawHighlights(Graphics& g, const Request& area, int originX, int originY);
-  TouchComponent* Register(const Graphics* g, Request& area, int originX, int originY);
-  void AddDelayPaintBuffer(const Graphics& g, int x, int y, int w, int h);
+  void DrawHighlights(Graphics& g, const Request& area, Point origin);
+  /// The area with its margins, after the rules of its kind.
+  Rectangle GetReach(Request& area) const;
+  TouchComponent* Register(const Request& area, Rectangle reach, float scale, Point origin);
+  void AddDelayPaintBuffer(const Graphics& g, const Box& area);
   void PaintMarkers(Graphics& g);
 
   void OnTouchEvent(const TouchEvent& event) override;

@@ -28,7 +28,8 @@ class SurfaceManager final : public SurfaceManagerBase {
  private:
   SurfaceManager();
 
-  void PlaceView(int mode, int side, int canvasWidth, int canvasHeight, int stripHeight) const;
+  /// The view's place above a strip that begins at `bottom`.
+  Box GetViewAbove(int bottom, int screenWidth, int width) const;
 
   bool layoutMode_ = false;
 };

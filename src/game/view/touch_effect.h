@@ -24,6 +24,9 @@ class TouchEffect {
 
   /// The part (u, v, w, h) of an image, drawn `width` by `height` units large.
   struct Picture {
+    /// Stretches the part over `to`. Throws when there is no image.
+    void Draw(Graphics& g, const BoxF& to) const;
+
     std::shared_ptr<Image> image;
     float width, height;
     float u, v, w, h;

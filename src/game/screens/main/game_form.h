@@ -46,6 +46,8 @@ class GameForm : public MyFormBase {
 
   /// The zoom in percent; always 100 on the world map.
   int GetScale() const;
+  /// Makes the offscreen buffers anew, for the present size of the view.
+  void InitOffscreen();
   /// The size of the view in map pixels.
   int GetGameWidth() const;
   int GetGameHeight() const;
