@@ -16,8 +16,6 @@ constexpr int YEN_PER_DOLLAR = 100;
 const String ONE_YEN = "円", MAN = "万", MAN_YEN = "万円";
 const String YEN_SIGN = "\\";
 
-bool ShowsDollars() { return apdat().sysSave_->ints[SYSSAVEI_CURRENCY] == CURRENCY_DOLLAR; }
-
 /// Ten thousand yen are a tenth of a thousand dollars.
 String ThousandsOfDollars(int64_t tenths, bool comma) {
   const bool lostSign = tenths < 0 && tenths > -10;
@@ -28,10 +26,10 @@ String ThousandsOfDollars(int64_t tenths, bool comma) {
 
 String Unit(int64_t value, bool cs) { return cs ? CommaSeparate(value) : String() + value; }
 
-String YEN(const String& text, int64_t value, bool comma) {
+String MoneyText(Currency currency, const String& text, int64_t value, bool comma) {
   const bool tenThousands = text == MAN || text == MAN_YEN;
   const bool plain = text == ONE_YEN || text == YEN_SIGN;
-  if (ShowsDollars()) {
+  if (currency == Currency::Dollar) {
     if (tenThousands) return ThousandsOfDollars(value, comma);
     const String dollars = Unit(value / YEN_PER_DOLLAR, comma);
     return plain ? "$" + dollars : dollars + text;
@@ -39,6 +37,11 @@ String YEN(const String& text, int64_t value, bool comma) {
   if (Jp()) return text == YEN_SIGN ? text + Unit(value, comma) : Unit(value, comma) + text;
   if (tenThousands) return "¥" + Unit(value * 10, comma) + "k";
   return plain ? "¥" + Unit(value, comma) : Unit(value, comma) + text;
+}
+
+String YEN(const String& text, int64_t value, bool comma) {
+  const bool dollars = apdat().sysSave_->ints[SYSSAVEI_CURRENCY] == CURRENCY_DOLLAR;
+  return MoneyText(dollars ? Currency::Dollar : Currency::Yen, text, value, comma);
 }
 
 String YEN(int64_t value, bool comma) { return YEN(ONE_YEN, value, comma); }

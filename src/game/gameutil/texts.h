@@ -22,7 +22,10 @@ inline TextFormat LF(const String& format) { return TextFormat::Create(format); 
 String Unit(int64_t value, bool cs);
 inline String Comma(int64_t value) { return Unit(value, true); }
 
-/// An amount of yen, counted in the unit `text`, in the language and currency that the player has chosen.
+enum class Currency { Yen, Dollar };
+/// An amount of yen, counted in the unit `text`. A dollar is 100 yen.
+String MoneyText(Currency currency, const String& text, int64_t value, bool comma);
+/// The same in the currency that the player has chosen.
 String YEN(const String& text, int64_t value, bool comma = true);
 /// The same in plain yen.
 String YEN(int64_t value, bool comma = true);
