@@ -17,6 +17,8 @@ class BattleForm final : public MyFormBase {
   /// Readies a battle that has run in the background to be shown: sets `initCansel_`, and moves every fighter of the
   /// party 25 pixels down.
   void PrepareToJoin();
+
+  int flash_ = 0;  ///< The frames for which the field is still to flash white.
 };
 
 }  // namespace orvanta

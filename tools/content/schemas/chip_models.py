@@ -39,7 +39,7 @@ FRAMES = {"sea": 2, "beach": 25, "river": 16, "road": 16, "cliff": 6, "fruit_tre
 #: The models that glow at night, and the line of their animation that places the light.
 LIGHT_LINES = {35: 1, 95: 2}
 
-chip_models = Table("chip_models", ids=SPARSE, fixed={"CHIP_LAMP": 35, "CHIP_BEACON": 95}, columns=dict(
+chip_models = Table("chip_models", ids=SPARSE, fixed={"CHIP_TORCH": 35, "CHIP_BONFIRE": 95}, columns=dict(
     name=Text(),
     tab=Enum(["facilities", "buildings", "nature"], default="nature"),  # Of the build menu.
     order=Int(default=0),  # Within its tab, the lowest first.
@@ -100,7 +100,7 @@ def lamps_place_their_light(row, content):
     animation, line = row.art.target, LIGHT_LINES.get(row.id)
     if animation and line and not animation.cues(line):
         yield row.fault("art", f"model {row.id} glows at night: declare {animation.name} with lamp()")
-    if row.id == chip_models.fixed["CHIP_BEACON"]:
+    if row.id == chip_models.fixed["CHIP_BONFIRE"]:
         yield from frames_fault(row, "art", 2, "one for the day, the rest for the night")
 
 

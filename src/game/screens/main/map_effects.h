@@ -25,5 +25,7 @@ void DrawMainAreaEffect(Graphics& g, int ofx, int ofy);
 /// One frame of an animation of the effect set; with `se`, its cue plays its sound.
 void DrawEffect(Graphics& g, int x, int y, int seb, int frame, bool se = true);
 int GetEffectMaxFrame(int seb);
+/// Whether that frame carries the hit marker.
+bool CheckEffectHit(int seb, int frame);
 
 }  // namespace orvanta
