@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace orvanta {
+
+/// The two pictures that the main screen keeps between frames: the map, unscaled, and the top bar.
+class MapLayers {
+ public:
+  explicit MapLayers(GameForm& form) : form_(form) {}
+  MapLayers(const MapLayers&) = delete;
+  MapLayers& operator=(const MapLayers&) = delete;
+  ~MapLayers() { Dispose(); }
+
+  void MakeOffscreen();
+  void Dispose();
+  bool IsMade() const { return imgGameScreen_ != nullptr; }
+  /// Forgets what they hold.
+  void InitOffscreen();
+  /// Has the map drawn again before the next frame. Until then it keeps its picture.
+  void RequestMap() { requestUpdateOffscreen_ = true; }
+  /// Whether the game view's size has changed since the last call.
+  bool TakeResize();
+  /// Draws both, the map at the camera's zoom, and requests the next picture.
+  void Draw(Graphics& g);
+
+  std::shared_ptr<Offscreen> imgGameScreen_;
+  bool refreshTopBar_ = true;  ///< Has the top bar drawn again.
+
+ private:
+  /// All that the top bar's picture depends on.
+  struct TopBar {
+    int year = 0;
+    int month = 0;
+    int tenMinutes = 0;  ///< Since midnight.
+    int64_t money = 0;
+    Point size;
+    bool operator==(const TopBar&) const = default;
+  };
+
+  bool DynamicRender(Graphics& g);
+  bool UpdateOffscreenTopBar(Graphics& g, const Offscreen& layer);
+
+  GameForm& form_;
+  std::shared_ptr<Offscreen> imgGameScreenTop_;
+  bool requestUpdateOffscreen_ = false;
+  Point oldDrawArea_ = {-1, -1};
+  TopBar topBar_;
+};
+
+}  // namespace orvanta
