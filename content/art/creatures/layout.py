@@ -38,7 +38,8 @@ def pose(name):
 
 
 # The shadow hangs from the creature's position, and the feet overlap its top. Frame 0 is never shown.
-SHADOWS = [Sprites(1, size, draw=Picture(size).ellipse(0, 0, *size, "shadow"))[0] for size in [(14, 5), (22, 6), (36, 8)]]
+SHADOWS = [Sprites(1, size, draw=Picture(size).ellipse(0, 0, *size, "shadow"))[0]
+           for size in [(14, 5), (22, 6), (36, 8)]]
 ENEMY.animation(0, "RESENEMY_SEB_SHADOW", lines=[[SHADOWS[0], *SHADOWS]])
 
 # ---- On the island, on expeditions and in windows. Here the feet sink a little into the shadow.

@@ -91,8 +91,8 @@ pose(14, "SICKLE", work(props.SICKLE, 2), mirror=44)
 pose(16, "WATER", work(props.WATERING_CAN, 2), mirror=45)
 pose(25, "NET", work(props.NET, 2))
 
-pose(15, "JOY_JUMP", [figure("cheer" if y else "down", "happy", y=y) for y in [0, 0, -3, -6, -7, -7, -6, -3, 0, 0, 0, 0]],
-     mirror=42)
+JUMP = [0, 0, -3, -6, -7, -7, -6, -3, 0, 0, 0, 0]
+pose(15, "JOY_JUMP", [figure("cheer" if y else "down", "happy", y=y) for y in JUMP], mirror=42)
 pose(43, "CASKET_OPEN", [figure("strike", nod=1), figure("cheer", "happy")], mirror=36)
 pose(37, "TALK_WAIT", hold([figure("down"), figure("down", nod=1)], 10), mirror=50)
 pose(52, "PASS", [figure("left_step1", "left", nod=1)])

@@ -9,6 +9,7 @@
 #include "game/gameutil/random.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "generated/skill_effects.h"
 
 namespace orvanta::data {
 namespace {
@@ -37,9 +38,10 @@ constexpr int RANK_THRESHOLDS[][4] = {{8, 15, 20, 30},   {350, 620, 820, 1160}, 
                                       {30, 50, 70, 100}, {60, 110, 140, 200},   {50, 90, 120, 170}};
 
 /// The weight of each racial level, in a row for every four levels of an area.
-constexpr int RACIAL_WEIGHTS[][Enemy::RACIAL_MAX_LV] = {
-    {80, 15, 5, 0, 0},  {40, 40, 5, 0, 0}, {20, 60, 10, 0, 0}, {5, 70, 18, 2, 0},  {0, 60, 25, 10, 0}, {0, 20, 30, 10, 0},
-    {0, 10, 40, 15, 5}, {0, 5, 50, 20, 5}, {0, 5, 50, 30, 5},  {0, 0, 50, 40, 10}, {0, 0, 50, 40, 15}};
+constexpr int RACIAL_WEIGHTS[][Enemy::RACIAL_MAX_LV] = {{80, 15, 5, 0, 0},  {40, 40, 5, 0, 0},  {20, 60, 10, 0, 0},
+                                                        {5, 70, 18, 2, 0},  {0, 60, 25, 10, 0}, {0, 20, 30, 10, 0},
+                                                        {0, 10, 40, 15, 5}, {0, 5, 50, 20, 5},  {0, 5, 50, 30, 5},
+                                                        {0, 0, 50, 40, 10}, {0, 0, 50, 40, 15}};
 
 int ValueAtLevel(int base, int limit, int lv) { return base + (limit - base) * lv / Enemy::LV_MAX; }
 
@@ -92,12 +94,18 @@ int WeaponOverride(const Enemy& creature, int Equip::*field, int otherwise) {
 
 int WeaknessOf(int attribute) {
   switch (attribute) {
-    case ATTRIBUTE_FLAME: return ATTRIBUTE_WATER;
-    case ATTRIBUTE_WATER: return ATTRIBUTE_THUNDER;
-    case ATTRIBUTE_WIND: return ATTRIBUTE_FLAME;
-    case ATTRIBUTE_STONE: return ATTRIBUTE_WIND;
-    case ATTRIBUTE_THUNDER: return ATTRIBUTE_STONE;
-    default: return ATTRIBUTE_NONE;
+    case ATTRIBUTE_FLAME:
+      return ATTRIBUTE_WATER;
+    case ATTRIBUTE_WATER:
+      return ATTRIBUTE_THUNDER;
+    case ATTRIBUTE_WIND:
+      return ATTRIBUTE_FLAME;
+    case ATTRIBUTE_STONE:
+      return ATTRIBUTE_WIND;
+    case ATTRIBUTE_THUNDER:
+      return ATTRIBUTE_STONE;
+    default:
+      return ATTRIBUTE_NONE;
   }
 }
 
@@ -105,7 +113,8 @@ int WeaknessOf(int attribute) {
 
 const Vector<String> Enemy::attributeStrList_ = {"無", "火", "水", "風", "土", "雷"};
 const Vector<String> Enemy::combiAttributeList_ = {"なし", "良い", "悪い", "無属性ダメージ", "無属性攻撃"};
-const Vector<String> Enemy::personalityStr = {"へいぼん", "てきぱき", "働き者", "がんこ", "かしこい", "怒りんぼ", "すなお"};
+const Vector<String> Enemy::personalityStr = {"へいぼん", "てきぱき", "働き者", "がんこ",
+                                              "かしこい", "怒りんぼ", "すなお"};
 const Vector<int> Enemy::colorTable_ = {Rgb(134, 92, 72), Rgb(255, 30, 30), Rgb(30, 20, 255),
                                         Rgb(30, 255, 30), Rgb(128, 64, 0),  Rgb(224, 224, 0)};
 
@@ -334,8 +343,11 @@ void Enemy::Goodbay() {
 
 int Enemy::GetAttackAttribute() const { return WeaponOverride(*this, &data::Equip::overwriteAttribute_, attribute_); }
 
-// The plain hits of the six elements are the skill effects from 1 on.
-int Enemy::GetHitEffectSkl() const { return WeaponOverride(*this, &data::Equip::atkSkl_, attribute_ + 1); }
+int Enemy::GetHitEffectSkl() const {
+  static const Vector<int> HIT_DEF_EFFECT = {EFFECT_HIT_NONE, EFFECT_HIT_FLAME, EFFECT_HIT_WATER,
+                                             EFFECT_HIT_WIND, EFFECT_HIT_STONE, EFFECT_HIT_THUNDER};
+  return WeaponOverride(*this, &data::Equip::atkSkl_, HIT_DEF_EFFECT[attribute_]);
+}
 
 int Enemy::CheckAttribute(int giveAtt) const {
   if (giveAtt == ATTRIBUTE_NONE) return attribute_ == ATTRIBUTE_NONE ? COMBI_NONE : COMBI_PLAIN_ATTACK;

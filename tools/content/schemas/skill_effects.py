@@ -16,7 +16,8 @@ SCRIPT = List(Command({
     "curve": (5, dict(effect=EFFECT, **MOVE, control=POINT, end=POINT)),
 }), size=(1, None))
 
-#: 0 plays over the leader of a group with boss music as it falls, 1 to 6 are the plain hits of the elements, and 11 is a critical hit.
+#: 0 plays over the leader of a group with boss music as it falls, 1 to 6 are the plain hits of the elements,
+#: and 11 is a critical hit.
 FIXED = {"EFFECT_LEADER_DOWN": 0, "EFFECT_CRITICAL": 11,
          **{f"EFFECT_HIT_{element.upper()}": 1 + number for number, element in enumerate(ELEMENTS)}}
 

@@ -26,7 +26,8 @@ class Lessons(List):
     """One list for each racial level, written once: [level, skill], or [level, skill, lowest racial level]."""
 
     def __init__(self):
-        super().__init__(Record(level=Int(1, 99), skill=Ref("skills"), racial_level=Int(0, RACIAL_LEVELS - 1, default=0)))
+        racial_level = Int(0, RACIAL_LEVELS - 1, default=0)
+        super().__init__(Record(level=Int(1, 99), skill=Ref("skills"), racial_level=racial_level))
 
     def fields(self, value):
         fields = [RACIAL_LEVELS]

@@ -27,7 +27,8 @@ LEVEL = Record(
     upgrade=Cost(),  # From this level to the next.
     durability=Int(-1, default=-1),  # Uses until it breaks and must be repaired at home; -1 never wears.
     # ["speed", n] adds to every resident's work strength; ["yield", least, most] to each harvest that uses this tool.
-    bonuses=List(Command({"speed": (0, dict(amount=Int(0))), "yield": (1, dict(least=Int(0), most=Int(0)))}), default=[]),
+    bonuses=List(Command({"speed": (0, dict(amount=Int(0))), "yield": (1, dict(least=Int(0), most=Int(0)))}),
+                 default=[]),
     value=Bounds(default=[0, 0]),  # See ABILITIES.
 )
 
