@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drive/driver.h"
+#include "drive/game/game_commands.h"
 #include "drive/script.h"
 #include "game/app/create_application.h"
 
@@ -70,6 +71,7 @@ int Drive(const CommandLine& line) {
 
   vomel::Driver driver(orvanta::CreateApplication, line.options);
   vomel::Script script(driver);
+  orvanta::AddGameCommands(script);
   const bool passed = script.Run(line.script.empty() ? std::cin : file, std::cout);
   driver.Quit();
   const int errors = driver.UnforgivenErrors();

@@ -1,0 +1,125 @@
+#include "game/state/app_data.h"
+
+#include "framework/core/asset_reader.h"
+#include "framework/core/config.h"
+#include "framework/core/encrypter.h"
+#include "framework/core/exceptions.h"
+#include "framework/core/record_store.h"
+#include "game/app/form_manager.h"
+#include "game/battle/battle_form.h"
+#include "game/screens/boot/boot_form.h"
+#include "game/screens/boot/title_form.h"
+#include "game/screens/main/game_form.h"
+#include "game/screens/sub/sub_form.h"
+#include "game/state/player.h"
+#include "game/store/market.h"
+#include "game/store/my_billing.h"
+#include "game/view/surface_manager.h"
+#include "platform/engine/settings.h"
+
+namespace orvanta {
+namespace {
+
+AppData* apdat_ = nullptr;
+
+/// By `ResourceRecord`.
+Vector<String> ArchiveNames() {
+  return {"xls",           "com",         "chip",        "map",    "title",     "sound",        "game",
+          "event",         "vehicle",     "body",        "effect", "head",      "enemy",        "battle_far",
+          "battle_ground", "battle_left", "battle_near", "battle", "worldchip", "worldmap",     "search_back",
+          "skill",         "windowitem",  "mokiran",     "banner", "lineup",    "install_bonus"};
+}
+
+void SetUpStorage() {
+  RecordStore::SetResourceFiles(ArchiveNames());
+  Encrypter::SetEncryptionKey(platform::Settings::Get().keys.record);
+  RecordStore::PreferencesToFile();
+  AssetReader::SetSecurity({}, /*encrypt=*/true);
+}
+
+template <typename Predicate>
+void PopSubForms(Predicate doomed) {
+  FormManager& manager = FormManager::GetInstance();
+  const Vector<FormPtr> forms = manager.GetForms();
+  for (int i = forms.Size() - 1; i >= 0; --i) {
+    const auto* sub = dynamic_cast<const SubForm*>(forms[i].get());
+    if (sub != nullptr && doomed(*sub)) manager.Pop(forms[i]);
+  }
+}
+
+}  // namespace
+
+AppData::AppData() = default;
+AppData::~AppData() = default;
+
+AppData& AppData::GetInstance() {
+  if (apdat_ == nullptr) {
+    // Never destroyed, because its images and screens would outlive the window. It is published before Init, whose
+    // screens ask for it.
+    static union Holder {
+      Holder() : data() {}
+      ~Holder() {}
+      AppData data;
+    } holder;
+    apdat_ = &holder.data;
+    apdat_->Init();
+  }
+  return *apdat_;
+}
+
+bool AppData::CheckInstance() { return apdat_ != nullptr; }
+
+void AppData::Init() {
+  platform_ = Config::GetPlatform();
+  Config::Init();
+  SetUpStorage();
+  SurfaceManager::Setup();
+  frmBoot_ = std::make_shared<BootForm>();
+  frmTitle_ = std::make_shared<TitleForm>();
+  frmGame_ = std::make_shared<GameForm>();
+  frmBattle_ = std::make_shared<BattleForm>();
+}
+
+Player& player() {
+  Player* current = apdat().player_.get();
+  if (current == nullptr) throw InvalidOperationException("no game is in progress");
+  return *current;
+}
+
+bool AppData::IsTopForm(const FormBase* form) const { return FormManager::GetInstance().GetTopForm().get() == form; }
+
+bool AppData::RemoveAllSubForms() {
+  PopSubForms([](const SubForm&) { return true; });
+  return true;
+}
+
+bool AppData::RemoveAllMenuForms() {
+  PopSubForms([](const SubForm& form) { return form.IsMenu(); });
+  return true;
+}
+
+int AppData::GetNumGameMedals() const { return player().GetResearchPoint(Player::POINT_GOLD); }
+
+int AppData::GetNumPurchaseMedals() const { return MyBilling::GetInstance().GetPurchaseMedal(); }
+
+int AppData::GetTicketNum() const { return player_ ? GetNumGameMedals() : 0; }
+
+int AppData::AddTicket(int add, int addType, GET_COIN_TYPE eGetCoinType) {
+  if (!player_) return 0;
+  player_->AddResearchPoint(addType, Player::POINT_GOLD, add, eGetCoinType);
+  if (!IsTopForm(frmGame_.get())) {
+    // The new count has to show under the open screens.
+    frmGame_->ResetOffscreen();
+    FormManager::GetInstance().DrawAllForms();
+  }
+  return GetTicketNum();
+}
+
+std::optional<String> AppData::GetMarketProductId(const String& V2developerPayload) {
+  for (const Market::PurchaseSaveData& purchase : Market::GetInstance().GetPurchaseList()) {
+    if (purchase.developerPayload_ == V2developerPayload) return purchase.productID_;
+  }
+  return std::nullopt;
+}
+
+}  // namespace orvanta

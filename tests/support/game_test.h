@@ -1,0 +1,49 @@
+#pragma once
+
+// Fixtures that run the real game on a fresh data folder. Each fails its test when the game caught an error.
+
+#include <gtest/gtest.h>
+
+#include "drive/game/game_start.h"
+#include "game/app/create_application.h"
+#include "game/state/app_data.h"
+#include "game/state/player.h"
+#include "support/test_driver.h"
+
+namespace orvanta {
+
+/// The application is created, and no frame has run.
+class ApplicationTest : public testing::Test {
+ protected:
+  explicit ApplicationTest(DriverOptions options = {.pixels = false}) : driver(CreateApplication, std::move(options)) {}
+
+  TestDriver driver;
+};
+
+/// The tables and a new game, with no pictures and no frames: the quickest start for a test of rules.
+class RulesTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    LoadRulesOnly();
+    SetUpNewGame();
+  }
+};
+
+/// The title screen, after the real boot.
+class TitleTest : public ApplicationTest {
+ protected:
+  using ApplicationTest::ApplicationTest;
+  void SetUp() override { BootToTitle(driver); }
+};
+
+/// The main screen of a new game, before its opening event.
+class GameTest : public TitleTest {
+ protected:
+  using TitleTest::TitleTest;
+  void SetUp() override {
+    TitleTest::SetUp();
+    EnterNewGame(driver);
+  }
+};
+
+}  // namespace orvanta

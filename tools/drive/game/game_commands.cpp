@@ -1,0 +1,80 @@
+#include "drive/game/game_commands.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <ostream>
+
+#include "drive/driver.h"
+#include "drive/game/game_start.h"
+#include "drive/script.h"
+#include "framework/core/property.h"
+#include "game/state/app_data.h"
+#include "game/state/player.h"
+#include "game/state/save_slots.h"
+
+namespace orvanta {
+namespace {
+
+using std::to_string;
+
+std::string Date() {
+  const SaveTime time = AppData::SplitSaveTime(apdat().GetSaveTime());
+  return fmt::format("{}/{} {:02}:{:02}", time.year, time.month, time.clock / 100, time.clock % 100);
+}
+
+const std::map<std::string, std::string (*)()> VALUES = {
+    {"money", [] { return to_string(player().GetMoney()); }},
+    {"food", [] { return to_string(player().GetResearchPoint(Player::POINT_FOOD)); }},
+    {"wood", [] { return to_string(player().GetResearchPoint(Player::POINT_WOOD)); }},
+    {"medals", [] { return to_string(player().GetResearchPoint(Player::POINT_GOLD)); }},
+    {"date", Date},
+    {"year", [] { return to_string(apdat().save_->ints[SAVEI_YEAR]); }},
+    {"month", [] { return to_string(apdat().save_->ints[SAVEI_MONTH]); }},
+    {"island", [] { return player().islandName_.ToUtf8(); }},
+    {"slot", [] { return to_string(AppData::currentSaveSlot_); }},
+    {"residents", [] { return to_string(apdat().humans_[HUMAN_RESIDENT].Size()); }},
+    {"guests", [] { return to_string(apdat().humans_[HUMAN_GUEST].Size()); }},
+    {"companions", [] { return to_string(player().enemyBox_.Size()); }},
+    {"party", [] { return to_string(player().GetForce().Size()); }},
+    {"masters", [] { return to_string(player().GetMasterSize()); }},
+};
+
+}  // namespace
+
+std::string GetGameValue(const std::string& name) {
+  const auto found = VALUES.find(name);
+  if (found == VALUES.end()) {
+    std::string names;
+    for (const auto& value : VALUES) names += " " + value.first;
+    throw DriverError("no value is called " + name + "; there are" + names);
+  }
+  if (!apdat().save_ || !apdat().player_) throw DriverError("no game is in progress");
+  return found->second();
+}
+
+void AddGameCommands(Script& script) {
+  Driver& driver = script.GetDriver();
+  script.AddCommand("title", [&driver](Arguments& args, std::ostream&) {
+    args.End();
+    BootToTitle(driver);
+  });
+  script.AddCommand("new-game", [&driver](Arguments& args, std::ostream&) {
+    args.End();
+    BootToTitle(driver);
+    EnterNewGame(driver);
+  });
+  script.AddCommand("get NAME", [](Arguments& args, std::ostream& out) {
+    const std::string name = args.Word();
+    args.End();
+    out << GetGameValue(name) << '\n';
+  });
+  script.AddCommand("expect NAME VALUE", [](Arguments& args, std::ostream&) {
+    const std::string name = args.Word();
+    const std::string expected = args.Text();
+    const std::string actual = GetGameValue(name);
+    if (actual != expected) throw DriverError(name + " is " + actual + ", not " + expected);
+  });
+}
+
+}  // namespace orvanta

@@ -1,0 +1,48 @@
+#include "drive/game/game_start.h"
+
+#include "drive/driver.h"
+#include "framework/core/property.h"
+#include "game/app/form_manager.h"
+#include "game/gamedata/enemy.h"
+#include "game/gamedata/table_set.h"
+#include "game/screens/main/game_form.h"
+#include "game/state/app_data.h"
+#include "game/state/save_slots.h"
+
+namespace orvanta {
+namespace {
+
+const data::Enemy& FirstCompanionSpecies(int id) {
+  if (id != -1) return apdat().enemyList_[id];
+  for (const data::Enemy& species : apdat().enemyList_) {
+    if (species.IsFirstFriend()) return species;
+  }
+  throw DriverError("no species can be the first companion");
+}
+
+}  // namespace
+
+void BootToTitle(Driver& driver) {
+  driver.Until([] { return apdat().sysSave_ != nullptr; }, "the system save");
+  apdat().sysSave_->ints[SYSSAVEI_USER_AGREEMENT] = 0;
+  driver.UntilForm("TitleForm");
+}
+
+void EnterNewGame(Driver& driver, const NewGameOptions& options) {
+  if (!driver.IsTopForm("TitleForm")) throw DriverError("the title is not showing");
+  SetUpNewGame(options);
+  FormManager::GetInstance().ChangeCurrentForm(apdat().frmGame_);
+  driver.Until([] { return apdat().frmGame_->IsAlive(); }, "the main screen");
+}
+
+void LoadRulesOnly() {
+  if (!apdat().LoadSystem()) apdat().InitSystemSaveData();
+  data::LoadTables();
+}
+
+void SetUpNewGame(const NewGameOptions& options) {
+  const EnemyPtr companion = FirstCompanionSpecies(options.species).GetInitEnemy(1);
+  apdat().NewGame(options.slot, companion, options.islandName, options.takeData, options.hard);
+}
+
+}  // namespace orvanta
