@@ -2,7 +2,7 @@
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
-pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib libcrypto)
 include(GoogleTest)
 
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests ${PROJECT_BINARY_DIR}/test-files SYMBOLIC)
