@@ -8,8 +8,8 @@ SHEET = COM.image(AUTO, "side_pad", size=(640, 240))
 
 
 def shore(seed):
-    scene = beach(168, 240, surf=22, seed=seed).paste(STARFISH, 118, 22).paste(SHELL, 92, 46).paste(PEBBLES, 140, 192)
-    return scene.paste(CRAB, 40, 188).paste(SHELL, 24, 90).paste(rope(240).rotated(), 163, 0)
+    scene = beach(168, 240, surf=22, seed=seed).paste(STARFISH, 118, 22).paste(SHELL, 92, 46).paste(PEBBLES, 140, 206)
+    return scene.paste(CRAB, 40, 150).paste(SHELL, 24, 90).paste(rope(240).rotated(), 163, 0)
 
 
 def direction_key(direction, pressed):
@@ -19,14 +19,14 @@ def direction_key(direction, pressed):
 
 
 def round_key(pressed):
-    key = Picture((80, 80)).ellipse(8, 8, 64, 64, "bark2").paste(rope_ring(68), 6, 6)
-    return key.paste(select_key(56, pressed), 12, 12)
+    key = Picture((60, 60)).ellipse(2, 2, 56, 56, "bark2").paste(rope_ring(60))
+    return key.paste(select_key(48, pressed), 6, 6)
 
 
 def handle(is_open):
     """The tab that opens and closes the pad."""
     tab = Picture((28, 28)).paste(board(32, 28, "ember" if is_open else "teal"))
-    cross = Picture((16, 16)).rect(5, 0, 6, 16, "white", 1).rect(0, 5, 16, 6, "white", 1).rect(7, 7, 2, 2, "stone2")
+    cross = Picture((16, 16)).rect(5, 0, 6, 16, "white").rect(0, 5, 16, 6, "white").rect(7, 7, 2, 2, "stone2")
     return tab.paste(cross.outlined("ink"), 5, 4)
 
 
@@ -50,6 +50,7 @@ COM.animation(86, "RESCOM_SEB_SIDE_PAD_BACK",
 COM.animation(87, "RESCOM_SEB_SIDE_PAD_KEY", lines=[
     *([SHEET.cut(340 + 32 * i, 42 * pressed, (30, 40)).at(x - dx, y - dy) for pressed in range(2)]
       for i, ((x, y), (dx, dy)) in enumerate(DIRECTIONS.values())),
-    [SHEET.cut(470 + 82 * pressed, 0, (80, 80)).at(5, 115) for pressed in range(2)]])
+    # Low enough to stay clear of the tab when the keys shrink, towards the top, in a 4:3 window.
+    [SHEET.cut(470 + 82 * pressed, 0, (60, 60)).at(16, 170) for pressed in range(2)]])
 COM.animation(88, "RESCOM_SEB_SIDE_PAD_BUTTON",
               lines=[[SHEET.cut(340 + 30 * is_open, 90, (28, 28), origin=(28, 0)) for is_open in range(2)]])
