@@ -1,0 +1,45 @@
+#include "game/app/main.h"
+
+#include "framework/core/exceptions.h"
+#include "framework/core/property.h"
+#include "game/app/form_manager.h"
+#include "game/screens/main/my_form_base.h"
+#include "game/state/save_slots.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+class FailingForm final : public MyFormBase {
+ public:
+  FailingForm() : MyFormBase(FORMID_DEBUG) {}
+  bool Update() override { throw IOException("the bridge is out"); }
+};
+
+class MainTest : public ApplicationTest {
+ protected:
+  /// Runs a screen that fails, closes the dialog, and gives the error log as it was saved.
+  String FailAndReadLog() {
+    apdat().InitSystemSaveData();
+    apdat().SaveSystem();
+    FormManager::GetInstance().ChangeCurrentForm(std::make_shared<FailingForm>());
+    driver.Until([&] { return driver.IsDialogOpen(); }, "the error dialog");
+    driver.ExpectError();
+    driver.ClickText("OK");
+    driver.Until([&] { return !driver.IsRunning(); }, "the end");
+    apdat().LoadSystem();
+    return apdat().sysSave_->strs[SYSSAVES_ERROR];
+  }
+};
+
+TEST_F(MainTest, AnErrorInAGameIsShownAndLoggedWithTheStack) {
+  apdat().save_ = AppData::MakeDefaultSave();
+  const String log = FailAndReadLog();
+  EXPECT_TRUE(log.Contains("the bridge is out:")) << log.ToUtf8();
+  EXPECT_TRUE(log.EndsWith("FailingForm\n")) << log.ToUtf8();
+}
+
+TEST_F(MainTest, AnErrorOutsideAGameLeavesTheSystemSaveAlone) { EXPECT_EQ(FailAndReadLog(), ""); }
+
+}  // namespace
+}  // namespace orvanta
