@@ -86,6 +86,7 @@ class ChipModel : public FindableData {
   bool CheckType(int type) const { return (CanBeLocked() ? GetEffectiveType() : type_) == type; }
   bool CheckOriginalType(int type) const { return type_ == type; }
   int GetOriginalType() const { return type_; }
+  bool IsWater() const { return CheckType(TYPE_SEA) || CheckType(TYPE_PERFECT_BLUE); }
   bool IsHouseChip() const { return type_ == TYPE_HOME || type_ == TYPE_ENEMY_HOUSE; }
   /// Whether it grows in stages.
   bool IsExHarvestChip() const { return type_ == TYPE_FRUIT_TREE || type_ == TYPE_WOOT_TREE || type_ == TYPE_SOIL; }

@@ -11,15 +11,8 @@
 #include "game/state/app_data.h"
 
 namespace orvanta {
-namespace {
 
 using data::ChipModel;
-
-bool IsWaterModel(const ChipModel& model) {
-  return model.CheckType(ChipModel::TYPE_SEA) || model.CheckType(ChipModel::TYPE_PERFECT_BLUE);
-}
-
-}  // namespace
 
 void MapChip::UnPack(const String& dat, bool createBuild) {
   StringArrayStream fields(dat, ",");
@@ -42,13 +35,13 @@ String MapChip::GetName() const {
   return model.name_;
 }
 
-bool MapChip::IsWater() const { return IsWaterModel(GetModel()); }
+bool MapChip::IsWater() const { return GetModel().IsWater(); }
 
 bool MapChip::IsBeach() const { return GetFrame() != 0 && GetModel().CheckType(ChipModel::TYPE_BEACH); }
 
 data::Area* MapChip::GetClosedArea() const {
   data::Area& area = apdat().areaList_[areaID_];
-  return area.forceBreak_ == YES ? nullptr : &area;
+  return area.IsRemoved() ? nullptr : &area;
 }
 
 bool MapChip::IsInHiddenArea() const {
@@ -58,7 +51,7 @@ bool MapChip::IsInHiddenArea() const {
 
 bool MapChip::CheckSearchEnd() const {
   const data::Area* area = GetArea();
-  return area == nullptr || area->searchEnd_ == YES;
+  return area == nullptr || area->IsSearchEnd();
 }
 
 bool MapChip::IsOpen() const { return CheckSearchEnd() && !IsInHiddenArea(); }
@@ -89,7 +82,7 @@ void MapChip::_initParam(bool createBuild, int modelID, Flag build) {
   }
   // The new building takes its height from the bare terrain.
   building_.reset();
-  if (!IsWaterModel(*model)) building_ = std::make_unique<Building>(*this, *model, build);
+  if (!model->IsWater()) building_ = std::make_unique<Building>(*this, *model, build);
 }
 
 void MapChip::Build(int modelID) {

@@ -32,10 +32,16 @@ class MapScene {
  private:
   class IslandPass;
 
+  Box ViewBox() const;
+  void DrawWorldScene(Graphics& g);
+
   GameForm& form_;
   Sky sky_;
 
   int buildTouchFrame_ = 0;
 };
+
+/// The scene depth of a shadow on that pixel of the world map: just above its cell, and 0 off the chart.
+int GetWorldShadowDepth(Point pixel, int ofY);
 
 }  // namespace orvanta

@@ -13,7 +13,7 @@ enum GameObjectType : int {
   GOBJTYPE_GAME,          ///< of the game set,
   GOBJTYPE_EFFECT,        ///< and of the effect set, with its sound.
   GOBJTYPE_ENEMY,         ///< As a person.
-  GOBJTYPE_HARVEST_ICON,  ///< `id` is the chip model times 1000, plus the row of its harvests.
+  GOBJTYPE_HARVEST_ICON,  ///< `id` is the chip model times `HARVEST_ICONS_PER_MODEL`, plus a harvest row.
   GOBJTYPE_WORLD_CHIP,    ///< `seb` and `frame` of the world map's set.
   GOBJTYPE_INVEST_HELI,   ///< The shadow of the investment helicopter; x and y are the view's offset.
   GOBJTYPE_MAP_VEHICLE,   ///< Vehicle model `id` on the world map, at height `flag`, facing `layer`.
@@ -22,6 +22,7 @@ enum GameObjectType : int {
 
 /// For filters, which have the bit `1 << type` of each type that they let through.
 constexpr int GOBJTYPEBITS_ALL = 0x0FFFFFFF;
+constexpr int HARVEST_ICONS_PER_MODEL = 1000;
 
 struct GameObject {
   static constexpr int OPAQUE = 255;
@@ -67,7 +68,7 @@ class SceneList {
   static int Partition(Key* a, int i, int j, int x);
 
   Vector<GameObject> gameObjects_;
-  Vector<GameObject> sorted_;
+  Vector<GameObject> unsorted_;
   Vector<Key> keys_;
 };
 

@@ -9,10 +9,10 @@ namespace orvanta {
 int GetBackColor();
 int GetBackColor(int minu);
 
-/// How strongly each overlay covers the scene, out of 255. An overlay that is not drawn at all has no value.
+/// How strongly each overlay covers the scene, out of 255.
 struct SkyStrength {
-  std::optional<int> twilight;
-  std::optional<int> night;
+  int twilight = 0;
+  int night = 0;
 };
 SkyStrength GetSkyStrength(int minu);
 

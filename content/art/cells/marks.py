@@ -1,0 +1,85 @@
+"""What the island view lays under, over and around its cells; layout.py describes a cell.
+
+Unless a note says otherwise, a picture is drawn from the top left corner of a cell's 60 x 30 box, raised with the cell.
+"""
+from content.art.cells.layout import DEPTH, HEIGHTS, WIDTH
+from tools.content.art import *
+
+CELL = (WIDTH, DEPTH)
+
+
+def diamond(colour, rim=None):
+    """A cell's top, or only the outermost `rim` pixels of it."""
+    picture = Picture(CELL)
+    x, y = picture.coordinates()
+    inset = WIDTH / 2 - abs(x + .5 - WIDTH / 2) - 2 * abs(y + .5 - DEPTH / 2)
+    return picture.fill(colour, (inset >= 0) & (inset < (rim or WIDTH)))
+
+
+def faces(left, right, drop, size):
+    """The two near faces that hang `drop` pixels under a cell's top."""
+    picture = Picture(size)
+    x, y = picture.coordinates()
+    below = y + .5 - DEPTH + abs(x + .5 - WIDTH / 2) / 2
+    face = (below >= 0) & (below < drop)
+    return picture.fill(left, face & (x < WIDTH // 2)).fill(right, face & (x >= WIDTH // 2))
+
+
+# ---- Cursors. Each is one sprite, which the game also stretches to make it pulse.
+
+# The cell under the cursor. It moves on a frame every 8 updates.
+GAME.animation(3, "RESGAME_SEB_FRM", size=CELL, frames=2, draw=lambda i: diamond(["white", "gold3"][i], 4))
+# The same while demolishing.
+GAME.animation(5, "RESGAME_SEB_FRM_DESTRUCT", size=CELL, draw=diamond("red2", 4))
+
+# A highlight that lets the ground show: the area under the cursor, a road's course, the plots around a home.
+HIGHLIGHT = Sprites(1, CELL, None, diamond("gold4"), "highlight")[0].faded(110)
+GAME.animation(16, "RESGAME_SEB_AREA_CURSOR", lines=[HIGHLIGHT])
+
+# The parent cell of that area. Line 1 is a pennant planted in its centre; the game also shows that line alone, 24
+# pixels higher, over every explored area that can be entered again.
+PENNANT = Sprites(1, (12, 16), (2, 15), None, "pennant")
+GAME.animation(18, "RESGAME_SEB_AREA_PARENT_CUR", lines=[HIGHLIGHT, PENNANT[0].at(WIDTH // 2, DEPTH // 2)])
+
+# Centred on the point that is touched: a small ring, or a crossed one where selecting would do nothing.
+COM.animation(3, "RESCOM_SEB_TOUCH_MARK", size=(11, 11), origin="centre", frames=["plain", "refused"])
+# An arrow that points down at the chosen person. Its tip is drawn 30 pixels above the feet.
+COM.animation(4, "RESCOM_SEB_FOCUS_MARK", size=(9, 10), origin="bottom", frames=2, hold=6)
+# Crossed arrows above the cursor while moving a building, drawn from 18, -20 of the box.
+COM.animation(76, "RESCOM_SEB_REPLACE_MARK", size=(24, 20))
+
+# ---- Cells that the chip models do not draw.
+
+# A building site, with its own ground: stakes, a frame, a nearly finished shell. They change at 40 and 75 percent.
+GAME.animation(6, "RESGAME_SEB_KOUJI", size=(WIDTH, 24 + DEPTH), origin=(0, 24), frames=3)
+# The site of something planted: dug earth and a seedling, with its own ground.
+GAME.animation(13, "RESGAME_SEB_BUILD_PLANT", size=(WIDTH, 6 + DEPTH), origin=(0, 6))
+
+# An unexplored cell, whatever is on it: mist or thicket that joins its like on all sides. Nothing is drawn beneath it.
+GAME.animation(14, "RESGAME_SEB_HIDE_CHIP", size=(WIDTH, 8 + DEPTH), origin=(0, 8))
+# Its two near faces, by height level. Level 0 is never drawn.
+CLIFF = (WIDTH, DEPTH + HEIGHTS[-1])
+GAME.animation(15, "RESGAME_SEB_HIDE_HEIGHT", size=CLIFF, frames=len(HEIGHTS),
+               draw=lambda level: faces("pine1", "pine0", max(HEIGHTS[level], 1), CLIFF))
+
+# The cut face of the sea along the map's two near edges: the lower left of a cell in the last row, the lower right of
+# one in the last column. Drawn from 0, 14 of the unraised box.
+SEA_DEPTH = 12
+GAME.animation(11, "RESGAME_SEB_SEA_SIDE", size=(WIDTH, DEPTH + SEA_DEPTH), origin=(0, 14), frames=["left", "right"],
+               draw=[faces(*colours, SEA_DEPTH, (WIDTH, DEPTH + SEA_DEPTH))
+                     for colours in [("sea1", "clear"), ("clear", "sea0")]])
+
+# ---- Marks over buildings.
+
+# With its foot on the cell's top corner: a renovation can be chosen; one has just been undone (it sinks 10 pixels).
+GAME.animation(46, "RESGAME_SEB_REBUILD_MARK", size=(15, 16), origin="bottom", frames=["up", "down"])
+# A sign over a dojo that has no master, drawn from 6, -12 of the box.
+GAME.animation(57, "RESGAME_SEB_NO_MASTER", size=(48, 13))
+
+
+# ---- The sky, laid over the whole view at up to 38 percent, repeated sideways and stretched downwards.
+
+# One opaque sprite each, whose sides join: the glow of dawn and dusk, and the night, which drifts to the right.
+@GAME.animation(10, "RESGAME_SEB_SKY", size=(120, 240), frames=["twilight", "night"])
+def sky(time):
+    return Picture((120, 240)).bands(["ember3", "ember2", "rose2"] if time == "twilight" else ["night0", "night1"])
