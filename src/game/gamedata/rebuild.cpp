@@ -21,7 +21,7 @@ bool Matches(const Rebuild::Person& wanted, Human* human) {
   const bool creature = human->type_ == HUMAN_ENEMY;
   switch (wanted.kind) {
     case Rebuild::USE_RESIDENT:
-      return resident && human->GetCharacter()->occupationID_ == wanted.id;
+      return resident && human->GetCharacter() != nullptr && human->GetCharacter()->occupationID_ == wanted.id;
     case Rebuild::USE_ENEMY:
       return creature && human->enemyModel_->id_ == wanted.id;
     case Rebuild::USE_MOKIRAN:

@@ -1,0 +1,95 @@
+#include "framework/core/property.h"
+#include "framework/core/record_store.h"
+#include "framework/draw/resource_manager.h"
+#include "game/gamedata/character.h"
+#include "game/gamedata/enemy.h"
+#include "game/gamedata/table_set.h"
+#include "game/gamedata/vehicle_model.h"
+#include "game/state/save_slots.h"
+#include "own_rows.h"
+#include "support/draw_stage.h"
+#include "support/resource_files.h"
+
+namespace orvanta::data {
+namespace {
+
+class RowDrawing : public ApplicationTest {
+ protected:
+  RowDrawing() : ApplicationTest({.pixels = true}) {}
+
+  /// The top left corner of the screen after `scene`.
+  PixelArt Paint(const DrawStage::Scene& scene, int width = 1, int height = 1) {
+    platform::gpu::BeginFrame();
+    Graphics g;
+    g.Init();
+    g.ResetRender();
+    g.SetColor(Graphics::BLACK);
+    g.FillRect(0, 0, 20, 20);
+    scene(g);
+    EXPECT_EQ(g.GetFlipMode(), Graphics::FLIP_NONE);
+    return DrawStage::Read(width, height);
+  }
+
+  static std::shared_ptr<ResourceManager> Shipped(int record) {
+    auto res = std::make_shared<ResourceManager>();
+    res->Load(RecordStore::ReadRecord(RS_RESOURCE, record));
+    return res;
+  }
+
+  AppData& app = apdat();
+};
+
+TEST_F(RowDrawing, ACreatureWearsItsOwnImageAndIsMirroredInPlace) {
+  PixelArt sheet(61, "  ");
+  sheet[0] = "RG";
+  sheet[60] = "BY";
+  app.resEnemy_ = std::make_shared<ResourceManager>();
+  app.resEnemy_->img = {nullptr, DrawStage::MakeImage(sheet)};
+  std::vector<Sprite> rows;
+  for (int row = 0; row < 4; ++row)
+    rows.push_back({.frameNo = row, .texId = 0, .v = row * 60, .w = 2, .h = 1, .transY = -1});
+  app.resEnemy_->seb.Add(std::make_shared<Seb>(support::SebFile(0, 4, {rows})));
+  Enemy creature;
+  creature.imgID_ = 1;
+
+  const auto allRows = [&](Graphics& g) {
+    for (int row = 0; row < 4; ++row) creature.Draw(g, 1, row * (Enemy::scaleDraw_ ? 2 : 1), 0, 0, row, false);
+  };
+  EXPECT_EQ(Paint(allRows, 4, 4), (PixelArt{".RG.", ".BY.", ".YB.", ".GR."}));
+  Enemy::scaleDraw_ = true;
+  const PixelArt doubled = Paint(allRows, 6, 8);
+  EXPECT_EQ(doubled[0], ".RRGG.");
+  EXPECT_EQ(doubled[7], ".GGRR.");
+}
+
+// The fixture fails on any error that the drawing caught.
+TEST_F(RowDrawing, EveryShippedPoseDraws) {
+  LoadRulesOnly();
+  app.resCom_ = Shipped(RSRES_COM);
+  app.resGame_ = Shipped(RSRES_GAME);
+  app.resBody_ = Shipped(RSRES_BODY);
+  app.resHead_ = Shipped(RSRES_HEAD);
+  app.resEnemy_ = Shipped(RSRES_ENEMY);
+  app.resVehicle_ = Shipped(RSRES_VEHICLE);
+  app.save_ = std::make_shared<Property>(Property{.ints = Vector<int>(SAVEI_RESTORE_IOS_MEDAL + 1)});
+  app.player_ = std::make_shared<Player>(true);
+
+  const auto everyFrame = [](const ResourceManager& res, const auto& draw) {
+    for (int seb = 0; seb < res.seb.Size(); ++seb) {
+      for (int frame = 0; res.seb[seb] && frame < res.seb[seb]->GetMaxFrame(); ++frame) draw(seb, frame);
+    }
+  };
+  Paint([&](Graphics& g) {
+    everyFrame(*app.resBody_, [&](int seb, int frame) { app.charList_[0].Draw(g, 50, 50, seb, frame); });
+    everyFrame(*app.resEnemy_, [&](int seb, int frame) { app.enemyList_[0].Draw(g, 50, 70, 0, seb, frame); });
+    for (const VehicleModel& vehicle : app.vehicleList_) {
+      for (int dir = 0; dir < 4; ++dir) {
+        vehicle.DrawMain(g, 50, 90, 10, dir, dir, 0);
+        vehicle.DrawMap(g, 50, 90, 10, dir, dir, 1);
+      }
+    }
+  });
+}
+
+}  // namespace
+}  // namespace orvanta::data
