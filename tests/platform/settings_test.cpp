@@ -15,8 +15,12 @@ std::string ShippedFile() { return paths::AssetFolder() + "/settings.toml"; }
 
 TEST(Settings, OutOfTheBoxEveryHostIsEmpty) {
   const support::TempDataFolder data;
-  const auto& [server, package, portal, analytics, termsJa, termsEn, purchaseTerms, help] = Settings::Get().hosts;
-  EXPECT_EQ(server + package + portal + analytics + termsJa + termsEn + purchaseTerms + help, "");
+  const Settings::Hosts& h = Settings::Get().hosts;
+  for (const std::string* host : {&h.server, &h.serverDev, &h.common, &h.commonDev, &h.payment, &h.paymentTest,
+                                  &h.clubJapanese, &h.clubEnglish, &h.package, &h.portal, &h.analytics,
+                                  &h.termsJapanese, &h.termsEnglish, &h.purchaseTerms, &h.purchaseHelp}) {
+    EXPECT_EQ(*host, "");
+  }
   EXPECT_EQ(Settings::Get().keys.record.size(), 52U);
 }
 

@@ -83,20 +83,20 @@ std::vector<uint8_t> Expand(int root_bits, std::span<const uint8_t> data, size_t
     size_t start, length;
   };
   std::vector<Run> words;
-  std::optional<Run> previous;
+  Run previous{0, 0};  // Empty after a clear code: every word that was written is at least one index long.
   std::vector<uint8_t> out;
   CodeReader codes(data);
   for (int width = root_bits + 1; out.size() < count;) {
     const size_t code = codes.Next(width);
     if (code == clear_code) {
       words.clear();
-      previous.reset();
+      previous = {0, 0};
       width = root_bits + 1;
       continue;
     }
     // The new word is the previous one and the index that follows it, which this very code may be about to write.
-    if (previous && first_word + words.size() < size_t{1} << MAX_WIDTH) {
-      words.push_back({previous->start, previous->length + 1});
+    if (previous.length > 0 && first_word + words.size() < size_t{1} << MAX_WIDTH) {
+      words.push_back({previous.start, previous.length + 1});
     }
     if (first_word + words.size() >= size_t{1} << width && width < MAX_WIDTH) ++width;
 

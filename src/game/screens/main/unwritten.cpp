@@ -1,0 +1,36 @@
+// Parts of the main screen that are not written yet.
+#include "game/unwritten.h"
+
+#include "game/screens/main/game_form.h"
+#include "game/screens/main/island_music.h"
+#include "game/screens/main/map_camera.h"
+#include "game/screens/main/map_effects.h"
+#include "game/screens/main/map_layers.h"
+#include "game/screens/sub/items/shop_goods.h"
+#include "game/screens/sub/sub_forms.h"
+
+namespace orvanta {
+
+GameForm::GameForm() : MyFormBase(FORMID_GAME) {}
+GameForm::~GameForm() = default;
+bool GameForm::Init() { Unwritten("GameForm::Init"); }
+bool GameForm::Update() { Unwritten("GameForm::Update"); }
+void GameForm::Draw(Graphics&) { Unwritten("GameForm::Draw"); }
+bool GameForm::Finish() { Unwritten("GameForm::Finish"); }
+void GameForm::SetTouchValue(int, int) { Unwritten("GameForm::SetTouchValue"); }
+bool GameForm::OnTouchEvent(TouchEvent&) { Unwritten("GameForm::OnTouchEvent"); }
+String GameForm::ToString() const { return "GameForm"; }
+void MapLayers::Dispose() { Unwritten("MapLayers::Dispose"); }
+bool ShopHasNewGoods() { Unwritten("ShopHasNewGoods"); }
+void GameForm::InitOffscreen() { Unwritten("GameForm::InitOffscreen"); }
+int MapCamera::GetScale() const { Unwritten("MapCamera::GetScale"); }
+void IslandMusic::PlayBGM(bool) { Unwritten("IslandMusic::PlayBGM"); }
+void DrawEffect(Graphics&, int, int, int, int, bool) { Unwritten("DrawEffect"); }
+int GetEffectMaxFrame(int) { Unwritten("GetEffectMaxFrame"); }
+bool CheckEffectHit(int, int) { Unwritten("CheckEffectHit"); }
+SubFormPtr CreateFindChip(int, int) { Unwritten("CreateFindChip"); }
+SubFormPtr CreateMoveCamera(int, int, int) { Unwritten("CreateMoveCamera"); }
+SubFormPtr CreateReturnHome(bool) { Unwritten("CreateReturnHome"); }
+SubFormPtr CreateResearchEnd(data::Research&) { Unwritten("CreateResearchEnd"); }
+
+}  // namespace orvanta
