@@ -16,9 +16,9 @@ std::string ShippedFile() { return paths::AssetFolder() + "/settings.toml"; }
 TEST(Settings, OutOfTheBoxEveryHostIsEmpty) {
   const support::TempDataFolder data;
   const Settings::Hosts& h = Settings::Get().hosts;
-  for (const std::string* host : {&h.server, &h.serverDev, &h.common, &h.commonDev, &h.payment, &h.paymentTest,
-                                  &h.clubJapanese, &h.clubEnglish, &h.package, &h.portal, &h.analytics,
-                                  &h.termsJapanese, &h.termsEnglish, &h.purchaseTerms, &h.purchaseHelp}) {
+  for (const std::string* host :
+       {&h.server, &h.serverDev, &h.common, &h.commonDev, &h.payment, &h.paymentTest, &h.clubJapanese, &h.clubEnglish,
+        &h.package, &h.portal, &h.analytics, &h.termsJapanese, &h.termsEnglish, &h.purchaseTerms, &h.purchaseHelp}) {
     EXPECT_EQ(*host, "");
   }
   EXPECT_EQ(Settings::Get().keys.record.size(), 52U);
