@@ -54,7 +54,11 @@ void OffscreenCompositePass(benchmark::State& state) {
     return true;
   };
   const auto target = Offscreen::CreateOffscreen(
-      scene, {}, [] { return Offscreen::Layout{256, 256}; }, 0);
+      scene, {},
+      [] {
+        return Offscreen::Layout{256, 256};
+      },
+      0);
   gpu::SetPixelsEnabled(false);
   bench::RunWithoutAllocating(state, [] {
     gpu::BeginFrame();

@@ -68,9 +68,10 @@ TEST_F(GpuTest, TexturesAndTargetsKeepTheirTopUpAndStaySharp) {
 
 TEST_F(GpuTest, BlendsGiveTheirFormulasInColourAndAlpha) {
   // s = (200, 100, 0) with a = 0.4, on d = (100, 150, 250) with alpha 0.8.
-  const std::pair<Blend, uint32_t> cases[] = {
-      {Blend::Replace, 0x66C86400},  {Blend::Alpha, 0xE08C8296},        {Blend::Add, 0xF5B4BEFA}, {Blend::Dim, 0xE03C5A96},
-      {Blend::Subtract, 0xA3146EFA}, {Blend::SubtractOver, 0x14146EFA}, {Blend::Keep, 0xCC6496FA}};
+  const std::pair<Blend, uint32_t> cases[] = {{Blend::Replace, 0x66C86400},  {Blend::Alpha, 0xE08C8296},
+                                              {Blend::Add, 0xF5B4BEFA},      {Blend::Dim, 0xE03C5A96},
+                                              {Blend::Subtract, 0xA3146EFA}, {Blend::SubtractOver, 0x14146EFA},
+                                              {Blend::Keep, 0xCC6496FA}};
   const RenderTexture target(2, 2);
   const gpu::TargetScope scope(&target);
   for (const auto& [blend, expected] : cases) {
@@ -94,8 +95,10 @@ TEST_F(GpuTest, ShadingsCombineTexelTintAndVertexColour) {
 }
 
 TEST_F(GpuTest, AlphaTestsCutAtOnePercentFromEitherEnd) {
-  const std::pair<AlphaTest, std::string> cases[] = {
-      {AlphaTest::Off, "####"}, {AlphaTest::Visible, ".###"}, {AlphaTest::Opaque, "...#"}, {AlphaTest::Translucent, "###."}};
+  const std::pair<AlphaTest, std::string> cases[] = {{AlphaTest::Off, "####"},
+                                                     {AlphaTest::Visible, ".###"},
+                                                     {AlphaTest::Opaque, "...#"},
+                                                     {AlphaTest::Translucent, "###."}};
   for (const auto& [test, expected] : cases) {
     std::string drawn;
     for (const uint32_t alpha : {2, 3, 252, 253}) {

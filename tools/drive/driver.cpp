@@ -59,8 +59,7 @@ void Tap(const char* keyboardKey, bool withControl = false) {
 /// The middle dot and the long dash are left out: translations use them as bullets and rules.
 bool IsKanaOrKanji(char16_t c) {
   const auto within = [c](char16_t first, char16_t last) { return first <= c && c <= last; };
-  return within(u'ぁ', u'ゖ') || within(u'ァ', u'ヺ') || within(u'一', u'\u9FFF') ||
-         (within(u'ｦ', u'ﾝ') && c != u'ｰ');
+  return within(u'ぁ', u'ゖ') || within(u'ァ', u'ヺ') || within(u'一', u'\u9FFF') || (within(u'ｦ', u'ﾝ') && c != u'ｰ');
 }
 
 bool IsUntranslated(const std::string& drawn, const std::vector<std::string>& typed) {

@@ -12,7 +12,7 @@ namespace vomel {
 namespace {
 
 /// Select stands here several times, since most screens need it to get anywhere.
-constexpr std::array KEYS = {"up",     "down",   "left",  "right", "up",    "down",
+constexpr std::array KEYS = {"up",     "down",   "left",   "right", "up",    "down",
                              "select", "select", "select", "soft1", "soft2", "escape"};
 /// Enough for the game to act on a gesture, so that none is still on its way when the next screen opens.
 constexpr int SETTLE_FRAMES = 2;

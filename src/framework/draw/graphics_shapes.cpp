@@ -99,7 +99,8 @@ void Graphics::DrawArc(float x, float y, float width, float height, float startA
     const int inner = static_cast<int>(s.arcPoints.size());
     s.arcPoints.push_back(MapEllipsePoint(s.transform, {x, y, width, height}, angle, lineWidth));
     s.arcPoints.push_back(MapEllipsePoint(s.transform, {x, y, width, height}, angle));
-    if (inner > 0) s.arcIndices.insert(s.arcIndices.end(), {inner - 2, inner - 1, inner + 1, inner - 2, inner + 1, inner});
+    if (inner > 0)
+      s.arcIndices.insert(s.arcIndices.end(), {inner - 2, inner - 1, inner + 1, inner - 2, inner + 1, inner});
   });
   DrawShape(s, "* DrawArc", s.arcPoints, s.arcIndices);
 }

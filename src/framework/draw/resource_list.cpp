@@ -104,7 +104,8 @@ ImageEntry ImageEntry::Parse(const String& body) {
   bool allKnown = true;
   for (const String& option : options) allKnown &= ApplyOption(entry, option);
   if (!allKnown) {
-    Log::Info("ｲﾒｰｼﾞのｵﾌﾟｼｮﾝが[bin][res][pt][bi][tri][24][32][565][4444][*.pal][q][@]のどれにも当てはまりません:" + body);
+    Log::Info("ｲﾒｰｼﾞのｵﾌﾟｼｮﾝが[bin][res][pt][bi][tri][24][32][565][4444][*.pal][q][@]のどれにも当てはまりません:" +
+              body);
   }
   return entry;
 }

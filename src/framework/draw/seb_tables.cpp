@@ -219,11 +219,15 @@ void SebTables::AddKey(const Sprite& key) {
 
 Sprite SebTables::ConvBufferToSprite(int index, Reversal reversal) const {
   const PackedKey& packed = spriteBuffer_[index];
-  const WideKey key = packed[SPBUF_TEX] == WIDE_MARK
-                          ? spritesBufferEx_[WideIndex(packed)]
-                          : WideKey{static_cast<int8_t>(packed[SPBUF_TEX]), static_cast<int8_t>(packed[SPBUF_X]),
-                                    static_cast<int8_t>(packed[SPBUF_Y]), packed[SPBUF_U], packed[SPBUF_V],
-                                    packed[SPBUF_W], packed[SPBUF_H], 0};
+  const WideKey key = packed[SPBUF_TEX] == WIDE_MARK ? spritesBufferEx_[WideIndex(packed)]
+                                                     : WideKey{static_cast<int8_t>(packed[SPBUF_TEX]),
+                                                               static_cast<int8_t>(packed[SPBUF_X]),
+                                                               static_cast<int8_t>(packed[SPBUF_Y]),
+                                                               packed[SPBUF_U],
+                                                               packed[SPBUF_V],
+                                                               packed[SPBUF_W],
+                                                               packed[SPBUF_H],
+                                                               0};
   const int flags = packed[SPBUF_FLAG];
   Sprite sprite{.frameNo = spriteFrames_[index],
                 .texId = key.texId,

@@ -41,11 +41,10 @@ void DrawPictographSprites(Graphics& g, const Pictograph& pictograph, int frame,
     if (!sprite.HasImage()) continue;
     const auto blend = ScopedSpriteBlend(g, sprite);
     const auto matrix = pictograph.transform.IsIdentity() ? Graphics::Scope() : g.ScopedMatrix(pictograph.transform);
-    g.DrawScaledImage(seb.GetManager()->img[sprite.texId],
-                      at.x + static_cast<float>(pictograph.x) + scaled(sprite.transX),
-                      at.y + static_cast<float>(pictograph.y) + scaled(sprite.transY),
-                      std::trunc(scaled(sprite.w) + 0.01F), std::trunc(scaled(sprite.h) + 0.01F), sprite.u, sprite.v,
-                      sprite.w, sprite.h);
+    g.DrawScaledImage(
+        seb.GetManager()->img[sprite.texId], at.x + static_cast<float>(pictograph.x) + scaled(sprite.transX),
+        at.y + static_cast<float>(pictograph.y) + scaled(sprite.transY), std::trunc(scaled(sprite.w) + 0.01F),
+        std::trunc(scaled(sprite.h) + 0.01F), sprite.u, sprite.v, sprite.w, sprite.h);
   }
 }
 

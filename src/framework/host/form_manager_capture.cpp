@@ -52,7 +52,8 @@ CaptureEntry ParseEntry(const String& text) {
 }
 
 Bitmap Resample(const Bitmap& source, const platform::PixelRect& area, int width, int height) {
-  const auto image = Image::CreateImage(source.width(), source.height(), Image::Format::ARGB32, Image::Filter::Trilinear);
+  const auto image =
+      Image::CreateImage(source.width(), source.height(), Image::Format::ARGB32, Image::Filter::Trilinear);
   image->SetNativePixels(0, 0, source);
   image->Resize(width, height, area.x, area.y, area.width, area.height);
   return image->GetNativePixels(0, 0, width, height);

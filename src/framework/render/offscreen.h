@@ -108,7 +108,7 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   class Painting;
 
   static std::shared_ptr<Offscreen> Create(RenderMethod dynamicRender, std::shared_ptr<platform::Camera> camera,
- const Layout& layout);
+                                           const Layout& layout);
 
   bool IsLive() const { return image_ && !dispose_; }
   void ReplaceTexture(std::shared_ptr<platform::RenderTexture> texture);

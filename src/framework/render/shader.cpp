@@ -159,9 +159,9 @@ int ShaderBuilder::GetNameId() const {
 
 String ShaderBuilder::GetName(int nameBits) {
   if (Has(nameBits, NAMEBIT_CLEAR)) {
-    return "Vomel/Clear/" +
-           JoinParts(nameBits,
-                     {{NAMEBIT_CLEAR_COLOR, "Color"}, {NAMEBIT_CLEAR_DEPTH, "Depth"}, {NAMEBIT_CLEAR_STENCIL, "Stencil"}});
+    return "Vomel/Clear/" + JoinParts(nameBits, {{NAMEBIT_CLEAR_COLOR, "Color"},
+                                                 {NAMEBIT_CLEAR_DEPTH, "Depth"},
+                                                 {NAMEBIT_CLEAR_STENCIL, "Stencil"}});
   }
   return "Vomel/" +
          JoinParts(nameBits, {{NAMEBIT_GUI, "GUI/"},

@@ -64,7 +64,8 @@ String Encode(const String& text) {
 /// Call it with the lock held.
 void Save() {
   String lines;
-  for (const AnalyticsData& hit : queue) lines += (lines.IsEmpty() ? "" : "\n") + hit.url + "\t" + hit.retry + "\t" + hit.date;
+  for (const AnalyticsData& hit : queue)
+    lines += (lines.IsEmpty() ? "" : "\n") + hit.url + "\t" + hit.retry + "\t" + hit.date;
   try {
     platform::Preferences::GetInstance().SetString(PREFERENCE_KEY, "1" + lines.ToUtf8());
   } catch (const std::exception& e) {
@@ -151,7 +152,8 @@ void TrackPageView(bool packageName, const String& id, const Vector<String>& p) 
 }
 
 void DispatchPageView() {
-  if (const std::scoped_lock locked(lock); queue.IsEmpty() || Config::ULVEX_EDITOR || std::exchange(sending, true)) return;
+  if (const std::scoped_lock locked(lock); queue.IsEmpty() || Config::ULVEX_EDITOR || std::exchange(sending, true))
+    return;
   JThread(Run).Start();
 }
 

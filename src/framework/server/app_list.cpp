@@ -24,17 +24,38 @@ int ParseDate(const String& text) {
 
 void SetField(GameAppli& app, int field, const Vector<String>& cells, int column) {
   switch (field) {
-    case PID: app.Pid = JInteger::ParseInt(cells[column]); break;
-    case LANGUAGE: app.Language = cells[column].ToLowerCase().Trim(); break;
-    case NAME: app.Name = cells[column]; break;
-    case AND_PKG: app.AndPkg = cells[column]; break;
-    case AND_PRICE: app.AndPrice = JInteger::ParseInt(cells[column]); break;
-    case AND_DATE: app.AndDate = ParseDate(cells[column]); break;
-    case IOS_ID: app.IOSId = cells[column]; break;
-    case IOS_PRICE: app.IOSPrice = JInteger::ParseInt(cells[column]); break;
-    case IOS_DATE: app.IOSDate = ParseDate(cells[column]); break;
-    case IOS_PKG: app.IOSPkg = cells[column]; break;
-    default: break;
+    case PID:
+      app.Pid = JInteger::ParseInt(cells[column]);
+      break;
+    case LANGUAGE:
+      app.Language = cells[column].ToLowerCase().Trim();
+      break;
+    case NAME:
+      app.Name = cells[column];
+      break;
+    case AND_PKG:
+      app.AndPkg = cells[column];
+      break;
+    case AND_PRICE:
+      app.AndPrice = JInteger::ParseInt(cells[column]);
+      break;
+    case AND_DATE:
+      app.AndDate = ParseDate(cells[column]);
+      break;
+    case IOS_ID:
+      app.IOSId = cells[column];
+      break;
+    case IOS_PRICE:
+      app.IOSPrice = JInteger::ParseInt(cells[column]);
+      break;
+    case IOS_DATE:
+      app.IOSDate = ParseDate(cells[column]);
+      break;
+    case IOS_PKG:
+      app.IOSPkg = cells[column];
+      break;
+    default:
+      break;
   }
 }
 
@@ -54,7 +75,8 @@ AppList AppList::Parse(const Bytes& data) {
   for (int i = 1; i < lines.Size(); ++i) {
     const Vector<String> cells = SplitPlain(lines[i], ",");
     list.apps.Add({});
-    for (int column = 0; column < fields.Size(); ++column) SetField(list.apps.LastElement(), fields[column], cells, column);
+    for (int column = 0; column < fields.Size(); ++column)
+      SetField(list.apps.LastElement(), fields[column], cells, column);
   }
   return list;
 }

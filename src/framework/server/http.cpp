@@ -70,10 +70,11 @@ Vector<Bytes> HttpObject::Connect(const String& url, const RequestBody& send, bo
       if (!askRetry_) throw;
       if (dialogs > 0) JThread::Sleep(RETRY_PAUSE_MILLIS);
       // untranslated: the English follows
-      const bool retry = Http::AskRetry(
-          "ネットワーク接続に失敗しました。\n電波が無いか、通信が許可されていない可能性があります。",
-          "Failure to network connection. \nOr radio waves do not, there is a possibility that the communication is not "
-          "permitted.");
+      const bool retry =
+          Http::AskRetry("ネットワーク接続に失敗しました。\n電波が無いか、通信が許可されていない可能性があります。",
+                         "Failure to network connection. \nOr radio waves do not, there is a possibility that the "
+                         "communication is not "
+                         "permitted.");
       if (!retry) throw;
     }
   }

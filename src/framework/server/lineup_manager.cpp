@@ -35,7 +35,8 @@ Vector<String> SplitTrimmed(const String& text, const String& separator) {
 }
 
 bool IsPlainFileName(const String& name) {
-  return std::ranges::none_of(name, [](char16_t c) { return c == '/' || c == '\\' || c == ':' || c < ' ' || c == 0x7F; });
+  return std::ranges::none_of(name,
+                              [](char16_t c) { return c == '/' || c == '\\' || c == ':' || c < ' ' || c == 0x7F; });
 }
 
 String LinkOf(const String& link) {
@@ -135,7 +136,8 @@ Vector<int> LineupManager::Weights() const {
   Vector<int> weights;
   for (const LineupData& advert : lineupList_) {
     const bool shown = showCount_.HasIndex(advert.gameId_) && showCount_[advert.gameId_] != 0;
-    weights.Add(std::min(advert.GetRatio(), NEW_ADVERT_WEIGHT) + (!shown && advert.priority_ > 0 ? NEW_ADVERT_WEIGHT : 0));
+    weights.Add(std::min(advert.GetRatio(), NEW_ADVERT_WEIGHT) +
+                (!shown && advert.priority_ > 0 ? NEW_ADVERT_WEIGHT : 0));
   }
   return weights;
 }

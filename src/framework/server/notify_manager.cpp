@@ -18,7 +18,8 @@ std::atomic<NotifyManager*> instance = nullptr;
 NotifyManager* NotifyManager::GetInstance() { return instance; }
 
 NotifyManager::NotifyManager()
-    : values_(StringUtil::Split(platform::Preferences::GetInstance().GetString(PREFERENCE_KEY), "\n", false, true, false)),
+    : values_(
+          StringUtil::Split(platform::Preferences::GetInstance().GetString(PREFERENCE_KEY), "\n", false, true, false)),
       filterLevel_(static_cast<FilterLevel>(VomelPlugin::GetNotificationFilter())) {
   instance = this;
 }

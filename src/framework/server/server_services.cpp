@@ -29,9 +29,12 @@ class ServerServices final : public HostServices {
 
   DeferredSave TakeDeferredSave() override {
     switch (Client().TakeReservedSave()) {
-      case VomelBase::ReservedSave::System: return DeferredSave::Save;
-      case VomelBase::ReservedSave::All: return DeferredSave::SaveAll;
-      default: return DeferredSave::None;
+      case VomelBase::ReservedSave::System:
+        return DeferredSave::Save;
+      case VomelBase::ReservedSave::All:
+        return DeferredSave::SaveAll;
+      default:
+        return DeferredSave::None;
     }
   }
   void AllowDeferredSave() override { Client().SetReserveSaveEnable(true); }

@@ -120,7 +120,8 @@ bool VomelBase::ConfirmAccountType() {
     if (answer == Dialog::BUTTON_YES) {
       if (ask(Dialog::DIALOG_YESNO, "本番サーバーへ接続します。") == Dialog::BUTTON_YES) break;
     } else if (answer == Dialog::BUTTON_NO) {
-      if (ask(Dialog::DIALOG_YESNO, "開発サーバーへ接続します。") == Dialog::BUTTON_YES) accountType_ = ACCOUNT_DEVELOPMENT;
+      if (ask(Dialog::DIALOG_YESNO, "開発サーバーへ接続します。") == Dialog::BUTTON_YES)
+        accountType_ = ACCOUNT_DEVELOPMENT;
     } else {
       return false;
     }
@@ -135,7 +136,8 @@ void VomelBase::Start() {
   if (networkLevel_ > NETWORK_OPTIONAL && !WaitForNetwork()) return EndApplication();
   if (Config::DEBUG && IsNumericHost(pubHost_)) {
     // untranslated: for developers
-    VomelPlugin::ShowToast("『" + pubHost_.Get() + "』は海外でブロックされる可能性があります。\n別の名前でドメインを登録しましょう。");
+    VomelPlugin::ShowToast("『" + pubHost_.Get() +
+                           "』は海外でブロックされる可能性があります。\n別の名前でドメインを登録しましょう。");
   }
 
   ConnectLogin(false, networkLevel_ > NETWORK_NEEDED || (networkLevel_ == NETWORK_NEEDED && !CheckNetwork()));

@@ -97,7 +97,9 @@ std::optional<Vector<int64_t>> MyConfig::GetRanking(bool total) {
   }
 }
 
-std::optional<String> MyConfig::SendWeeklyScore(int64_t score) { return SendRankScore("weekly/weekly_rank.php", score); }
+std::optional<String> MyConfig::SendWeeklyScore(int64_t score) {
+  return SendRankScore("weekly/weekly_rank.php", score);
+}
 std::optional<String> MyConfig::SendTotalScore(int64_t score) { return SendRankScore("total/rank.php", score); }
 void MyConfig::ConnectAccessCounter(const String& title, int state) { Count("count", title, state); }
 void MyConfig::ConnectShopAccessCounter(const String& itemName, int state) { Count("shop", itemName, state); }

@@ -145,7 +145,8 @@ void VomelService::SaveAll() {
 
 String VomelText::LT(const String& text, const String& arg) {
   // untranslated: the English is beside it
-  const bool ownText = !Language::Japanese() && text == "しばらくお待ちください" && Language::TranslateText(text) == text;
+  const bool ownText =
+      !Language::Japanese() && text == "しばらくお待ちください" && Language::TranslateText(text) == text;
   return ownText ? "Please wait..." : Language::LT(text, arg);
 }
 

@@ -24,13 +24,19 @@ void DrawSeaUnderRiver(const ChipModel& model, Graphics& g, int x, int y) {
 
 std::optional<int> TypeIconFrame(int type) {
   switch (type) {
-    case ChipModel::TYPE_HOME: return RESWINDOW_FRAME_BUILD_TYPE_HOME;
-    case ChipModel::TYPE_HOTEL: return RESWINDOW_FRAME_BUILD_TYPE_HOTEL;
+    case ChipModel::TYPE_HOME:
+      return RESWINDOW_FRAME_BUILD_TYPE_HOME;
+    case ChipModel::TYPE_HOTEL:
+      return RESWINDOW_FRAME_BUILD_TYPE_HOTEL;
     case ChipModel::TYPE_FARM:
-    case ChipModel::TYPE_ENEMY_HOUSE: return RESWINDOW_FRAME_BUILD_TYPE_FARM;
-    case ChipModel::TYPE_SHOP: return RESWINDOW_FRAME_BUILD_TYPE_SHOP;
-    case ChipModel::TYPE_TOUR: return RESWINDOW_FRAME_BUILD_TYPE_TOUR;
-    default: return std::nullopt;
+    case ChipModel::TYPE_ENEMY_HOUSE:
+      return RESWINDOW_FRAME_BUILD_TYPE_FARM;
+    case ChipModel::TYPE_SHOP:
+      return RESWINDOW_FRAME_BUILD_TYPE_SHOP;
+    case ChipModel::TYPE_TOUR:
+      return RESWINDOW_FRAME_BUILD_TYPE_TOUR;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -79,7 +85,12 @@ std::shared_ptr<ChipModel> ChipModel::UnPack(const String& str) {
   return row;
 }
 
-void ChipModel::NewGame() { new_ = ToFlag(type_ != TYPE_HOME); find_ = NO; num_ = 0; Add(firstGet_); }
+void ChipModel::NewGame() {
+  new_ = ToFlag(type_ != TYPE_HOME);
+  find_ = NO;
+  num_ = 0;
+  Add(firstGet_);
+}
 
 void ChipModel::Save(OutputStream& os) const {
   StreamUtil::WriteByte(os, new_);
@@ -106,7 +117,12 @@ int ChipModel::GetEffectiveType() const {
 
 bool ChipModel::IsNoAnimeModel() const {
   switch (type_) {
-    case TYPE_ROAD: case TYPE_WHARF: case TYPE_BEACH: case TYPE_SEA: case TYPE_RIVER: case TYPE_PERFECT_BLUE:
+    case TYPE_ROAD:
+    case TYPE_WHARF:
+    case TYPE_BEACH:
+    case TYPE_SEA:
+    case TYPE_RIVER:
+    case TYPE_PERFECT_BLUE:
       return true;
     default:
       return IsHouseChip() || IsExHarvestChip() || IsMenuShopChip();

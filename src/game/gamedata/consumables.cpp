@@ -32,7 +32,12 @@ std::shared_ptr<Consumables> Consumables::UnPack(const String& s) {
   return row;
 }
 
-void Consumables::NewGame() { find_ = NO; new_ = YES; num_ = 0; Add(firstGet_); }
+void Consumables::NewGame() {
+  find_ = NO;
+  new_ = YES;
+  num_ = 0;
+  Add(firstGet_);
+}
 
 void Consumables::Save(OutputStream& os) const {
   StreamUtil::WriteByte(os, find_);
@@ -76,7 +81,8 @@ void Consumables::DrawIconCenter(Graphics& g, int x, int y, int ratio) const {
   Box& part = icon.source;
   part.width = ratio * part.width / 100;
   if (MyConfig::sebScaleDraw_) {
-    g.DrawScaledImage(icon.image, x - part.width, y - part.height, 2 * part.width, 2 * part.height, part.x, part.y, part.width, part.height);
+    g.DrawScaledImage(icon.image, x - part.width, y - part.height, 2 * part.width, 2 * part.height, part.x, part.y,
+                      part.width, part.height);
   } else {
     icon.Draw(g, x - part.width / 2, y - part.height / 2);
   }

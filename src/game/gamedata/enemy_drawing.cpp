@@ -1,8 +1,7 @@
-#include "game/gamedata/enemy.h"
-
 #include "framework/core/caught_errors.h"
 #include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
+#include "game/gamedata/enemy.h"
 #include "game/gamedata/flip_scope.h"
 #include "game/state/app_data.h"
 #include "generated/res_com.h"
@@ -61,7 +60,8 @@ struct CreaturePainter {
     const FlipScope flip(g, mirrored);
     // A flip pivots on the middle of the unscaled region.
     if (mirrored && scale == 2) x += part.w;
-    DrawRegion(res.GetImage(creature.imgID_), x + part.transX * scale, y + height + (1 + part.transY) * scale, part, row);
+    DrawRegion(res.GetImage(creature.imgID_), x + part.transX * scale, y + height + (1 + part.transY) * scale, part,
+               row);
   }
 
   /// An image has two rows of poses. A third row names the second mirrored, and a fourth the first.

@@ -1,6 +1,5 @@
-#include "game/gamedata/enemy.h"
-
 #include "framework/core/stream_util.h"
+#include "game/gamedata/enemy.h"
 #include "game/gamedata/row_fields.h"
 #include "game/gameutil/save_arrays.h"
 

@@ -15,7 +15,8 @@ constexpr std::array STRENGTHEN_COSTS = {3, 7, 12, 18, 30};
 
 // Both by `Equip::Param`.
 constexpr std::array PARAM_TAGS = {"<HP>", "<MP>", "<attack>", "<defence>", "<speed>", "<work>", "<wise>"};
-constexpr std::array PARAM_NAMES = {Enemy::NAME_HP, Enemy::NAME_MP, Enemy::NAME_ATK, Enemy::NAME_DEF, Enemy::NAME_SPD, Enemy::NAME_WORK, Enemy::NAME_WISE};
+constexpr std::array PARAM_NAMES = {Enemy::NAME_HP,  Enemy::NAME_MP,   Enemy::NAME_ATK, Enemy::NAME_DEF,
+                                    Enemy::NAME_SPD, Enemy::NAME_WORK, Enemy::NAME_WISE};
 
 Equip::Ingredient ToIngredient(const Vector<int>& values) {
   if (values[0] == Equip::COMP_GOLD) return {.kind = Equip::COMP_GOLD, .count = values[1]};
@@ -48,7 +49,13 @@ std::shared_ptr<Equip> Equip::UnPack(const String& s) {
   return row;
 }
 
-void Equip::NewGame() { new_ = YES; find_ = NO; num_ = 0; compOk_ = NO; strengthen_ = 0; }
+void Equip::NewGame() {
+  new_ = YES;
+  find_ = NO;
+  num_ = 0;
+  compOk_ = NO;
+  strengthen_ = 0;
+}
 
 void Equip::Save(OutputStream& os) const {
   StreamUtil::WriteByte(os, new_);

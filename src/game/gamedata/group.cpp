@@ -29,12 +29,8 @@ std::shared_ptr<Group> Group::UnPack(const String& s) {
 
 void Group::NewGame() { exeEvent_ = NO; }
 
-void Group::Save(OutputStream& os) const {
-  StreamUtil::WriteByte(os, exeEvent_);
-}
+void Group::Save(OutputStream& os) const { StreamUtil::WriteByte(os, exeEvent_); }
 
-void Group::Load(InputStream& stream) {
-  exeEvent_ = StreamUtil::ReadByte(stream);
-}
+void Group::Load(InputStream& stream) { exeEvent_ = StreamUtil::ReadByte(stream); }
 
 }  // namespace orvanta::data

@@ -11,7 +11,16 @@ namespace {
 
 /// By type; <0> is the element.
 // untranslated: every shipped skill has an explanation of its own, so these pieces are never shown
-const Vector<String> EFFECT_WORDS = {"に<0>属性攻撃", "を回復", "を大ケガから復帰", "の毒をなおします", "の混乱をなおします", "の麻痺をなおします", "を起こします", "を毒にします", "を混乱にします", "を麻痺にします", "を眠らせます", "の攻撃力をアップ", "の防御力をアップ", "の素早さをアップ", "の攻撃力をダウン", "の防御力をダウン", "の素早さをダウン", "の状態異常をすべてなおします", "のオーラをアップ"};
+const Vector<String> EFFECT_WORDS = {"に<0>属性攻撃",      "を回復",
+                                     "を大ケガから復帰",   "の毒をなおします",
+                                     "の混乱をなおします", "の麻痺をなおします",
+                                     "を起こします",       "を毒にします",
+                                     "を混乱にします",     "を麻痺にします",
+                                     "を眠らせます",       "の攻撃力をアップ",
+                                     "の防御力をアップ",   "の素早さをアップ",
+                                     "の攻撃力をダウン",   "の防御力をダウン",
+                                     "の素早さをダウン",   "の状態異常をすべてなおします",
+                                     "のオーラをアップ"};
 
 }  // namespace
 
@@ -31,7 +40,10 @@ std::shared_ptr<Skill> Skill::UnPack(const String& s) {
   return row;
 }
 
-void Skill::NewGame() { find_ = NO; new_ = YES; }
+void Skill::NewGame() {
+  find_ = NO;
+  new_ = YES;
+}
 
 void Skill::Save(OutputStream& os) const {
   StreamUtil::WriteByte(os, find_);
@@ -45,8 +57,14 @@ void Skill::Load(InputStream& stream) {
 
 int Skill::GetTargetType() const {
   switch (type_) {
-    case TYPE_ATTACK: case TYPE_POISON: case TYPE_CONFU: case TYPE_PARALYSIS: case TYPE_SLEEP: case TYPE_ATK_DOWN:
-    case TYPE_DEF_DOWN: case TYPE_SPD_DOWN:
+    case TYPE_ATTACK:
+    case TYPE_POISON:
+    case TYPE_CONFU:
+    case TYPE_PARALYSIS:
+    case TYPE_SLEEP:
+    case TYPE_ATK_DOWN:
+    case TYPE_DEF_DOWN:
+    case TYPE_SPD_DOWN:
       return TARGET_OPPONENTS;
     default:
       return TARGET_OWN_SIDE;

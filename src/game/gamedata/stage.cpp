@@ -5,7 +5,8 @@
 namespace orvanta::data {
 
 // untranslated: they only label the stages for developers
-const Vector<String> Stage::typeName = {"草原", "水辺", "砂浜", "雪原", "沼", "山", "密林", "砂漠", "火山", "洞窟", "海賊船", "コロシアム", "海", "空"};
+const Vector<String> Stage::typeName = {"草原", "水辺", "砂浜", "雪原",   "沼",         "山", "密林",
+                                        "砂漠", "火山", "洞窟", "海賊船", "コロシアム", "海", "空"};
 
 std::shared_ptr<Stage> Stage::UnPack(const String& s) {
   StringArrayStream fields(s);

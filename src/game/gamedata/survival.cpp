@@ -34,11 +34,20 @@ std::shared_ptr<Survival> Survival::UnPack(const String& s) {
   row->searchPlace_ = fields.GetInt();
   row->special_ = fields.GetInt();
   row->explain_ = fields.GetString();
-  for (int levels = fields.GetInt(); levels > 0; --levels) { row->lvData_.Add({}); row->lvData_.LastElement().UnPack(fields); }
+  for (int levels = fields.GetInt(); levels > 0; --levels) {
+    row->lvData_.Add({});
+    row->lvData_.LastElement().UnPack(fields);
+  }
   return row;
 }
 
-void Survival::NewGame() { find_ = NO; new_ = YES; break_ = NO; lv_ = 0; life_ = 0; }
+void Survival::NewGame() {
+  find_ = NO;
+  new_ = YES;
+  break_ = NO;
+  lv_ = 0;
+  life_ = 0;
+}
 
 void Survival::Save(OutputStream& os) const {
   StreamUtil::WriteByte(os, find_);

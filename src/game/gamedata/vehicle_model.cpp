@@ -44,10 +44,14 @@ std::shared_ptr<VehicleModel> VehicleModel::UnPack(const String& dat) {
 
 int VehicleModel::GetPortType() const {
   switch (moveType_) {
-    case MOVE_TYPE_SKY: return ChipModel::VEHICLE_PORT_HELIPORT;
-    case MOVE_TYPE_RAILROAD: return ChipModel::VEHICLE_PORT_STATION;
-    case MOVE_TYPE_ROAD: return ChipModel::VEHICLE_PORT_BUSSTOP;
-    default: return ChipModel::VEHICLE_PORT_WHARF;
+    case MOVE_TYPE_SKY:
+      return ChipModel::VEHICLE_PORT_HELIPORT;
+    case MOVE_TYPE_RAILROAD:
+      return ChipModel::VEHICLE_PORT_STATION;
+    case MOVE_TYPE_ROAD:
+      return ChipModel::VEHICLE_PORT_BUSSTOP;
+    default:
+      return ChipModel::VEHICLE_PORT_WHARF;
   }
 }
 
@@ -62,7 +66,8 @@ void VehicleModel::DrawMap(Graphics& g, int x, int y, int height, int frame, int
       apdat().resVehicle_->DrawSeb(g, x, y, seb_, WheeledFrame(frame, dir));
       break;
     case TYPE_HELI:
-      res.DrawSeb(g, x, y - height, FacesViewer(dir) ? RESGAME_SEB_MINI_HELI_RIGHT : RESGAME_SEB_MINI_HELI_LEFT, frame, layer);
+      res.DrawSeb(g, x, y - height, FacesViewer(dir) ? RESGAME_SEB_MINI_HELI_RIGHT : RESGAME_SEB_MINI_HELI_LEFT, frame,
+                  layer);
       break;
     case TYPE_BALLOON:
       res.DrawSeb(g, x, y - height, RESGAME_SEB_MINI_BALLOON, 0, layer);

@@ -63,7 +63,8 @@ const char* AlphaTestCode(AlphaTest test) {
 }
 
 std::string FragmentShader(const PipelineState& pipeline, bool textured) {
-  return std::string(FRAGMENT_HEAD) + (textured ? "vec4 texel = texture(picture, uv);\n" : "vec4 texel = vec4(1.0);\n") +
+  return std::string(FRAGMENT_HEAD) +
+         (textured ? "vec4 texel = texture(picture, uv);\n" : "vec4 texel = vec4(1.0);\n") +
          ShadingCode(pipeline.shading) + AlphaTestCode(pipeline.alpha_test) + "}\n";
 }
 

@@ -245,7 +245,9 @@ TEST_F(StringsTest, ScaledFontsStayCentredOnTheUnscaledLine) {
 }
 
 TEST_F(StringsTest, DrawTextAnchorsInsideItsBox) {
-  const auto anchored = [&](int anchor) { return Place([=](Graphics& g) { g.DrawText(SQUARES, 10, 60, 100, anchor); }); };
+  const auto anchored = [&](int anchor) {
+    return Place([=](Graphics& g) { g.DrawText(SQUARES, 10, 60, 100, anchor); });
+  };
   EXPECT_EQ(anchored(Graphics::ANCHOR_RIGHT), (TextRect{86, 60, 24, 12}));
   EXPECT_EQ(anchored(CENTERED), (TextRect{48, 54, 24, 12}));
 }

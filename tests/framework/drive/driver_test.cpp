@@ -147,7 +147,8 @@ TEST_F(DriverTest, TakesCommandsOfItsOwner) {
 }
 
 TEST_F(DriverTest, InputFailsOnceTheGameHasEnded) {
-  EXPECT_EQ(Run("frames 1\nkey escape\nclick-text はい\nuntil-quit\nkey up"), "ok\nok\nok\nok\nerror: the game has ended\n");
+  EXPECT_EQ(Run("frames 1\nkey escape\nclick-text はい\nuntil-quit\nkey up"),
+            "ok\nok\nok\nok\nerror: the game has ended\n");
 }
 
 class DriverWithoutPixelsTest : public DriverTest {

@@ -275,7 +275,8 @@ class CaptureThreadTest : public HostFixture {
  protected:
   Vector<String> Capture(Vector<String> table) {
     Vector<String> files;
-    forms.Capture(app.view, std::move(table), [&](const Vector<String>& saved) { files = saved; }, false, true);
+    forms.Capture(
+        app.view, std::move(table), [&](const Vector<String>& saved) { files = saved; }, false, true);
     EXPECT_THAT(Frame(), ElementsAre("main.Draw"));
     driver.Until([&] { return !forms.IsCapturing(); }, "the capture's end");
     EXPECT_THAT(Frame(), ElementsAre("main.Update", "main.Draw"));

@@ -135,7 +135,8 @@ TEST_F(BatchingTest, FullGroupsOverflowAndAreUsedAgainInTheNextFrame) {
     const auto& groups = builder.GetLayers().at(0).groups;
     ASSERT_EQ(groups.size(), 2U);
     EXPECT_EQ(groups[0].indicies.size(), 55002U);
-    EXPECT_THAT(std::vector(groups[1].indicies.begin(), groups[1].indicies.begin() + 7), ElementsAre(0, 1, 2, 0, 2, 3, 4));
+    EXPECT_THAT(std::vector(groups[1].indicies.begin(), groups[1].indicies.begin() + 7),
+                ElementsAre(0, 1, 2, 0, 2, 3, 4));
     EXPECT_EQ(builder.GetTriangleCount(), 20000);
   }
 }

@@ -14,8 +14,8 @@ namespace {
 TEST(GraphTest, EasingBendsTruncatesAndStaysInRange) {
   const struct {
     int v0, v1, length, frame, edging, expected;
-  } cases[] = {{0, 100, 10, 5, 0, 50},    {0, 100, 10, 5, 100, 81}, {0, 100, 10, 5, -100, 18}, {0, 100, 10, -1, 0, 0},
-               {0, 100, 10, 11, 0, 100},  {100, 0, 10, 5, 100, 18}, {0, 10, 10, 5, 300, 10},   {0, 10, 10, 2, 300, 7},
+  } cases[] = {{0, 100, 10, 5, 0, 50},     {0, 100, 10, 5, 100, 81}, {0, 100, 10, 5, -100, 18}, {0, 100, 10, -1, 0, 0},
+               {0, 100, 10, 11, 0, 100},   {100, 0, 10, 5, 100, 18}, {0, 10, 10, 5, 300, 10},   {0, 10, 10, 2, 300, 7},
                {0, -100, 10, 5, 100, -81}, {10, 0, 10, 2, -300, 10}, {3, 9, 0, 0, 50, 9}};
   for (const auto& c : cases) EXPECT_EQ(Graph::Easing(c.v0, c.v1, c.length, c.frame, c.edging), c.expected);
   EXPECT_NEAR(Graph::Easing(0.0F, 100.0F, 10.0F, 5.0F, 100.0F), 81.831F, 0.001F);
