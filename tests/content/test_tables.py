@@ -80,8 +80,10 @@ class TableTest(ContentTest):
         """
         self.write("tables/motions.toml",
                    "".join(f'[m{i}]\nid = {i}\nplayer = "move"\nenemy = "move"\n' for i in range(13)))
+        # The code names the plain hits and the critical one, and the table has no gaps: these only complete it.
+        fixed = "".join(f'[hit{i}]\nid = {i}\nscript = [["flash"]]\nhits = false\n' for i in range(1, 12))
         self.write("tables/skill_effects.toml",
-                   '[pop]\nid = 0\nscript = [["sprite", "pop", 10, -20], ["wait", 5], ["flash"]]')
+                   '[pop]\nid = 0\nscript = [["sprite", "pop", 10, -20], ["wait", 5], ["flash"]]\n' + fixed)
         self.write("art/a.py", art_source % ("box", "box"))
         message = self.failure(motions.motions, skill_effects.skill_effects)
         for field in ["m1.player", "m5.enemy", "m3.player", "m9.player", "pop.script"]:
@@ -90,7 +92,7 @@ class TableTest(ContentTest):
         self.write("art/a.py", art_source % ("CUE", "CUE"))
         self.build(motions.motions, skill_effects.skill_effects)
         entries = self.entries("skill")
-        self.assertEqual(entries[entries["list.inf"].decode()], b"3,4,0,3,10,-20,2,1,5,1,3")
+        self.assertEqual(entries[entries["list.inf"].decode().split("\n")[0]], b"3,4,0,3,10,-20,2,1,5,1,3")
 
     def test_maps(self):
         tables = [maps.maps, maps.chart,
