@@ -26,8 +26,6 @@ void GameForm::InitOffscreen() { Unwritten("GameForm::InitOffscreen"); }
 int MapCamera::GetScale() const { Unwritten("MapCamera::GetScale"); }
 void IslandMusic::PlayBGM(bool) { Unwritten("IslandMusic::PlayBGM"); }
 void DrawEffect(Graphics&, int, int, int, int, bool) { Unwritten("DrawEffect"); }
-int GetEffectMaxFrame(int) { Unwritten("GetEffectMaxFrame"); }
-bool CheckEffectHit(int, int) { Unwritten("CheckEffectHit"); }
 SubFormPtr CreateFindChip(int, int) { Unwritten("CreateFindChip"); }
 SubFormPtr CreateMoveCamera(int, int, int) { Unwritten("CreateMoveCamera"); }
 SubFormPtr CreateReturnHome(bool) { Unwritten("CreateReturnHome"); }
