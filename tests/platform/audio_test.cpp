@@ -56,7 +56,17 @@ TEST_F(SilentAudioTest, ALoopThatIsReleasedFinishesItsPass) {
   EXPECT_EQ(MillisUntilEnd(), TONE_MILLIS - 120);
 }
 
-TEST(AudioTest, WithoutADeviceAOneShotStillEnds) {
+/// Each test makes its own attempt at the device, in real time.
+class AudioTest : public testing::Test {
+ protected:
+  AudioTest() {
+    Clock::UseRealTime();
+    audio::Shutdown();
+  }
+  ~AudioTest() override { audio::Shutdown(); }
+};
+
+TEST_F(AudioTest, WithoutADeviceAOneShotStillEnds) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   AudioSource source;
   source.SetClip(AudioClip::Decode(ToneFile()));
@@ -69,7 +79,7 @@ TEST(AudioTest, WithoutADeviceAOneShotStillEnds) {
   EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST(AudioTest, DamagedFilesGiveNoClipOrAShortOne) {
+TEST_F(AudioTest, DamagedFilesGiveNoClipOrAShortOne) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const vomel::Bytes tone = ToneFile();
   ASSERT_NE(AudioClip::Decode(tone), nullptr);

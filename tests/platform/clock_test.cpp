@@ -20,7 +20,11 @@ void AwaitWorkers() {
 class ClockThreadTest : public testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    if (GetParam()) Clock::UseVirtualTime();
+    if (GetParam()) {
+      Clock::UseVirtualTime();
+    } else {
+      Clock::UseRealTime();
+    }
   }
   void TearDown() override { Clock::Shutdown(); }
 };

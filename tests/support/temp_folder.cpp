@@ -27,7 +27,7 @@ void TempFolder::WriteText(const std::string& name, const std::string& text) con
   platform::files::WriteText(*this / name, text);
 }
 
-TempDataFolder::TempDataFolder() : previous_(platform::paths::DataFolder()) { platform::paths::SetDataFolder(Path()); }
+TempDataFolder::TempDataFolder() : previous_(platform::paths::SetDataFolder(Path())) {}
 
 TempDataFolder::~TempDataFolder() { platform::paths::SetDataFolder(previous_); }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "framework/core/encrypter.h"
 #include "framework/core/jstring.h"
 #include "framework/core/string_util.h"
+#include "platform/engine/paths.h"
 #include "platform/engine/resources.h"
 
 namespace vomel::AssetReader {
@@ -72,14 +75,19 @@ std::optional<Bytes> Load(const String& name) {
   return Bytes(std::move(*data));
 }
 
+/// Read once for each asset folder: a program has one, and tests ship their own.
 const std::unordered_set<String>& FileList() {
-  static const std::unordered_set<String> filelist = [] {
+  static std::mutex mutex;
+  static std::map<std::string, std::unique_ptr<const std::unordered_set<String>>> lists;
+  const std::scoped_lock lock(mutex);
+  auto& list = lists[platform::paths::AssetFolder()];
+  if (!list) {
     std::unordered_set<String> names;
     const String text = JString::New(Load("filelist").value_or(Bytes()));
     for (const String& line : StringUtil::Split(text, "\n", true)) names.insert(WithoutExtension(line));
-    return names;
-  }();
-  return filelist;
+    list = std::make_unique<const std::unordered_set<String>>(std::move(names));
+  }
+  return *list;
 }
 
 bool IsPacked(const String& name) {

@@ -41,6 +41,9 @@ void Config::Create(const std::function<void()>& assignGameValues) {
 }
 
 void Config::Init() {
+  for (String* address : {&URL_REGIST, &URL_RANKING, &URL_REGIST_SCORE, &URL_GET_SCORE, &URL_DATA, &URL_SITE,
+                          &URL_VERSIONUP, &URL_SP, &URL_PACKAGE, &URL_PHP})
+    *address = String();
   const platform::Settings& settings = platform::Settings::Get();
   if (!settings.hosts.package.empty()) DeriveScriptAddresses(settings.hosts.package);
   if (!settings.hosts.portal.empty()) URL_SITE = SiteAddress(settings.hosts.portal, settings.ids.tracking);

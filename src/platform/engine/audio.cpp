@@ -93,9 +93,10 @@ class AudioMixer {
 
   ~AudioMixer() { Close(); }
 
-  /// Tries the device once; says whether it is open.
+  /// Tries the device once after start or `Close`; says whether it is open. Virtual time stays silent.
   bool Open() {
-    if (std::exchange(tried_, true) || Clock::IsVirtual()) return open_;
+    if (tried_ || Clock::IsVirtual()) return open_;
+    tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudioDevice(OUTPUT_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -106,7 +107,7 @@ class AudioMixer {
   }
 
   void Close() {
-    tried_ = true;
+    tried_ = false;
     if (!std::exchange(open_, false)) return;
     Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();

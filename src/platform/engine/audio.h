@@ -17,7 +17,7 @@ namespace audio {
 /// Holds every source where it is, or lets them go on. A held source still counts as playing.
 void SetPaused(bool paused);
 
-/// Closes the device; whatever plays afterwards is silent.
+/// Closes the device; whatever plays afterwards is silent until the next clip is made, which tries it again.
 void Shutdown();
 
 /// Whether sound reaches a device.

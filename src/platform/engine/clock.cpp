@@ -57,6 +57,14 @@ class Scheduler {
     currentWorker = running_ = &ui_;
   }
 
+  void UseRealTime() {
+    const std::scoped_lock lock(mutex_);
+    if (CountAlive() > 0) throw std::logic_error("the clock cannot be replaced while workers run");
+    virtual_ = false;
+    running_ = nullptr;
+    currentWorker = nullptr;
+  }
+
   bool IsVirtual() const { return virtual_; }
   bool IsShuttingDown() const { return shuttingDown_; }
   bool OnWorker() const { return currentWorker != nullptr && currentWorker != &ui_; }
@@ -229,6 +237,7 @@ const void* ThreadToken() { return &currentWorker; }
 }  // namespace
 
 void Clock::UseVirtualTime(int64_t startMillis) { Scheduler::GetInstance().UseVirtualTime(startMillis); }
+void Clock::UseRealTime() { Scheduler::GetInstance().UseRealTime(); }
 bool Clock::IsVirtual() { return Scheduler::GetInstance().IsVirtual(); }
 int64_t Clock::NowMillis() { return Scheduler::GetInstance().NowMillis(); }
 int64_t Clock::MonotonicMicros() { return Scheduler::GetInstance().Micros(); }

@@ -37,6 +37,8 @@ class Clock {
 
   /// Switches to virtual time, with the caller as the UI thread. No worker may be alive.
   static void UseVirtualTime(int64_t startMillis = DEFAULT_VIRTUAL_START);
+  /// Switches back to the system's clocks, which is where a program starts. No worker may be alive.
+  static void UseRealTime();
   static bool IsVirtual();
 
   /// Milliseconds since 1970-01-01 UTC. In real time it jumps when the system clock is set.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace platform::paths {
 namespace {
@@ -50,9 +51,9 @@ std::string DataFolder() {
   return dataFolder.empty() ? Normalise(DataHome() / "orvanta") : dataFolder;
 }
 
-void SetDataFolder(const std::string& folder) {
+std::string SetDataFolder(const std::string& folder) {
   const std::scoped_lock lock(mutex);
-  dataFolder = folder.empty() ? folder : Normalise(folder);
+  return std::exchange(dataFolder, folder.empty() ? folder : Normalise(folder));
 }
 
 std::string AssetFolder() {

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "platform/engine/files.h"
@@ -140,9 +144,14 @@ class FileReader {
 }  // namespace
 
 const Settings& Settings::Get() {
-  static const Settings settings =
-      Load(paths::AssetFolder() + "/settings.toml", paths::DataFolder() + "/settings.toml");
-  return settings;
+  // A program settles on its folders before it asks; tests change them, and each folder has its own settings.
+  static std::mutex mutex;
+  static std::map<std::pair<std::string, std::string>, std::unique_ptr<const Settings>> loaded;
+  std::pair files(paths::AssetFolder() + "/settings.toml", paths::DataFolder() + "/settings.toml");
+  const std::scoped_lock lock(mutex);
+  std::unique_ptr<const Settings>& settings = loaded[files];
+  if (!settings) settings = std::make_unique<const Settings>(Load(files.first, files.second));
+  return *settings;
 }
 
 Settings Settings::Load(const std::string& shippedFile, const std::string& userFile) {

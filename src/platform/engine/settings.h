@@ -63,8 +63,8 @@ struct Settings {
     bool eventCapture = false;
   } unlocks;
 
-  /// The asset folder's settings.toml under the data folder's, read on first use. Throws `SettingsError`, so a
-  /// program asks once at start-up, after it has chosen the data folder.
+  /// The asset folder's settings.toml under the data folder's, read on the first use with these two folders and kept
+  /// for the process. Throws `SettingsError`, so a program asks once at start-up, after it has chosen the data folder.
   static const Settings& Get();
 
   /// Reads the shipped file, then the player's if it exists. The player's may not change the keys.

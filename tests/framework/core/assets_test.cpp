@@ -26,8 +26,14 @@ class AssetsTest : public testing::Test, public CoreServices {
   AssetsTest() {
     Install(this);
     Encrypter::SetEncryptionKey(Hex("20 01 7F"));
+    AssetReader::SetSecurity({}, false);
   }
-  ~AssetsTest() override { Install(nullptr); }
+  ~AssetsTest() override {
+    Install(nullptr);
+    Encrypter::SetEncryptionKey(Hex("00"));
+    AssetReader::SetSecurity({}, false);
+    Config::DEBUG = true;
+  }
 
   float GetDensity() override { return 1.5f; }
   String GetLanguageFolder() override { return language_; }

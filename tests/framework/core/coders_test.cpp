@@ -24,10 +24,17 @@ TEST(CRC64, MatchesItsCheckValues) {
 
 TEST(Encrypter, RepeatsTheKeyFromTheFirstByte) {
   Bytes data = Hex("00 00 00 FF 00");
+  Encrypter::SetEncryptionKey(Hex("01 80"));
   Encrypter::Encode(data);
-  Encrypter::Encode(data, Hex("01 80"));
   EXPECT_EQ(data, Hex("01 80 01 7F 01"));
+  Encrypter::Decode(data, Hex("01 80 01"));
+  EXPECT_EQ(data, Hex("00 00 00 7E 81"));
   EXPECT_THROW(Encrypter::Encode(data, {}), ArgumentException);
+
+  // One zero byte is the key before any is set: it changes nothing.
+  Encrypter::SetEncryptionKey(Hex("00"));
+  Encrypter::Encode(data);
+  EXPECT_EQ(data, Hex("00 00 00 7E 81"));
 }
 
 TEST(Compressor, WritesTheExactCodedForm) {

@@ -58,12 +58,14 @@ TEST_F(StorageTest, TheHeapKeepsANamesPlace) {
 
   Config::USE_HEAP_STORAGE = false;
   EXPECT_THROW(Storage::Open(Storage::MEDIA_HEAP), IOException);
+  Config::USE_HEAP_STORAGE = true;
   EXPECT_FALSE(Storage::Open(5));
 }
 
 class RecordStoreTest : public StorageTest {
  protected:
   void SetUp() override { Encrypter::SetEncryptionKey(Hex("0F F0")); }
+  void TearDown() override { Encrypter::SetEncryptionKey(Hex("00")); }
   Bytes File(const char* name) const { return Bytes(platform::files::Read(data_ / "rs/" + name).value()); }
 
   const RecordStore store_{0};
