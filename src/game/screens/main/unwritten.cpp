@@ -20,7 +20,6 @@ bool GameForm::Finish() { Unwritten("GameForm::Finish"); }
 void GameForm::SetTouchValue(int, int) { Unwritten("GameForm::SetTouchValue"); }
 bool GameForm::OnTouchEvent(TouchEvent&) { Unwritten("GameForm::OnTouchEvent"); }
 String GameForm::ToString() const { return "GameForm"; }
-void MapLayers::Dispose() { Unwritten("MapLayers::Dispose"); }
 bool ShopHasNewGoods() { Unwritten("ShopHasNewGoods"); }
 void GameForm::InitOffscreen() { Unwritten("GameForm::InitOffscreen"); }
 int MapCamera::GetScale() const { Unwritten("MapCamera::GetScale"); }

@@ -1,0 +1,10 @@
+#include "game/screens/main/map_layers.h"
+
+namespace orvanta {
+
+void MapLayers::Dispose() {
+  imgGameScreen_.reset();
+  imgGameScreenTop_.reset();
+}
+
+}  // namespace orvanta
