@@ -4,6 +4,7 @@
 #include "framework/core/config.h"
 #include "framework/core/encrypter.h"
 #include "framework/core/exceptions.h"
+#include "framework/core/property.h"
 #include "framework/core/record_store.h"
 #include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"
@@ -11,7 +12,9 @@
 #include "game/screens/boot/title_form.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
+#include "game/gameutil/time_of_day.h"
 #include "game/state/player.h"
+#include "game/state/save_slots.h"
 #include "game/store/market.h"
 #include "game/store/my_billing.h"
 #include "game/view/surface_manager.h"
@@ -80,6 +83,14 @@ void AppData::Init() {
   frmBattle_ = std::make_shared<BattleForm>();
 }
 
+TimeZone GetTimeZone() {
+  const int sec = apdat().save_->ints[SAVEI_SEC];
+  if (CheckTimeZone(sec, 5 * TIME_HOUR, 8 * TIME_HOUR)) return TIME_ZONE_EARLY_MORNING;
+  if (CheckTimeZone(sec, 8 * TIME_HOUR, 16 * TIME_HOUR)) return TIME_ZONE_DAY_TIME;
+  if (CheckTimeZone(sec, 16 * TIME_HOUR, 19 * TIME_HOUR)) return TIME_ZONE_EVENING;
+  return TIME_ZONE_NIGHT;
+}
+
 Player& player() {
   Player* current = apdat().player_.get();
   if (current == nullptr) throw InvalidOperationException("no game is in progress");
@@ -87,6 +98,8 @@ Player& player() {
 }
 
 bool AppData::IsTopForm(const FormBase* form) const { return FormManager::GetInstance().GetTopForm().get() == form; }
+
+bool AppData::Push(const std::shared_ptr<FormBase>& form) { return FormManager::GetInstance().Push(form); }
 
 bool AppData::RemoveAllSubForms() {
   PopSubForms([](const SubForm&) { return true; });
