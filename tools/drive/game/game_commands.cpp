@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "drive/driver.h"
+#include "drive/game/fixture.h"
 #include "drive/game/game_start.h"
 #include "drive/script.h"
 #include "framework/core/property.h"
@@ -63,6 +64,14 @@ void AddGameCommands(Script& script) {
     args.End();
     BootToTitle(driver);
     EnterNewGame(driver);
+  });
+  script.AddCommand("fixture NAME", [&driver](Arguments& args, std::ostream&) {
+    const std::string name = args.Word();
+    args.End();
+    const std::optional<Stage> stage = StageNamed(name);
+    if (!stage) throw DriverError("no fixture is called " + name + "; there are early, middle and late");
+    BootToTitle(driver);
+    EnterFixture(driver, *stage);
   });
   script.AddCommand("get NAME", [](Arguments& args, std::ostream& out) {
     const std::string name = args.Word();

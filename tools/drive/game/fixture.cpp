@@ -1,0 +1,191 @@
+#include "drive/game/fixture.h"
+
+#include <array>
+
+#include "drive/driver.h"
+#include "framework/core/property.h"
+#include "game/app/form_manager.h"
+#include "game/gamedata/chip_model.h"
+#include "game/gamedata/enemy.h"
+#include "game/island/building.h"
+#include "game/island/human.h"
+#include "game/island/map.h"
+#include "game/screens/main/game_form.h"
+#include "game/state/app_data.h"
+#include "game/state/player.h"
+#include "game/state/save_slots.h"
+
+namespace orvanta {
+namespace {
+
+using data::ChipModel;
+
+/// What sets the stages apart.
+struct Plan {
+  int year = 1;
+  int month = 4;
+  int64_t money = 0;
+  int gold = 0;
+  int builtEvery = 0;  ///< Builds every n-th free cell; 0 builds nothing.
+  int residents = 0;   ///< At most; the late game fills every house.
+  int companions = 0;  ///< Besides the first one, at most.
+  int companionLv = 1;
+  int masters = 0;
+  std::array<int, 8> flags{};
+  int flagCount = 0;
+};
+
+constexpr Plan MIDDLE = {
+    .year = 2,
+    .month = 8,
+    .money = 30'000,
+    .gold = 40,
+    .builtEvery = 4,
+    .residents = 4,
+    .companions = 3,
+    .companionLv = 12,
+    .masters = 1,
+    .flags = {Player::FLAG_RESEARCH_OK, Player::FLAG_WORLD_MAP_OK, Player::FLAG_ROAD_OK, Player::FLAG_ITEM_SHOP_OK},
+    .flagCount = 4};
+
+constexpr Plan LATE = {
+    .year = Player::GAME_END_YEAR,
+    .month = 11,
+    .money = 2'500'000,
+    .gold = 300,
+    .builtEvery = 1,
+    .residents = 1'000,
+    .companions = Player::ENEMY_BOX_MAX - 1,
+    .companionLv = 40,
+    .masters = 5,
+    .flags = {Player::FLAG_RESEARCH_OK, Player::FLAG_WORLD_MAP_OK, Player::FLAG_ROAD_OK, Player::FLAG_RAIL_ROAD_OK,
+              Player::FLAG_ITEM_SHOP_OK, Player::FLAG_GACHA_OK, Player::FLAG_GOLD_SHOP_OK, Player::FLAG_MASTER_OK},
+    .flagCount = 8};
+
+/// The models that the build menu offers and that stand on plain land, houses first.
+Vector<const ChipModel*> Buildings() {
+  Vector<const ChipModel*> homes;
+  Vector<const ChipModel*> others;
+  for (const ChipModel& model : apdat().chipModel_) {
+    const bool building = model.CheckBuildPlace(ChipModel::BUILD_PLACE_BUILD) && !model.IsRemovalTool() &&
+                          model.GetBuildType() == ChipModel::BUILD_TYPE_BUILD && !model.IsWater();
+    if (!building) continue;
+    (model.IsHouseChip() ? homes : others).Add(&model);
+  }
+  for (const ChipModel* model : others) homes.Add(model);
+  return homes;
+}
+
+/// Builds, finished, on every n-th cell that takes a building, cycling through the models that the cell allows.
+void Build(Map& map, int every) {
+  const Vector<const ChipModel*> models = Buildings();
+  if (every <= 0 || models.IsEmpty()) return;
+  int free = 0;
+  int next = 0;
+  for (int y = 0; y < map.GetHeightNum(); ++y) {
+    for (int x = 0; x < map.GetWidthNum(); ++x) {
+      MapChip& chip = map.At(x, y);
+      if (chip.building_ || !chip.CheckBuild(models[0]) || free++ % every != 0) continue;
+      for (int tried = 0; tried < models.Size(); ++tried) {
+        const ChipModel& model = *models[next++ % models.Size()];
+        if (!chip.CheckBuild(&model)) continue;
+        chip.Build(model.id_);
+        chip.building_->build_ = NO;
+        break;
+      }
+    }
+  }
+  map.UpdataMapInfo(false);
+}
+
+int FreeHouses(const Map& map) {
+  int free = 0;
+  for (const MapChip* house : map.housePos_) free += house->building_ && house->building_->IsEmptyHouse() ? 1 : 0;
+  return free;
+}
+
+void AddResidents(int most) {
+  const auto& characters = apdat().charList_;
+  Player& p = player();
+  for (int added = 0, id = 1; added < most && characters.Size() > 1; ++id) {
+    if (FreeHouses(*p.GetHomeMap()) == 0 && added > 0) break;
+    const int character = 1 + (id - 1) % (characters.Size() - 1);
+    if (!characters.Has(character)) continue;
+    p.AddMapResident(character);
+    ++added;
+  }
+}
+
+/// Species that may be met, in table order, each at least once, for as many companions as asked.
+void AddCompanions(int most, int lv) {
+  Vector<int> species;
+  for (const data::Enemy& row : apdat().enemyList_) species.Add(row.id_);
+  if (species.IsEmpty()) return;
+  Player& p = player();
+  for (int i = 0; i < most; ++i) {
+    const EnemyPtr creature = apdat().enemyList_[species[i % species.Size()]].GetInitEnemy(lv);
+    creature->SetForceID(p.GetForce().Size() < p.GetForceMax() ? p.GetForce().Size() : data::Enemy::NO_FORCE);
+    apdat().enemyList_[creature->id_].isCapture_ = YES;
+    p.AddEnemyBox(creature);
+    p.AddMapEnemy(creature);
+  }
+  p.SetEnemyFriend();
+}
+
+/// Straight into the list: the way through `AddMaster` announces each one.
+void AddMasters(int most) {
+  Vector<Master>& masters = player().masterList_;
+  for (const data::Enemy& row : apdat().enemyList_) {
+    if (masters.Size() >= most) break;
+    const int n = masters.Size();
+    masters.Add({.modelID = row.id_,
+                 .lv = 10 + n,
+                 .personality = n % data::Enemy::PERSONALITY_TYPE_END,
+                 .wise = 1 + n,
+                 .id = n});
+  }
+}
+
+void Advance(const Plan& plan) {
+  Player& p = player();
+  Property& save = *apdat().save_;
+  save.ints[SAVEI_YEAR] = plan.year;
+  save.ints[SAVEI_MONTH] = plan.month;
+  for (int i = 0; i < plan.flagCount; ++i) p.EventFlagOn(plan.flags[i]);
+
+  Build(*p.GetHomeMap(), plan.builtEvery);
+  p.UpdataMapInfo();
+  AddResidents(plan.residents);
+  AddCompanions(plan.companions, plan.companionLv);
+  AddMasters(plan.masters);
+
+  p.AddMoney(Player::MONEY_TYPE_OTHER, plan.money - p.GetMoney());
+  for (const int point : {Player::POINT_FOOD, Player::POINT_WOOD}) {
+    p.AddResearchPoint(Player::RESEARCH_ADD_OTHER, point, p.GetResearchPointMax(point));
+  }
+  p.AddResearchPoint(Player::RESEARCH_ADD_OTHER, Player::POINT_GOLD, plan.gold - p.GetGoldPoint());
+}
+
+}  // namespace
+
+std::optional<Stage> StageNamed(std::string_view name) {
+  if (name == "early") return Stage::Early;
+  if (name == "middle") return Stage::Middle;
+  if (name == "late") return Stage::Late;
+  return std::nullopt;
+}
+
+void SetUpFixture(Stage stage, const NewGameOptions& options) {
+  SetUpNewGame(options);
+  if (stage == Stage::Middle) Advance(MIDDLE);
+  if (stage == Stage::Late) Advance(LATE);
+}
+
+void EnterFixture(Driver& driver, Stage stage) {
+  if (!driver.IsTopForm("TitleForm")) throw DriverError("the title is not showing");
+  SetUpFixture(stage);
+  FormManager::GetInstance().ChangeCurrentForm(apdat().frmGame_);
+  driver.Until([] { return apdat().frmGame_->IsAlive(); }, "the main screen");
+}
+
+}  // namespace orvanta
