@@ -1,5 +1,8 @@
 #include "framework/core/jlocale.h"
 
+#include <mutex>
+#include <optional>
+
 #include "framework/core/java_plugin.h"
 #include "framework/core/string_util.h"
 #include "platform/engine/preferences.h"
@@ -29,14 +32,27 @@ const JLocale JLocale::TRADITIONAL_CHINESE("zh", "TW");
 const JLocale JLocale::UK("en", "GB");
 const JLocale JLocale::US("en", "US");
 
-const JLocale& JLocale::GetDefault() {
-  static const JLocale defaultLocale = [] {
+namespace {
+
+std::mutex defaultLock;
+std::optional<JLocale> defaultLocale;  // Guarded by `defaultLock`.
+
+}  // namespace
+
+JLocale JLocale::GetDefault() {
+  const std::scoped_lock locked(defaultLock);
+  if (!defaultLocale) {
     const Vector<String> parts =
         StringUtil::Split(platform::Preferences::GetInstance().GetString("LANGUAGE_EMULATION"), "-");
-    if (parts.IsEmpty()) return JavaPlugin::GetDefaultLocale();
-    return JLocale(parts[0], parts.HasIndex(1) ? parts[1] : String());
-  }();
-  return defaultLocale;
+    defaultLocale =
+        parts.IsEmpty() ? JavaPlugin::GetDefaultLocale() : JLocale(parts[0], parts.HasIndex(1) ? parts[1] : String());
+  }
+  return *defaultLocale;
+}
+
+void JLocale::SetDefault(const JLocale& locale) {
+  const std::scoped_lock locked(defaultLock);
+  defaultLocale = locale;
 }
 
 }  // namespace vomel

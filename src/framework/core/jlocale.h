@@ -14,8 +14,11 @@ class JLocale {
 
   JLocale(String language, String country) : language_(std::move(language)), country_(std::move(country)) {}
 
-  /// The developer's "LANGUAGE_EMULATION" preference ("en-US"), or else the system's locale. Fixed on first use.
-  static const JLocale& GetDefault();
+  /// The developer's "LANGUAGE_EMULATION" preference ("en-US"), or else the system's locale. Fixed on first use,
+  /// until `SetDefault`.
+  static JLocale GetDefault();
+  /// Replaces the default for the rest of the process.
+  static void SetDefault(const JLocale& locale);
 
   const String& GetLanguage() const { return language_; }
   const String& GetCountry() const { return country_; }
