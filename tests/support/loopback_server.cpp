@@ -65,7 +65,9 @@ struct LoopbackServer::State {
     locked.unlock();
     const ServerReply reply = handler ? handler(decoded) : ServerReply{"", 404};
     locked.lock();
-    if (reply.silent) wake.wait(locked, [this] { return released; });
+    // Waits for the next release, so that a server kept for many tests makes each silent reply wait anew.
+    const uint64_t release = releases;
+    if (reply.silent) wake.wait(locked, [&] { return releases != release; });
     response.status = reply.status;
     response.set_content(reply.body, "application/octet-stream");
   }
@@ -75,7 +77,7 @@ struct LoopbackServer::State {
   int port = 0;
   std::mutex lock;
   std::condition_variable wake;
-  bool released = false;
+  uint64_t releases = 0;
   std::map<std::string, Handler> handlers;
   std::vector<SeenRequest> seen;
 };
@@ -117,8 +119,15 @@ void LoopbackServer::On(const std::string& script, const std::string& reply) {
 
 void LoopbackServer::Release() {
   const std::scoped_lock locked(state_->lock);
-  state_->released = true;
+  ++state_->releases;
   state_->wake.notify_all();
+}
+
+void LoopbackServer::Reset() {
+  Release();
+  const std::scoped_lock locked(state_->lock);
+  state_->handlers.clear();
+  state_->seen.clear();
 }
 
 std::vector<SeenRequest> LoopbackServer::Seen(const std::string& script) const {

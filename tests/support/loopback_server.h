@@ -21,7 +21,7 @@ struct SeenRequest {
 struct ServerReply {
   std::string body;
   int status = 200;
-  bool silent = false;  ///< No answer until `Release`.
+  bool silent = false;  ///< No answer until the next `Release`.
 };
 
 /// An HTTP server on the loopback interface. A script without a handler answers 404.
@@ -42,6 +42,8 @@ class LoopbackServer {
   void On(const std::string& script, const std::string& reply);
   /// Lets the silent replies go.
   void Release();
+  /// Lets the silent replies go and forgets the handlers and the requests seen, for a server that outlives a test.
+  void Reset();
   /// The requests so far for that script, oldest first.
   std::vector<SeenRequest> Seen(const std::string& script) const;
 

@@ -63,6 +63,14 @@ void ChangeState(const std::function<void(State&)>& change) {
   published.state = std::move(changed);
 }
 
+void Reset() {
+  Published& published = GetPublished();
+  const std::scoped_lock lock(published.mutex);
+  published.state = std::make_shared<State>();
+  language_ = UNSET;
+  priorityLanguage_ = UNSET;
+}
+
 void SetPriorityLanguage(std::optional<int> language) { priorityLanguage_ = language.value_or(UNSET); }
 
 int Get() {

@@ -116,7 +116,7 @@ const LanguageEntry* MatchLocale(const Vector<LanguageEntry>& entries, const JLo
 }
 
 std::optional<String> ChooseLanguage(const State& state) {
-  const JLocale& locale = JLocale::GetDefault();
+  const JLocale locale = JLocale::GetDefault();
   std::optional<String> choice = Preferences().Find(PREF_PACK);
   if (const char* reason = choice ? ReasonToDrop(state, *choice, locale) : nullptr) {
     Log::Info("The saved language " + *choice + " is dropped: " + reason);

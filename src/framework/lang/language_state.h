@@ -54,6 +54,10 @@ std::shared_ptr<const State> GetState();
 /// `change` edits the copy under a lock, so it must not call back into the language system.
 void ChangeState(const std::function<void(State&)>& change);
 
+/// Forgets the tables, the pack, the offered languages and the language worked out, as at the start of a process; for
+/// a host that runs one application after another in one process.
+void Reset();
+
 /// Overrides the build's and the locale's language, or stops doing so.
 void SetPriorityLanguage(std::optional<int> language);
 

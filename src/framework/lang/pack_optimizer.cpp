@@ -48,7 +48,7 @@ struct OtherPack {
 
 int LocaleScore(const String& pack) {
   const String code = HeaderValue(pack, "@language").ToLowerCase();
-  const JLocale& locale = JLocale::GetDefault();
+  const JLocale locale = JLocale::GetDefault();
   if (code == locale.ToString().ToLowerCase()) return 2;
   return code == locale.GetLanguage().ToLowerCase() ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <condition_variable>
 #include <mutex>
 #include <utility>
 
@@ -37,6 +38,7 @@ std::atomic<bool> isSetup = false;
 std::mutex lock;  // Guards what follows.
 Vector<AnalyticsData> queue;
 bool sending = false;
+std::condition_variable sent;  // When `sending` ends.
 
 JRandom& Dice() {
   static JRandom random = JRandom::Named("analytics");
@@ -118,6 +120,7 @@ void Run() {
     Save();
   }
   sending = false;
+  sent.notify_all();
 }
 
 }  // namespace
@@ -155,6 +158,13 @@ void DispatchPageView() {
   if (const std::scoped_lock locked(lock); queue.IsEmpty() || Config::ULVEX_EDITOR || std::exchange(sending, true))
     return;
   JThread(Run).Start();
+}
+
+void Reset() {
+  std::unique_lock locked(lock);
+  sent.wait(locked, [] { return !sending; });
+  queue.RemoveAllElements();
+  isSetup = false;
 }
 
 String GetApplicationName() {

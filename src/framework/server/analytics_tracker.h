@@ -14,6 +14,10 @@ void TrackPageView(bool packageName, const String& id, const Vector<String>& p);
 /// Starts sending in the background, until the queue is empty or a hit fails.
 void DispatchPageView();
 
+/// Waits for the sending thread, then forgets the queue and the set-up, as a new process would have them; for a host
+/// that runs one application after another in one process.
+void Reset();
+
 /// The package name after its last ".".
 String GetApplicationName();
 

@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "framework/core/config.h"
 #include "framework/core/jar_inflater.h"
+#include "framework/core/jlocale.h"
 #include "framework/core/string_util.h"
 #include "framework/host/host_core_services.h"
 #include "framework/lang/language.h"
+#include "framework/lang/language_state.h"
 #include "platform/device/desktop_device.h"
 #include "support/bytes.h"
 #include "support/temp_folder.h"
@@ -36,7 +37,8 @@ class LanguageFixture : public ::testing::Test {
   };
 
   void SetUp() override {
-    SetLocale("en_US");
+    Reset();
+    SetLocale("en", "US");
     Config::LANGUAGE = Config::LANGUAGE_ENGLISH;
     Config::DEBUG = Config::PRINT = Config::ULVEX_EDITOR = false;
     InstallCoreServices();
@@ -68,8 +70,7 @@ class LanguageFixture : public ::testing::Test {
                                                   "7,lib.language,2-0,いいえ\n"));
   }
 
-  /// Only the last call before the locale is first asked for counts.
-  static void SetLocale(const char* name) { setenv("LC_ALL", name, 1); }
+  static void SetLocale(const char* language, const char* country) { JLocale::SetDefault(JLocale(language, country)); }
 
   void Ship(const std::string& name, const Bytes& data) { assets_.Write("Data/" + name, data); }
 

@@ -57,6 +57,7 @@ TEST_F(LanguagePackTest, APackChangesDataTextsAndButtonsUntilItIsLeft) {
 }
 
 TEST_F(LanguagePackTest, ARefusedPackLeavesThePreviousOneAndSaysWhy) {
+  const int caught = CaughtErrorCount();
   Init();
   ASSERT_TRUE(Load(PackFile("fr", "#4,Île")));
   const std::pair<Bytes, const char*> cases[] = {
@@ -76,7 +77,7 @@ TEST_F(LanguagePackTest, ARefusedPackLeavesThePreviousOneAndSaysWhy) {
   }
   EXPECT_EQ(GetLanguagePackFile(), LOCATION);
   EXPECT_EQ(GetCustomLanguagePackLocation(), std::nullopt);
-  EXPECT_EQ(CaughtErrorCount(), 0);
+  EXPECT_EQ(CaughtErrorCount(), caught);
 
   // This one fails only once it is current, while the game's table is read through it.
   Ship("language_pack_template_en.txt", BytesOf("4,text,0-5,Island"));
@@ -139,7 +140,7 @@ TEST_F(LanguagePackTest, KeepsTheDownloadedPackAndAsksOnceAboutSharing) {
 }
 
 TEST_F(LanguagePackTest, WithoutAnArchiveTheEnglishBuildOffersOnlyEnglish) {
-  SetLocale("ja_JP");
+  SetLocale("ja", "JP");
   Preferences().SetString("_language_pack", VOMEL_JAPANESE);
   Init();
   EXPECT_THAT(GetSystemLanguagePackFiles(), ElementsAre(LanguageEntry{"English", VOMEL_ENGLISH, "en-US"}));
@@ -148,7 +149,7 @@ TEST_F(LanguagePackTest, WithoutAnArchiveTheEnglishBuildOffersOnlyEnglish) {
 }
 
 TEST_F(LanguagePackTest, StartsInThePackForTheLocaleWithItsSupplement) {
-  SetLocale("fr_CA");
+  SetLocale("fr", "CA");
   ShipPacks("[language settings]\ncode = zh\npriority = 3");
   Init();
   EXPECT_THAT(GetSystemLanguagePackFiles(), ElementsAre(LanguageEntry{"中文(繁體)", "tw.csv", "zh-TW"},
@@ -159,7 +160,7 @@ TEST_F(LanguagePackTest, StartsInThePackForTheLocaleWithItsSupplement) {
 }
 
 TEST_F(LanguagePackTest, DropsASavedChoiceThatNoLongerHolds) {
-  SetLocale("zh_HK");
+  SetLocale("zh", "HK");
   ShipPacks("[language settings]\ncode = fr!");
   struct Case {
     const char* saved;
@@ -184,13 +185,14 @@ TEST_F(LanguagePackTest, DropsASavedChoiceThatNoLongerHolds) {
 
 TEST_F(LanguagePackTest, ADamagedArchiveLeavesTheBuiltInLanguage) {
   Ship("language.dat", BytesOf("not an archive"));
+  const int caught = CaughtErrorCount();
   Init();
-  EXPECT_EQ(CaughtErrorCount(), 1);
+  EXPECT_EQ(CaughtErrorCount() - caught, 1);
   EXPECT_EQ(TranslateText("はい\t島"), "Yes\tIsland");
 }
 
 TEST_F(LanguagePackTest, AJapaneseDeviceRunsPacksOverEnglish) {
-  SetLocale("ja_JP");
+  SetLocale("ja", "JP");
   Config::LANGUAGE = Config::LANGUAGE_BOTH;
   ShipPacks();
   Init();
@@ -241,7 +243,7 @@ TEST_F(TranslatorPackTest, AWrittenPackLoadsBackAndItsFormulasFollowTheTranslato
 }
 
 TEST_F(TranslatorPackTest, TakesOverWhatAnotherGamesPackHasTranslated) {
-  SetLocale("fr_FR");
+  SetLocale("fr", "FR");
   Ship("language.dat",
        PackArchive({{"old/language_pack_template_ja.txt", BytesOf("40,item,0-0,薬+1\n41,talk,0-0,島\n42,text,0-0,島")},
                     {"old/pack_ca.csv", PackFile("fr-CA", "#40,Breuvage+1")},
@@ -257,10 +259,11 @@ TEST_F(TranslatorPackTest, TakesOverWhatAnotherGamesPackHasTranslated) {
 
 TEST_F(TranslatorPackTest, StaysUnoptimisedWhenTheOptimiserFails) {
   Ship("language.dat", PackArchive({{"untemplated/pack_en.csv", PackFile("en", "")}}));
+  const int caught = CaughtErrorCount();
   const TranslatorPack pack = MakeLangPackTemplate(true, 204, true, NoLibrary);
   EXPECT_EQ(pack.file, "output_ja.csv");
   EXPECT_THAT(pack.orgData.ToUtf8(), HasSubstr("\"#00002\",\"薬+2\""));
-  EXPECT_EQ(CaughtErrorCount(), 1);
+  EXPECT_EQ(CaughtErrorCount() - caught, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/core/config.h"
 #include "framework/core/jlocale.h"
 #include "framework/lang/language.h"
+#include "framework/lang/language_state.h"
 #include "framework/lang/text_table.h"
 #include "support/allocation_counter.h"
 
@@ -15,7 +16,10 @@ namespace {
 
 class TranslateTest : public ::testing::Test {
  protected:
-  TranslateTest() { Config::LANGUAGE = Config::LANGUAGE_ENGLISH; }
+  TranslateTest() {
+    Reset();
+    Config::LANGUAGE = Config::LANGUAGE_ENGLISH;
+  }
 
   static void ExpectTranslations(std::initializer_list<std::pair<const char*, const char*>> cases) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(TranslateText(text), String(expected)) << text;

@@ -46,7 +46,13 @@ class Client final : public VomelBase {
 
 class ServerThreadTest : public testing::Test {
  protected:
-  ServerThreadTest() {
+  // The settings are read once a process, so one server serves every test.
+  static void SetUpTestSuite() { sharedServer_ = new support::LoopbackServer(); }
+  static void TearDownTestSuite() { delete sharedServer_; }
+
+  ServerThreadTest() : server_(*sharedServer_) {
+    server_.Reset();
+    AnalyticsTracker::Reset();
     folder_.WriteText("settings.toml", server_.SettingsText());
     server_.On("login.php", "OK\n204\n" + std::to_string(SERVER_TIME) + "\nuser-1\nfriend-1\n7\n\n5,0x1F,x");
     server_.On("counter.php", "OK");
@@ -82,8 +88,9 @@ class ServerThreadTest : public testing::Test {
   SeenRequest Last(const std::string& script) { return server_.Seen(script).at(server_.Seen(script).size() - 1); }
   std::string Standard() const { return "pid=25&ver=204&userid=user-1&pkg=" + package_; }
 
+  static inline support::LoopbackServer* sharedServer_ = nullptr;
   support::TempFolder folder_;
-  support::LoopbackServer server_;
+  support::LoopbackServer& server_;
   std::optional<Client> client_;
   std::optional<TestDriver> driver_;
   std::string package_;
@@ -267,8 +274,10 @@ TEST_F(ServerThreadTest, CurrencyReportsAreAcceptedRefusedOrQueued) {
 }
 
 TEST_F(ServerThreadTest, TheLineupDrawsOnlySoundAdverts) {
+  // The lineup's archives are coded as the game's are; the framework's own pack, read by later tests, is not.
   Encrypter::SetEncryptionKey(platform::Settings::Get().keys.record);
   AssetReader::SetSecurity({}, true);
+  const std::unique_ptr<void, void (*)(void*)> plainAssets(this, [](void*) { AssetReader::SetSecurity({}, false); });
   server_.On("appli.php", "OK\n" + std::string("\0\0\0\1", 4) + Parts({"0,12\n1,5\n2,5\n3,-1\n40000,5"}));
   const Bytes list = Compressor::Compress(
       StringEx::GetBytes("1\tEscapes@pkg@/../../x@1@0,900\n40000\tToo large@pkg@@1@0,900\n3\tNot out@pkg@@1@0,900\n"
