@@ -1,6 +1,7 @@
 #include "framework/draw/resource_manager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "framework/host/scope_exit.h"
 #include "framework/host/ui_thread.h"
 #include "framework/render/image.h"
+#include "platform/engine/clock.h"
 
 namespace vomel {
 namespace {
@@ -22,6 +24,19 @@ constexpr int DISPOSE_SLICE_MILLIS = 200;
 
 /// By record store and record.
 std::map<std::pair<int, int>, JarInflater> jarCache;
+
+/// Draw passes ended so far. The cache is closed at the end of every one, so that is where they are counted.
+std::atomic<int> drawPasses = 0;
+
+constexpr int64_t FRAME_POLL_MILLIS = 10;
+
+/// On a worker: returns once the UI thread has drawn a frame since `passes` draw passes had ended. An application that
+/// draws nothing still moves on after two of its updates.
+void WaitForAFrame(const IApplication& app, int passes, int updates) {
+  const auto drawn = [&] { return drawPasses.load() != passes || app.GetTotalFrames() - updates >= 2; };
+  while (!platform::Clock::WaitUntil(drawn, FRAME_POLL_MILLIS)) {
+  }
+}
 
 /// Whether an entry waits for a later load, from another archive.
 bool IsDeferred(const String& entry) { return entry.StartsWith("../") || entry.StartsWith("..\\"); }
@@ -112,16 +127,27 @@ String ResourceManager::GetFileName(const String& entry) {
 }
 
 void ResourceManager::StartAsyncTask(int64_t yieldTime, const AsyncProcessMethod& method) {
+  const IApplication* const app = IApplication::GetCurrentApp();
+  const bool fromWorker = app != nullptr && !app->CheckUiThread();
   int index = 0;
+  int passes = 0;
+  int updates = 0;
   const auto runSlice = [&] {
     const int64_t start = JSystem::CurrentTimeMillis();
     while (method(index)) {
       ++index;
-      if (JSystem::CurrentTimeMillis() - start >= yieldTime) return true;
+      if (JSystem::CurrentTimeMillis() - start < yieldTime) continue;
+      passes = drawPasses;
+      if (app != nullptr) updates = app->GetTotalFrames();
+      return true;
     }
     return false;
   };
-  for (bool workRemains = true; workRemains;) workRemains = OnUiThread(runSlice);
+  // The host runs its queue several times a frame. Waiting for a frame before handing over the next slice makes sure
+  // that the screen is drawn between two slices.
+  for (bool workRemains = OnUiThread(runSlice); workRemains; workRemains = OnUiThread(runSlice)) {
+    if (fromWorker) WaitForAFrame(*app, passes, updates);
+  }
 }
 
 JarInflater& ResourceManager::OpenJarCache(int rsId, int rcId) {
@@ -130,6 +156,10 @@ JarInflater& ResourceManager::OpenJarCache(int rsId, int rcId) {
   return jarCache.try_emplace(key, RecordStore::ReadRecord(rsId, rcId)).first->second;
 }
 
-void ResourceManager::CloseJarCache() { jarCache.clear(); }
+void ResourceManager::CloseJarCache() {
+  jarCache.clear();
+  ++drawPasses;
+  platform::Clock::Notify();
+}
 
 }  // namespace vomel

@@ -111,11 +111,14 @@ class ResourceManager {
   /// The name under which `entry` is looked up in an archive.
   static String GetFileName(const String& entry);
 
-  /// Runs `method` for 0, 1, 2… on the UI thread, in slices of `yieldTime` milliseconds, and waits for the end.
+  /// Runs `method` for 0, 1, 2… on the UI thread, in slices of `yieldTime` milliseconds, and waits for the end. From a
+  /// worker, the UI thread draws a frame between two slices.
   static void StartAsyncTask(int64_t yieldTime, const AsyncProcessMethod& method);
 
   /// The archive in a record, kept open until the end of the draw pass. UI thread only.
   static JarInflater& OpenJarCache(int rsId, int rcId);
+  /// Closes the cached archives. The host calls it at the end of every draw pass, and a worker's load waits for one
+  /// between its slices.
   static void CloseJarCache();
 
   ImageList img;

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "framework/core/config.h"
+#include "framework/draw/font.h"
 #include "framework/draw/graphics.h"
+#include "framework/lang/language.h"
+#include "framework/lang/language_state.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/gpu.h"
 #include "platform/engine/text.h"
@@ -28,7 +31,14 @@ class MediaTest : public testing::Test {
   explicit MediaTest(int language = Config::LANGUAGE_JAPANESE) {
     Config::LANGUAGE = language;
     Config::PRINT = false;
+    // The language is chosen once per process; an earlier test may have chosen another.
+    Language::SetPriorityLanguage(language == Config::LANGUAGE_ENGLISH ? Language::ENGLISH : Language::JAPANESE);
     platform::Clock::UseVirtualTime();
+  }
+  ~MediaTest() override {
+    Language::SetPriorityLanguage(std::nullopt);
+    Font::SetScale(100);
+    Config::LOCALIZE_FONT_SCALE = false;
   }
 
   /// Paints one frame and reads it back.

@@ -23,6 +23,7 @@ namespace {
 class ShippedArchivesTest : public testing::Test {
  protected:
   ShippedArchivesTest() { Encrypter::SetEncryptionKey(platform::Settings::Get().keys.record); }
+  ~ShippedArchivesTest() override { AssetReader::SetSecurity({}, false); }
 
   /// Loads one set and draws every frame of it. `ownImages` is false where the game supplies the images.
   void LoadAndDraw(JarInflater& archive, const String& number, bool ownImages) {

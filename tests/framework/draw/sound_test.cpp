@@ -26,7 +26,15 @@ constexpr int EFFECT = SoundBase::TYPE_EFFECT;
 
 class SoundFixture : public testing::Test {
  protected:
-  SoundFixture() { Config::ULVEX_EDITOR = false; }
+  SoundFixture() {
+    Config::ULVEX_EDITOR = false;
+    // The player is one for the process: an earlier test may have left its ports and channels set.
+    for (int port = 0; port < SoundPlayer::PORT_COUNT; ++port) player.RemovePort(port);
+    for (const int type : {MUSIC, EFFECT}) {
+      player.SetMute(type, false);
+      player.SetVolume(type, SoundPlayer::DEFAULT_VOLUME);
+    }
+  }
 
   /// Makes a new sound and plays it.
   SoundBase& Start(int type, int loop = SoundBase::LOOP_NONE) {
@@ -146,6 +154,8 @@ class SoundOutputThreadTest : public SoundFixture {
 };
 
 TEST_F(SoundOutputThreadTest, MusicSurvivesABurstOfEffectsAndFollowsVolumeMuteAndPause) {
+  // The clock cannot go back to real time, and a virtual clock keeps the mixer silent. ctest runs each test alone.
+  if (Clock::IsVirtual()) GTEST_SKIP() << "an earlier test in this process chose virtual time";
   constexpr double FULL = support::TONE_PEAK;
   player.SetVolume(MUSIC, 255);
   Start(MUSIC, SoundBase::LOOP_FOREVER);

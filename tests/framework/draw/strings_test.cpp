@@ -62,6 +62,7 @@ TEST(FontTest, OlderFontsFollowTheLanguageToItsOwnTypeface) {
   EXPECT_EQ(font.GetFont(), platform::LoadFont("Fonts/default"));
   EXPECT_NE(platform::LoadFont("Fonts/default"), platform::LoadFont("Fonts/default-ja"));
 
+  Language::SetPriorityLanguage(std::nullopt);
   platform::paths::SetAssetFolder(shipped);
   fs::remove_all(folder);
 }
@@ -69,6 +70,7 @@ TEST(FontTest, OlderFontsFollowTheLanguageToItsOwnTypeface) {
 class StringsTest : public testing::Test {
  protected:
   StringsTest() { Language::SetPriorityLanguage(Language::ENGLISH); }
+  ~StringsTest() override { Language::SetPriorityLanguage(std::nullopt); }
 
   /// The rectangle of the one text on the screen.
   static TextRect OnlyText() {

@@ -87,7 +87,8 @@ TEST_F(WorkerThreadLoadingTest, ASetLoadsInSlicesWhileFramesGoOn) {
 
   form->ready = true;
   driver.Frames(2);
-  EXPECT_EQ(driver.Screen().At(12, 12), static_cast<uint32_t>(Graphics::RED));
+  constexpr int middle = 12 * TestApplication::SCALE;
+  EXPECT_EQ(driver.Screen().At(middle, middle), static_cast<uint32_t>(Graphics::RED));
 
   form->ready = false;
   OnWorker([&] { form->set.Dispose(); });
