@@ -30,9 +30,11 @@ format: packages
 check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 
+# The database holds g++'s flags, some of which clang does not know. TIDY narrows the run: TIDY='src/framework/core/'.
+TIDY ?= (src|tools)/
 tidy: build/tidy/build.ninja
 	cmake --build --preset tidy --target content-headers
-	run-clang-tidy -quiet -p build/tidy -j $(JOBS) '$(CURDIR)/(src|tools)/'
+	run-clang-tidy -quiet -p build/tidy -j $(JOBS) -extra-arg=-Wno-unknown-warning-option '$(CURDIR)/$(TIDY)'
 
 packages:
 	@tools/install-packages
