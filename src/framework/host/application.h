@@ -124,6 +124,9 @@ class IApplication : public platform::FrameHooks {
 
   /// Update steps run so far.
   int GetTotalFrames() const { return totalFrames_; }
+  /// The update step in which the browser was last asked for, or -1. Quitting waits a little after it.
+  int GetLastOpenBrowserFrame() const { return lastOpenBrowserFrame_; }
+  void NoteBrowserOpened() { lastOpenBrowserFrame_ = totalFrames_.load(); }
   /// Milliseconds that the last update, and the last repaint, took.
   int64_t GetUpdateTime() const { return updateTime_; }
   int64_t GetRenderTime() const { return renderTime_; }
@@ -229,6 +232,7 @@ class IApplication : public platform::FrameHooks {
   std::atomic<bool> rendering_ = false;
   bool update_ = false;
   std::atomic<int> totalFrames_ = 0;
+  std::atomic<int> lastOpenBrowserFrame_ = -1;
   int64_t renderBeginTime_ = 0;
   int64_t renderTime_ = 0;
   int64_t updateTime_ = 0;

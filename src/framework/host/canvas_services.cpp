@@ -18,12 +18,10 @@
 namespace vomel {
 namespace {
 
-std::atomic<int> lastOpenBrowserFrame = -1;
-
 bool OpenOnUiThread(IApplication& app, const String& url) {
   return app.RunOnUiThread([&] {
     FormManagerBase::ProcessEvent(AppEventType::Browser, {url});
-    lastOpenBrowserFrame = app.GetTotalFrames();
+    app.NoteBrowserOpened();
     return VomelPlugin::OpenUrl(Canvas::WithLanguage(url, Language::GetLanguageCode()));
   });
 }
@@ -48,7 +46,10 @@ bool Canvas::OpenBrowser(const String& url) {
   return false;
 }
 
-int Canvas::GetLastOpenBrowserFrame() { return lastOpenBrowserFrame; }
+int Canvas::GetLastOpenBrowserFrame() {
+  const IApplication* app = IApplication::GetCurrentApp();
+  return app ? app->GetLastOpenBrowserFrame() : -1;
+}
 
 void Canvas::Vibrator(int64_t ms) { VomelPlugin::Vibrator({0, ms}); }
 

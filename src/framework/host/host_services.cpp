@@ -9,6 +9,11 @@ std::atomic<HostServices*> installed = nullptr;
 
 }  // namespace
 
+HostServices::~HostServices() {
+  HostServices* self = this;
+  installed.compare_exchange_strong(self, nullptr);
+}
+
 HostServices& HostServices::Get() {
   static HostServices defaults;
   HostServices* services = installed;

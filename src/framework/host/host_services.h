@@ -10,7 +10,8 @@ class HostServices {
  public:
   enum class DeferredSave { None, Save, SaveAll };
 
-  virtual ~HostServices() = default;
+  /// Installed services put the defaults back.
+  virtual ~HostServices();
 
   /// The installed services, or the defaults. Any thread.
   static HostServices& Get();
