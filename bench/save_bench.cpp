@@ -1,8 +1,8 @@
-// A full island must serialise within 5 ms and load within 50 ms.
+// On the built-up island of the late game, a save must serialise within 5 ms and load within 50 ms.
 
 #include <benchmark/benchmark.h>
 
-#include "game/gamedata/enemy.h"
+#include "drive/game/fixture.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "running_game.h"
@@ -10,30 +10,22 @@
 namespace orvanta {
 namespace {
 
-constexpr int RESIDENTS = 60;
-constexpr int MEDAL_CHANGES = 2000;
-
-void SetUpCrowdedGame() {
+void SetUpLateGame() {
   bench::StartGame();
-  const data::Enemy& species = apdat().enemyList_[player().enemyBox_[0]->id_];
-  while (player().enemyBox_.Size() < Player::ENEMY_BOX_MAX) {
-    const EnemyPtr creature = species.GetInitEnemy(50);
-    player().AddEnemyBox(creature);
-    player().AddMapEnemy(creature);
-  }
-  for (int i = 0; i < RESIDENTS; ++i) player().AddMapResident(0);
-  player().coinHistory_.Resize(MEDAL_CHANGES);
+  SetUpFixture(Stage::Late);
 }
 
 void SerialiseSave(benchmark::State& state) {
-  SetUpCrowdedGame();
+  SetUpLateGame();
   for (auto _ : state) benchmark::DoNotOptimize(apdat().SerializeGame());
-  state.counters["bytes"] = apdat().SerializeGame().Size();
+  state.counters["bytes"] = static_cast<double>(apdat().SerializeGame().Size());
+  state.counters["people"] =
+      static_cast<double>(apdat().humans_[HUMAN_RESIDENT].Size() + apdat().humans_[HUMAN_ENEMY].Size());
 }
 BENCHMARK(SerialiseSave)->Unit(benchmark::kMillisecond);
 
 void LoadSave(benchmark::State& state) {
-  SetUpCrowdedGame();
+  SetUpLateGame();
   const Bytes payload = apdat().SerializeGame();
   for (auto _ : state) apdat().DeserializeGame(payload);
 }

@@ -8,7 +8,6 @@
 #include "framework/core/record_store.h"
 #include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"
-#include "game/gameutil/time_of_day.h"
 #include "game/screens/boot/boot_form.h"
 #include "game/screens/boot/title_form.h"
 #include "game/screens/main/game_form.h"
@@ -81,14 +80,6 @@ void AppData::Init() {
   frmTitle_ = std::make_shared<TitleForm>();
   frmGame_ = std::make_shared<GameForm>();
   frmBattle_ = std::make_shared<BattleForm>();
-}
-
-TimeZone GetTimeZone() {
-  const int sec = apdat().save_->ints[SAVEI_SEC];
-  if (CheckTimeZone(sec, 5 * TIME_HOUR, 8 * TIME_HOUR)) return TIME_ZONE_EARLY_MORNING;
-  if (CheckTimeZone(sec, 8 * TIME_HOUR, 16 * TIME_HOUR)) return TIME_ZONE_DAY_TIME;
-  if (CheckTimeZone(sec, 16 * TIME_HOUR, 19 * TIME_HOUR)) return TIME_ZONE_EVENING;
-  return TIME_ZONE_NIGHT;
 }
 
 Player& player() {
