@@ -5,8 +5,8 @@
 #include "game/gameutil/isometric.h"
 #include "game/gameutil/maths.h"
 #include "game/island/human.h"
-#include "game/state/constants.h"
 #include "game/state/app_data.h"
+#include "game/state/constants.h"
 
 namespace orvanta {
 namespace {
