@@ -69,8 +69,6 @@ class Course : public BaseData {
   std::optional<Vector<int>> GetWoodInfo() const { return GetInfo(getWood_); }
   std::optional<Vector<int>> GetCasketInfo() const { return GetInfo(getCasket_); }
   std::optional<Vector<int>> GetGrassInfo() const { return GetInfo(getGrass_); }
-  /// Draws the points that searching the ground turns up.
-  std::optional<Amount> GetPointInfo() const;
 
   String name_;
   Flag defHide_ = NO;
@@ -86,7 +84,7 @@ class Course : public BaseData {
   int battleBack_ = 0;  ///< The stage.
   Vector<GroupChance> battleGroup_;
   Vector<GroupChance> battleExtGroup_;  ///< Those of one time of day.
-  Vector<Vector<int>> getPoint_;        ///< Each row is a chance, a point kind, the least and the most.
+  Finds getPoint_;                      ///< Read, and used by nothing.
   Finds getCasket_;
   Finds getRock_;
   Finds getWood_;

@@ -27,6 +27,8 @@ class Vehicle {
     float vy = 0;
   };
 
+  /// Sets it up to tour from an island with a model of the vehicle table. False when it cannot start.
+  bool Init(int modelID, int islandID);
   void Save(OutputStream& os) const;
   void Load(InputStream& stream);
 

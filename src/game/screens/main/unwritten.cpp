@@ -6,6 +6,7 @@
 #include "game/screens/main/map_camera.h"
 #include "game/screens/main/map_effects.h"
 #include "game/screens/main/map_layers.h"
+#include "game/screens/main/popups.h"
 #include "game/screens/sub/items/shop_goods.h"
 #include "game/screens/sub/sub_forms.h"
 
@@ -25,6 +26,16 @@ void GameForm::InitOffscreen() { Unwritten("GameForm::InitOffscreen"); }
 int MapCamera::GetScale() const { Unwritten("MapCamera::GetScale"); }
 void IslandMusic::PlayBGM(bool) { Unwritten("IslandMusic::PlayBGM"); }
 void DrawEffect(Graphics&, int, int, int, int, bool) { Unwritten("DrawEffect"); }
+SubFormPtr CreateFindArea(data::Area&) { Unwritten("CreateFindArea"); }
+SubFormPtr CreateRescueEvent(int, int) { Unwritten("CreateRescueEvent"); }
+SubFormPtr CreateOpenRoadEvent(int, int, const String&) { Unwritten("CreateOpenRoadEvent"); }
+SubFormPtr CreateFindGuest(int, int) { Unwritten("CreateFindGuest"); }
+SubFormPtr CreateGetEvent(int, int, int, int) { Unwritten("CreateGetEvent"); }
+SubFormPtr CreateMoneyGetEvent(int, int) { Unwritten("CreateMoneyGetEvent"); }
+SubFormPtr CreateVehicleLvup(int, int, const String&) { Unwritten("CreateVehicleLvup"); }
+SubFormPtr CreateFindIsland(WorldChip&) { Unwritten("CreateFindIsland"); }
+SubFormPtr CreateOpenRoad(int, int, int) { Unwritten("CreateOpenRoad"); }
+void AddPopup(const String&, int) { Unwritten("AddPopup"); }
 SubFormPtr CreateFindChip(int, int) { Unwritten("CreateFindChip"); }
 SubFormPtr CreateMoveCamera(int, int, int) { Unwritten("CreateMoveCamera"); }
 SubFormPtr CreateReturnHome(bool) { Unwritten("CreateReturnHome"); }
