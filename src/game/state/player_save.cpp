@@ -221,7 +221,8 @@ void ReadRecords(InputStream& in, Player& p) {
   p.mapApperEnemyCount_ = ReadInt(in);
   p.islandName_ = ReadString(in);
   p.guestNum_ = ReadIntsOfLength(in, Player::PERIOD_END, "count of guests");
-  p.marketHistory_ = ReadList(in, ReadString);
+  // Only while bytes remain, as saves from before the history have none.
+  p.marketHistory_ = in.Available() > 0 ? ReadList(in, ReadString) : Vector<String>();
   p.ConvertMarketHistory();
 }
 
