@@ -8,10 +8,9 @@
 
 namespace orvanta {
 
-BootForm::BootForm() : MyFormBase(FORMID_BOOT) {}
-TitleForm::TitleForm() : MyFormBase(FORMID_TITLE) {}
 SpForm::SpForm() : MyFormBase(FORMID_SUB) {}
 SpForm::SpForm(const std::exception&) : MyFormBase(FORMID_SUB) {}
-SubFormPtr CreateUserAgreement() { Unwritten("CreateUserAgreement"); }
+// The title's ranking rows open it; it belongs with the record screens.
+SubFormPtr CreateNetRanking(bool) { Unwritten("CreateNetRanking"); }
 
 }  // namespace orvanta

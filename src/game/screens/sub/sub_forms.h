@@ -128,7 +128,12 @@ SubFormPtr CreateMyIslandInfo();
 // ---- system
 
 SubFormPtr CreateConfig();
+/// The terms of use: closes only once they are agreed to, which the system save keeps.
 SubFormPtr CreateUserAgreement();
+/// Asks to allow the connection the first time in a run, and afterwards only says that it failed.
+SubFormPtr CreateHttpConnectErr();
+/// The recommended sites of the lineup table, one at a time.
+SubFormPtr CreateLineupInfo();
 SubFormPtr CreateNetRanking(bool total);
 
 }  // namespace orvanta
