@@ -126,6 +126,9 @@ TEST_F(SoundTest, AMissingOrDisposedSoundHasNoDataAndTakesNoPort) {
 class SoundOutputThreadTest : public SoundFixture {
  protected:
   SoundOutputThreadTest() {
+    // A virtual clock, which an earlier test may have chosen, keeps the mixer silent.
+    Clock::UseRealTime();
+    platform::audio::Shutdown();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "1", 1);
@@ -154,8 +157,6 @@ class SoundOutputThreadTest : public SoundFixture {
 };
 
 TEST_F(SoundOutputThreadTest, MusicSurvivesABurstOfEffectsAndFollowsVolumeMuteAndPause) {
-  // The clock cannot go back to real time, and a virtual clock keeps the mixer silent. ctest runs each test alone.
-  if (Clock::IsVirtual()) GTEST_SKIP() << "an earlier test in this process chose virtual time";
   constexpr double FULL = support::TONE_PEAK;
   player.SetVolume(MUSIC, 255);
   Start(MUSIC, SoundBase::LOOP_FOREVER);
