@@ -2,6 +2,7 @@
 
 #include "platform/engine/audio.h"
 #include "platform/engine/gpu.h"
+#include "platform/engine/input.h"
 
 namespace platform {
 
@@ -16,6 +17,8 @@ Engine::Engine(const window::Options& options) {
 }
 
 Engine::~Engine() {
+  // The next window starts with nothing held.
+  Input::GetInstance().Forget();
   audio::Shutdown();
   gpu::Shutdown();
   window::Close();

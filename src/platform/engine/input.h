@@ -100,6 +100,8 @@ class Input {
   /// Lets go of every key and button, forgets the presses not yet polled and cancels the fingers. Call it when the
   /// releases will go elsewhere: when focus is lost, and when a dialog or the text panel takes the input.
   void ReleaseAll();
+  /// Back to no key, button or finger, as at start, also for what has been polled.
+  void Forget() { *this = Input(); }
 
   // Polling. The questions below answer for the last poll.
 

@@ -91,6 +91,9 @@ void Open(const Options& options) {
     return;
   }
   headless = options.headless;
+  // A new window renders at its full resolution, whatever an earlier one was set to.
+  resolution_x = 1;
+  resolution_y = 1;
   StartVideo();
   CreateWindowAndContext(options);
   // SDL starts with text input on, which would send the game's keys through the input method.
