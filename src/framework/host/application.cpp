@@ -15,11 +15,13 @@
 #include "framework/draw/sound_player.h"
 #include "framework/host/canvas.h"
 #include "framework/host/dialog.h"
+#include "framework/host/fep_panel.h"
 #include "framework/host/form_manager_base.h"
 #include "framework/host/host_core_services.h"
 #include "framework/host/host_services.h"
 #include "framework/host/ui_task_queue.h"
 #include "framework/lang/language.h"
+#include "framework/lang/language_state.h"
 #include "framework/render/image.h"
 #include "platform/engine/paths.h"
 #include "platform/engine/screen.h"
@@ -56,7 +58,11 @@ IApplication::IApplication() : uiThread_(JThread::CurrentThread()), uiMethodTask
 
 IApplication::~IApplication() {
   IApplication* self = this;
-  instance.compare_exchange_strong(self, nullptr);
+  if (!instance.compare_exchange_strong(self, nullptr)) return;
+  // What the application chose or left open goes with it, for a host that runs one after another.
+  FepPanel::Discard();
+  Canvas::Discard();
+  Language::Reset();
 }
 
 void IApplication::Init(IApplication* app) { instance = app; }

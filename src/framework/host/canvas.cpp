@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 #include "framework/android/admob_view.h"
 #include "framework/android/vomel_plugin.h"
@@ -33,12 +34,33 @@ void ForMeshes(const Graphics& g, int meshId, void (MeshManager::*step)()) {
 
 }  // namespace
 
+namespace {
+
+std::mutex instanceLock;
+std::unique_ptr<Canvas> instance;
+std::atomic<Canvas*> current = nullptr;
+
+}  // namespace
+
 Canvas& Canvas::GetInstance() {
-  static Canvas instance;
-  // Apart from the constructor, because the set-up can come back here.
-  static std::atomic<bool> initialised = false;
-  if (!initialised && !initialised.exchange(true)) instance.Init();
-  return instance;
+  if (Canvas* canvas = current) return *canvas;
+  Canvas* made = nullptr;
+  {
+    const std::scoped_lock lock(instanceLock);
+    if (Canvas* canvas = current) return *canvas;
+    instance.reset(new Canvas());
+    made = instance.get();
+    current = made;
+  }
+  // Apart from the constructor, because the set-up comes back here.
+  made->Init();
+  return *made;
+}
+
+void Canvas::Discard() {
+  const std::scoped_lock lock(instanceLock);
+  current = nullptr;
+  instance.reset();
 }
 
 Canvas::Canvas()

@@ -26,6 +26,8 @@ class Canvas {
 
   /// The host makes the canvas at start-up, on the UI thread.
   static Canvas& GetInstance();
+  /// Drops the canvas with the application that used it, so that the next one starts from a fresh screen.
+  static void Discard();
 
   /// The receiver of keys and pointer events; with none they are dropped.
   void SetSurfaceManager(SurfaceManagerBase* manager) { surfaceManager_ = manager; }
@@ -124,6 +126,8 @@ class Canvas {
   AdMobView* GetAdMobView() const { return admobView_.get(); }
 
  private:
+  friend struct std::default_delete<Canvas>;
+
   Canvas();
   ~Canvas();
 

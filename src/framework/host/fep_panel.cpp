@@ -38,6 +38,8 @@ std::shared_ptr<FepPanel> FepPanel::Current() {
   return current;
 }
 
+void FepPanel::Discard() { ExchangeCurrent(nullptr); }
+
 void FepPanel::Start() {
   ExchangeCurrent(shared_from_this());
   VomelPlugin::StartFepPanel(label_, text_, inputMode_, positive_, negative_, maxLength_);

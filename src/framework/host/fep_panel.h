@@ -21,6 +21,8 @@ class FepPanel : public std::enable_shared_from_this<FepPanel> {
 
   /// The panel that is open, or null. Meanwhile the form manager calls its Update in place of the top form's.
   static std::shared_ptr<FepPanel> Current();
+  /// Forgets the open panel unanswered, because the application that opened it has ended.
+  static void Discard();
 
   /// Polls the device. Returns true when the player has closed the panel, after acting on the answer.
   bool Update();

@@ -3,7 +3,6 @@
 #include "framework/android/vomel_plugin.h"
 #include "framework/core/jthread.h"
 #include "framework/host/form_base.h"
-#include "framework/lang/language_state.h"
 #include "platform/engine/synthetic_input.h"
 #include "support/test_application.h"
 
@@ -34,14 +33,11 @@ struct Backdrop : FormBase {
   std::function<void()> midDraw;
 };
 
-/// The process keeps the language that its first application chose, so an earlier test's Japanese would stay.
 struct EnglishApplication : TestApplication {
   using TestApplication::TestApplication;
-  ~EnglishApplication() override { Language::SetPriorityLanguage(std::nullopt); }
   void CreateConfig() override {
     TestApplication::CreateConfig();
     Config::LANGUAGE = Config::LANGUAGE_ENGLISH;
-    Language::SetPriorityLanguage(Language::ENGLISH);
   }
 };
 

@@ -11,9 +11,17 @@ namespace {
 
 using platform::KeyCode;
 
+/// Each test has a canvas of its own, and starts with no key held.
+Canvas& FreshCanvas() {
+  Canvas::Discard();
+  platform::Input::GetInstance().Forget();
+  return Canvas::GetInstance();
+}
+
 class KeypadTest : public testing::Test {
  protected:
   KeypadTest() { Config::DEBUG = false; }
+  ~KeypadTest() override { Canvas::Discard(); }
 
   /// One character for each update: 'P' for a pulse, '#' for a key that is only held.
   std::string Updates(int key, int count) {
@@ -39,7 +47,7 @@ class KeypadTest : public testing::Test {
     input_.ReleaseKey(key);
   }
 
-  Canvas& canvas_ = Canvas::GetInstance();
+  Canvas& canvas_ = FreshCanvas();
   platform::Input& input_ = platform::Input::GetInstance();
 };
 

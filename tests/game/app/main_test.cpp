@@ -39,7 +39,10 @@ TEST_F(MainTest, AnErrorInAGameIsShownAndLoggedWithTheStack) {
   EXPECT_TRUE(log.EndsWith("FailingForm\n")) << log.ToUtf8();
 }
 
-TEST_F(MainTest, AnErrorOutsideAGameLeavesTheSystemSaveAlone) { EXPECT_EQ(FailAndReadLog(), ""); }
+TEST_F(MainTest, AnErrorOutsideAGameLeavesTheSystemSaveAlone) {
+  apdat().save_ = nullptr;
+  EXPECT_EQ(FailAndReadLog(), "");
+}
 
 }  // namespace
 }  // namespace orvanta
