@@ -148,7 +148,8 @@ TEST_F(ServerThreadTest, EachBadReplyGivesItsErrorCodeAndText) {
                {{"OK\n" + std::string(17 << 20, 'x')}, "the reply is too large", -98, nullptr},
                {{"OK", 200, true}, "timeout", -98, nullptr}};
   for (const auto& bad : cases) {
-    server_.On("bad.php", [&](const SeenRequest&) { return bad.reply; });
+    // A late request may reach the shared server after this test has ended, so the handler keeps its own reply.
+    server_.On("bad.php", [reply = bad.reply](const SeenRequest&) { return reply; });
     OnWorker([&] {
       HttpObject http(false);
       if (bad.reply.silent) http.timeoutMillis = 200;
