@@ -57,6 +57,32 @@ TEST_F(SystemSaveTest, TheErrorLogKeepsItsLastKilobyte) {
   EXPECT_EQ(apdat().sysSave_->strs[SYSSAVES_ERROR], String(1021, u'a') + "new");
 }
 
+TEST_F(SystemSaveTest, BothSavesHaveTheirSectionsAndDefaults) {
+  apdat().InitSystemSaveData();
+  const Property& system = *apdat().sysSave_;
+  EXPECT_EQ(system.pros.Size(), 0);
+  EXPECT_EQ(system.ints.Size(), 32);
+  EXPECT_EQ(system.lngs.Size(), 4);
+  EXPECT_EQ(system.strs.Size(), 14);
+  EXPECT_EQ(system.bins.Size(), 17);
+  EXPECT_EQ(system.ints[SYSSAVEI_VER], APPLI_VERSION);
+  EXPECT_EQ(system.ints[SYSSAVEI_AUTO2_DATE], EMPTY_SAVE_DATE);
+  EXPECT_EQ(system.strs[SYSSAVES_SAVE2_MONEY], "50");
+
+  const std::shared_ptr<Property> game = AppData::MakeDefaultSave();
+  EXPECT_EQ(game->pros.Size(), 1);
+  EXPECT_EQ(game->ints.Size(), 18);
+  EXPECT_EQ(game->lngs.Size(), 1);
+  EXPECT_EQ(game->strs.Size(), 1);
+  EXPECT_EQ(game->bins.Size(), 23);
+  EXPECT_EQ(AppData::GetSaveTime(game->ints[SAVEI_YEAR], game->ints[SAVEI_MONTH], game->ints[SAVEI_SEC]), 1040700);
+
+  // A fresh copy each time: changing one leaves the defaults alone.
+  apdat().sysSave_->ints[SYSSAVEI_BGM_LEVEL] = 5;
+  apdat().InitSystemSaveData();
+  EXPECT_EQ(apdat().sysSave_->ints[SYSSAVEI_BGM_LEVEL], 3);
+}
+
 TEST(SaveTimeTest, PacksTheDateDownToTenMinutes) {
   EXPECT_EQ(AppData::GetSaveTime(1, 4, 25200), 1040700);
   EXPECT_EQ(AppData::SplitSaveTime(AppData::GetSaveTime(3, 12, 86399)), (SaveTime{3, 12, 2350}));
