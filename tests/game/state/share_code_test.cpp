@@ -7,7 +7,11 @@
 #include "framework/core/encode_util.h"
 #include "framework/core/encrypter.h"
 #include "framework/core/exceptions.h"
+#include "framework/core/stream_util.h"
+#include "game/gamedata/enemy.h"
+#include "game/gamedata/fix_event.h"
 #include "platform/engine/settings.h"
+#include "support/game_test.h"
 #include "support/temp_folder.h"
 
 namespace orvanta {
@@ -41,6 +45,63 @@ TEST_F(ShareCodeTest, TakesTheCheckValueInEitherByteOrder) {
   std::reverse(code.begin(), code.begin() + 8);
   Encrypter::Encode(code, key);
   EXPECT_EQ(PassworDecode(Base64::Encode(code)), master);
+}
+
+/// A player of another installation, with one species and the events that announce masters.
+class SharedMasterTest : public ApplicationTest {
+ protected:
+  SharedMasterTest() {
+    apdat().InitSystemSaveData();
+    apdat().player_ = std::make_shared<Player>(true);
+    auto species = std::make_shared<data::Enemy>();
+    species->id_ = SPECIES;
+    species->name_ = "Tern";
+    apdat().enemyList_.Set(SPECIES, species);
+    for (const int id : {data::EV_IS_MASTER, data::EV_EQUAL_MASTER_PARAM}) {
+      auto announcement = std::make_shared<data::FixEvent>();
+      announcement->id_ = id;
+      apdat().eventList_.Set(id, announcement);
+    }
+  }
+
+  /// What the master list writes into a code: model, level, personality and wisdom.
+  static String CodeOf(std::initializer_list<int> values) {
+    const support::TempDataFolder elsewhere;
+    ByteArrayOutputStream os;
+    for (const int value : values) StreamUtil::WriteShort(os, value);
+    return PasswordEncode(os.ToByteArray());
+  }
+
+  /// What the master list does with a typed code.
+  static void Receive(const String& code) {
+    ByteArrayInputStream in(PassworDecode(code));
+    const int model = StreamUtil::ReadShort(in);
+    const int lv = StreamUtil::ReadShort(in);
+    const int personality = StreamUtil::ReadShort(in);
+    const int wise = StreamUtil::ReadShort(in);
+    player().AddMaster(-1, "", model, lv, personality, wise);
+  }
+
+  static constexpr int SPECIES = 4;
+};
+
+TEST_F(SharedMasterTest, ACodeFromAnotherInstallationAddsItsMasterOnce) {
+  const String code = CodeOf({SPECIES, 30, 2, 9});
+  Receive(code);
+  Receive(code);
+  ASSERT_EQ(player().GetMasterSize(), 1);
+  EXPECT_EQ(*player().GetMaster(0), (Master{.modelID = SPECIES, .lv = 30, .personality = 2, .wise = 9}));
+  EXPECT_EQ(apdat().eventList_[data::EV_IS_MASTER].exeNum_, 1);
+  EXPECT_EQ(apdat().eventList_[data::EV_EQUAL_MASTER_PARAM].exeNum_, 1);
+}
+
+TEST_F(SharedMasterTest, ACodeOfValuesThatNoCreatureHasIsRefusedLikeAMistypedOne) {
+  for (const String& code : {CodeOf({SPECIES + 1, 30, 2, 9}), CodeOf({SPECIES, 100, 2, 9}),
+                             CodeOf({SPECIES, 30, data::Enemy::PERSONALITY_TYPE_END, 9}), CodeOf({SPECIES, 30, 2, -1}),
+                             CodeOf({SPECIES, 30, 2, 32767})}) {
+    EXPECT_THROW(Receive(code), FormatException);
+  }
+  EXPECT_EQ(player().GetMasterSize(), 0);
 }
 
 }  // namespace
