@@ -23,3 +23,8 @@ for name in ["locked", "first_catch", "rich", "explorer"]:
 EFFECT.animation(18, "RESEFFECT_SEB_CLEAR_MARK", size=(10, 7), frames=["full", "half"])
 # The mascot, met on a course before it is freed; once freed it stands as it does in the menus.
 MOKIRAN.animation(2, "RESMOKIRAN_SEB_TRAPPED", size=(24, 28), origin="bottom", frames=2, hold=6)
+
+# The scenery of courses: a set's images are a course's backdrop, and a set's animations its scenery, which on
+# set 1 bobs on the water.
+SEARCH_BACK.set(0, "meadow").image(0, "meadow_back", size=(240, 120))
+SEARCH_BACK.set(1, "shore").image(0, "shore_back", size=(240, 120))

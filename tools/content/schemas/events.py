@@ -1,5 +1,17 @@
-"""Scripted events."""
+"""Scripted events: story scenes, first-time explanations, rewards. The code starts most of them by their EV_ names.
+
+An event starts by itself once all its `conditions` hold (an event without any never does), or when code or another
+table starts it; `script` then runs line by line. Lines that show a screen wait for the player; a delay waits updates.
+"""
+from tools.content.schemas.common import POINTS
 from tools.content.tables import *
+
+#: How the game's value must stand to the condition's `value`.
+COMPARE = Enum({">": 0, ">=": 1, "<=": 2, "<": 3, "==": 4, "!=": 5})
+AGAINST = dict(value=Int(), compare=COMPARE)
+INVESTMENTS = ["population", "trade", "wealth", "traffic"]
+ISLAND = dict(island=Ref("islands"))
+MESSAGE = Ref("event_messages", none=-1)
 
 FIXED = dict(
     EV_SEARCH_FIRST_EAT=0,
@@ -160,4 +172,72 @@ FIXED = dict(
     EV_BUY_TAKE_DATA=538,
 )
 
-events = Table("events", ids=SPARSE, fixed=FIXED, columns={})
+CONDITIONS = List(Command({
+    "area_cleared": (0, dict(area=Ref("areas"))),
+    "landed_on": (1, ISLAND),  # The leader explores that island.
+    "viewing_an_island": (2, {}),  # The map in view is that of an island of the chart.
+    "year": (3, dict(year=Int())),
+    "month": (4, dict(month=Int(0, 11))),
+    "hour": (5, dict(hour=Int(0, 23))),
+    "money": (6, AGAINST),
+    "points": (7, dict(point=Enum(POINTS), **AGAINST)),
+    "creatures_on_island": (8, AGAINST),
+    "event_started": (9, dict(event=Ref("events"))),
+    "hard_mode": (10, {}),
+    "any_creature_level": (11, AGAINST),  # Of the creatures in the box.
+}), default=[])
+
+#: `message` is a row of event_messages, shown by the screen that the line opens; "none" grants at once, unseen.
+GAIN = dict(count=Int(1, default=1), message=MESSAGE)
+
+SCRIPT = List(Command({
+    "talk": (0, dict(talk=Ref("talks"))),
+    "delay": (1, dict(updates=Int(0))),
+    "news": (2, dict(news=Ref("news"))),
+    "open_area": (3, dict(area=Ref("areas"))),
+    "message": (4, dict(message=Ref("event_messages"))),
+    "open_course": (5, dict(course=Ref("courses"))),
+    "reveal_research": (6, dict(research=Ref("research"))),
+    "remove_area": (7, dict(area=Ref("areas"))),
+    "show_island": (8, ISLAND),
+    "find_island": (9, ISLAND),  # The discovery screen, which shows it at sea too.
+    "open_investment": (10, dict(**ISLAND, kind=Enum(INVESTMENTS))),
+    "invest_guest": (11, dict(**ISLAND, message=Ref("event_messages"))),  # May bring one more of its people.
+    "invest_stay": (12, ISLAND),
+    "open_sea_route": (13, ISLAND),
+    "open_road": (14, ISLAND),
+    "better_cars": (15, dict(**ISLAND, message=Ref("event_messages"))),
+    "open_railway": (16, ISLAND),
+    "better_trains": (17, dict(**ISLAND, message=Ref("event_messages"))),
+    "open_air_route": (18, dict(**ISLAND, message=Ref("event_messages"))),
+    "better_aircraft": (19, dict(**ISLAND, message=Ref("event_messages"))),
+    "shop_equipment_up": (20, {}),
+    "shop_items_up": (21, {}),
+    "shop_buildings_up": (22, {}),
+    "rescue": (23, dict(message=Ref("event_messages"), resident=Ref("residents"))),
+    "raise_area": (24, dict(area=Ref("areas"), levels=Int(1, 98))),
+    "get_building": (25, dict(what=Ref("chip_models"), **GAIN)),
+    "get_item": (26, dict(what=Ref("consumables"), **GAIN)),
+    "get_equipment": (27, dict(what=Ref("equipment"), **GAIN)),
+    "get_points": (28, dict(point=Enum(POINTS), **GAIN)),
+    "get_money": (29, dict(amount=Int(1))),  # At once, with a note.
+    "get_money_shown": (29, dict(amount=Int(1), message=Ref("event_messages"))),
+}), default=[])
+
+events = Table("events", ids=SPARSE, fixed=FIXED, columns=dict(
+    once=Flag(default=True),  # Otherwise it may start any number of times.
+    conditions=CONDITIONS,
+    script=SCRIPT,
+))
+
+#: The texts of the picture screens. `picture` decides the screen a "message" line opens; "text" is only for the
+#: screens of other lines. <0> is filled in by the event.
+event_messages = Table("event_messages", ids=DENSE, columns=dict(
+    picture=Enum({"happy": 0, "plain": 1, "text": 2, "road": 3, "railway": 4}),
+    text=Text(),
+))
+
+
+#: The pages of the newspaper that "news" lines show. <0> in the text is filled in by the event.
+news = Table("news", ids=DENSE, columns=dict(headline=Text(), text=Text()))
+

@@ -1,0 +1,17 @@
+"""The maker's other games: the list of recommendations, and the bonuses for having one installed."""
+from tools.content.tables import *
+
+lineup = Table("lineup", ids=DENSE, columns=dict(
+    game=Int(0),
+    explanation=Text(),
+    link=Text(),
+))
+
+#: Both lists give the Japanese first and then what every other language shows; an empty pair leaves it unlisted.
+install = Table("install", ids=DENSE, columns=dict(
+    medals=Int(1),  # Doubled on the day of the month after its id, for a free game.
+    game=Int(0),  # Its icons are "gm<game>.png" and "gm<game>_en.png" of the install bonus archive.
+    free=Flag(yes=1, default=False),
+    names=PipeList(size=2),
+    store_ids=PipeList(size=2),
+))

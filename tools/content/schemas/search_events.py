@@ -1,0 +1,75 @@
+"""What the party meets along a course: what stands there, and what the expedition does when it arrives.
+
+`found` runs on arrival; then, if the party's tools pass every `check`, `passed` runs, and otherwise `failed`.
+"""
+from tools.content.schemas.common import POINTS
+from tools.content.tables import *
+
+AT = dict(x=Short(default=0), y=Short(default=0))
+
+SHOWN = List(Command({
+    "mystery": (0, {}),
+    "buried": (1, {}),
+    "rock": (2, {}),
+    "wood": (3, {}),
+    "creature": (4, dict(species=Ref("species"), **AT)),
+    "captive": (5, dict(resident=Ref("residents"), **AT)),
+    "growth": (6, {}),  # Shows the area's level.
+    "casket": (7, AT),
+    "healing_spot": (8, {}),
+    "nothing": (9, {}),
+    "grass": (10, {}),
+    "cave": (11, {}),
+    "mascot": (12, AT),
+    "resident": (13, dict(resident=Ref("residents"), **AT)),
+    "wooden_casket": (14, AT),
+}), default=[])
+
+#: The tool must be found and unbroken; for digging and breaking its level must also reach the area's rank.
+CHECKS = List(Command({kind: (code, dict(tool=Ref("tools"))) for code, kind in
+                       enumerate(["dig", "break", "grow", "sleep"])}), default=[])
+
+EMOTIONS = ["tear", "heart", "question", "surprise", "meat", "cross", "glasses", "impact"]
+REWARD = Enum({"points": 0, "item": 1, "equipment": 2, "building": 3, "money": 4})
+
+SCRIPT = List(Command({
+    "emotion": (0, dict(icon=Enum(EMOTIONS))),
+    "wait": (1, dict(updates=Int(0))),
+    "ambush": (2, {}),
+    "search_ground": (3, {}),
+    "dig_casket": (4, {}),
+    "event_battle": (5, dict(group=Ref("groups"))),
+    "free_captive": (6, {}),
+    "resident_talks": (7, dict(resident=Ref("residents"), talk=Ref("talks"))),
+    "rescue": (8, dict(event=Ref("events"), index=Int(0, default=0))),
+    "call_event": (9, dict(index=Int(0))),
+    "end_expedition": (10, {}),
+    "dig": (11, {}),
+    "hammer": (12, {}),
+    "hatchet": (13, {}),
+    "use_growth_item": (14, {}),
+    "skip_growth_item": (15, {}),
+    "flying_object": (16, dict(object=Int(0))),
+    "special_casket": (17, dict(kind=Enum({**REWARD.numbers, "group": 5, "research": 6}), what=Int(0),
+                                least=Int(0, default=0), most=Int(0, default=0))),
+    "creature_talks": (18, dict(talk=Ref("talks"), group=Ref("groups"))),
+    "sleep": (19, {}),
+    "use_item": (20, dict(kind=Int(0), dead=Int(0, default=0))),
+    "battle": (21, {}),
+    "ignore": (22, {}),
+    "detour": (23, {}),
+    "cut_grass": (24, {}),
+    "achievement": (25, {}),
+    "talk": (26, dict(talk=Ref("talks"))),
+    "keep_points": (27, dict(kind=Enum({"points": 0}), point=Enum(POINTS), amount=Int(1))),
+    "keep_reward": (27, dict(kind=Enum({name: code for name, code in REWARD.numbers.items() if code}), what=Int(0))),
+}), default=[])
+
+search_events = Table("search_events", ids=SPARSE, columns=dict(
+    once=Flag(default=True),  # Otherwise it can happen on every expedition.
+    shown=SHOWN,
+    found=SCRIPT,
+    checks=CHECKS,
+    passed=SCRIPT,
+    failed=SCRIPT,
+))
