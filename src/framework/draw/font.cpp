@@ -1,5 +1,6 @@
 #include "framework/draw/font.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <optional>
@@ -123,6 +124,8 @@ float Font::MeasureLine(const String& text) const {
   static std::string utf8;
   utf8.clear();
   text.AppendUtf8To(utf8);
+  // A space is measured as a full stop, so that a line that ends in spaces keeps their width.
+  std::ranges::replace(utf8, ' ', '.');
   return platform::MeasureText(utf8, style) * 100 / ratio;
 }
 
