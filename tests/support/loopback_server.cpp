@@ -25,11 +25,7 @@ std::string Md5(const std::string& data) {
 }
 
 std::string DecodeQuery(const std::string& base64) {
-  std::string bytes(base64.size(), '\0');
-  const int size =
-      EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                      reinterpret_cast<const unsigned char*>(base64.data()), static_cast<int>(base64.size()));
-  bytes.resize(std::max(size, 0) - std::ranges::count(base64, '='));
+  std::string bytes = DecodeBase64(base64);
   const auto& key = platform::Settings::Get().keys.request;
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(bytes[i] ^ key[i % 3]);
 
@@ -55,6 +51,14 @@ SeenRequest Decode(const httplib::Request& request) {
 std::string ScriptOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 }  // namespace
+
+std::string DecodeBase64(const std::string& text) {
+  std::string bytes(text.size(), '\0');
+  const int size = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                                   reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  bytes.resize(std::max<int>(size - static_cast<int>(std::ranges::count(text, '=')), 0));
+  return bytes;
+}
 
 struct LoopbackServer::State {
   void Serve(const httplib::Request& request, httplib::Response& response) {

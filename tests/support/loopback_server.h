@@ -52,6 +52,9 @@ class LoopbackServer {
   std::unique_ptr<State> state_;
 };
 
+/// The bytes of a Base64 text.
+std::string DecodeBase64(const std::string& text);
+
 /// The payload of a reply in parts.
 std::string Parts(const std::vector<std::string>& parts);
 
