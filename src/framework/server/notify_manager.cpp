@@ -35,12 +35,17 @@ void NotifyManager::DoNotify() {
 }
 
 void NotifyManager::UpdateValues() {
-  const Vector<String> received = VomelPlugin::GetNotificationData();
-  if (received.IsEmpty()) return;
-  values_.AddAll(received);
-  SaveValues();
-  VomelPlugin::RemoveNotificationData();
-  OnReceiveValue();
+  try {
+    const Vector<String> received = VomelPlugin::GetNotificationData();
+    if (received.IsEmpty()) return;
+    values_.AddAll(received);
+    SaveValues();
+    VomelPlugin::RemoveNotificationData();
+    OnReceiveValue();
+  } catch (const std::exception& e) {
+    // What arrived so far stays; the rest comes with the next frame.
+    ReportCaught(e, "taking notification values");
+  }
 }
 
 std::optional<String> NotifyManager::GetValue(int index) const {
