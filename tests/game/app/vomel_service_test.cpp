@@ -1,0 +1,37 @@
+#include "game/app/vomel_service.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/core/config.h"
+#include "framework/lang/language_state.h"
+
+namespace orvanta {
+namespace {
+
+class VomelTextTest : public testing::Test {
+ protected:
+  VomelTextTest() {
+    Language::Reset();
+    Config::LANGUAGE = Config::LANGUAGE_ENGLISH;
+  }
+  ~VomelTextTest() override {
+    Config::LANGUAGE = Config::LANGUAGE_JAPANESE;
+    Language::Reset();
+  }
+};
+
+TEST_F(VomelTextTest, TheServiceTextsHaveTheirEnglishAndAPackWins) {
+  EXPECT_EQ(VomelText::LT("しばらくお待ちください"), "Please wait...");
+  EXPECT_EQ(VomelText::LT("<0>年", 3), "Yr 3");
+  EXPECT_EQ(VomelText::LT("知らない"), "知らない");
+  Language::SetTextTable({{"しばらくお待ちください", "Un instant"}});
+  EXPECT_EQ(VomelText::LT("しばらくお待ちください"), "Un instant");
+}
+
+TEST_F(VomelTextTest, JapaneseStaysAsWritten) {
+  Config::LANGUAGE = Config::LANGUAGE_JAPANESE;
+  EXPECT_EQ(VomelText::LT("しばらくお待ちください"), "しばらくお待ちください");
+}
+
+}  // namespace
+}  // namespace orvanta
