@@ -61,3 +61,20 @@ if(bench_sources AND NOT ORVANTA_SANITIZE)
   target_link_libraries(orvanta-bench PRIVATE orvanta_game_driver orvanta_test_support benchmark::benchmark_main)
   add_dependencies(orvanta-bench content)
 endif()
+
+# The command line of the game itself.
+if(TARGET orvanta)
+  set(game $<TARGET_FILE:orvanta>)
+  add_test(NAME CommandLine.PrintsItsVersion COMMAND ${game} --version)
+  set_tests_properties(CommandLine.PrintsItsVersion PROPERTIES PASS_REGULAR_EXPRESSION "^Orvanta ${PROJECT_VERSION}\n$")
+  set(check [=["$0" --bogus 2>&1; echo "status $?"; "$0" --data-dir 2>&1; echo "status $?"]=])
+  add_test(NAME CommandLine.RefusesWhatItDoesNotKnow COMMAND sh -c "${check}" ${game})
+  set_tests_properties(CommandLine.RefusesWhatItDoesNotKnow PROPERTIES PASS_REGULAR_EXPRESSION
+                       "^orvanta: unknown option --bogus; try --help\nstatus 2\norvanta: --data-dir needs a folder; try --help\nstatus 2\n$")
+  # Without a display the game says so in one line of standard error, writes nothing and fails.
+  set(check [=[error=$("$0" --data-dir "$1" 2>&1 >/dev/null); status=$?; echo "$error|$status"; test -e "$1" && echo "wrote $1"]=])
+  add_test(NAME CommandLine.WithoutADisplayExplainsInOneLine COMMAND sh -c "${check}" ${game} ${PROJECT_BINARY_DIR}/unused)
+  set_tests_properties(CommandLine.WithoutADisplayExplainsInOneLine PROPERTIES
+                       ENVIRONMENT "SDL_VIDEODRIVER=x11;DISPLAY=;WAYLAND_DISPLAY="
+                       PASS_REGULAR_EXPRESSION "^orvanta: no display is available[^\n]*[|]1\n$")
+endif()
