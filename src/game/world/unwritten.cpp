@@ -40,11 +40,6 @@ data::Course& SearchCourse::GetCourse() const { Unwritten("SearchCourse::GetCour
 bool Vehicle::Init(int, int) { Unwritten("Vehicle::Init"); }
 void Vehicle::Save(OutputStream&) const { Unwritten("Vehicle::Save"); }
 void Vehicle::Load(InputStream&) { Unwritten("Vehicle::Load"); }
-data::WorldChipModel* WorldChip::GetModel() const { Unwritten("WorldChip::GetModel"); }
-void WorldMap::UnPack(const String&) { Unwritten("WorldMap::UnPack"); }
-void WorldMap::UpdataMapInfo() { Unwritten("WorldMap::UpdataMapInfo"); }
-Point WorldMap::GetCellLocation(int, int) { Unwritten("WorldMap::GetCellLocation"); }
-WorldChip* WorldMap::GetAryMapChip(int, int) { Unwritten("WorldMap::GetAryMapChip"); }
 void Player::DrawHeli(Graphics&, int, int, bool) const { Unwritten("Player::DrawHeli"); }
 
 }  // namespace orvanta

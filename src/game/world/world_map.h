@@ -9,12 +9,26 @@ namespace orvanta {
 /// One cell of the world map.
 class WorldChip {
  public:
+  WorldChip() = default;
+  WorldChip(int xi, int yi);
+  /// The four fields of a line of the chart: model, height, island and whether it is the island's parent cell.
+  void UnPack(const String& s);
+
+  int GetAX() const { return address_ & 0xFF; }
+  int GetAY() const { return address_ >> 8; }
   /// Null for a cell without one.
   data::WorldChipModel* GetModel() const;
+  /// Null for a cell of no island.
+  data::Island* GetIsland() const;
+  bool IsAreaParent() const { return areaParent_ == YES; }
+  /// Whether it belongs to an island that is neither hidden nor behind hidden sea; with `seaCheck`, also not open sea.
+  bool IsSelect(bool seaCheck) const;
 
+  uint16_t address_ = 0;
   int modelId_ = -1;
   int8_t height_ = 0;
   int islandID_ = -1;
+  Flag areaParent_ = NO;
   int drawX_ = 0;
   int drawY_ = 0;
 };
@@ -25,8 +39,16 @@ class WorldMap {
   /// The pixels by which a cell is raised at each height level.
   static constexpr std::array<int, 6> heightList = {0, 2, 4, 6, 8, 9};
 
+  /// Reads the chart: a header "unused,rows,columns", then a line for each cell, row by row. Throws for a short or
+  /// unreadable text.
   void UnPack(const String& dat);
+  /// Finds the parent cells, the ports and the home island again, after islands have changed.
   void UpdataMapInfo();
+  /// The rectangle of the cells that are not hidden, within which the chart's camera stays.
+  void UpdateMapChipView();
+
+  int GetWidthNum() const { return mapchips_.IsEmpty() ? 0 : mapchips_[0].Size(); }
+  int GetHeightNum() const { return mapchips_.Size(); }
 
   /// The column and row under a pixel of the chart.
   static Point GetCellLocation(int x, int y);
@@ -40,7 +62,15 @@ class WorldMap {
   /// Everything at once, row by row.
   void DrawAll(Graphics& g, int ofX, int ofY);
 
+  /// By row, then column.
+  Vector<Vector<WorldChip>> mapchips_;
   Vector<WorldChip*> parentChips_;
+  Vector<WorldChip*> portChips_;
+  WorldChip* homeIslandChip_ = nullptr;
+  int viewX_ = 0;
+  int viewY_ = 0;
+  int viewW_ = 0;
+  int viewH_ = 0;
 };
 
 }  // namespace orvanta

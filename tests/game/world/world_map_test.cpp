@@ -1,0 +1,83 @@
+#include "game/world/world_map.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/core/exceptions.h"
+#include "game/gamedata/island.h"
+#include "game/state/app_data.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+/// A chart of 3 rows and 4 columns: island 0 (home) on the left with two parent cells, hidden island 1 on the right.
+class WorldMapTest : public ApplicationTest {
+ protected:
+  WorldMapTest() {
+    for (int id = 0; id < 2; ++id) {
+      auto island = std::make_shared<data::Island>();
+      island->id_ = id;
+      island->homeIsland_ = ToFlag(id == 0);
+      island->hide_ = ToFlag(id == 1);
+      apdat().islandList_.Set(id, island);
+    }
+  }
+
+  static String Chart() {
+    // Model, height, island, parent flag; the second line is padded as a hand-edited chart may be.
+    return "0,3,4\n"
+           "0,0,0,0\n 5 , 2 , -1 , 1 \r\n0,0,-1,1\n0,0,1,0\n"
+           "0,0,0,1\n0,1,0,0\n0,0,-1,1\n0,0,1,1\n"
+           "0,0,-1,1\n0,0,-1,1\n0,0,-1,1\n0,0,1,1\n"
+           "ignored\n";
+  }
+};
+
+TEST_F(WorldMapTest, ReadsItsCellsRowByRowAndFindsTheHomeIslandsLastParent) {
+  WorldMap chart;
+  chart.UnPack(Chart());
+  ASSERT_EQ(chart.GetHeightNum(), 3);
+  ASSERT_EQ(chart.GetWidthNum(), 4);
+  const WorldChip& padded = *chart.GetAryMapChip(1, 0);
+  EXPECT_EQ(padded.modelId_, 5);
+  EXPECT_EQ(padded.height_, 2);
+  EXPECT_EQ(padded.islandID_, -1);
+  EXPECT_FALSE(padded.IsAreaParent());
+  EXPECT_EQ(chart.GetAryMapChip(1, 1)->height_, 1);  // Line 6.
+
+  EXPECT_EQ(chart.parentChips_.Size(), 3);
+  EXPECT_EQ(chart.homeIslandChip_, chart.GetAryMapChip(1, 1));
+  EXPECT_EQ(chart.GetParentChip(chart.GetAryMapChip(0, 1)), chart.GetAryMapChip(0, 0));
+  EXPECT_EQ(chart.GetParentChip(chart.GetAryMapChip(3, 2)), chart.GetAryMapChip(3, 0));
+
+  for (const auto& [x, y] : {std::pair(-1, 0), std::pair(4, 0), std::pair(0, 3)}) {
+    EXPECT_EQ(chart.GetAryMapChip(x, y), nullptr) << x << "," << y;
+  }
+  EXPECT_THROW(chart.UnPack("0,3,4\n0,0,0,0\n"), FormatException);
+  EXPECT_EQ(WorldMap().GetWidthNum(), 0);
+}
+
+TEST_F(WorldMapTest, AHiddenIslandWidensTheViewOnlyOnceRevealed) {
+  WorldMap chart;
+  chart.UnPack(Chart());
+  const int hiddenWidth = chart.viewW_;
+  EXPECT_FALSE(chart.GetAryMapChip(3, 0)->IsSelect(false));
+  apdat().islandList_[1].hide_ = NO;
+  chart.UpdataMapInfo();
+  EXPECT_GT(chart.viewW_, hiddenWidth);
+  EXPECT_TRUE(chart.GetAryMapChip(3, 0)->IsSelect(false));
+}
+
+TEST(WorldMapGeometry, EveryCellsCentreLiesInThatCell) {
+  for (int yi = 0; yi < 20; ++yi) {
+    for (int xi = 0; xi < 20; ++xi) {
+      const WorldChip chip(xi, yi);
+      EXPECT_EQ(WorldMap::GetCellLocation(chip.drawX_ + 10, chip.drawY_ + 5), (Point{xi, yi})) << xi << "," << yi;
+    }
+  }
+  EXPECT_EQ(WorldChip(2, 1).drawX_, 10);
+  EXPECT_EQ(WorldChip(2, 1).drawY_, 15);
+}
+
+}  // namespace
+}  // namespace orvanta
