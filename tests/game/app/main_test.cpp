@@ -1,5 +1,6 @@
 #include "game/app/main.h"
 
+#include "framework/core/config.h"
 #include "framework/core/exceptions.h"
 #include "framework/core/property.h"
 #include "game/app/form_manager.h"
@@ -14,6 +15,13 @@ class FailingForm final : public MyFormBase {
  public:
   FailingForm() : MyFormBase(FORMID_DEBUG) {}
   bool Update() override { throw IOException("the bridge is out"); }
+};
+
+/// Stands still, so that nothing but the test presses or clears keys.
+class IdleForm final : public MyFormBase {
+ public:
+  IdleForm() : MyFormBase(FORMID_DEBUG) {}
+  bool Update() override { return true; }
 };
 
 class MainTest : public ApplicationTest {
@@ -42,6 +50,25 @@ TEST_F(MainTest, AnErrorInAGameIsShownAndLoggedWithTheStack) {
 TEST_F(MainTest, AnErrorOutsideAGameLeavesTheSystemSaveAlone) {
   apdat().save_ = nullptr;
   EXPECT_EQ(FailAndReadLog(), "");
+}
+
+TEST_F(MainTest, TheDebugSpeedsNeedADebugBuild) {
+  FormManager::GetInstance().ChangeCurrentForm(std::make_shared<IdleForm>());
+  driver.UntilForm("IdleForm");
+  const auto targetWhileHeld = [this](const char* key) {
+    driver.PressKey(key);
+    driver.Frames(2);
+    const int target = FormManager::GetInstance().GetTargetFps();
+    driver.ReleaseKey(key);
+    driver.Frames(2);
+    return target;
+  };
+  for (const bool debug : {false, true}) {
+    Config::DEBUG = debug;
+    EXPECT_EQ(targetWhileHeld("4"), debug ? 400 : 20) << debug;
+    EXPECT_EQ(targetWhileHeld("asterisk"), debug ? 2 : 20) << debug;
+    EXPECT_EQ(FormManager::GetInstance().GetTargetFps(), 20);
+  }
 }
 
 }  // namespace
