@@ -85,7 +85,7 @@ void Build(Map& map, int every) {
   for (int y = 0; y < map.GetHeightNum(); ++y) {
     for (int x = 0; x < map.GetWidthNum(); ++x) {
       MapChip& chip = map.At(x, y);
-      if (chip.building_ || !chip.CheckBuild(models[0]) || free++ % every != 0) continue;
+      if (!chip.CheckBuild(models[0]) || free++ % every != 0) continue;
       for (int tried = 0; tried < models.Size(); ++tried) {
         const ChipModel& model = *models[next++ % models.Size()];
         if (!chip.CheckBuild(&model)) continue;

@@ -10,6 +10,9 @@
 #include "drive/game/game_start.h"
 #include "drive/script.h"
 #include "framework/core/property.h"
+#include "game/gamedata/chip_model.h"
+#include "game/island/building.h"
+#include "game/island/map.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/state/save_slots.h"
@@ -22,6 +25,22 @@ using std::to_string;
 std::string Date() {
   const SaveTime time = AppData::SplitSaveTime(apdat().GetSaveTime());
   return fmt::format("{}/{} {:02}:{:02}", time.year, time.month, time.clock / 100, time.clock % 100);
+}
+
+/// Finished buildings on the home island, of the kinds that are built on land.
+int Buildings() {
+  int count = 0;
+  const Map& home = *player().GetHomeMap();
+  for (int y = 0; y < home.GetHeightNum(); ++y) {
+    for (int x = 0; x < home.GetWidthNum(); ++x) {
+      const MapChip& chip = home.At(x, y);
+      const data::ChipModel& model = chip.GetModel();
+      count += chip.building_ && !chip.building_->IsBuild() && model.CheckBuildPlace(data::ChipModel::BUILD_PLACE_BUILD)
+                   ? 1
+                   : 0;
+    }
+  }
+  return count;
 }
 
 const std::map<std::string, std::string (*)()> VALUES = {
@@ -39,6 +58,8 @@ const std::map<std::string, std::string (*)()> VALUES = {
     {"companions", [] { return to_string(player().enemyBox_.Size()); }},
     {"party", [] { return to_string(player().GetForce().Size()); }},
     {"masters", [] { return to_string(player().GetMasterSize()); }},
+    {"buildings", [] { return to_string(Buildings()); }},
+    {"houses", [] { return to_string(player().GetHomeMap()->housePos_.Size()); }},
 };
 
 }  // namespace
