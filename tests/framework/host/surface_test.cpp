@@ -12,6 +12,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "recording_surface.h"
+#include "support/allocation_counter.h"
 
 namespace vomel {
 namespace {
@@ -219,6 +220,43 @@ TEST_F(SurfaceTest, PoolsAreReusedClearedAndRegistrationClosesAfterThePaint) {
 
   EXPECT_EQ(view_.AddTouchComponent(1, 0, 0, 1, 1), nullptr);
   EXPECT_EQ(view_.GetComponentLength(), 1);
+}
+
+TEST_F(SurfaceTest, RegistrationAndDispatchAllocateNothingOnceWarm) {
+  struct QuietSurface : SurfaceBase {
+    bool IsGameSurface() const override { return true; }
+    void RotateClear() override {}
+    void Draw(Graphics&) override {
+      for (int i = 0; i < 12; ++i) {
+        AddTouchComponent(i % 3, i * 20, 0, 20, 100, i, TouchOption::Create({i})->Margin(1, 2, 3, 4));
+      }
+    }
+    void OnTouchEvent(const TouchEvent& event) override { seen += event.type; }
+    int seen = 0;
+  } quiet;
+  manager_.AddSurface(quiet);
+  view_.onDraw = nullptr;
+  const auto one = [](int action, float x) { return MotionEvent(action, MotionPointer{.x = x, .y = 50}, true); };
+  const auto two = [](int action, float x0, float x1) {
+    return MotionEvent(action, std::array{MotionPointer{0, x0, 50}, MotionPointer{1, x1, 50}}, false);
+  };
+  const std::vector<MotionEvent> gesture = {one(DOWN, 30),      one(MOVE, 45),      one(MOVE, 90),
+                                            two(MOVE, 90, 110), two(MOVE, 80, 130), one(UP, 80),
+                                            one(DOWN, 150),     one(UP, 150),       one(DOWN, 10),
+                                            one(MOVE, 200),     one(UP, 200),       one(MotionEvent::ACTION_CANCEL, 0)};
+  const auto play = [&] {
+    for (const MotionEvent& event : gesture) {
+      Paint();
+      quiet.OnReceiveTouchEvent(event);
+      manager_.DoEvents();
+    }
+  };
+  for (int warm = 0; warm < 3; ++warm) play();
+  const int seenWhileWarming = quiet.seen;
+  const support::AllocationCounter allocations;
+  for (int round = 0; round < 20; ++round) play();
+  EXPECT_EQ(allocations.Count(), 0);
+  EXPECT_GT(quiet.seen, seenWhileWarming);
 }
 
 TEST_F(SurfaceTest, TwoFingersPinchOnlyWhenBothBeganInside) {
