@@ -6,6 +6,7 @@
 
 #include "framework/core/jthread.h"
 #include "game/screens/main/my_form_base.h"
+#include "game/state/app_data.h"
 
 namespace vomel {
 class InterstitialAd;
@@ -57,6 +58,9 @@ class BootForm final : public MyFormBase, public JRunnable {
   static String Dots(int frame, int bowWait);
   /// The mascot's frame while it bows.
   static int BowFrame(int bowWait);
+  /// The weekly ranking's reply: the top score, the player's rank and the last rank. Nothing unless all three are
+  /// numbers, so that half a reply never shows as a ranking.
+  static std::optional<RankInfo> ParseRankInfo(const String& reply);
 
  private:
   static constexpr int CLOUD_COUNT = 8;

@@ -80,8 +80,9 @@ void LoadSounds(ResourceManager& res) {
   }
 }
 
-/// The weekly reply: the top score, the player's rank and the last rank. Nothing unless all three are numbers.
-std::optional<RankInfo> ParseRankInfo(const String& reply) {
+}  // namespace
+
+std::optional<RankInfo> BootForm::ParseRankInfo(const String& reply) {
   const Vector<String> parts = StringUtil::Split(reply, ",");
   if (parts.Size() < 3) return std::nullopt;
   const std::optional<int64_t> top = JLong::TryParseLong(parts[0]);
@@ -90,8 +91,6 @@ std::optional<RankInfo> ParseRankInfo(const String& reply) {
   if (!top || !rank || !max) return std::nullopt;
   return RankInfo{*top, *rank, *max};
 }
-
-}  // namespace
 
 void BootForm::Run() {
   const ScopeExit ended([this] { running_ = false; });

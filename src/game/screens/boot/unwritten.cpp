@@ -8,8 +8,6 @@
 
 namespace orvanta {
 
-SpForm::SpForm() : MyFormBase(FORMID_SUB) {}
-SpForm::SpForm(const std::exception&) : MyFormBase(FORMID_SUB) {}
 // The title's ranking rows open it; it belongs with the record screens.
 SubFormPtr CreateNetRanking(bool) { Unwritten("CreateNetRanking"); }
 

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "framework/core/property.h"
+#include "framework/core/record_store.h"
+#include "game/app/form_manager.h"
+#include "game/screens/boot/boot_form.h"
+#include "game/state/save_slots.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+TEST(BootForm, TheBarNeverPassesItsSixtyFourPixels) {
+  struct Case {
+    int cnt, num, width;
+  };
+  for (const Case& c :
+       {Case{0, 0, 0}, Case{5, 0, 0}, Case{0, 32, 0}, Case{16, 32, 32}, Case{32, 32, 64}, Case{35, 32, 64}}) {
+    EXPECT_EQ(BootForm::BarWidth(c.cnt, c.num), c.width) << c.cnt << " of " << c.num;
+  }
+}
+
+TEST(BootForm, DotsFollowThePacingFrameAndStopWhileTheMascotBows) {
+  const char* const dots[] = {"", "", "", "", "", ".", ".", ".", ".", "..", "..", "..", "..", "...", "...", "..."};
+  for (int frame = 0; frame < 16; ++frame) EXPECT_EQ(BootForm::Dots(frame, 0), dots[frame]) << frame;
+  EXPECT_EQ(BootForm::Dots(15, 3), "");
+
+  const int frames[] = {0, 1, 2, 2, 2};
+  for (int wait = 5; wait >= 1; --wait) EXPECT_EQ(BootForm::BowFrame(wait), frames[5 - wait]) << wait;
+}
+
+TEST(BootForm, TakesAWeeklyRankingOnlyWhenAllThreeNumbersCame) {
+  const std::optional<RankInfo> whole = BootForm::ParseRankInfo("10,3,120");
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->topScore, 10);
+  EXPECT_EQ(whole->myRank, 3);
+  EXPECT_EQ(whole->max, 120);
+  for (const char* broken : {"10,3", "", "10,x,120", "NG"}) EXPECT_FALSE(BootForm::ParseRankInfo(broken)) << broken;
+}
+
+/// The real boot on an empty data folder.
+class FirstBootTest : public ApplicationTest {};
+
+TEST_F(FirstBootTest, MakesTheRecordsAsksForTheTermsOnceAndCountsTheBoot) {
+  driver.UntilForm("UserAgreementForm");
+  const RecordStore store(RS_SYSTEM);
+  for (int record = RSSYS_SYSSAVE; record <= RSSYS_AUTO2; ++record) EXPECT_TRUE(store.ExistRecord(record)) << record;
+  EXPECT_EQ(apdat().sysSave_->ints[SYSSAVEI_VER], APPLI_VERSION);
+
+  driver.Key("up");
+  driver.Key("select");
+  driver.Frames(5);
+  EXPECT_TRUE(driver.IsTopForm("UserAgreementForm")) << "reading the terms does not close them";
+  EXPECT_EQ(apdat().sysSave_->ints[SYSSAVEI_USER_AGREEMENT], NO);
+
+  driver.Key("down");
+  driver.Key("select");
+  driver.UntilForm("TitleForm");
+  EXPECT_EQ(apdat().sysSave_->ints[SYSSAVEI_USER_AGREEMENT], YES);
+  EXPECT_EQ(apdat().sysSave_->ints[SYSSAVEI_FIRST_BOOT], 1);
+  EXPECT_EQ(apdat().sysSave_->ints[SYSSAVEI_BOOT_COUNT], 1);
+  EXPECT_FALSE(apdat().rankInfo_) << "no score, no ranking";
+  EXPECT_TRUE(apdat().resCom_ && apdat().resSound_ && apdat().resChip_);
+
+  Property saved(*apdat().sysSave_);
+  saved.Load(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SYSSAVE));
+  EXPECT_EQ(saved.ints[SYSSAVEI_USER_AGREEMENT], YES) << "the agreement is stored";
+}
+
+}  // namespace
+}  // namespace orvanta

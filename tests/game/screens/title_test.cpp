@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "framework/core/property.h"
+#include "framework/core/stream_util.h"
+#include "framework/core/streams.h"
+#include "game/app/form_manager.h"
+#include "game/gamedata/enemy.h"
+#include "game/gameutil/texts.h"
+#include "game/screens/boot/title_form.h"
+#include "game/screens/sub/common/new_game_form.h"
+#include "game/state/save_slots.h"
+#include "game/view/game_view.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+class TitleScreenTest : public TitleTest {
+ protected:
+  TitleForm& title() { return *apdat().frmTitle_; }
+  Property& sys() { return *apdat().sysSave_; }
+
+  void SkipIntro() {
+    driver.Key("select");
+    ASSERT_TRUE(title().IsIntroOver());
+  }
+  void OpenSlots() {
+    SkipIntro();
+    driver.Key("select");
+    ASSERT_EQ(title().GetState(), TitleForm::STATE_SAVESLOT);
+  }
+  void FillSlot(int slot, bool autosave, const String& name, int date, const String& money) {
+    sys().ints[(autosave ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + slot] = date;
+    sys().strs[(autosave ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME) + slot] = name;
+    sys().strs[(autosave ? SYSSAVES_AUTO1_MONEY : SYSSAVES_SAVE1_MONEY) + slot] = money;
+  }
+  /// The new-game screen, opened from the empty manual row of the first slot.
+  NewGameForm& OpenNewGame() {
+    OpenSlots();
+    driver.Key("select");
+    driver.Frames(2);
+    auto form = std::dynamic_pointer_cast<NewGameForm>(FormManager::GetInstance().GetTopForm());
+    if (!form) throw std::runtime_error("no new-game screen");
+    return *form;
+  }
+  static Bytes Party(std::initializer_list<int> ids, std::optional<int> count = std::nullopt) {
+    ByteArrayOutputStream out;
+    StreamUtil::WriteInt(out, count.value_or(static_cast<int>(ids.size())));
+    for (const int id : ids) StreamUtil::WriteInt(out, id);
+    return out.ToByteArray();
+  }
+  static int FirstFriendCount() {
+    int count = 0;
+    for (const data::Enemy& species : apdat().enemyList_) count += species.IsFirstFriend() ? 1 : 0;
+    return count;
+  }
+};
+
+TEST_F(TitleScreenTest, TheIntroRunsToTheMenuOrIsSkipped) {
+  EXPECT_FALSE(title().IsIntroOver());
+  driver.Frames(11 + 21 + 61 + 5);
+  EXPECT_TRUE(title().IsIntroOver()) << "fade, pause and scroll";
+  driver.ExpectText("Start");
+}
+
+TEST_F(TitleScreenTest, KeysWorkTheSlotPanelAndBackLeavesIt) {
+  OpenSlots();
+  EXPECT_EQ(title().GetSelectedSaveType(), TitleForm::SAVE_TYPE_MANUAL);
+  driver.Key("left");
+  EXPECT_EQ(title().GetSelectedSlot(), 1);
+  driver.Key("right");
+  EXPECT_EQ(title().GetSelectedSlot(), 0);
+  driver.Key("up");
+  EXPECT_EQ(title().GetSelectedSaveType(), TitleForm::SAVE_TYPE_AUTO);
+  driver.Key("down");
+  EXPECT_EQ(title().GetSelectedSaveType(), TitleForm::SAVE_TYPE_MANUAL);
+  driver.ExpectText("Empty Slot");
+  driver.ExpectText("No Autosave");
+  driver.Key("soft2");
+  EXPECT_EQ(title().GetState(), TitleForm::STATE_MENU);
+}
+
+TEST_F(TitleScreenTest, TheSlotPanelListsDateNameAndMoneyOfEveryRecord) {
+  FillSlot(0, false, "Palmhaven", AppData::GetSaveTime(3, 7, 9 * 3600 + 1800), "12345");
+  FillSlot(0, true, "Palmhaven", AppData::GetSaveTime(3, 7, 10 * 3600), "12000");
+  FillSlot(1, false, "Coralby", AppData::GetSaveTime(12, 1, 0), "7");
+  FillSlot(1, true, "Reefside", AppData::GetSaveTime(1, 2, 23 * 3600 + 3000), "0");
+  OpenSlots();
+  driver.ExpectText("Palmhaven");
+  driver.ExpectText("09:30");
+  driver.ExpectText("10:00");
+  driver.ExpectText("12,345");
+  driver.Key("left");
+  driver.ExpectText("Coralby");
+  driver.ExpectText("Reefside");
+  driver.ExpectText("23:50");
+}
+
+TEST_F(TitleScreenTest, DeletingAManualSaveOnlyEmptiesItsDate) {
+  FillSlot(1, false, "Coralby", AppData::GetSaveTime(12, 1, 0), "7");
+  OpenSlots();
+  driver.Key("left");
+  driver.Key("select");
+  ASSERT_TRUE(driver.IsTopForm("SubForm:13")) << "the slot menu";
+  driver.ClickText("Delete");
+  driver.Frames(2);
+  driver.ClickText("Yes");
+  driver.Frames(3);
+  EXPECT_EQ(sys().ints[SYSSAVEI_SAVE2_DATE], -1);
+  EXPECT_EQ(sys().strs[SYSSAVES_SAVE2_NAME], "Coralby") << "the record and its summary stay";
+  driver.ExpectText("Empty Slot");
+}
+
+TEST_F(TitleScreenTest, ANewGameStartsWithTheSecondCandidateAndDefaultNames) {
+  ASSERT_GE(FirstFriendCount(), 2);
+  NewGameForm& form = OpenNewGame();
+  EXPECT_FALSE(form.TakesData()) << "nothing is carried over on a first start";
+  EXPECT_EQ(form.GetCandidates().Size(), FirstFriendCount());
+  EXPECT_EQ(form.GetSelect(), 1);
+  EXPECT_EQ(form.GetIslandName(), LT("とこなつ島"));
+
+  driver.Key("up");
+  EXPECT_EQ(form.GetFocus(), NewGameForm::ROW_START) << "the rows wrap";
+  driver.Key("down");
+  EXPECT_EQ(form.GetFocus(), NewGameForm::ROW_ISLAND);
+  driver.Key("select");
+  driver.Type("Palmhaven");
+  driver.Frames(2);
+  EXPECT_EQ(form.GetIslandName().ReplaceAll(String(u"\b"), ""), "Palmhaven");
+
+  driver.Key("down");
+  driver.Key("left");
+  driver.Key("left");
+  EXPECT_EQ(form.GetSelect(), form.GetCandidates().Size() - 1) << "left from the first wraps to the last";
+  EXPECT_LE(form.GetScroll(), form.GetSelect());
+  EXPECT_GT(form.GetScroll() + NewGameForm::VISIBLE_CANDIDATES, form.GetSelect()) << "and scrolls it into sight";
+
+  driver.Key("soft2");
+  EXPECT_LT(form.result_, 1) << "backing out starts nothing";
+  EXPECT_TRUE(driver.IsTopForm("TitleForm"));
+}
+
+TEST_F(TitleScreenTest, ABadCarriedOverPartyCountsAsNone) {
+  sys().bins[SYSSAVEB_MAIN_MEMBAR] = Party({}, 0);
+  // The take-over question comes first; yes asks for the party.
+  OpenSlots();
+  driver.Key("select");
+  driver.Frames(2);
+  driver.ClickText("Yes");
+  driver.Frames(3);
+  auto form = std::dynamic_pointer_cast<NewGameForm>(FormManager::GetInstance().GetTopForm());
+  ASSERT_TRUE(form);
+  EXPECT_FALSE(form->TakesData());
+  EXPECT_EQ(form->GetCandidates().Size(), FirstFriendCount());
+  EXPECT_FALSE(form->GetChoice().hard);
+}
+
+TEST_F(TitleScreenTest, OneCarriedOverMemberFillsTheFirstThreeBoxes) {
+  const data::Enemy& species = *apdat().enemyList_.begin();
+  sys().bins[SYSSAVEB_MAIN_MEMBAR] = Party({species.id_});
+  OpenSlots();
+  driver.Key("select");
+  driver.Frames(2);
+  driver.ClickText("Yes");
+  driver.Frames(3);
+  auto form = std::dynamic_pointer_cast<NewGameForm>(FormManager::GetInstance().GetTopForm());
+  ASSERT_TRUE(form);
+  ASSERT_TRUE(form->TakesData());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(form->GetCandidates()[i]->id_, species.id_) << i;
+  EXPECT_EQ(form->GetSelect(), 1);
+
+  // A box without a candidate takes no choice.
+  form->SetTouchValue(Tv(GameView::VALUE_SELECT, 999), 999);
+  EXPECT_EQ(form->GetSelect(), 1);
+  form->SetTouchValue(Tv(GameView::VALUE_HARD_SELECT, 1), 1);
+  EXPECT_TRUE(form->GetChoice().hard);
+
+  driver.Key("soft2");
+  sys().bins[SYSSAVEB_MAIN_MEMBAR] = Bytes{};
+  driver.Key("select");
+  driver.Frames(3);
+  ASSERT_TRUE(driver.IsTopForm("SubForm:14")) << "without carry-over no question is asked";
+  EXPECT_FALSE(form->GetChoice().hard) << "a hard mode of an earlier opening is forgotten";
+  EXPECT_EQ(form->GetScroll(), 0);
+}
+
+}  // namespace
+}  // namespace orvanta
