@@ -164,6 +164,15 @@ void Script::AddInputCommands() {
     args.End();
     driver_.Drag(x, y, toX, toY);
   });
+  AddCommand("hold X Y N", [this](Arguments& args, std::ostream&) {
+    const int x = args.Int();
+    const int y = args.Int();
+    const int frames = args.Int();
+    args.End();
+    driver_.PressMouse(x, y);
+    driver_.Frames(frames);
+    driver_.ReleaseMouse(x, y);
+  });
   AddCommand("wheel X Y STEPS", [this](Arguments& args, std::ostream&) {
     const int x = args.Int();
     const int y = args.Int();
