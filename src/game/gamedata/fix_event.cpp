@@ -8,7 +8,6 @@
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/island.h"
 #include "game/gamedata/string_array_stream.h"
-#include "game/gameutil/event_queue.h"
 #include "game/gameutil/maths.h"
 #include "game/island/human.h"
 #include "game/island/map.h"
@@ -126,21 +125,3 @@ bool FixEvent::ExeTutorial(int charType, int charIndex, const String& rep) {
 }
 
 }  // namespace orvanta::data
-
-namespace orvanta {
-
-bool StartEvent(int index, int charType, int charIndex, const String& rep) {
-  data::FixEvent* event = apdat().eventList_.Find(index);
-  if (event == nullptr) {
-    if (Config::DEBUG) Log::Info(String("イベント番号") + index + "は存在しません");
-    return false;
-  }
-  return event->StartEvent(charType, charIndex, rep);
-}
-
-bool CheckEvent(int index) {
-  const data::FixEvent* event = apdat().eventList_.Find(index);
-  return event != nullptr && event->CheckEvent();
-}
-
-}  // namespace orvanta

@@ -159,7 +159,7 @@ String Trophy::GetExplainText() const {
   } else if (kind >= TERM_CAPTURE_NUM && kind <= TERM_GUEST_VISIT_NUM && kind != TERM_EVENT) {
     shown = String() + value;
   }
-  return StringUtil::Replace(termText_, shown);
+  return StringUtil::Replace(termText_, "<0>", Language::TranslateText(shown));
 }
 
 void Trophy::Draw(Graphics& g, int x, int y, bool force) const {
