@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/screens/main/my_form_base.h"
+#include "game/state/player_records.h"
 
 namespace orvanta {
 
@@ -20,5 +21,9 @@ class BattleForm final : public MyFormBase {
 
   int flash_ = 0;  ///< The frames for which the field is still to flash white.
 };
+
+/// Starts the battle of a creature met on a voyage: on the battle screen, or in the background when the player leaves
+/// battles to the companions.
+void StartSailingBattle(const Encounter& met, bool byAir);
 
 }  // namespace orvanta

@@ -9,5 +9,7 @@ BattleForm::BattleForm() : MyFormBase(FORMID_BATTLE) {}
 bool BattleForm::_updata() { Unwritten("BattleForm::_updata"); }
 void BattleForm::Save(OutputStream&) const { Unwritten("BattleForm::Save"); }
 void BattleForm::Load(InputStream&) { Unwritten("BattleForm::Load"); }
+void BattleForm::PrepareToJoin() { Unwritten("BattleForm::PrepareToJoin"); }
+void StartSailingBattle(const Encounter&, bool) { Unwritten("StartSailingBattle"); }
 
 }  // namespace orvanta

@@ -11,6 +11,8 @@ class SearchCourse {
   static std::shared_ptr<SearchCourse> Load(InputStream& in);
 
   data::Course& GetCourse() const;
+  /// The figure of points gained, at its `frame` of rising.
+  static void DrawPoint(Graphics& g, int x, int y, int type, int value, int frame);
   /// Notes an `Island::Achievement`.
   void AddAchievePoint(int type);
 

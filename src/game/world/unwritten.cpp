@@ -9,6 +9,7 @@
 namespace orvanta {
 
 void SearchCourse::Save(OutputStream&) const { Unwritten("SearchCourse::Save"); }
+void SearchCourse::DrawPoint(Graphics&, int, int, int, int, int) { Unwritten("SearchCourse::DrawPoint"); }
 std::shared_ptr<SearchCourse> SearchCourse::Load(InputStream&) { Unwritten("SearchCourse::Load"); }
 void SearchCourse::AddCommandEmotion(int) { Unwritten("SearchCourse::AddCommandEmotion"); }
 void SearchCourse::AddCommandWait(int) { Unwritten("SearchCourse::AddCommandWait"); }
@@ -40,6 +41,20 @@ data::Course& SearchCourse::GetCourse() const { Unwritten("SearchCourse::GetCour
 bool Vehicle::Init(int, int) { Unwritten("Vehicle::Init"); }
 void Vehicle::Save(OutputStream&) const { Unwritten("Vehicle::Save"); }
 void Vehicle::Load(InputStream&) { Unwritten("Vehicle::Load"); }
+void Vehicle::Control() { Unwritten("Vehicle::Control"); }
+void Vehicle::Updata(int) { Unwritten("Vehicle::Updata"); }
+void Vehicle::RecordPosition() { Unwritten("Vehicle::RecordPosition"); }
 void Player::DrawHeli(Graphics&, int, int, bool) const { Unwritten("Player::DrawHeli"); }
+void Player::DrawSearch(Graphics&, int, int, int, int) { Unwritten("Player::DrawSearch"); }
+bool Player::IsSailing() const { Unwritten("Player::IsSailing"); }
+int Player::GetMeetingSpeed() const { Unwritten("Player::GetMeetingSpeed"); }
+data::Course* Player::GetSearchCourse() const { Unwritten("Player::GetSearchCourse"); }
+bool Player::ProHeli() { Unwritten("Player::ProHeli"); }
+void Player::ProSearch() { Unwritten("Player::ProSearch"); }
+void Player::SailingBottomUpData() { Unwritten("Player::SailingBottomUpData"); }
+data::VehicleModel& Vehicle::GetModel() const { Unwritten("Vehicle::GetModel"); }
+MapChip* Vehicle::GetUnderChip() const { Unwritten("Vehicle::GetUnderChip"); }
+void WorldMap::Draw(Graphics&, int, int, const WorldChip*, bool, bool) { Unwritten("WorldMap::Draw"); }
+void WorldMap::DrawAll(Graphics&, int, int) { Unwritten("WorldMap::DrawAll"); }
 
 }  // namespace orvanta

@@ -32,6 +32,12 @@ class Vehicle {
   void Save(OutputStream& os) const;
   void Load(InputStream& stream);
 
+  /// One step of the tour: decides what comes next, moves at its place `index` in the player's list, and renews the
+  /// drawn position.
+  void Control();
+  void Updata(int index);
+  void RecordPosition();
+
   /// Whether it is on the world map.
   bool IsMap() const { return state_ == STATE_GO_TOUR_ISLAND || state_ == STATE_RETURN_HOME_ISLAND; }
   data::VehicleModel& GetModel() const;

@@ -1,0 +1,36 @@
+// Sub-screens that are not written yet, so that the main screen and its menus link.
+#include "game/unwritten.h"
+
+#include "game/screens/sub/companions/party_bar.h"
+#include "game/screens/sub/sub_forms.h"
+
+namespace orvanta {
+
+SubFormPtr CreateAreaSelect(MapChip&) { Unwritten("CreateAreaSelect"); }
+SubFormPtr CreateBuild() { Unwritten("CreateBuild"); }
+SubFormPtr CreateChipInfo(MapChip&) { Unwritten("CreateChipInfo"); }
+SubFormPtr CreateResearch() { Unwritten("CreateResearch"); }
+SubFormPtr CreateBattleEdit(int) { Unwritten("CreateBattleEdit"); }
+SubFormPtr CreateCaptureEvent(EnemyPtr) { Unwritten("CreateCaptureEvent"); }
+SubFormPtr CreateClearPoint() { Unwritten("CreateClearPoint"); }
+SubFormPtr CreateConfig() { Unwritten("CreateConfig"); }
+SubFormPtr CreateEnemyGoodBay(int) { Unwritten("CreateEnemyGoodBay"); }
+SubFormPtr CreateEnemyList() { Unwritten("CreateEnemyList"); }
+SubFormPtr CreateEnemyState(Vector<int>, int, bool) { Unwritten("CreateEnemyState"); }
+SubFormPtr CreateGacha() { Unwritten("CreateGacha"); }
+SubFormPtr CreateGoldShop() { Unwritten("CreateGoldShop"); }
+SubFormPtr CreateIslnadInfo(WorldChip&) { Unwritten("CreateIslnadInfo"); }
+SubFormPtr CreateItemList(int) { Unwritten("CreateItemList"); }
+SubFormPtr CreateItemShop() { Unwritten("CreateItemShop"); }
+SubFormPtr CreateMasterHouse(MapChip&) { Unwritten("CreateMasterHouse"); }
+SubFormPtr CreateMasterList(int) { Unwritten("CreateMasterList"); }
+SubFormPtr CreateMoneyTable() { Unwritten("CreateMoneyTable"); }
+SubFormPtr CreateMyIslandInfo() { Unwritten("CreateMyIslandInfo"); }
+SubFormPtr CreateOperations() { Unwritten("CreateOperations"); }
+SubFormPtr CreatePictureBook() { Unwritten("CreatePictureBook"); }
+SubFormPtr CreatePlayBonus() { Unwritten("CreatePlayBonus"); }
+SubFormPtr CreateRebuildPictureBook() { Unwritten("CreateRebuildPictureBook"); }
+SubFormPtr CreateTrophy() { Unwritten("CreateTrophy"); }
+void DrawBattleMembar(Graphics&, int, int, int, bool) { Unwritten("DrawBattleMembar"); }
+
+}  // namespace orvanta
