@@ -403,6 +403,13 @@ class Human {
   int visitAheadHint_ = 0;        ///< Where in the guests' list the one ahead was last found; it only saves a search.
 
  private:
+  /// The rules by state, for an empty queue.
+  bool JoinParty();
+  void HomeRules();
+  void RestWhenTired();
+  void WorkRules();
+  void NoWork(WorkSearch result);
+
   void FollowGround();
   void AnimateWalk();
   void FaceStep();

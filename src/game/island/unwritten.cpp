@@ -1,23 +1,23 @@
-// The people of an island, not written yet.
+// The people's commands and guests that are not written yet.
 #include "game/unwritten.h"
 
 #include "game/island/human.h"
+#include "game/island/human_script.h"
 
 namespace orvanta {
 
-Human::Human(int, int) { Unwritten("Human::Human"); }
-void Human::Save(OutputStream&) const { Unwritten("Human::Save"); }
-void Human::Load(InputStream&) { Unwritten("Human::Load"); }
-void Human::DeserializeFinal() { Unwritten("Human::DeserializeFinal"); }
-void Human::SetPosition(float, float, int) { Unwritten("Human::SetPosition"); }
-void Human::ChangeState(int) { Unwritten("Human::ChangeState"); }
-void Human::ClearFukidashi() { Unwritten("Human::ClearFukidashi"); }
-MapChip* Human::GetUnderChip() const { Unwritten("Human::GetUnderChip"); }
-bool Human::CheckOnWater() const { Unwritten("Human::CheckOnWater"); }
-bool Human::CheckOnSea() const { Unwritten("Human::CheckOnSea"); }
-data::Character* Human::GetCharacter() const { Unwritten("Human::GetCharacter"); }
-void Human::ClearWork() { Unwritten("Human::ClearWork"); }
-int Human::GetMoveHPMax() const { Unwritten("Human::GetMoveHPMax"); }
-void Human::AddCommandState(int, bool) { Unwritten("Human::AddCommandState"); }
+void Human::ControlGuest() { Unwritten("Human::ControlGuest"); }
+MapChip* Human::GetVisitChip(const Vector<MapChip*>&, bool) const { Unwritten("Human::GetVisitChip"); }
+void Human::SetVistQueue(int, int) { Unwritten("Human::SetVistQueue"); }
+bool Human::ArriveVisitQueue() { Unwritten("Human::ArriveVisitQueue"); }
+void Human::ReturnVisitQueue() { Unwritten("Human::ReturnVisitQueue"); }
+void Human::ClearVisitQueue() { Unwritten("Human::ClearVisitQueue"); }
+Point Human::MoveStartWorld(int, int, int, int) { Unwritten("Human::MoveStartWorld"); }
+Vector<Point> Human::MoveStartWorld(Point, Point, int, int) { Unwritten("Human::MoveStartWorld"); }
+void Human::Smooth(Vector<Point>&, int, int) { Unwritten("Human::Smooth"); }
+
+std::optional<CommandResult> human_script::RunRest(Human&, Command&, int) { return std::nullopt; }
+std::optional<CommandResult> human_script::RunTravel(Human&, Command&) { return std::nullopt; }
+std::optional<CommandResult> human_script::RunVisit(Human&, Command&) { return std::nullopt; }
 
 }  // namespace orvanta

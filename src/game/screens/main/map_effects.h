@@ -28,6 +28,8 @@ struct MapEffect {
   int anchor = 0;
   int wait = 0;
   Step step = Step::Wait;
+  int startY = 0;      ///< Where a parameter's change began to rise.
+  bool shown = false;  ///< Its mark has lit up.
 };
 
 /// The effects that are playing, the oldest first. The main screen has one; the functions below act on that.
