@@ -156,6 +156,8 @@ class GameForm final : public MyFormBase {
   bool OpenSoftKeyScreen();
   void _update(int frameCount);
   bool Simulate(bool firstStep);
+  /// One step of the trophy on show; true when it ended the step.
+  bool PresentTrophy();
   void Key();
 
   void _draw(Graphics& g);

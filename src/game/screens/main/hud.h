@@ -30,10 +30,20 @@ class Hud {
   void DrawWorldMarks(Graphics& g) const;
   /// The choice of maps, with its touch areas.
   void DrawMapSelect(Graphics& g, int x, int y) const;
+  /// The panel that slides in when a trophy is won.
+  void DrawTrophyEvent(Graphics& g, int ofsX, int ofsY) const;
+  static void DrawTrophyEventBox(Graphics& g, int x, int y);
 
  private:
+  /// How far below its place the cell bar is this frame, or nothing while it is hidden.
   std::optional<int> SlideCellBar();
+  void DrawChipInfo(Graphics& g, const MapChip& chip, int barOffset) const;
   void DrawAreaLabels(Graphics& g, const MapChip& chip) const;
+  void DrawBuildBar(Graphics& g) const;
+  void DrawDestructBar(Graphics& g, const MapChip* curChip) const;
+  void DrawRoadBar(Graphics& g) const;
+  /// Half the price, once the recycling tool is found.
+  static void DrawRefund(Graphics& g, int price);
 
   const GameForm& form_;
   int drawBottomChipInfoOpenFrame_ = 0;

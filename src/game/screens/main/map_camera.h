@@ -85,4 +85,7 @@ class MapCamera {
   const GameForm& form_;
 };
 
+/// Whether a cell is picked by the cursor's point alone, rather than by what is drawn there.
+bool IsSelectModeNormal();
+
 }  // namespace orvanta

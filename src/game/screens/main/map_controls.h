@@ -65,6 +65,7 @@ class MapControls {
   GameForm& form_;
 
   int64_t lastKeyTime_ = 0;
+  int64_t diffKeyTime_ = 0;  ///< Since the frame before, in milliseconds, at most a second.
   float cursorAccel_ = 1;
   int cursorPressCnt_ = 0;
 
@@ -72,7 +73,9 @@ class MapControls {
   bool buildLock_ = false;         ///< It has not yet moved far enough to be a drag.
   bool touchDragCamera_ = false;   ///< A drag moves the view,
   bool touchBuildDrag_ = false;    ///< or the building cursor.
-  bool touchFocused_ = false;      ///< This touch gave a person the focus.
+  bool isBuildTrack_ = false;      ///< The building cursor follows the finger.
+  bool touchSkip_ = false;         ///< A drag jumped further than a finger moves in a frame.
+  bool pinching_ = false;          ///< Two fingers are down; drags wait.
   std::optional<Point> lastDrag_;  ///< The latest move of this touch; one that has moved is no tap.
   /// A touch has taken the cursor from the view's centre, to which it returns before it moves on.
   bool touchCursorRevision_ = false;

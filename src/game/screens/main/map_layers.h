@@ -32,14 +32,17 @@ class MapLayers {
   struct TopBar {
     int year = 0;
     int month = 0;
-    int tenMinutes = 0;  ///< Since midnight.
+    int hour = 0;
     int64_t money = 0;
     Point size;
     bool operator==(const TopBar&) const = default;
   };
 
   bool DynamicRender(Graphics& g);
+
+  /// Draws the whole bar only when what it shows has changed; the money always.
   bool UpdateOffscreenTopBar(Graphics& g, const Offscreen& layer);
+  void DrawTopBar(Graphics& g, int seconds);
 
   GameForm& form_;
   std::shared_ptr<Offscreen> imgGameScreenTop_;
