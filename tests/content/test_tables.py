@@ -1,6 +1,6 @@
-from support import ContentTest
+from support import ContentTest, errors
 
-from tools.content.schemas import harvests, maps, motions, skill_effects
+from tools.content.schemas import bonuses, events, harvests, islands, maps, motions, skill_effects
 from tools.content.tables import *
 
 TALKS = Table("talks", ids=AUTO, fixed={"TALK_HELLO": 1}, columns=dict(pages=List(Text(), default=None)))
@@ -120,3 +120,35 @@ class TableTest(ContentTest):
         self.assertEqual(self.entries("worldmap")["map.map"].decode(), "\n".join(["0,2,3", *cells]))
         self.write("maps/islands/home.toml", source % "g?~")
         self.assertIn("islands/home.toml:7: error: home.terrain: '?' (column 1)", self.failure(*tables))
+
+    def test_event_lines_and_island_ladders(self):
+        others = [Table(name, {}) for name in ["areas", "courses", "talks", "news", "maps", "clients", "groups"]]
+        for name in ["areas", "maps"]:
+            self.write(f"tables/{name}.toml", "[a]\nid = 0")
+        self.write("tables/event_messages.toml", '[thanks]\nid = 0\npicture = "road"\ntext = "Thanks,\\n<0>"')
+        self.write("tables/islands.toml", '[home]\nid = 0\nname = "Home"\nhome = true\nmap = "a"\n'
+                                          'investments = { trade = [[100, "gift"], [200, "gift"]] }')
+        self.write("tables/events.toml", """
+            [gift]
+            id = 47
+            once = false
+            conditions = [["money", 5000, ">="], ["hard_mode"]]
+            script = [["get_money", 10], ["get_money_shown", 10, "thanks"], ["get_points", "wood", 3],
+                      ["open_investment", "home", "traffic"], ["delay", 0]]
+        """)
+        self.build(events.events, events.event_messages, islands.islands, *others, lenient=True)
+        entries = {name: text.decode().replace("\t", " ") for name, text in self.entries("xls").items()}
+        self.assertEqual(entries["events.txt"],
+                         "47 1 2 3 6 5000 1 1 10 5 2 29 10 3 29 10 0 4 28 1 3 -1 3 10 0 3 2 1 0")
+        self.assertEqual(entries["event_messages.txt"], "0 3 Thanks,<br><0>")
+        self.assertIn(" 4 0 2 2 100 47 2 200 47 0 0 ", entries["islands.txt"])
+        self.write("tables/islands.toml", '[home]\nid = 0\nname = "Home"\nmap = "a"')
+        with self.assertRaises(errors.BuildFailed) as caught:
+            self.build(events.events, events.event_messages, islands.islands, *others, lenient=True)
+        self.assertIn("exactly one island is the home island, not 0", str(caught.exception))
+
+    def test_install_names_every_language(self):
+        self.write("tables/install.toml", '[harbour]\nid = 0\nmedals = 5\ngame = 1\nfree = true\n'
+                                          'names = ["港町", "Harbour"]\nstore_ids = ["org.a", "org.a"]')
+        self.build(bonuses.install)
+        self.assertEqual(self.entries("xls")["install.txt"].decode(), "0\t5\t1\t1\t2|港町|Harbour\t2|org.a|org.a")
