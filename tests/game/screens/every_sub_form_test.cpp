@@ -1,0 +1,54 @@
+// Opens every kind of sub-screen that can stand over the title, works it a little and draws it.
+#include <gtest/gtest.h>
+
+#include "game/app/form_manager.h"
+#include "game/screens/sub/common/new_game_form.h"
+#include "game/screens/sub/sub_form.h"
+#include "game/screens/sub/sub_forms.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+struct Opening {
+  SubFormType type;
+  std::function<SubFormPtr()> make;
+};
+
+const std::vector<Opening>& OverTheTitle() {
+  static const std::vector<Opening> openings = {
+      {TYPE_DIALOG, [] { return MakeDialog("セーブデータがありません"); }},
+      {TYPE_NO_MYMENU, [] { return MakeNoMymenu("読み込みに失敗しました。"); }},
+      {TYPE_WAIT, [] { return MakeWait(3); }},
+      {TYPE_SAVE_MENU,
+       [] {
+         return CreateSaveMenu({136, 152});
+       }},
+      {TYPE_NEWGAME, [] { return std::make_shared<NewGameForm>(); }},
+      {TYPE_HTTP_CONNECT_ERR, [] { return CreateHttpConnectErr(); }},
+      {TYPE_USER_AGREEMENT, [] { return CreateUserAgreement(); }},
+      {TYPE_LINEUP, [] { return CreateLineupInfo(); }},
+  };
+  return openings;
+}
+
+class EverySubFormTest : public TitleTest, public testing::WithParamInterface<Opening> {};
+
+TEST_P(EverySubFormTest, OpensRunsAndDrawsCleanly) {
+  driver.Key("select");
+  const SubFormPtr form = GetParam().make();
+  ASSERT_EQ(form->type_, GetParam().type);
+  FormManager::GetInstance().Push(form);
+  driver.Frames(10);
+  for (const char* key : {"down", "up", "right", "left"}) driver.Key(key);
+  driver.Frames(5);
+  EXPECT_EQ(driver.Stats().caughtErrors, 0);
+  EXPECT_TRUE(driver.UntranslatedTexts().empty()) << *driver.UntranslatedTexts().begin();
+}
+
+std::string KindName(const testing::TestParamInfo<Opening>& info) { return std::string(KindOf(info.param.type).name); }
+
+INSTANTIATE_TEST_SUITE_P(OverTheTitle, EverySubFormTest, testing::ValuesIn(OverTheTitle()), KindName);
+
+}  // namespace
+}  // namespace orvanta
