@@ -135,16 +135,12 @@ void BootForm::SaveVersion() {
 void BootForm::ClassLoad() {}
 
 void BootForm::Load() {
+  // There is no collector to make room for, so the steps follow each other without a pause.
   loadMax_ = LOAD_STEPS;
   loadCnt_ = 0;
-  JThread::Sleep(100);
-  JThread::Sleep(100);
-
   LoadResourcePacks();
   ++loadCnt_;
   data::LoadTables([this] { ++loadCnt_; });
-  JThread::Sleep(100);
-  JThread::Sleep(100);
 }
 
 void BootForm::LoadResourcePacks() {
