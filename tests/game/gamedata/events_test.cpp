@@ -4,6 +4,7 @@
 #include "framework/core/property.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/area.h"
+#include "game/gamedata/character.h"
 #include "game/gamedata/consumables.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
@@ -13,6 +14,7 @@
 #include "game/gamedata/research.h"
 #include "game/gamedata/talk.h"
 #include "game/gameutil/event_queue.h"
+#include "game/island/human.h"
 #include "game/state/delay_event.h"
 #include "game/state/save_slots.h"
 #include "own_rows.h"
@@ -29,6 +31,9 @@ class Events : public OwnRowsTest {
     PutRow(app.consList_, "0 Salve 0 0 0 0 0 -1 0 0 0 0 0 0 x");
     PutRow(app.courseList_, "0 Path 0 0 0 0 100 0 0 0 0 0 0 0 0 0 0 0 0 0");
     PutRow(app.areaList_, "0 Grove 1 1 0 97 1 0 x -1 x -1 -1 0");
+    // The texts of screens name the leader.
+    PutRow(app.charList_, "0 Leader 0 1 0 0 1 0 1 0");
+    player().human_ = std::make_shared<Human>(Human::TYPE_RESIDENT, 0);
   }
 
   FixEvent& Event(int id, const String& fields) { return PutRow(app.eventList_, String() + id + " " + fields); }
@@ -120,6 +125,45 @@ TEST_F(Events, AFailingLineIsNotTriedAgain) {
   EXPECT_EQ(ev.exeLine_, 1);
   EXPECT_THROW(FixEvent::ExeEvent(ev, true), std::exception);  // Research 0 does not exist either.
   EXPECT_EQ(Steps(ev), "-");
+}
+
+TEST_F(Events, AScriptRunsUpToEachScreenAndDelayCountsDownOnlyWhenStepped) {
+  // Open course 0, show news 0, wait 3, show news 0.
+  Event(4, "0 0 4 2 5 0 2 2 0 2 1 3 2 2 0");
+  app.courseList_[0].hide_ = YES;
+  DelayEvent ev(4);
+  EXPECT_TRUE(FixEvent::ExeEvent(ev, true));
+  EXPECT_FALSE(app.courseList_[0].IsHide());
+  EXPECT_EQ(FixEvent::ExeEvent(ev, false), nullptr);  // The delay begins,
+  EXPECT_EQ(FixEvent::ExeEvent(ev, false), nullptr);  // and only steps with `delay` count it down.
+  EXPECT_EQ(ev.delayFrame_, 3);
+  EXPECT_EQ(FixEvent::ExeEvent(ev, true), nullptr);
+  EXPECT_EQ(FixEvent::ExeEvent(ev, true), nullptr);
+  EXPECT_TRUE(FixEvent::ExeEvent(ev, true));
+  EXPECT_FALSE(ev.IsFinished());
+  EXPECT_EQ(FixEvent::ExeEvent(ev, true), nullptr);
+  EXPECT_TRUE(ev.IsFinished());
+
+  DelayEvent empty(Event(5, "0 0 0").id_);
+  EXPECT_EQ(Steps(empty), "-");
+}
+
+TEST_F(Events, MessagesChooseTheirScreenByKind) {
+  app.eventMsgs_ = {"0\n0\nHappy", "1\n2\nOnly a text", "2\nx\nBroken"};
+  DelayEvent ev(Event(9, "0 0 2 2 4 0 2 4 1").id_);
+  EXPECT_EQ(Steps(ev), "#-");
+  DelayEvent broken(Event(10, "0 0 1 2 4 2").id_);
+  EXPECT_THROW(FixEvent::ExeEvent(broken, true), std::exception);
+}
+
+TEST_F(Events, ATutorialStopsAtItsFirstDelay) {
+  // News, delay 30, news: only the first page is pushed.
+  FixEvent& tutorial = Event(11, "0 0 3 2 2 0 2 1 30 2 2 0");
+  const int forms = FormManager::GetInstance().GetFormsNum();
+  EXPECT_TRUE(tutorial.ExeTutorial());
+  EXPECT_EQ(FormManager::GetInstance().GetFormsNum(), forms + 1);
+  EXPECT_EQ(tutorial.exeNum_, 1);
+  EXPECT_TRUE(queue.IsEmpty());
 }
 
 }  // namespace
