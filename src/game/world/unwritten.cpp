@@ -46,12 +46,10 @@ void Vehicle::Updata(int) { Unwritten("Vehicle::Updata"); }
 void Vehicle::RecordPosition() { Unwritten("Vehicle::RecordPosition"); }
 void Player::DrawHeli(Graphics&, int, int, bool) const { Unwritten("Player::DrawHeli"); }
 void Player::DrawSearch(Graphics&, int, int, int, int) { Unwritten("Player::DrawSearch"); }
-bool Player::IsSailing() const { Unwritten("Player::IsSailing"); }
 int Player::GetMeetingSpeed() const { Unwritten("Player::GetMeetingSpeed"); }
 data::Course* Player::GetSearchCourse() const { Unwritten("Player::GetSearchCourse"); }
 bool Player::ProHeli() { Unwritten("Player::ProHeli"); }
 void Player::ProSearch() { Unwritten("Player::ProSearch"); }
-void Player::SailingBottomUpData() { Unwritten("Player::SailingBottomUpData"); }
 data::VehicleModel& Vehicle::GetModel() const { Unwritten("Vehicle::GetModel"); }
 MapChip* Vehicle::GetUnderChip() const { Unwritten("Vehicle::GetUnderChip"); }
 void WorldMap::Draw(Graphics&, int, int, const WorldChip*, bool, bool) { Unwritten("WorldMap::Draw"); }
