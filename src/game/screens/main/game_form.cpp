@@ -217,8 +217,9 @@ bool GameForm::Simulate(bool firstStep) {
   if (ExeEvent(FORMID_GAME)) return false;
   me.GetCurrentMap()->Updata();
   me.SailingBottomUpData();
-  me.ProSearch();
-  if (me.ProHeli()) return false;
+  // Only a running expedition, and a helicopter in flight, have a step.
+  if (me.searchCourse_) me.ProSearch();
+  if (me.heliState_ != Player::HELI_STATE_NONE && me.ProHeli()) return false;
   if (firstStep && !me.trophyEvent_.IsEmpty() && PresentTrophy()) return false;
 
   for (const auto& vehicle : me.tourVehicle_) vehicle->Control();
