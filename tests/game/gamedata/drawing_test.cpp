@@ -1,11 +1,13 @@
 #include "framework/core/property.h"
 #include "framework/core/record_store.h"
 #include "framework/draw/resource_manager.h"
+#include "game/gamedata/area.h"
 #include "game/gamedata/character.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/table_set.h"
 #include "game/gamedata/vehicle_model.h"
 #include "game/state/save_slots.h"
+#include "generated/res_game.h"
 #include "own_rows.h"
 #include "support/draw_stage.h"
 #include "support/resource_files.h"
@@ -60,6 +62,29 @@ TEST_F(RowDrawing, ACreatureWearsItsOwnImageAndIsMirroredInPlace) {
   const PixelArt doubled = Paint(allRows, 6, 8);
   EXPECT_EQ(doubled[0], ".RRGG.");
   EXPECT_EQ(doubled[7], ".GGRR.");
+}
+
+TEST_F(RowDrawing, ACreatureOnAnAreaStandsOnItsShadow) {
+  // Image 0 is the shadow, image 1 the creature's body; animation 0 gives the shadows, animation 3 the pose.
+  app.resEnemy_ = std::make_shared<ResourceManager>();
+  app.resEnemy_->img = {DrawStage::MakeImage({"G"}), DrawStage::MakeImage({"R"})};
+  const Sprite dot{.texId = 0, .w = 1, .h = 1, .transY = -1};
+  std::vector<Sprite> shadows;
+  for (int frame = 0; frame < 4; ++frame) shadows.push_back({.frameNo = frame, .texId = 0, .w = 1, .h = 1});
+  const auto pose = std::make_shared<Seb>(support::SebFile(0, 1, {{dot}}));
+  app.resEnemy_->seb = {std::make_shared<Seb>(support::SebFile(0, 4, {shadows})), pose, pose, pose};
+  app.resGame_ = std::make_shared<ResourceManager>();
+  const auto nothing = std::make_shared<Seb>(support::SebFile(0, 1, {{Sprite{.texId = -1}}}));
+  for (int seb = 0; seb <= RESGAME_SEB_CREATURE_MARK; ++seb) app.resGame_->seb.Add(nothing);
+  auto species = std::make_shared<Enemy>();
+  species->imgID_ = 1;
+  app.enemyList_.Set(0, species);
+
+  // The creature stands 3 right of and 2 below the area's centre; its shadow is 40 right of its box's left edge.
+  const auto area = MakeRow<Area>("0 A 1 1 0 1 0 x -1 x -1 -1 1 4 3 3 2 0");
+  const PixelArt drawn = Paint([&](Graphics& g) { area->DrawObject(g, 0, -40, 5, 0); }, 8, 8);
+  EXPECT_EQ(drawn[7][3], 'G');
+  EXPECT_EQ(drawn[2][3], '.');
 }
 
 // The fixture fails on any error that the drawing caught.
