@@ -3,6 +3,7 @@
 #include "framework/core/config.h"
 #include "framework/core/exceptions.h"
 #include "framework/core/property.h"
+#include "framework/lang/language.h"
 #include "game/app/form_manager.h"
 #include "game/screens/main/my_form_base.h"
 #include "game/state/save_slots.h"
@@ -11,10 +12,25 @@
 namespace orvanta {
 namespace {
 
+/// Fails in an update, after as many that go well.
 class FailingForm final : public MyFormBase {
  public:
-  FailingForm() : MyFormBase(FORMID_DEBUG) {}
-  bool Update() override { throw IOException("the bridge is out"); }
+  explicit FailingForm(int calmUpdates = 0) : MyFormBase(FORMID_DEBUG), calmUpdates_(calmUpdates) {}
+  bool Update() override {
+    if (calmUpdates_-- > 0) return true;
+    throw IOException("the bridge is out");
+  }
+
+ private:
+  int calmUpdates_;
+};
+
+class RefusedForm final : public MyFormBase {
+ public:
+  RefusedForm() : MyFormBase(FORMID_DEBUG) {}
+  bool Update() override {
+    throw NotPermitException(NotPermitException::PermissionType::Storage, "the folder is locked");
+  }
 };
 
 /// Stands still, so that nothing but the test presses or clears keys.
@@ -50,6 +66,36 @@ TEST_F(MainTest, AnErrorInAGameIsShownAndLoggedWithTheStack) {
 TEST_F(MainTest, AnErrorOutsideAGameLeavesTheSystemSaveAlone) {
   apdat().save_ = nullptr;
   EXPECT_EQ(FailAndReadLog(), "");
+}
+
+TEST_F(MainTest, AnErrorWithThePoundKeyHeldOpensTheSupportScreen) {
+  // A screen does not see keys that were held before it opened.
+  FormManager::GetInstance().ChangeCurrentForm(std::make_shared<FailingForm>(3));
+  driver.UntilForm("FailingForm");
+  driver.PressKey("pound");
+  driver.Until([&] { return driver.IsDialogOpen(); }, "the error dialog");
+  driver.ExpectError();
+  driver.ClickText("OK");
+  driver.ReleaseKey("pound");
+  driver.UntilForm("SpForm");
+  driver.Frames(5);
+  EXPECT_TRUE(driver.IsRunning());
+  EXPECT_THAT(driver.Forms(), testing::SizeIs(1));
+}
+
+TEST_F(MainTest, ARefusedPermissionIsExplainedAndLeavesTheLogAlone) {
+  apdat().InitSystemSaveData();
+  apdat().SaveSystem();
+  apdat().save_ = AppData::MakeDefaultSave();
+  FormManager::GetInstance().ChangeCurrentForm(std::make_shared<RefusedForm>());
+  driver.Until([&] { return driver.IsDialogOpen(); }, "the dialog");
+  driver.ExpectError();
+  driver.ExpectText(Language::TranslateText("起動できません。").ToUtf8());
+  driver.ExpectText("the folder is locked");
+  driver.ClickText("OK");
+  driver.Until([&] { return !driver.IsRunning(); }, "the end");
+  apdat().LoadSystem();
+  EXPECT_EQ(apdat().sysSave_->strs[SYSSAVES_ERROR], "");
 }
 
 TEST_F(MainTest, TheDebugSpeedsNeedADebugBuild) {
