@@ -3,6 +3,7 @@
 #include "framework/core/config.h"
 #include "framework/core/exceptions.h"
 #include "framework/core/property.h"
+#include "framework/draw/sound.h"
 #include "framework/lang/language.h"
 #include "game/app/form_manager.h"
 #include "game/screens/main/my_form_base.h"
@@ -96,6 +97,32 @@ TEST_F(MainTest, ARefusedPermissionIsExplainedAndLeavesTheLogAlone) {
   driver.Until([&] { return !driver.IsRunning(); }, "the end");
   apdat().LoadSystem();
   EXPECT_EQ(apdat().sysSave_->strs[SYSSAVES_ERROR], "");
+}
+
+TEST_F(MainTest, TheMusicComesBackTwentyOneUpdatesAfterTheJingle) {
+  struct Jingle : SoundBase {
+    Jingle() : SoundBase(nullptr, TYPE_MUSIC, LOOP_NONE) {}
+    void Play(int, bool) override {}
+    void SetVolume(int, bool) override {}
+    void Stop() override {}
+    State GetState() const override { return state; }
+    State state = PLAYING;
+  };
+  apdat().InitSystemSaveData();
+  FormManager::GetInstance().ChangeCurrentForm(std::make_shared<IdleForm>());
+  driver.UntilForm("IdleForm");
+  const auto jingle = std::make_shared<Jingle>();
+  Main::SetJingle(jingle, Main::JINGLE_WAIT);
+  driver.Frames(30);
+  EXPECT_EQ(Main::GetJingle(), jingle) << "while it plays";
+
+  jingle->state = SoundBase::PAUSED;
+  int updates = 0;
+  while (Main::GetJingle() != nullptr && updates < 100) {
+    driver.Frames();
+    ++updates;
+  }
+  EXPECT_EQ(updates, 21);
 }
 
 TEST_F(MainTest, TheDebugSpeedsNeedADebugBuild) {
