@@ -70,6 +70,8 @@ TEST_F(MainTest, AnErrorOutsideAGameLeavesTheSystemSaveAlone) {
 }
 
 TEST_F(MainTest, AnErrorWithThePoundKeyHeldOpensTheSupportScreen) {
+  // The support screen draws with the pictures that the boot loads.
+  BootToTitle(driver);
   // A screen does not see keys that were held before it opened.
   FormManager::GetInstance().ChangeCurrentForm(std::make_shared<FailingForm>(3));
   driver.UntilForm("FailingForm");
