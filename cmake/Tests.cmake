@@ -78,3 +78,11 @@ if(TARGET orvanta)
                        ENVIRONMENT "SDL_VIDEODRIVER=x11;DISPLAY=;WAYLAND_DISPLAY="
                        PASS_REGULAR_EXPRESSION "^orvanta: no display is available[^\n]*[|]1\n$")
 endif()
+
+# Scripts for the driver, each on a fresh data folder.
+if(TARGET orvanta-drive)
+  set(drive $<TARGET_FILE:orvanta-drive>)
+  # Only the first start on a folder asks for the terms of use.
+  set(check [=[dir=$(mktemp -d) && printf 'until-text Agree\nclick-text Agree\nuntil-form TitleForm\n' | "$0" --no-pixels --data-dir "$dir" >/dev/null && printf 'until-form TitleForm\n' | "$0" --no-pixels --data-dir "$dir"; status=$?; rm -rf "$dir"; exit $status]=])
+  add_test(NAME Scenario.ASecondStartSkipsTheTerms COMMAND sh -c "${check}" ${drive})
+endif()
