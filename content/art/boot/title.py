@@ -5,7 +5,7 @@ behind, and a beach on the right where the leader and two creatures come to stan
 """
 from tools.content.art import *
 
-SKY_HEIGHT = 720
+SKY_HEIGHT = 1000  # Down to 520 below the horizon of a 240-high view, for tall windows.
 ISLAND_TOP, ISLAND_HEIGHT = 104, 136
 CLOUDS = [(150, 22), (112, 16), (80, 12)]  # Width and height of each layer; the code drifts the narrow ones faster.
 
