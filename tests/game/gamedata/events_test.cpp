@@ -166,5 +166,21 @@ TEST_F(Events, ATutorialStopsAtItsFirstDelay) {
   EXPECT_TRUE(queue.IsEmpty());
 }
 
+TEST_F(Events, AnEventSavedDuringItsDelayGoesOnAfterLoading) {
+  // News, a delay of 3, news.
+  DelayEvent ev(Event(12, "0 0 3 2 2 0 2 1 3 2 2 0").id_);
+  EXPECT_TRUE(FixEvent::ExeEvent(ev, true));
+  EXPECT_EQ(FixEvent::ExeEvent(ev, true), nullptr);
+  EXPECT_EQ(FixEvent::ExeEvent(ev, true), nullptr);
+  ByteArrayOutputStream os;
+  ev.Save(os);
+  DelayEvent loaded;
+  ByteArrayInputStream in(os.ToByteArray());
+  loaded.Load(in);
+  EXPECT_EQ(FixEvent::ExeEvent(loaded, true), nullptr);
+  EXPECT_TRUE(FixEvent::ExeEvent(loaded, true));
+  EXPECT_EQ(Steps(loaded), "-");
+}
+
 }  // namespace
 }  // namespace orvanta::data
