@@ -55,8 +55,14 @@ int VomelBase::ConnectPaymemtMoney(int mode, const Vector<PaymentDataRecord>& re
     ConnectAsync(CURRENCY_SCRIPT + MakeQuery("startUpSync", "1"), body, QUEUED_TRIES, NO_LIMIT);
     return NO_ANSWER;
   }
-  // The purchases that pay for a spending must be known before it.
-  if (mode == MODE_USE) ExecuteConnectTask();
+  // The purchases that pay for a spending must be known before it; without them the spending is still reported.
+  if (mode == MODE_USE) {
+    try {
+      ExecuteConnectTask();
+    } catch (const Exception& e) {
+      Log::Info(e);
+    }
+  }
   for (int tries = 0; tries < CONNECT_TRY[mode]; ++tries) {
     try {
       return ResultOf(Connect(CURRENCY_SCRIPT, body));
@@ -69,14 +75,22 @@ int VomelBase::ConnectPaymemtMoney(int mode, const Vector<PaymentDataRecord>& re
 }
 
 bool VomelBase::ReportPayment(int mode, const Vector<PaymentDataRecord>& records, bool async) {
-  if (!async && !IApplication::GetCurrentApp()->CheckUiThread()) {
-    const int result = ConnectPaymemtMoney(mode, records, false);
-    if (result == ACCEPTED) return true;
-    if (mode == MODE_ADD && (result == REFUSED || result == REFUSED_AGAIN)) throw IllegalPurchaseException();
+  int result = FAILED;
+  try {
+    if (!async && !IApplication::GetCurrentApp()->CheckUiThread()) result = ConnectPaymemtMoney(mode, records, false);
+  } catch (const Exception& e) {
+    Log::Info(e);
   }
-  const bool queued = ConnectPaymemtMoney(mode, records, true) == NO_ANSWER;
-  if (queued) SaveQuietly();
-  return queued && async;
+  if (result == ACCEPTED) return true;
+  if (mode == MODE_ADD && (result == REFUSED || result == REFUSED_AGAIN)) throw IllegalPurchaseException();
+  try {
+    const bool queued = ConnectPaymemtMoney(mode, records, true) == NO_ANSWER;
+    if (queued) SaveQuietly();
+    return queued && async;
+  } catch (const Exception& e) {
+    Log::Info(e);
+    return false;
+  }
 }
 
 bool VomelBase::AddPaymentMoney(const String& productId, const String& orderCode, const String& purchaseToken,
@@ -95,7 +109,12 @@ bool VomelBase::UsePaymentMoney(int useAmount, int action, bool async) {
 int VomelBase::GetPaymentMoney() {
   PaymentDataRecord query("get_order", "get_product", 0, 0);
   query.SetSendFlags(true);
-  return ConnectPaymemtMoney(MODE_QUERY, {query}, false);
+  try {
+    return ConnectPaymemtMoney(MODE_QUERY, {query}, false);
+  } catch (const Exception& e) {
+    Log::Info(e);
+    return FAILED;
+  }
 }
 
 std::optional<String> VomelBase::VerificationReceipt(const String& productId, const String& orderCode,
