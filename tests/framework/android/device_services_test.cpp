@@ -79,6 +79,15 @@ TEST(DeviceServicesTest, TheDesktopClaimsNothingThatItCannotDo) {
   EXPECT_EQ(VomelPlugin::GetClockTime(), JSystem::CurrentTimeMillis());
   EXPECT_EQ(VomelPlugin::GetStatusBarHeight(), 0);
   EXPECT_NE(VomelPlugin::GetStatusBarPosition(), 0);
+  EXPECT_EQ(VomelPlugin::GetGCMRegistrationId(), std::nullopt);
+  EXPECT_EQ(VomelPlugin::GetInstallReferrer(), std::nullopt);
+  EXPECT_EQ(VomelPlugin::GetInstallReferrer(String("id")), std::nullopt);
+  EXPECT_FALSE(VomelPlugin::IsInstalledApplication("com.example.other"));
+  EXPECT_TRUE(VomelPlugin::GetNotificationData().IsEmpty());
+  VomelPlugin::Vibrator({0, 100});
+  VomelPlugin::Fullscreen(true);
+  EXPECT_TRUE(VomelPlugin::IsFullscreen()) << "the flag is only remembered";
+  VomelPlugin::Fullscreen(false);
 
   EXPECT_FALSE(VomelPlugin::OpenUrl("https://example.test/")) << "there is no visible window";
   AppPlugin::LaunchMailer("Subject", "Text");
