@@ -53,6 +53,8 @@ TEST(MeasureTextThreadTest, WorkersMeasureSideBySide) {
 class LabelTest : public testing::Test {
  protected:
   LabelTest() { NextFrame(); }
+  /// Whether pixels are drawn outlives the engine.
+  ~LabelTest() override { gpu::SetPixelsEnabled(true); }
 
   static void NextFrame() {
     gpu::BeginFrame();
