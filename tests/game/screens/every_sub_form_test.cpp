@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/app/form_manager.h"
+#include "game/gamedata/news.h"
 #include "game/screens/sub/common/new_game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
@@ -32,6 +33,36 @@ const std::vector<Opening>& OverTheTitle() {
   return openings;
 }
 
+const std::vector<Opening>& OverTheIsland() {
+  static const std::vector<Opening> openings = {
+      {TYPE_TALK, [] { return MakeTalkForm(0, SPEAKER_OF_TALK, 0); }},
+      {TYPE_SYSTEM_MENU,
+       [] {
+         return CreateSystemMenu({60, 40});
+       }},
+      {TYPE_ENEMY_MENU,
+       [] {
+         return CreateEnemyMenu({60, 40});
+       }},
+      {TYPE_ACTION_MENU,
+       [] {
+         return CreateActionMenu({60, 40});
+       }},
+      {TYPE_ITEM_MENU,
+       [] {
+         return CreateItemMenu({60, 40});
+       }},
+      {TYPE_INFO_MENU,
+       [] {
+         return CreateInfoMenu({60, 40});
+       }},
+      {TYPE_MANUAL, [] { return CreateManual(); }},
+      {TYPE_SAVE, [] { return CreateSave(); }},
+      {TYPE_NEWS, [] { return MakeNews((*apdat().newsList_.begin()).id_, ""); }},
+  };
+  return openings;
+}
+
 class EverySubFormTest : public TitleTest, public testing::WithParamInterface<Opening> {};
 
 TEST_P(EverySubFormTest, OpensRunsAndDrawsCleanly) {
@@ -46,9 +77,23 @@ TEST_P(EverySubFormTest, OpensRunsAndDrawsCleanly) {
   EXPECT_TRUE(driver.UntranslatedTexts().empty()) << *driver.UntranslatedTexts().begin();
 }
 
+class EveryIslandSubFormTest : public GameTest, public testing::WithParamInterface<Opening> {};
+
+TEST_P(EveryIslandSubFormTest, OpensRunsAndDrawsCleanly) {
+  const SubFormPtr form = GetParam().make();
+  ASSERT_EQ(form->type_, GetParam().type);
+  FormManager::GetInstance().Push(form);
+  driver.Frames(10);
+  for (const char* key : {"down", "up", "right", "left"}) driver.Key(key);
+  driver.Frames(5);
+  EXPECT_EQ(driver.Stats().caughtErrors, 0);
+  EXPECT_TRUE(driver.UntranslatedTexts().empty()) << *driver.UntranslatedTexts().begin();
+}
+
 std::string KindName(const testing::TestParamInfo<Opening>& info) { return std::string(KindOf(info.param.type).name); }
 
 INSTANTIATE_TEST_SUITE_P(OverTheTitle, EverySubFormTest, testing::ValuesIn(OverTheTitle()), KindName);
+INSTANTIATE_TEST_SUITE_P(OverTheIsland, EveryIslandSubFormTest, testing::ValuesIn(OverTheIsland()), KindName);
 
 }  // namespace
 }  // namespace orvanta

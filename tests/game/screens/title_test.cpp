@@ -8,6 +8,7 @@
 #include "game/gameutil/texts.h"
 #include "game/screens/boot/title_form.h"
 #include "game/screens/sub/common/new_game_form.h"
+#include "game/state/player.h"
 #include "game/state/save_slots.h"
 #include "game/view/game_view.h"
 #include "support/game_test.h"
@@ -94,6 +95,31 @@ TEST_F(TitleScreenTest, TheSlotPanelListsDateNameAndMoneyOfEveryRecord) {
   driver.ExpectText("Coralby");
   driver.ExpectText("Reefside");
   driver.ExpectText("23:50");
+}
+
+TEST_F(TitleScreenTest, ContinuesEachOfTheFourRecords) {
+  for (const int slot : {0, 1}) {
+    SetUpNewGame({.slot = slot, .islandName = slot == 0 ? "Palmhaven" : "Coralby"});
+    apdat().SaveGame(false);
+    apdat().SaveGame(true);
+  }
+  apdat().save_.reset();
+  OpenSlots();
+  for (const int slot : {0, 1}) {
+    for (const int row : {TitleForm::SAVE_TYPE_AUTO, TitleForm::SAVE_TYPE_MANUAL}) {
+      if (title().GetSelectedSlot() != slot) driver.Key("left");
+      if (title().GetSelectedSaveType() != row) driver.Key("up");
+      driver.ExpectText(slot == 0 ? "Palmhaven" : "Coralby");
+      driver.Key("select");
+      if (row == TitleForm::SAVE_TYPE_MANUAL) driver.ClickText("Continue");
+      driver.UntilForm("GameForm");
+      EXPECT_EQ(player().islandName_, slot == 0 ? "Palmhaven" : "Coralby");
+      EXPECT_EQ(AppData::currentSaveSlot_, slot);
+      FormManager::GetInstance().ChangeCurrentForm(apdat().frmTitle_);
+      driver.UntilForm("TitleForm");
+      OpenSlots();
+    }
+  }
 }
 
 TEST_F(TitleScreenTest, DeletingAManualSaveOnlyEmptiesItsDate) {
