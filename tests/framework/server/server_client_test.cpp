@@ -306,6 +306,15 @@ TEST_F(ServerThreadTest, TheLineupDrawsOnlySoundAdverts) {
   EXPECT_EQ(lineup.Write(), (Bytes{0, 3, 0, 0, 2}));
 }
 
+TEST_F(ServerThreadTest, OnlyAWebAddressGoesToTheBrowserAndTheRestToTheStore) {
+  const auto link = [](const char* given) { return LineupData(2, String("Ad@") + given + "@_b@0@0,1").GetURL(); };
+  EXPECT_EQ(link("https://example.org/a"), "https://example.org/a");
+  EXPECT_EQ(link("http://example.org/"), "http://example.org/");
+  for (const char* other : {"com.maker.game", "javascript:go('http://example.org/')", "HTTPS://example.org/"}) {
+    EXPECT_THAT(link(other).ToUtf8(), StartsWith(std::string("market://details?id=") + other + "&referrer=")) << other;
+  }
+}
+
 TEST_F(ServerThreadTest, PageViewsWaitInOrderUntilTheServiceAnswers) {
   const auto stored = [] { return platform::Preferences::GetInstance().GetString("_AnalyticsTracker"); };
   AnalyticsTracker::TrackPageView(false, "game", {"en", "a b"});
