@@ -1,0 +1,56 @@
+#include "drive/game/fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "drive/game/game_commands.h"
+#include "game/gameutil/random.h"
+#include "game/island/map.h"
+#include "game/island/map_chip.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+using FixtureTest = RulesTest;
+
+int Value(const std::string& name) { return std::stoi(GetGameValue(name)); }
+
+TEST_F(FixtureTest, EachStageIsFurtherOnThanTheOneBefore) {
+  SetUpFixture(Stage::Early);
+  const int startingBuildings = Value("buildings");
+  EXPECT_EQ(Value("year"), 1);
+  EXPECT_EQ(Value("companions"), 1);
+
+  SetUpFixture(Stage::Middle);
+  EXPECT_EQ(Value("year"), 2);
+  EXPECT_GT(Value("buildings"), startingBuildings);
+  EXPECT_EQ(Value("party"), Player::FORCE_MAX);
+  EXPECT_EQ(Value("masters"), 1);
+
+  SetUpFixture(Stage::Late);
+  EXPECT_EQ(Value("year"), Player::GAME_END_YEAR);
+  EXPECT_EQ(Value("companions"), Player::ENEMY_BOX_MAX);
+  EXPECT_EQ(Value("residents"), Value("houses"));  // The leader's house included.
+  EXPECT_EQ(Value("masters"), 5);
+  EXPECT_TRUE(player().CheckEventFlag(Player::FLAG_GACHA_OK));
+  EXPECT_FALSE(player().CheckEventFlag(Player::FLAG_ENDING));
+  // Nothing is left to build on.
+  const Map& home = *player().GetHomeMap();
+  for (int y = 0; y < home.GetHeightNum(); ++y) {
+    for (int x = 0; x < home.GetWidthNum(); ++x) {
+      EXPECT_FALSE(home.At(x, y).CheckBuild(&home.housePos_[0]->GetModel())) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(FixtureTest, TheSameSeedGivesTheSameGame) {
+  Randomize(9);
+  SetUpFixture(Stage::Late);
+  const Bytes first = apdat().SerializeGame();
+  Randomize(9);
+  SetUpFixture(Stage::Late);
+  EXPECT_EQ(apdat().SerializeGame(), first);
+}
+
+}  // namespace
+}  // namespace orvanta
