@@ -16,7 +16,6 @@ Point Human::MoveStartWorld(int, int, int, int) { Unwritten("Human::MoveStartWor
 Vector<Point> Human::MoveStartWorld(Point, Point, int, int) { Unwritten("Human::MoveStartWorld"); }
 void Human::Smooth(Vector<Point>&, int, int) { Unwritten("Human::Smooth"); }
 
-std::optional<CommandResult> human_script::RunRest(Human&, Command&, int) { return std::nullopt; }
 std::optional<CommandResult> human_script::RunTravel(Human&, Command&) { return std::nullopt; }
 std::optional<CommandResult> human_script::RunVisit(Human&, Command&) { return std::nullopt; }
 
