@@ -8,3 +8,6 @@ tabs = Sprites(2, size=(53, 20), label="build tab")
 # 0 and 1: a cell of the upper two rows, plain and selected. 2 and 3: the same for the last row.
 cells = Sprites(4, size=(78, 54), label="build cell")
 COM.animation(2, "RESCOM_SEB_BUILD_UI", lines=[[*tabs, *cells]])
+
+# The swap tool in its cell: two buildings with crossed arrows between them, drawn from 1, 5 of the cell.
+COM.animation(75, "RESCOM_SEB_MAPCHIP_CHANGE", size=(70, 42))

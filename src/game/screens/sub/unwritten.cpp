@@ -7,12 +7,11 @@
 namespace orvanta {
 
 SubFormPtr CreateAreaSelect(MapChip&) { Unwritten("CreateAreaSelect"); }
-SubFormPtr CreateBuild() { Unwritten("CreateBuild"); }
-SubFormPtr CreateChipInfo(MapChip&) { Unwritten("CreateChipInfo"); }
 SubFormPtr CreateResearch() { Unwritten("CreateResearch"); }
 SubFormPtr CreateBattleEdit(int) { Unwritten("CreateBattleEdit"); }
 SubFormPtr CreateCaptureEvent(EnemyPtr) { Unwritten("CreateCaptureEvent"); }
 SubFormPtr CreateClearPoint() { Unwritten("CreateClearPoint"); }
+SubFormPtr CreatePointCheckDialog(int) { Unwritten("CreatePointCheckDialog"); }
 SubFormPtr CreateConfig() { Unwritten("CreateConfig"); }
 SubFormPtr CreateEnemyGoodBay(int) { Unwritten("CreateEnemyGoodBay"); }
 SubFormPtr CreateEnemyList() { Unwritten("CreateEnemyList"); }
