@@ -47,8 +47,8 @@ constexpr int BROWN = Graphics::GetColorOfRGB(134, 92, 72);
 constexpr int BLUE = Graphics::GetColorOfRGB(0, 132, 255);
 constexpr int GRAY = Graphics::GetColorOfRGB(128, 128, 128);
 /// The parameters in the order in which they are shown.
-constexpr std::array<int, 4> PARAM_ORDER = {ChipModel::PARAM_CIVILIZATION, ChipModel::PARAM_ENERGY, ChipModel::PARAM_SEE,
-                                            ChipModel::PARAM_AT_HOME};
+constexpr std::array<int, 4> PARAM_ORDER = {ChipModel::PARAM_CIVILIZATION, ChipModel::PARAM_ENERGY,
+                                            ChipModel::PARAM_SEE, ChipModel::PARAM_AT_HOME};
 constexpr int ENGLISH_FONT = 10;
 
 void Text(Graphics& g, const String& text, int x, int y, int color, int anchor = Graphics::ANCHOR_DEFAULT) {
@@ -344,7 +344,8 @@ void ChipInfoForm::DrawUpperPanel(Graphics& g) {
     g.SetColor(stocked ? Graphics::GetColorOfRGB(246, 171, 109) : Graphics::GetColorOfRGB(216, 192, 184));
     g.FillRect(x, 79, 15, 15);
     if (!stocked) continue;
-    if (const data::Harvest* goods = apdat().harvestList_.Find(building().shopHarvest_[i])) goods->DrawIcon(g, x - 2, 79);
+    if (const data::Harvest* goods = apdat().harvestList_.Find(building().shopHarvest_[i]))
+      goods->DrawIcon(g, x - 2, 79);
   }
 }
 
@@ -403,10 +404,14 @@ void ChipInfoForm::DrawButtons(Graphics& g) {
   const bool action = HasAction(model());
   if (rebuild && action) {
     DrawCommand(g, ActionCaption(model()), 71, 155,
-                {.anchor = Graphics::ANCHOR_CENTER, .active = selectX_ == 0, .cursor = selectX_ == 0,
+                {.anchor = Graphics::ANCHOR_CENTER,
+                 .active = selectX_ == 0,
+                 .cursor = selectX_ == 0,
                  .touch = Drug(GameView::VALUE_SELECT_X + 0)});
     DrawCommand(g, "改築する", 151, 155,
-                {.anchor = Graphics::ANCHOR_CENTER, .active = selectX_ == 1, .cursor = selectX_ == 1,
+                {.anchor = Graphics::ANCHOR_CENTER,
+                 .active = selectX_ == 1,
+                 .cursor = selectX_ == 1,
                  .touch = Drug(GameView::VALUE_SELECT_X + 1)});
   } else if (rebuild || action) {
     DrawCommand(g, rebuild ? String("改築する") : ActionCaption(model()), 111, 155,
