@@ -150,5 +150,8 @@ class TableTest(ContentTest):
     def test_install_names_every_language(self):
         self.write("tables/install.toml", '[harbour]\nid = 0\nmedals = 5\ngame = 1\nfree = true\n'
                                           'names = ["港町", "Harbour"]\nstore_ids = ["org.a", "org.a"]')
+        self.assertIn('harbour.game: declare its icon with INSTALL_BONUS.picture_file("gm1.png"',
+                      self.failure(bonuses.install))
+        self.write("art/a.py", 'INSTALL_BONUS.picture_file("gm1.png", size=(4, 4))')
         self.build(bonuses.install)
         self.assertEqual(self.entries("xls")["install.txt"].decode(), "0\t5\t1\t1\t2|港町|Harbour\t2|org.a|org.a")

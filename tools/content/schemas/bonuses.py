@@ -15,3 +15,9 @@ install = Table("install", ids=DENSE, columns=dict(
     names=PipeList(size=2),
     store_ids=PipeList(size=2),
 ))
+
+
+@install.row_rule
+def icon_is_there(row, content):
+    if f"gm{row.game}.png" not in art.INSTALL_BONUS.files:
+        yield row.fault("game", f'declare its icon with INSTALL_BONUS.picture_file("gm{row.game}.png", ...)')
