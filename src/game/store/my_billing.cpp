@@ -14,9 +14,16 @@ MyBilling& MyBilling::GetInstance() {
 
 void MyBilling::NewGame(bool /*take*/) {
   const platform::Settings::Unlocks& unlocks = platform::Settings::Get().unlocks;
-  if (unlocks.fastSpeed) player().EventFlagOn(Player::FLAG_HIGH_SPEED);
-  if (unlocks.autoBattle) player().EventFlagOn(Player::FLAG_AUTO_BATTLE_OK);
-  if (unlocks.eventCapture) player().EventFlagOn(Player::FLAG_CAPTURE_EVENT_GROUP);
+  bool delivered = false;
+  for (const auto& [listed, flag] : {std::pair(unlocks.fastSpeed, Player::FLAG_HIGH_SPEED),
+                                     std::pair(unlocks.autoBattle, Player::FLAG_AUTO_BATTLE_OK),
+                                     std::pair(unlocks.eventCapture, Player::FLAG_CAPTURE_EVENT_GROUP)}) {
+    if (!listed || player().CheckEventFlag(flag)) continue;
+    player().EventFlagOn(flag);
+    delivered = true;
+  }
+  // Like a delivery, it lasts at once, also when this game is never saved.
+  if (delivered) apdat().SaveSystem();
 }
 
 void MyBilling::SerializeV3HikitsugiConsumeInfo(OutputStream& os) const { StreamUtil::WriteInt(os, 0); }
