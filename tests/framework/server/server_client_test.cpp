@@ -251,6 +251,24 @@ TEST_F(ServerThreadTest, SimpleCallsHaveTheirForms) {
             "mode=set&file=fr&ver=2&hash=-9&pid=25&userid=user-1&pkg=" + package_ + "texte");
 }
 
+TEST_F(ServerThreadTest, AfterAPauseTheClockAsksAgainUntilTheServerAnswersOrHasNoClock) {
+  LogIn();
+  std::atomic<int> asked = 0;
+  server_.On("time.php", [&](const SeenRequest&) {
+    return ++asked == 1 ? ServerReply{"", 500} : ServerReply{"OK\n1900000000000"};
+  });
+  ClockTime::UpdateServerTime();
+  driver_->Until([&] { return ClockTime::GetTime() >= 1'900'000'000'000; }, "the second answer");
+  EXPECT_EQ(asked, 2);
+  driver_->Frames(20);  // The refresh ends just after the clock is set.
+
+  server_.On("time.php", [](const SeenRequest&) { return ServerReply{"", 404}; });
+  ClockTime::UpdateServerTime();
+  driver_->Until([&] { return server_.Seen("time.php").size() == 3; }, "the third question");
+  driver_->Frames(400);
+  EXPECT_EQ(server_.Seen("time.php").size(), 3U) << "a missing clock is not asked again";
+}
+
 TEST_F(ServerThreadTest, CurrencyReportsAreAcceptedRefusedOrQueued) {
   LogIn();
   server_.On("virtual_currency.php", "OK\nhello");
