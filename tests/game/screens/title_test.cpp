@@ -64,6 +64,20 @@ TEST_F(TitleScreenTest, TheIntroRunsToTheMenuOrIsSkipped) {
   driver.ExpectText("Start");
 }
 
+TEST_F(TitleScreenTest, TheRankingBannerShowsTheWeekOnlyWhenTheBootGotIt) {
+  SkipIntro();
+  EXPECT_FALSE(driver.HasText("The top score now"));
+  apdat().rankInfo_ = RankInfo{98765, 3, 500};
+  sys().lngs[SYSSAVEL_HIGHSCORE] = 4321;
+  driver.Frames(2);
+  driver.ExpectText("98,765");
+  driver.ExpectText("No. 3");
+  driver.ExpectText("4,321");
+  apdat().rankInfo_ = RankInfo{98765, 0, 500};
+  driver.Frames(2);
+  driver.ExpectText("below No. 500");
+}
+
 TEST_F(TitleScreenTest, KeysWorkTheSlotPanelAndBackLeavesIt) {
   OpenSlots();
   EXPECT_EQ(title().GetSelectedSaveType(), TitleForm::SAVE_TYPE_MANUAL);
