@@ -1,5 +1,6 @@
 #include "game/gamedata/table_set.h"
 
+#include <algorithm>
 #include <map>
 
 #include "framework/core/encrypter.h"
@@ -7,13 +8,19 @@
 #include "framework/core/jar_inflater.h"
 #include "framework/core/property.h"
 #include "framework/core/record_store.h"
+#include "game/gamedata/area.h"
 #include "game/gamedata/character.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/consumables.h"
+#include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/equip.h"
+#include "game/gamedata/fix_event.h"
+#include "game/gamedata/install.h"
+#include "game/gamedata/island.h"
 #include "game/gamedata/research.h"
 #include "game/gamedata/survival.h"
+#include "game/gamedata/trophy.h"
 #include "game/gamedata/world_chip_model.h"
 #include "game/state/save_slots.h"
 #include "own_rows.h"
@@ -67,6 +74,19 @@ TEST_F(TableSet, TheShippedTablesLoad) {
   for (const Enemy& species : app.enemyList_) EXPECT_LE(species.growStart_, species.growEnd_);
   for (const ChipModel& model : app.chipModel_) EXPECT_TRUE(!model.IsHouseChip() || model.houseHealPow_ >= 3);
   for (const Research& project : app.researchList_) EXPECT_FALSE(project.info_.LastElement().explain_.IsEmpty());
+  for (const Island& island : app.islandList_) EXPECT_EQ(island.investEnvent_.Size(), Island::INVEST_TYPE_END);
+  for (const Course& course : app.courseList_) EXPECT_FALSE(course.battleGroup_.IsEmpty());
+  for (const Trophy& trophy : app.trophyList_) EXPECT_EQ(trophy.term_.Size(), 2);
+  for (const Install& bonus : app.installList_) EXPECT_EQ(bonus.appID_.Size(), 2);
+  // Every course knows its area, and every area its island.
+  for (const Area& area : app.areaList_) {
+    EXPECT_GE(area.islandIndex_, 0);
+    for (const Course* course : area.GetOpenCourse()) EXPECT_EQ(course->GetArea(), &area);
+  }
+  int homes = 0;
+  for (const Island& island : app.islandList_) homes += island.IsHome() ? 1 : 0;
+  EXPECT_EQ(homes, 1);
+  for (const FixEvent& event : app.eventList_) EXPECT_TRUE(event.oneLimit_ == YES || event.oneLimit_ == NO);
 }
 
 TEST_F(TableSet, RowsLieAtTheirIdsAndTextsAreCut) {
