@@ -23,6 +23,11 @@ String TellListener(String line) {
 
 String ImageLabel(const String& imageName) { return imageName.IsEmpty() ? "unknown" : imageName; }
 
+/// The error's name, then ":" and the text when there is one.
+String GetThrowableLog(const String& text, const std::exception& t) {
+  return text.IsEmpty() ? GetThrowableName(t) : GetThrowableName(t) + ":" + text;
+}
+
 }  // namespace
 
 void Println(const String& text) {
@@ -35,7 +40,7 @@ String Info(const String& text) {
 }
 
 String Info(const String& text, const std::exception& t) {
-  String line = Info(text.IsEmpty() ? GetThrowableName(t) : GetThrowableName(t) + ":" + text);
+  String line = Info(GetThrowableLog(text, t));
   Info(t);
   return line;
 }
