@@ -1,6 +1,5 @@
 #include "game/gamedata/table_set.h"
 
-#include <algorithm>
 #include <map>
 
 #include "framework/core/encrypter.h"
