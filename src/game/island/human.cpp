@@ -100,7 +100,7 @@ int RecordLength(int opcode) {
 }
 
 void CheckRange(bool ok, const char* what) {
-  if (!ok) throw IOException(String("A person's ") + what + " is out of range.");
+  if (!ok) throw IllegalFileException(String("A person's ") + what + " is out of range.");
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+#include "game/island/human.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/core/exceptions.h"
+#include "framework/core/property.h"
+#include "framework/core/streams.h"
+#include "game/gameutil/isometric.h"
+#include "game/gameutil/maths.h"
+#include "game/island/map.h"
+#include "game/state/app_data.h"
+#include "game/state/player.h"
+#include "game/state/save_slots.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+class HumanTest : public RulesTest {
+ protected:
+  /// A resident on the home island, away from everybody's queue.
+  static HumanPtr Stranger() {
+    auto human = std::make_shared<Human>(Human::TYPE_RESIDENT, player().human_->characterIndex_);
+    human->SetMap(player().GetHomeMap());
+    human->SetPosition(player().human_->GetPosition(), DIR_UP);
+    return human;
+  }
+
+  static HumanPtr Reload(const Human& human) {
+    ByteArrayOutputStream out;
+    human.Save(out);
+    ByteArrayInputStream in(std::move(out).ToByteArray());
+    auto loaded = std::make_shared<Human>();
+    loaded->Load(in);
+    return loaded;
+  }
+};
+
+TEST_F(HumanTest, ASavedPersonResumesItsCommandInItsPhase) {
+  Human& leader = *player().human_;
+  leader.ClearScript();
+  leader.AddCommand({Human::SCR_WORK, 17, 0});
+  leader.AddCommandHarvest(Player::POINT_WOOD, 125, -1, 2);
+  (*leader.script_.Head())[2] = 1;
+  leader.workX_ = 3;
+  leader.workArea_[0][2] = 0;
+  leader.moveHP_ = 9;
+
+  const HumanPtr loaded = Reload(leader);
+  loaded->DeserializeFinal();
+  EXPECT_EQ(loaded->id_, leader.id_);
+  EXPECT_EQ(loaded->map_, player().GetHomeMap());
+  EXPECT_EQ(loaded->GetPosition(), leader.GetPosition());
+  EXPECT_EQ(loaded->moveHP_, 9);
+  EXPECT_EQ(loaded->workX_, 3);
+  EXPECT_EQ(loaded->workArea_[0][2], 0);
+  ASSERT_EQ(loaded->script_.Size(), 2);
+  EXPECT_EQ(loaded->script_[0], (Command{Human::SCR_WORK, 17, 1}));
+  EXPECT_EQ(loaded->script_[1], (Command{Human::SCR_HARVEST, Player::POINT_WOOD, 125, -1, 2, 0}));
+}
+
+TEST_F(HumanTest, ALoadFailsOnAKindOrACommandThatCannotBe) {
+  const HumanPtr human = Stranger();
+  human->type_ = Human::TYPE_END;
+  EXPECT_THROW(Reload(*human), IllegalFileException);
+
+  human->type_ = Human::TYPE_RESIDENT;
+  human->AddCommand({Human::SCR_MOVE_ROUTE, 10, 10});
+  EXPECT_THROW(Reload(*human), IllegalFileException);
+}
+
+TEST_F(HumanTest, InstantCommandsRunTogetherAndAWaitHoldsTheRest) {
+  const HumanPtr human = Stranger();
+  human->AddCommandState(Human::STATE_WORK);
+  human->AddCommandHide(0);
+  human->AddCommandWait(3);
+  human->AddCommandState(Human::STATE_HOME);
+
+  EXPECT_TRUE(human->Script(0));
+  EXPECT_EQ(human->state_, Human::STATE_WORK);
+  EXPECT_FALSE(human->Visible());
+  EXPECT_TRUE(human->Script(0));
+  EXPECT_EQ(human->state_, Human::STATE_WORK);
+  // The third update ends the wait, and runs what follows in the same update.
+  EXPECT_TRUE(human->Script(0));
+  EXPECT_EQ(human->state_, Human::STATE_HOME);
+  EXPECT_TRUE(human->script_.IsEmpty());
+}
+
+TEST_F(HumanTest, ARemovalEndsTheUpdateAndDropsWhatFollows) {
+  const HumanPtr human = Stranger();
+  human->AddCommandRemove();
+  human->AddCommandState(Human::STATE_WORK);
+  EXPECT_FALSE(human->Update(0));
+  EXPECT_NE(human->state_, Human::STATE_WORK);
+}
+
+TEST_F(HumanTest, TurningAboutPassesASideAndPauses) {
+  const HumanPtr human = Stranger();
+  human->dir_ = DIR_UP;
+  human->AddCommandRotate(DIR_DOWN);
+  human->Script(0);
+  EXPECT_EQ(human->dir_, DIR_RIGHT);
+  human->Script(0);
+  EXPECT_EQ(human->dir_, DIR_RIGHT);
+  human->Script(0);
+  EXPECT_EQ(human->dir_, DIR_DOWN);
+  EXPECT_TRUE(human->script_.IsEmpty());
+}
+
+TEST_F(HumanTest, WalksAreLegsThatEndAFrameLate) {
+  const HumanPtr human = Stranger();
+  const Point start = human->GetPosition();
+  EXPECT_FALSE(human->Move(static_cast<float>(start.x + 10), static_cast<float>(start.y), 0));
+  EXPECT_FLOAT_EQ(human->vx_, Human::DEFAULT_SPEED);
+  // A target closer than half a pixel counts as reached, and the person stays where it is.
+  EXPECT_TRUE(human->Move(human->x_ + 0.4F, human->y_, 0));
+  EXPECT_TRUE(human->Move(-2.5F, 2.5F, -1));
+  EXPECT_EQ(human->drawX_, -3);
+  EXPECT_EQ(human->drawY_, 3);
+
+  EXPECT_EQ(Human::GetDirect(0, 0, 30, 15), DIR_RIGHT);
+  EXPECT_EQ(Human::GetDirect(0, 0, -30, 15), DIR_DOWN);
+  EXPECT_EQ(Human::GetDirect(0, 0, 0, 0), DIR_UP);
+}
+
+TEST_F(HumanTest, ARouteWalkEndsOnItsGoalAndAWalkToWhereOneStandsIsNone) {
+  const HumanPtr human = Stranger();
+  const Point here = human->GetPosition();
+  EXPECT_EQ(human->MoveStart(here.x, here.y - Human::humanMoveOffset_), here);
+  EXPECT_TRUE(human->script_.IsEmpty());
+
+  const Point cell = GetCellLocation(here.x, here.y);
+  const Point goal = GetCellCenter(cell.x + 2, cell.y);
+  EXPECT_EQ(human->MoveStart(goal.x, goal.y), (Point{goal.x, goal.y + Human::humanMoveOffset_}));
+  EXPECT_FALSE(human->script_.IsEmpty());
+}
+
+TEST_F(HumanTest, TheIdCounterIsLeftAtAnIdThatNobodyHas) {
+  Vector<int>& ints = apdat().save_->ints;
+  ints[SAVEI_HUMAN_COUNT] = player().human_->id_;
+  const HumanPtr human = Stranger();
+  EXPECT_EQ(human->id_, player().human_->id_);
+  EXPECT_NE(ints[SAVEI_HUMAN_COUNT], player().human_->id_);
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,127 @@
+#include "game/screens/main/game_form.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/core/property.h"
+#include "framework/host/touch_event.h"
+#include "game/app/form_manager.h"
+#include "game/island/human.h"
+#include "game/island/map.h"
+#include "game/screens/sub/sub_form.h"
+#include "game/screens/sub/sub_forms.h"
+#include "game/state/app_data.h"
+#include "game/state/player.h"
+#include "game/state/save_slots.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+class GameFormTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    // No event interrupts the island here.
+    apdat().eventList_.Clear();
+    driver.Frames(10);
+  }
+
+  static GameForm& game() { return *apdat().frmGame_; }
+  static int Seconds() { return apdat().save_->ints[SAVEI_SEC]; }
+  static int Elapsed(TestDriver& driver, int frames) {
+    const int before = Seconds();
+    driver.Frames(frames);
+    return Seconds() - before;
+  }
+};
+
+TEST_F(GameFormTest, TheClockRunsOnlyOnTheIslandAndTwiceAsFastInFastMode) {
+  apdat().save_->ints[SAVEI_GAME_SPEED] = 0;
+  EXPECT_EQ(Elapsed(driver, 10), 10 * GameClock::FRAME_TIME);
+  apdat().save_->ints[SAVEI_GAME_SPEED] = 1;
+  EXPECT_EQ(Elapsed(driver, 10), 20 * GameClock::FRAME_TIME);
+
+  game().DestructMode(0);
+  EXPECT_EQ(Elapsed(driver, 10), 0);
+  game().ChangeState(GameForm::STATE_MAIN);
+  driver.Post([] { game().Push(MakeDialog("x")); });
+  EXPECT_EQ(Elapsed(driver, 10), 0);
+}
+
+TEST_F(GameFormTest, AnAutosaveWaitsUntilTheIslandIsOnTopAgain) {
+  driver.Post([] {
+    game().clock_.autoSave_ = true;
+    game().Push(MakeDialog("x"));
+  });
+  driver.Frames(5);
+  EXPECT_TRUE(game().clock_.autoSave_);
+  driver.Key("select");
+  driver.Frames(5);
+  EXPECT_FALSE(game().clock_.autoSave_);
+}
+
+TEST_F(GameFormTest, ZoomKeepsTheViewsCentreAndItsLimits) {
+  MapCamera& camera = game().camera_;
+  const auto centre = [&] {
+    return Point{camera.camX_ + camera.GetGameWidth() / 2, camera.camY_ + camera.GetGameHeight() / 2};
+  };
+  const Point before = centre();
+  camera.SetScale(150);
+  EXPECT_EQ(camera.GetScale(), 150);
+  EXPECT_NEAR(centre().x, before.x, 1);
+  EXPECT_NEAR(centre().y, before.y, 1);
+  camera.SetScale(999);
+  EXPECT_EQ(camera.GetScale(), MapCamera::GetScaleMax());
+  camera.SetScale(1);
+  EXPECT_EQ(camera.GetScale(), MapCamera::GetScaleMin());
+}
+
+TEST_F(GameFormTest, APinchHasADeadZoneAroundTheNaturalSize) {
+  MapCamera& camera = game().camera_;
+  const auto pinch = [&](int change) {
+    TouchEvent e;
+    e.type = TouchEvent::TYPE_PINCH;
+    e.pinch = change;
+    game().controls_.OnTouchCamera(e);
+    return camera.GetScale();
+  };
+  EXPECT_EQ(pinch(0), 100);
+  EXPECT_EQ(pinch(20), 100);
+  EXPECT_EQ(pinch(40), 140);
+  EXPECT_EQ(pinch(100), 200);
+  EXPECT_EQ(pinch(-60), 140);
+  EXPECT_EQ(pinch(-500), MapCamera::GetScaleMin());
+}
+
+TEST_F(GameFormTest, TheCursorStaysOnTheMap) {
+  const Box view = player().GetCurrentMap()->view_;
+  game().SetCursor(view.x - 500, view.y - 500);
+  EXPECT_EQ(player().GetCursor(), (Point{view.x, view.y}));
+  game().SetCursor(view.x + view.width + 500, view.y + view.height + 500);
+  EXPECT_EQ(player().GetCursor(), (Point{view.x + view.width - 6, view.y + view.height - 6}));
+}
+
+}  // namespace
+}  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+TEST_F(GameFormTest, ResidentsAndCreaturesGoToWorkAndBringInHarvests) {
+  const auto points = [] {
+    return player().GetResearchPoint(Player::POINT_FOOD) + player().GetResearchPoint(Player::POINT_WOOD);
+  };
+  const int before = points();
+  bool worked = false;
+  for (int i = 0; i < 60 && points() <= before; ++i) {
+    driver.Frames(100);
+    for (const auto& people : apdat().humans_) {
+      for (const HumanPtr& human : people) worked = worked || human->HasWorkPos();
+    }
+  }
+  EXPECT_TRUE(worked);
+  EXPECT_GT(points(), before);
+}
+
+}  // namespace
+}  // namespace orvanta
