@@ -122,5 +122,23 @@ TEST_F(GameSaveTest, CarryOverSeedsANewGameOnlyWhenAskedFor) {
   EXPECT_EQ(player().GetMoney(), 50);
 }
 
+TEST_F(GameSaveTest, CarryOverRemembersWhichSpeciesWereMetAndWhichCaptured) {
+  Vector<data::Enemy*> others;
+  for (data::Enemy& species : apdat().enemyList_) {
+    if (species.id_ != FirstSpecies()) others.Add(&species);
+  }
+  ASSERT_GE(others.Size(), 3);
+  others[0]->isCapture_ = YES;
+  others[1]->lastFindArea_ = 0;
+  apdat().SaveNextGame();
+
+  SetUpNewGame({.takeData = true});
+  EXPECT_TRUE(others[0]->IsCaptured());
+  EXPECT_FALSE(others[0]->IsMetOutsideBattle());
+  EXPECT_FALSE(others[1]->IsCaptured());
+  EXPECT_TRUE(others[1]->IsMetOutsideBattle());
+  EXPECT_FALSE(others[2]->IsFind());
+}
+
 }  // namespace
 }  // namespace orvanta
