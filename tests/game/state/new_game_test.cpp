@@ -3,6 +3,7 @@
 #include "framework/core/property.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/research.h"
+#include "game/gamedata/trophy.h"
 #include "game/gameutil/isometric.h"
 #include "game/island/building.h"
 #include "game/island/human.h"
@@ -82,6 +83,35 @@ TEST_F(NewGameTest, WithoutAResearchBuildingTheHourAdvancesNoResearch) {
   EXPECT_FALSE(player().OneHourProcess());
   for (const data::Research& research : apdat().researchList_) EXPECT_EQ(research.progressPoint_, 0);
   EXPECT_FALSE(player().ProAutoBattle());
+}
+
+TEST_F(NewGameTest, TrophiesDueTogetherWaitInTableOrderAndLaterOnesWaitForThem) {
+  Vector<data::Trophy*> trophies;
+  for (data::Trophy& trophy : apdat().trophyList_) {
+    trophy.term_ = {data::Trophy::TERM_MONEY, 1'000'000'000};
+    trophies.Add(&trophy);
+  }
+  ASSERT_GE(trophies.Size(), 3);
+  trophies[2]->term_ = trophies[0]->term_ = {data::Trophy::TERM_MONEY, 100};
+  player().OneHourProcess();
+  EXPECT_TRUE(player().trophyEvent_.IsEmpty());
+
+  player().AddMoney(Player::MONEY_TYPE_OTHER, 100);
+  player().OneHourProcess();
+  ASSERT_EQ(player().trophyEvent_.Size(), 2);
+  EXPECT_EQ(player().trophyEvent_[0].index, trophies[0]->id_);
+  EXPECT_EQ(player().trophyEvent_[1].index, trophies[2]->id_);
+
+  trophies[1]->term_ = {data::Trophy::TERM_MONEY, 100};
+  player().OneHourProcess();
+  EXPECT_EQ(player().trophyEvent_.Size(), 2);
+  // Awarded, as the main screen does it.
+  trophies[0]->SetClearTime(1, 4);
+  trophies[2]->SetClearTime(1, 4);
+  player().trophyEvent_.Clear();
+  player().OneHourProcess();
+  ASSERT_EQ(player().trophyEvent_.Size(), 1);
+  EXPECT_EQ(player().trophyEvent_[0].index, trophies[1]->id_);
 }
 
 }  // namespace
