@@ -85,4 +85,11 @@ if(TARGET orvanta-drive)
   # Only the first start on a folder asks for the terms of use.
   set(check [=[dir=$(mktemp -d) && printf 'until-text Agree\nclick-text Agree\nuntil-form TitleForm\n' | "$0" --no-pixels --data-dir "$dir" >/dev/null && printf 'until-form TitleForm\n' | "$0" --no-pixels --data-dir "$dir"; status=$?; rm -rf "$dir"; exit $status]=])
   add_test(NAME Scenario.ASecondStartSkipsTheTerms COMMAND sh -c "${check}" ${drive})
+  # The road from an empty folder to a saved island, whose slot the next start lists.
+  set(check [=[dir=$(mktemp -d) && "$0" --no-pixels --data-dir "$dir" "$1" >/dev/null && printf 'until-form TitleForm
+key select
+click-text Start
+until-text Palmhaven
+' | "$0" --no-pixels --data-dir "$dir"; status=$?; rm -rf "$dir"; exit $status]=])
+  add_test(NAME Scenario.NewGame COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/scenarios/new-game.play)
 endif()
