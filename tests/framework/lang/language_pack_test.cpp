@@ -159,6 +159,31 @@ TEST_F(LanguagePackTest, StartsInThePackForTheLocaleWithItsSupplement) {
   EXPECT_TRUE(IsLanguageSwitch());
 }
 
+TEST_F(LanguagePackTest, AMissingTableFileLeavesTheInstalledTable) {
+  const int caught = CaughtErrorCount();
+  SetTextTable({{"海", "Sea"}});
+  Ship("xls.dat", PackArchive({{"softkey.txt", BytesOf("釣り\tAngle")}}));
+  LoadTranslateTable();
+  EXPECT_EQ(TranslateSoftLabel("釣り"), "Angle");
+  EXPECT_EQ(TranslateText("海"), "Sea");
+
+  std::filesystem::remove(assets_ / "Data/xls.dat");
+  LoadTranslateTable();
+  EXPECT_EQ(TranslateText("海\t釣り"), "Sea\tAngle");
+  EXPECT_EQ(CaughtErrorCount(), caught);
+}
+
+TEST_F(LanguagePackTest, WithoutTheFormatsTheChoiceIsMadeButNotSwitchedTo) {
+  SetLocale("fr", "CA");
+  ShipPacks();
+  std::filesystem::remove(assets_ / "Data/language_pack_format.txt");
+  Init();
+  EXPECT_EQ(Preferences().GetString("_language_pack"), "fr.csv,fr(cpy).csv");
+  EXPECT_EQ(GetLanguagePackFile(), "");
+  EXPECT_EQ(GetLanguageCode(), "en-US");
+  EXPECT_EQ(TranslateText("島"), "島");
+}
+
 TEST_F(LanguagePackTest, DropsASavedChoiceThatNoLongerHolds) {
   SetLocale("zh", "HK");
   ShipPacks("[language settings]\ncode = fr!");
