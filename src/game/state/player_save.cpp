@@ -272,7 +272,10 @@ void Player::Load(InputStream& in) {
 }
 
 void Player::LoadFinal() {
-  if (loadHumanTmpIndex_ != NONE) human_ = apdat().humans_[HUMAN_RESIDENT][loadHumanTmpIndex_];
+  if (loadHumanTmpIndex_ == NONE) return;
+  const Vector<HumanPtr>& residents = apdat().humans_[HUMAN_RESIDENT];
+  Require(residents.HasIndex(loadHumanTmpIndex_), "leader");
+  human_ = residents[loadHumanTmpIndex_];
 }
 
 }  // namespace orvanta

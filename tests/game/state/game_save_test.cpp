@@ -98,6 +98,19 @@ TEST_F(GameSaveTest, AValueOutsideItsTableFailsTheLoad) {
     fault(player());
     EXPECT_THROW(apdat().DeserializeGame(apdat().SerializeGame()), IOException) << "fault " << &fault - faults;
   }
+
+  // A leader placed after the last resident: the player's block of one game with the people of another.
+  SetUpNewGame();
+  const Bytes alone = apdat().SerializeGame();
+  player().AddMapResident(1);
+  Vector<HumanPtr>& residents = apdat().humans_[HUMAN_RESIDENT];
+  std::swap(residents[0], residents[1]);
+  Property mixed;
+  mixed.Load(apdat().SerializeGame());
+  Property other;
+  other.Load(alone);
+  mixed.bins[SAVEB_HUMAN] = other.bins[SAVEB_HUMAN];
+  EXPECT_THROW(apdat().DeserializeGame(mixed.ToByteArray()), IOException);
 }
 
 TEST_F(GameSaveTest, CarryOverSeedsANewGameOnlyWhenAskedFor) {
