@@ -49,7 +49,7 @@ bool RowHolds(const Vector<int>& row) {
   const Vector<int>& ints = app.save_->ints;
   switch (row[0]) {
     case FixEvent::TERM_AREA_CLEAR:
-      return app.areaList_[row[1]].IsSearchEnd();
+      return app.areaList_[row[1]].searchEnd_ != NO;
     case FixEvent::TERM_ARRIVE_ISLAND:
       return ArrivedAt(app.islandList_[row[1]]);
     case FixEvent::TERM_FOCUS_CAMERA:
