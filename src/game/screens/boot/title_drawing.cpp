@@ -226,7 +226,7 @@ void TitleForm::DrawObject(Graphics& g, int ofy) {
     if (object.type == OBJTYPE_CHAR) {
       if (apdat().charList_.Has(LEADER)) apdat().charList_[LEADER].Draw(g, x, y, object.seb, object.frame);
     } else if (data::Enemy* creature = apdat().enemyList_.Find(object.index)) {
-      creature->Draw(g, x, y, 0, object.seb, object.frame, true, true, false);
+      creature->Draw(g, x, y, 0, object.seb, object.frame, creature->workFlash_ > 0, true, false);
     }
   }
 }
