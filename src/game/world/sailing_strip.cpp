@@ -13,6 +13,11 @@ constexpr int SNAP = 3;
 
 }  // namespace
 
+void Player::ChangeSailingBottomState(int state) {
+  sailingBottomState_ = state;
+  sailingBottomFrame_ = 0;
+}
+
 bool Player::IsSailing() const { return sailingBottomState_ == SAILING_BOTTOM_STATE_OPEN; }
 
 void Player::SailingBottomUpData() {

@@ -12,7 +12,7 @@ class Vehicle {
  public:
   enum State : int { STATE_GO_TOUR_ISLAND, STATE_GO_PORT, STATE_RETURN_HOME_ISLAND };
   /// The first element of a command. The values are saved.
-  enum Opcode : int { SCR_ARRIVE_HELI = 18 };
+  enum Opcode : int { SCR_SHIP_IN_QUAY = 9, SCR_CAR_STOP = 14, SCR_STATION = 15, SCR_ARRIVE_HELI = 18 };
 
   static constexpr std::array<int, 8> balloonWave_ = {-1, -2, -1, 0, 1, 2, 1, 0};
 
@@ -64,6 +64,8 @@ class Vehicle {
   int dir_ = 0;
   int frame_ = 0;
   int rideChar_ = -1;
+  int queueX_ = -1;  ///< The cell at which guests queue to board; -1 for none.
+  int queueY_ = -1;
   CommandQueue script_;
   Vector<Track> mapTrack_;
   Vector<Track> mainTrack_;

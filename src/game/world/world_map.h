@@ -46,6 +46,8 @@ class WorldMap {
   void UpdataMapInfo();
   /// The rectangle of the cells that are not hidden, within which the chart's camera stays.
   void UpdateMapChipView();
+  /// The point of the chart from which voyages to and from that island's map set out.
+  Point GetPortPoint(const Map& map) const;
 
   int GetWidthNum() const { return mapchips_.IsEmpty() ? 0 : mapchips_[0].Size(); }
   int GetHeightNum() const { return mapchips_.Size(); }

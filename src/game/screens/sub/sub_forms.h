@@ -88,6 +88,8 @@ SubFormPtr CreateSearchEnd(std::shared_ptr<SearchCourse> course);
 SubFormPtr CreateShowReserveCasket();
 SubFormPtr CreateBreakArea(data::Area& area);
 SubFormPtr CreateFindArea(data::Area& area);
+/// Offers the ways of travel of the listed survival tools; its result is the chosen tool's place.
+SubFormPtr CreateVehicleSelect(const String& text, Vector<int> tools);
 
 // ---- events
 

@@ -7,6 +7,8 @@
 namespace orvanta {
 
 SubFormPtr CreateAreaSelect(MapChip&) { Unwritten("CreateAreaSelect"); }
+SubFormPtr CreateArriveIsland(data::Island&, bool) { Unwritten("CreateArriveIsland"); }
+SubFormPtr CreateArriveSearchIsland() { Unwritten("CreateArriveSearchIsland"); }
 SubFormPtr CreateResearch() { Unwritten("CreateResearch"); }
 SubFormPtr CreateBattleEdit(int) { Unwritten("CreateBattleEdit"); }
 SubFormPtr CreateCaptureEvent(EnemyPtr) { Unwritten("CreateCaptureEvent"); }
@@ -30,6 +32,7 @@ SubFormPtr CreatePictureBook() { Unwritten("CreatePictureBook"); }
 SubFormPtr CreatePlayBonus() { Unwritten("CreatePlayBonus"); }
 SubFormPtr CreateRebuildPictureBook() { Unwritten("CreateRebuildPictureBook"); }
 SubFormPtr CreateTrophy() { Unwritten("CreateTrophy"); }
+SubFormPtr CreateVehicleSelect(const String&, Vector<int>) { Unwritten("CreateVehicleSelect"); }
 void DrawBattleMembar(Graphics&, int, int, int, bool) { Unwritten("DrawBattleMembar"); }
 
 }  // namespace orvanta
