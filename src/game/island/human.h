@@ -260,6 +260,8 @@ class Human {
   void ReturnVisitQueue();
   void ClearVisitQueue();
   bool IsVisiting(int ax, int ay) const { return visitChipAx_ == ax && visitChipAy_ == ay; }
+  /// One update of the service at a spot, on the command `scr`; true when it is over.
+  bool VisitAction(Command& scr);
 
   // ---- The queue. What a running command adds goes right behind it; `Insert…` puts a command ahead even of that.
 
@@ -409,6 +411,10 @@ class Human {
   void RestWhenTired();
   void WorkRules();
   void NoWork(WorkSearch result);
+  void ChooseSpot();
+  void ChooseHotel();
+  /// A guest who came by air goes home from the nearest port on the ground; false when there is none.
+  bool ReturnByLand();
 
   void FollowGround();
   void AnimateWalk();
