@@ -164,6 +164,7 @@ TEST_F(Places, AnIslandsStateHasItsLayoutAndANewGameForgetsTheGuests) {
 TEST_F(Places, TrophiesAreWonOnceByTheirCondition) {
   Trophy& rich = PutRow(app.trophyList_, "0 Rich;Man 1 2 2 2 100000 Save_<0>G -1 300 1");
   EXPECT_EQ(rich.name_, "Rich,Man");
+  EXPECT_EQ(MakeRow<Trophy>("1 A;B<br><po=m>C 0 0 0 x -1 0 0")->name_, "A,B\nC");  // In English.
   EXPECT_FALSE(rich.IsFound());
   player().AddMoney(Player::MONEY_TYPE_OTHER, 99999 - player().GetMoney());
   EXPECT_FALSE(rich.CheckTerm());
