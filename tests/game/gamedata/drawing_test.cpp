@@ -5,8 +5,10 @@
 #include "game/gamedata/character.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/table_set.h"
+#include "game/gamedata/trophy.h"
 #include "game/gamedata/vehicle_model.h"
 #include "game/state/save_slots.h"
+#include "generated/res_com.h"
 #include "generated/res_game.h"
 #include "own_rows.h"
 #include "support/draw_stage.h"
@@ -85,6 +87,20 @@ TEST_F(RowDrawing, ACreatureOnAnAreaStandsOnItsShadow) {
   const PixelArt drawn = Paint([&](Graphics& g) { area->DrawObject(g, 0, -40, 5, 0); }, 8, 8);
   EXPECT_EQ(drawn[7][3], 'G');
   EXPECT_EQ(drawn[2][3], '.');
+}
+
+TEST_F(RowDrawing, ATrophyShowsItsLockUntilItIsWon) {
+  // A sheet of two cells a pixel wide: the lock, and the trophy's own icon.
+  app.resCom_ = std::make_shared<ResourceManager>();
+  app.resCom_->img = {DrawStage::MakeImage({"RG"})};
+  const auto sheet = std::make_shared<Seb>(support::SebFile(0, 1, {{Sprite{.texId = 0, .w = 1, .h = 1}}}));
+  for (int seb = 0; seb <= RESCOM_SEB_TROPHY_ICON; ++seb) app.resCom_->seb.Add(sheet);
+  const auto trophy = MakeRow<Trophy>("0 T 1 0 2 0 1 x -1 0 0");
+  const auto icon = [&](bool force) { return Paint([&](Graphics& g) { trophy->Draw(g, 0, 0, force); })[0][0]; };
+  EXPECT_EQ(icon(false), 'R');
+  EXPECT_EQ(icon(true), 'G');
+  trophy->SetClearTime(1, 2);
+  EXPECT_EQ(icon(false), 'G');
 }
 
 // The fixture fails on any error that the drawing caught.
