@@ -202,6 +202,10 @@ TEST_F(Places, ACourseEventPlacesItsObjects) {
   EXPECT_EQ(objects[5].type, SearchEvent::SHOW_OBJ_ROCK);
   EXPECT_THROW(SearchEvent::Object::FromInts({1, 2, 3}), FormatException);
   EXPECT_TRUE(event->Check());
+  const auto once = MakeRow<SearchEvent>("1 0 0 0 0 0 0");
+  once->exeNum_ = 1;
+  EXPECT_FALSE(once->Check());
+  EXPECT_EQ(SavedBytes(*once), Hex("00000001"));
 }
 
 TEST_F(Places, AToolTooWeakForTheAreaFailsItsCheck) {
@@ -227,6 +231,8 @@ TEST_F(Places, AnInstallBonusRemembersWhenItWasTaken) {
   EXPECT_FALSE(bonus->IsGet());
   bonus->getTime_.Set(-5);
   EXPECT_FALSE(bonus->IsGet());
+  bonus->NewGame();
+  EXPECT_EQ(SavedBytes(*bonus), Hex("00000000 00000000 00"));
   ByteArrayInputStream in(Hex("00000000 00000064 00"));
   bonus->Load(in);
   EXPECT_TRUE(bonus->IsGet());
