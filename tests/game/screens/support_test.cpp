@@ -41,9 +41,12 @@ class SupportTest : public testing::Test {
     driver_->Key("select");  // Past the intro, so that the site button shows.
     const auto* site = FindText("Site");
     ASSERT_NE(site, nullptr);
-    driver_->PressMouse(site->rect.x + site->rect.width / 2, site->rect.y + site->rect.height / 2);
+    // The next frame replaces the drawn texts, and `site` with them.
+    const int x = site->rect.x + site->rect.width / 2;
+    const int y = site->rect.y + site->rect.height / 2;
+    driver_->PressMouse(x, y);
     driver_->Frames(5500 / 50 + 5);
-    driver_->ReleaseMouse(site->rect.x + site->rect.width / 2, site->rect.y + site->rect.height / 2);
+    driver_->ReleaseMouse(x, y);
     driver_->Frames(3);
     form_ = std::dynamic_pointer_cast<SpForm>(FormManager::GetInstance().GetTopForm());
     ASSERT_TRUE(form_) << "the support screen is open";
