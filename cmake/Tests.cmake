@@ -24,9 +24,11 @@ if(ORVANTA_SANITIZE)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime} OUTPUT_VARIABLE runtime
                   OUTPUT_STRIP_TRAILING_WHITESPACE)
   find_file(MESA_SOFTWARE_DRIVER swrast_dri.so REQUIRED PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri)
-  set(test_environment "LD_PRELOAD=${runtime}:libEGL_mesa.so.0:${MESA_SOFTWARE_DRIVER}")
+  set(program_preload "${runtime}:libEGL_mesa.so.0:${MESA_SOFTWARE_DRIVER}")
+  set(test_environment "LD_PRELOAD=${program_preload}")
 else()
   # Tests run side by side, so one rasteriser thread for each is enough.
+  set(program_preload "")
   set(test_environment "LP_NUM_THREADS=1")
 endif()
 
@@ -62,20 +64,27 @@ if(bench_sources AND NOT ORVANTA_SANITIZE)
   add_dependencies(orvanta-bench content)
 endif()
 
+# Tests through the shell. It hands the sanitizers' preload on to our programs only, since the system's own tools do
+# not all survive it.
+set(shell_environment "LP_NUM_THREADS=1;ORVANTA_PRELOAD=${program_preload}")
+set(run [=[env LD_PRELOAD="$ORVANTA_PRELOAD"]=])
+
 # The command line of the game itself.
 if(TARGET orvanta)
   set(game $<TARGET_FILE:orvanta>)
   add_test(NAME CommandLine.PrintsItsVersion COMMAND ${game} --version)
-  set_tests_properties(CommandLine.PrintsItsVersion PROPERTIES PASS_REGULAR_EXPRESSION "^Orvanta ${PROJECT_VERSION}\n$")
-  set(check [=["$0" --bogus 2>&1; echo "status $?"; "$0" --data-dir 2>&1; echo "status $?"]=])
+  set_tests_properties(CommandLine.PrintsItsVersion PROPERTIES PASS_REGULAR_EXPRESSION "^Orvanta ${PROJECT_VERSION}\n$"
+                       ENVIRONMENT "${test_environment}")
+  set(check "${run} \"$0\" --bogus 2>&1; echo \"status $?\"; ${run} \"$0\" --data-dir 2>&1; echo \"status $?\"")
   add_test(NAME CommandLine.RefusesWhatItDoesNotKnow COMMAND sh -c "${check}" ${game})
-  set_tests_properties(CommandLine.RefusesWhatItDoesNotKnow PROPERTIES PASS_REGULAR_EXPRESSION
+  set_tests_properties(CommandLine.RefusesWhatItDoesNotKnow PROPERTIES ENVIRONMENT "${shell_environment}" PASS_REGULAR_EXPRESSION
                        "^orvanta: unknown option --bogus; try --help\nstatus 2\norvanta: --data-dir needs a folder; try --help\nstatus 2\n$")
   # Without a display the game says so in one line of standard error, writes nothing and fails.
-  set(check [=[error=$("$0" --data-dir "$1" 2>&1 >/dev/null); status=$?; echo "$error|$status"; test -e "$1" && echo "wrote $1"]=])
+  set(check "error=$(${run} \"$0\" --data-dir \"$1\" 2>&1 >/dev/null); status=$?; echo \"$error|$status\"; \
+test -e \"$1\" && echo \"wrote $1\"")
   add_test(NAME CommandLine.WithoutADisplayExplainsInOneLine COMMAND sh -c "${check}" ${game} ${PROJECT_BINARY_DIR}/unused)
   set_tests_properties(CommandLine.WithoutADisplayExplainsInOneLine PROPERTIES
-                       ENVIRONMENT "SDL_VIDEODRIVER=x11;DISPLAY=;WAYLAND_DISPLAY="
+                       ENVIRONMENT "SDL_VIDEODRIVER=x11;DISPLAY=;WAYLAND_DISPLAY=;${shell_environment}"
                        PASS_REGULAR_EXPRESSION "^orvanta: no display is available[^\n]*[|]1\n$")
 endif()
 
@@ -83,13 +92,14 @@ endif()
 if(TARGET orvanta-drive)
   set(drive $<TARGET_FILE:orvanta-drive>)
   # Only the first start on a folder asks for the terms of use.
-  set(check [=[dir=$(mktemp -d) && printf 'until-text Agree\nclick-text Agree\nuntil-form TitleForm\n' | "$0" --no-pixels --data-dir "$dir" >/dev/null && printf 'until-form TitleForm\n' | "$0" --no-pixels --data-dir "$dir"; status=$?; rm -rf "$dir"; exit $status]=])
+  set(check [=[dir=$(mktemp -d) && printf 'until-text Agree\nclick-text Agree\nuntil-form TitleForm\n' | env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" >/dev/null && printf 'until-form TitleForm\n' | env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir"; status=$?; rm -rf "$dir"; exit $status]=])
   add_test(NAME Scenario.ASecondStartSkipsTheTerms COMMAND sh -c "${check}" ${drive})
   # The road from an empty folder to a saved island, whose slot the next start lists.
-  set(check [=[dir=$(mktemp -d) && "$0" --no-pixels --data-dir "$dir" "$1" >/dev/null && printf 'until-form TitleForm
+  set(check [=[dir=$(mktemp -d) && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$1" >/dev/null && printf 'until-form TitleForm
 key select
 click-text Start
 until-text Palmhaven
-' | "$0" --no-pixels --data-dir "$dir"; status=$?; rm -rf "$dir"; exit $status]=])
+' | env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir"; status=$?; rm -rf "$dir"; exit $status]=])
   add_test(NAME Scenario.NewGame COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/scenarios/new-game.play)
+  set_tests_properties(Scenario.ASecondStartSkipsTheTerms Scenario.NewGame PROPERTIES ENVIRONMENT "${shell_environment}")
 endif()
