@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "drive/game/fixture.h"
 #include "drive/game/game_start.h"
 #include "game/app/create_application.h"
 #include "game/state/app_data.h"
@@ -26,6 +27,16 @@ class RulesTest : public ApplicationTest {
   void SetUp() override {
     LoadRulesOnly();
     SetUpNewGame();
+  }
+};
+
+/// The tables and a game of the fixture builder's stage, with no pictures and no frames.
+template <Stage stage>
+class StageTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    LoadRulesOnly();
+    SetUpFixture(stage);
   }
 };
 
