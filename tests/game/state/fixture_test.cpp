@@ -52,5 +52,14 @@ TEST_F(FixtureTest, TheSameSeedGivesTheSameGame) {
   EXPECT_EQ(apdat().SerializeGame(), first);
 }
 
+using LateGameTest = StageTest<Stage::Late>;
+
+TEST_F(LateGameTest, SavesAndLoadsAsItWas) {
+  const Bytes saved = apdat().SerializeGame();
+  apdat().DeserializeGame(saved);
+  EXPECT_EQ(Value("companions"), Player::ENEMY_BOX_MAX);
+  EXPECT_EQ(apdat().SerializeGame(), saved);
+}
+
 }  // namespace
 }  // namespace orvanta
