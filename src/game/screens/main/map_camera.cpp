@@ -69,8 +69,10 @@ int MapCamera::GetGameHeight() const {
 }
 
 Box MapCamera::GetBounds() const {
-  // The chart scrolls freely until it says how far it reaches.
-  if (OnWorldMap()) return {-Map::MAX_SIZE * 1000, -Map::MAX_SIZE * 1000, Map::MAX_SIZE * 2000, Map::MAX_SIZE * 2000};
+  if (OnWorldMap()) {
+    const WorldMap& world = *apdat().worldMap_;
+    return {world.viewX_, world.viewY_, world.viewW_, world.viewH_};
+  }
   return player().GetCurrentMap()->view_;
 }
 

@@ -25,6 +25,5 @@ SubFormPtr CreateOpenRoad(int, int, int) { Unwritten("CreateOpenRoad"); }
 SubFormPtr CreateFindChip(int, int) { Unwritten("CreateFindChip"); }
 SubFormPtr CreateMoveCamera(int, int, int) { Unwritten("CreateMoveCamera"); }
 SubFormPtr CreateReturnHome(bool) { Unwritten("CreateReturnHome"); }
-SubFormPtr CreateResearchEnd(data::Research&) { Unwritten("CreateResearchEnd"); }
 
 }  // namespace orvanta

@@ -9,7 +9,6 @@ namespace orvanta {
 SubFormPtr CreateAreaSelect(MapChip&) { Unwritten("CreateAreaSelect"); }
 SubFormPtr CreateArriveIsland(data::Island&, bool) { Unwritten("CreateArriveIsland"); }
 SubFormPtr CreateArriveSearchIsland() { Unwritten("CreateArriveSearchIsland"); }
-SubFormPtr CreateResearch() { Unwritten("CreateResearch"); }
 SubFormPtr CreateBattleEdit(int) { Unwritten("CreateBattleEdit"); }
 SubFormPtr CreateCaptureEvent(EnemyPtr) { Unwritten("CreateCaptureEvent"); }
 SubFormPtr CreateClearPoint() { Unwritten("CreateClearPoint"); }
