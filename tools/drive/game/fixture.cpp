@@ -2,15 +2,12 @@
 
 #include <array>
 
-#include "drive/driver.h"
 #include "framework/core/property.h"
-#include "game/app/form_manager.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/enemy.h"
 #include "game/island/building.h"
 #include "game/island/human.h"
 #include "game/island/map.h"
-#include "game/screens/main/game_form.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/state/save_slots.h"
@@ -182,10 +179,7 @@ void SetUpFixture(Stage stage, const NewGameOptions& options) {
 }
 
 void EnterFixture(Driver& driver, Stage stage) {
-  if (!driver.IsTopForm("TitleForm")) throw DriverError("the title is not showing");
-  SetUpFixture(stage);
-  FormManager::GetInstance().ChangeCurrentForm(apdat().frmGame_);
-  driver.Until([] { return apdat().frmGame_->IsAlive(); }, "the main screen");
+  EnterGame(driver, [stage] { SetUpFixture(stage); });
 }
 
 }  // namespace orvanta

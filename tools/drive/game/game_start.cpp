@@ -28,11 +28,15 @@ void BootToTitle(Driver& driver) {
   driver.UntilForm("TitleForm");
 }
 
-void EnterNewGame(Driver& driver, const NewGameOptions& options) {
+void EnterGame(Driver& driver, const std::function<void()>& setUp) {
   if (!driver.IsTopForm("TitleForm")) throw DriverError("the title is not showing");
-  SetUpNewGame(options);
+  setUp();
   FormManager::GetInstance().ChangeCurrentForm(apdat().frmGame_);
   driver.Until([] { return apdat().frmGame_->IsAlive(); }, "the main screen");
+}
+
+void EnterNewGame(Driver& driver, const NewGameOptions& options) {
+  EnterGame(driver, [&options] { SetUpNewGame(options); });
 }
 
 void LoadRulesOnly() {

@@ -2,6 +2,8 @@
 
 // The ways from a freshly created application to a game. Use one of them, once for each process.
 
+#include <functional>
+
 #include "game/prelude.h"
 
 namespace vomel {
@@ -21,6 +23,9 @@ struct NewGameOptions {
 
 /// Runs the real boot until the title shows. The terms of use count as accepted.
 void BootToTitle(Driver& driver);
+
+/// From the title: sets a game up, and runs until its main screen is up.
+void EnterGame(Driver& driver, const std::function<void()>& setUp);
 
 /// From the title: starts a game without the new-game screen, and runs until the main screen is up. The opening
 /// event follows in the next frames.
