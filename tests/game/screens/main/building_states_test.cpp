@@ -1,0 +1,132 @@
+// The building states of the main screen, driven by its keys.
+
+#include <gtest/gtest.h>
+
+#include "game/gamedata/chip_model.h"
+#include "game/gamedata/survival.h"
+#include "game/island/map.h"
+#include "game/screens/main/game_form.h"
+#include "game/state/app_data.h"
+#include "game/state/player.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+using data::ChipModel;
+
+class BuildingStatesTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    apdat().eventList_.Clear();
+    driver.Frames(10);
+  }
+
+  static GameForm& game() { return *apdat().frmGame_; }
+  static Map& home() { return *player().GetHomeMap(); }
+  static int Wood() { return player().GetResearchPoint(Player::POINT_WOOD); }
+  static void SetWood(int wood) { player().researchPoint_[Player::POINT_WOOD] = wood; }
+
+  /// The first found model of that type, and the first cell in sight that takes it.
+  static const ChipModel* ModelOf(int type) {
+    for (const ChipModel& model : apdat().chipModel_) {
+      if (model.type_ == type && !model.IsRemovalTool()) return &model;
+    }
+    return nullptr;
+  }
+  static MapChip* PlaceFor(const ChipModel& model) {
+    for (MapChip& chip : home().mapchips_) {
+      if (chip.CheckBuild(&model) && chip.IsSelectChip() && chip.GetArea() == nullptr) return &chip;
+    }
+    return nullptr;
+  }
+  static int VacantModel() {
+    int vacant = -1;
+    for (const ChipModel& model : apdat().chipModel_) {
+      if (model.IsRemovalTool()) vacant = model.id_;
+    }
+    return vacant;
+  }
+  void SelectAt(const MapChip& chip) {
+    const Point centre = chip.GetCenter();
+    game().SetCursor(centre.x, centre.y);
+    driver.Key("select");
+  }
+};
+
+TEST_F(BuildingStatesTest, ABuildingCostsItsWoodOrShowsTheShortage) {
+  const ChipModel* house = ModelOf(ChipModel::TYPE_HOME);
+  ASSERT_NE(house, nullptr);
+  ASSERT_GT(house->buildCost_, 0);
+  MapChip* place = PlaceFor(*house);
+  ASSERT_NE(place, nullptr);
+
+  SetWood(house->buildCost_ - 1);
+  game().BuildMode(house->id_);
+  driver.Frames(2);
+  SelectAt(*place);
+  EXPECT_NE(place->GetModelID(), house->id_);
+  ASSERT_FALSE(game().popups_.IsEmpty());
+  EXPECT_EQ(Wood(), house->buildCost_ - 1);
+
+  SetWood(house->buildCost_ + 3);
+  driver.Frames(50);
+  SelectAt(*place);
+  EXPECT_EQ(place->GetModelID(), house->id_);
+  EXPECT_TRUE(place->building_->IsBuild()) << "a new building waits for someone to build it";
+  EXPECT_EQ(Wood(), 3);
+}
+
+TEST_F(BuildingStatesTest, ARoadTakesTwoSelectsAndChargesOnlyTheCellsThatChange) {
+  const ChipModel* road = ModelOf(ChipModel::TYPE_ROAD);
+  ASSERT_NE(road, nullptr);
+  MapChip* start = PlaceFor(*road);
+  ASSERT_NE(start, nullptr);
+  SetWood(40);
+  game().BuildMode(road->id_);
+  driver.Frames(2);
+  ASSERT_EQ(game().state_, GameForm::STATE_BUILD_ROAD);
+  SelectAt(*start);
+  EXPECT_TRUE(game().build_.HasRoadStart());
+  EXPECT_EQ(Wood(), 40);
+  const int price = game().build_.GetBuildRoadPrice();
+  driver.Key("select");
+  EXPECT_FALSE(game().build_.HasRoadStart());
+  EXPECT_EQ(start->GetModelID(), road->id_);
+  EXPECT_GT(price, 0);
+  EXPECT_EQ(Wood(), 40 - price);
+}
+
+TEST_F(BuildingStatesTest, RecyclingRefundsHalfOfWhatTheBuildingFirstCost) {
+  const ChipModel* house = ModelOf(ChipModel::TYPE_HOME);
+  MapChip* place = PlaceFor(*house);
+  ASSERT_NE(place, nullptr);
+  place->Build(house->id_);
+  place->building_->build_ = NO;
+  auto recycling = std::make_shared<data::Survival>();
+  recycling->searchPlace_ = data::Survival::TYPE_RECYCLE;
+  recycling->MarkFound();
+  apdat().survivalList_.Set(apdat().survivalList_.Size(), recycling);
+  ASSERT_NE(player().GetSurvival(data::Survival::TYPE_RECYCLE), nullptr);
+  SetWood(0);
+  game().DestructMode(VacantModel());
+  driver.Frames(2);
+  SelectAt(*place);
+  EXPECT_NE(place->GetModelID(), house->id_);
+  EXPECT_EQ(Wood(), house->buildCost_ / 2);
+  // The rising figure of the wood is the expedition panel's drawing, which may not be there yet.
+  game().effects_.Clear();
+  while (driver.UnforgivenErrors() > 0) driver.ExpectError();
+}
+
+TEST_F(BuildingStatesTest, BackLeavesTheMovingStateAnywhere) {
+  game().ReplaceMode(VacantModel());
+  driver.Frames(2);
+  game().SetCursor(-10000, -10000, false);
+  driver.Key("soft2");
+  EXPECT_EQ(game().state_, GameForm::STATE_MAIN);
+}
+
+}  // namespace
+}  // namespace orvanta
