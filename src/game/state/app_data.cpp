@@ -90,7 +90,10 @@ Player& player() {
 
 bool AppData::IsTopForm(const FormBase* form) const { return FormManager::GetInstance().GetTopForm().get() == form; }
 
-bool AppData::Push(const std::shared_ptr<FormBase>& form) { return FormManager::GetInstance().Push(form); }
+bool AppData::Push(const std::shared_ptr<FormBase>& form) {
+  FormManager& forms = FormManager::GetInstance();
+  return forms.Push(forms.GetCurrentForm(), form);
+}
 
 bool AppData::RemoveAllSubForms() {
   PopSubForms([](const SubForm&) { return true; });

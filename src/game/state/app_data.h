@@ -108,7 +108,8 @@ class AppData {
   // ---- The form stack.
 
   bool IsTopForm(const FormBase* form) const;
-  /// Pushes `form` above the current form. All three always return true.
+  /// Pushes `form` directly above the form that is running, or else the top one, and says whether it was pushed. The
+  /// other two always return true.
   bool Push(const std::shared_ptr<FormBase>& form);
   bool RemoveAllSubForms();
   bool RemoveAllMenuForms();
