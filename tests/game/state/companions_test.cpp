@@ -1,7 +1,9 @@
 #include "framework/core/exceptions.h"
+#include "game/gamedata/chip_model.h"
 #include "game/gamedata/enemy.h"
 #include "game/island/human.h"
 #include "game/island/map.h"
+#include "game/island/map_chip.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -37,6 +39,23 @@ TEST_F(CompanionsTest, ReleasingOneEvictsNobodyElse) {
   leaving.homeY_ = leader.homeY_;
   player().GoodBayEnemy(1);
   EXPECT_EQ(player().GetHomeMap()->At(leader.homeX_, leader.homeY_).building_->humanHouseID_, leader.id_);
+}
+
+TEST_F(CompanionsTest, ACreatureGetsOnePersonAndFollowsALeaderAtSea) {
+  const EnemyPtr stayer = Join();
+  player().AddMapEnemy(stayer);
+  EXPECT_EQ(apdat().humans_[HUMAN_ENEMY].Size(), 2);
+  EXPECT_EQ(apdat().humans_[HUMAN_ENEMY].LastElement()->state_, Human::ENEMY_STATE_HOME);
+
+  player().human_->mapMoveMode_ = Human::MAP_MOVE_MODE_SEA;
+  Join(1);
+  const Human& follower = *apdat().humans_[HUMAN_ENEMY].LastElement();
+  EXPECT_EQ(follower.state_, Human::ENEMY_STATE_GO_ISLAND);
+  EXPECT_EQ(follower.processStep_, 1);
+  const ChipList& wharves = player().GetHomeMap()->ports_[data::ChipModel::VEHICLE_PORT_WHARF];
+  ASSERT_FALSE(wharves.IsEmpty());
+  const Point wharf = wharves.FirstElement()->GetCenter();
+  EXPECT_EQ((Point{static_cast<int>(follower.x_), static_cast<int>(follower.y_)}), (Point{wharf.x, wharf.y + 8}));
 }
 
 TEST_F(CompanionsTest, FriendshipTakesThreeLivingMainMembersOfOneAttribute) {
