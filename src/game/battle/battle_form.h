@@ -25,5 +25,8 @@ class BattleForm final : public MyFormBase {
 /// Starts the battle of a creature met on a voyage: on the battle screen, or in the background when the player leaves
 /// battles to the companions.
 void StartSailingBattle(const Encounter& met, bool byAir);
+/// Starts a battle met on an expedition along `course` with that group and time of day: on the battle screen, or with
+/// `background` as the player's battle in the background, which the expedition waits on.
+void StartSearchBattle(data::Course& course, int groupID, int timeZone, bool background);
 
 }  // namespace orvanta

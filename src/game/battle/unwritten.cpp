@@ -11,5 +11,6 @@ void BattleForm::Save(OutputStream&) const { Unwritten("BattleForm::Save"); }
 void BattleForm::Load(InputStream&) { Unwritten("BattleForm::Load"); }
 void BattleForm::PrepareToJoin() { Unwritten("BattleForm::PrepareToJoin"); }
 void StartSailingBattle(const Encounter&, bool) { Unwritten("StartSailingBattle"); }
+void StartSearchBattle(data::Course&, int, int, bool) { Unwritten("StartSearchBattle"); }
 
 }  // namespace orvanta

@@ -9,6 +9,8 @@ namespace orvanta {
 SubFormPtr CreateAreaSelect(MapChip&) { Unwritten("CreateAreaSelect"); }
 SubFormPtr CreateArriveIsland(data::Island&, bool) { Unwritten("CreateArriveIsland"); }
 SubFormPtr CreateArriveSearchIsland() { Unwritten("CreateArriveSearchIsland"); }
+SubFormPtr CreateSearchEnd(std::shared_ptr<SearchCourse>) { Unwritten("CreateSearchEnd"); }
+SubFormPtr CreateBreakArea(data::Area&) { Unwritten("CreateBreakArea"); }
 SubFormPtr CreateBattleEdit(int) { Unwritten("CreateBattleEdit"); }
 SubFormPtr CreateCaptureEvent(EnemyPtr) { Unwritten("CreateCaptureEvent"); }
 SubFormPtr CreateClearPoint() { Unwritten("CreateClearPoint"); }
