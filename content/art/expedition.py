@@ -28,3 +28,17 @@ MOKIRAN.animation(2, "RESMOKIRAN_SEB_TRAPPED", size=(24, 28), origin="bottom", f
 # set 1 bobs on the water.
 SEARCH_BACK.set(0, "meadow").image(0, "meadow_back", size=(240, 120))
 SEARCH_BACK.set(1, "shore").image(0, "shore_back", size=(240, 120))
+
+# The expedition's panel. The supply truck rolls behind the leader once the party carries one.
+GAME.animation(33, "RESGAME_SEB_TRUCK", size=(24, 16), origin="bottom", frames=2, hold=3)
+# The progress gauge along the panel's foot, and the hunger meter at its left: part 0 whole, the others cut from below.
+GAME.animation(22, "RESGAME_SEB_CAPTURE_GAUGE", size=(240, 6))
+GAME.animation(42, "RESGAME_SEB_HUNGRY_METER", size=(16, 16))
+# The flag planted where a course is cleared.
+GAME.animation(31, "RESGAME_SEB_FLAG", size=(16, 24), origin="bottom", frames=4, hold=2)
+# The smoke in which creatures and caskets appear; the hits of breaking, the big one last; a rushing creature's dust.
+EFFECT.animation(1, "RESEFFECT_SEB_CHANGE_SMOKE", size=(80, 60), origin="centre", frames=6, hold=2)
+EFFECT.animation(2, "RESEFFECT_SEB_SEARCH_HIT", size=(16, 16), origin="centre", frames=4)
+EFFECT.animation(4, "RESEFFECT_SEB_SEARCH_BIG_HIT", size=(32, 32), origin="centre", frames=6)
+EFFECT.animation(5, "RESEFFECT_SEB_SEARCH_DASH_LEFT", size=(16, 12), origin="bottom", frames=4)
+EFFECT.animation(6, "RESEFFECT_SEB_SEARCH_DASH_RIGHT", size=(16, 12), origin="bottom", frames=4)

@@ -1,0 +1,300 @@
+#include "game/world/search_course.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/core/exceptions.h"
+#include "framework/core/streams.h"
+#include "game/gamedata/area.h"
+#include "game/gamedata/course.h"
+#include "game/gamedata/enemy.h"
+#include "game/gamedata/search_event.h"
+#include "game/screens/sub/sub_form.h"
+#include "game/state/app_data.h"
+#include "game/state/player.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+using Object = data::SearchEvent::Object;
+
+/// A new game whose first course is set up by each test, with a run on it.
+class SearchCourseTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    course_ = &apdat().courseList_[0];
+    course_->surpriseEnemy_ = 0;
+    course_->fixEvent_.Clear();
+    course_->randomEvent_.Clear();
+    player().researchPoint_[Player::POINT_FOOD] = 40;
+    player().searchCourse_ = std::make_shared<SearchCourse>(*course_);
+  }
+
+  SearchCourse& Run() { return *player().searchCourse_; }
+
+  /// A run already running, at x 0, with one event of that search event whose single object stands at x.
+  void StandBefore(int eventIndex, int x) {
+    Run().StartSearch();
+    Run().event_.Clear();
+    Run().event_.Add({eventIndex, apdat().searchEventList_[eventIndex].GetEventObj(x, 0)});
+    Run().event_.Add({eventIndex, apdat().searchEventList_[eventIndex].GetEventObj(x + 400, 0)});
+    Run().playerPosX_ = 0;
+    Run().processStep_ = SearchCourse::STEP_RUN;
+  }
+
+  Vector<int> Opcodes() {
+    Vector<int> ops;
+    for (int i = 0; i < Run().script_.Size(); ++i) ops.Add(Run().script_[i][0]);
+    return ops;
+  }
+
+  static Bytes Saved(const SearchCourse& run) {
+    ByteArrayOutputStream os;
+    run.Save(os);
+    return os.ToByteArray();
+  }
+
+  data::Course* course_ = nullptr;
+};
+
+TEST_F(SearchCourseTest, PlacesItsEventsEvenlyInTheOrderOfTheirPositionsTheLastAtTheEnd) {
+  struct Case {
+    Vector<data::Course::FixedEvent> fixed;
+    int drawn;
+    Vector<int> events;
+    Vector<int> xs;
+  };
+  course_->searchLength_ = 900;
+  const Vector<Case> cases = {
+      {{{80, 1}, {20, 2}}, 2, {2, 1}, {450, 900}},
+      {{{70, 1}, {10, 2}, {40, 3}}, 3, {2, 3, 1}, {297, 594, 900}},
+      // Fixed events that already reach the drawn count get no random or filler slot.
+      {{{70, 1}, {10, 2}, {40, 3}}, 1, {2, 3, 1}, {297, 594, 900}},
+      // Without a random pool every slot left is the filler, event 0.
+      {{{50, 1}}, 3, {0, 1, 0}, {297, 594, 900}},
+  };
+  for (const Case& c : cases) {
+    course_->fixEvent_ = c.fixed;
+    course_->eventNum_ = {c.drawn, c.drawn};
+    course_->eventInterval_ = {1, 1};
+    Run().StartSearch();
+    Vector<int> events;
+    for (int k = 0; k < Run().event_.Size(); ++k) {
+      const SearchCourse::Event& e = Run().event_[k];
+      events.Add(e.index);
+      EXPECT_EQ(e.objects, apdat().searchEventList_[e.index].GetEventObj(c.xs[k], 0));
+    }
+    EXPECT_EQ(events, c.events);
+  }
+}
+
+TEST_F(SearchCourseTest, AOneTimeEventThatHasRunIsLeftOutAndAnEventTooHighForTheAreaToo) {
+  course_->eventNum_ = {1, 1};
+  course_->eventInterval_ = {1, 1};
+  course_->fixEvent_ = {{10, 3, -1}, {20, 1, 50}};
+  apdat().searchEventList_[3].oneLimit_ = YES;
+  apdat().searchEventList_[3].exeNum_ = 1;
+  Run().StartSearch();
+  ASSERT_EQ(Run().event_.Size(), 1);
+  EXPECT_EQ(Run().event_[0].index, 0);  // The filler.
+}
+
+TEST_F(SearchCourseTest, TheLeaderWalksUntilTheEventIsWithinItsReach) {
+  struct Case {
+    int event;
+    float reach;
+  };
+  for (const Case c : {Case{0, 50}, Case{1, 16}}) {
+    StandBefore(c.event, 200);
+    int steps = 0;
+    while (Run().script_.IsEmpty() && steps < 1000) {
+      Run().Control();
+      ++steps;
+    }
+    EXPECT_NEAR(Run().playerPosX_, 1.625f * steps, 0.01f);
+    EXPECT_LE(200 - Run().playerPosX_, c.reach);
+    EXPECT_GT(200 - (Run().playerPosX_ - 1.625f), c.reach);
+    EXPECT_EQ(Opcodes()[Opcodes().Size() - 1], SearchCourse::SCR_EVENT_END);
+    EXPECT_TRUE(Run().event_[0].objects[0].inView);
+  }
+}
+
+TEST_F(SearchCourseTest, AWaitOfNHoldsTheQueueForNMinusOneUpdates) {
+  for (int wait : {1, 30}) {
+    StandBefore(1, 200);
+    Run().AddCommandWait(wait);
+    Run().AddCommandEmotion(data::SearchEvent::EMOTION_ICON_HEART);
+    int updates = 1;
+    while (Run().Script() && !Run().script_.IsEmpty()) ++updates;
+    EXPECT_EQ(updates, wait);
+    EXPECT_EQ(Run().CheckEffectNum(SearchCourse::EFF_TYPE_EMOTION), 1);
+  }
+}
+
+TEST_F(SearchCourseTest, AMealInsertsItsStepsAtTheHeadAndThenEatsAndRefills) {
+  StandBefore(1, 200);
+  Run().AddCommandWait(5);
+  Run().InsertCommandDinner();
+  ASSERT_TRUE(Run().Script());
+  EXPECT_EQ(Opcodes(), (Vector<int>{SearchCourse::SCR_EMOTION, SearchCourse::SCR_WAIT, SearchCourse::SCR_ANIME,
+                                    SearchCourse::SCR_EMOTION, SearchCourse::SCR_WAIT, SearchCourse::SCR_DINNER,
+                                    SearchCourse::SCR_WAIT}));
+  EXPECT_EQ(Run().script_[0][1], SearchCourse::EMOTION_MEAL);
+  const int food = player().GetResearchPoint(Player::POINT_FOOD);
+  const int eats = Run().GetEatNum();
+  for (int i = 0; i < 200 && Run().script_.Size() > 1; ++i) {
+    Run().Script();
+    Run().UpdataEffect();
+  }
+  EXPECT_EQ(player().GetResearchPoint(Player::POINT_FOOD), food - eats);
+  EXPECT_EQ(Run().playerHungry_, Run().GetHungryMax() * 30 / 100);
+}
+
+TEST_F(SearchCourseTest, HungerWithoutEnoughFoodBreaksTheRunOffAtTheNextPass) {
+  StandBefore(1, 200);
+  Run().playerHungry_ = 0;
+  player().researchPoint_[Player::POINT_FOOD] = Run().GetEatNum() - 1;
+  EXPECT_TRUE(Run().CheckHungry());
+  EXPECT_EQ(Opcodes(), (Vector<int>{SearchCourse::SCR_SUSPEND}));
+  EXPECT_FALSE(Run().Script());
+
+  StandBefore(1, 200);
+  Run().playerHungry_ = 2;
+  EXPECT_FALSE(Run().CheckHungry());
+  EXPECT_FALSE(Run().CheckHungry());
+  player().researchPoint_[Player::POINT_FOOD] = Run().GetEatNum();
+  EXPECT_TRUE(Run().CheckHungry());
+  EXPECT_EQ(Opcodes(), (Vector<int>{SearchCourse::SCR_DINNER}));
+}
+
+TEST_F(SearchCourseTest, EachMemberEatsOneAndAnEighthOfItsLevelPastEight) {
+  int expected = 1;
+  const int levels[] = {5, 8, 30};
+  int i = 0;
+  for (const EnemyPtr& member : player().GetForce()) {
+    member->Lv_ = levels[i % 3];
+    expected += levels[i % 3] < 8 ? 1 : levels[i % 3] / 8;
+    ++i;
+  }
+  ASSERT_GE(i, 1);
+  EXPECT_EQ(Run().GetEatNum(), expected);
+}
+
+TEST_F(SearchCourseTest, DashEnemiesComeByTheCoursesRateAndNeverOnAQuietCourse) {
+  course_->surpriseEnemy_ = 0;
+  EXPECT_EQ(Run().GetDashEnemyNextTime(), SearchCourse::NEVER);
+  course_->surpriseEnemy_ = 4;
+  for (int i = 0; i < 50; ++i) {
+    const int wait = Run().GetDashEnemyNextTime();
+    EXPECT_GE(wait, 400);
+    EXPECT_LE(wait, 500);
+  }
+}
+
+TEST_F(SearchCourseTest, AGrowthQuestionLoadedWithoutItsDialogAsksAgain) {
+  StandBefore(1, 200);
+  apdat().areaList_[course_->areaIndex_].lv_ = 3;
+  Run().AddCommand({SearchCourse::SCR_CHECK_GROW, 1});
+  Run().dialog_ = nullptr;
+  EXPECT_TRUE(Run().Script());
+  EXPECT_EQ(Run().script_[0][1], 0);
+  EXPECT_TRUE(Run().Script());
+  ASSERT_NE(Run().dialog_, nullptr);
+  EXPECT_EQ(Run().script_[0][1], 1);
+}
+
+TEST_F(SearchCourseTest, ARunSavedAndLoadedWritesTheSameBytes) {
+  course_->eventNum_ = {3, 3};
+  course_->fixEvent_ = {{10, 1}, {20, 0}, {30, 2}};
+  Run().StartSearch();
+  Run().playerPosX_ = 123.375f;
+  Run().AddCommandDestructObj(34);
+  Run().AddEffectGetPoint(0, 120, 5, 6);
+  Run().dashEnemy_.Add({1, 40, 0, 0, -1, 7, 1});
+  Run().dummyEvObj_.Add(Run().event_[1].objects);
+  Run().casketInfo_ = Vector<int>{1, 2};
+  Run().AddAchievePoint(3);
+  const Bytes bytes = Saved(Run());
+  ByteArrayInputStream in(bytes);
+  const std::shared_ptr<SearchCourse> loaded = SearchCourse::Load(in);
+  EXPECT_EQ(Saved(*loaded), bytes);
+  EXPECT_EQ(loaded->event_.Size(), 3);
+  EXPECT_EQ(loaded->playerPosX_, 123.375f);
+
+  Bytes bad = bytes;
+  bad[3] = 0x7F;  // The course's id.
+  ByteArrayInputStream badIn(bad);
+  EXPECT_THROW(SearchCourse::Load(badIn), Exception);
+}
+
+TEST_F(SearchCourseTest, TheSameCourseAgainKeepsTheBrokenOffRunAndAnotherStartsClean) {
+  Player& me = player();
+  me.searchCourse_ = nullptr;
+  me.GoSearchArea(*course_);
+  ASSERT_NE(me.searchCourse_, nullptr);
+  EXPECT_EQ(me.state_, Player::STATE_GOING);
+  const std::shared_ptr<SearchCourse> first = me.searchCourse_;
+  me.StartSearch();
+  me.AddReserveCasket(Player::CASKET_TYPE_RED, {1, 2});
+  const int events = first->event_.Size();
+  first->Suspend(true);
+  EXPECT_FALSE(first->IsActive());
+  EXPECT_FALSE(first->IsPerfect());
+
+  me.GoSearchArea(*course_);
+  EXPECT_EQ(me.searchCourse_, first);
+  EXPECT_EQ(me.reserveCasket_.Size(), 1);
+  const float x = first->playerPosX_;
+  me.StartSearch();
+  EXPECT_EQ(first->event_.Size(), events);
+  EXPECT_EQ(first->playerPosX_, x - 20);
+
+  me.GoSearchArea(apdat().courseList_[2]);
+  EXPECT_NE(me.searchCourse_, first);
+  EXPECT_TRUE(me.reserveCasket_.IsEmpty());
+}
+
+/// Runs the panel until it has walked past all but the last event, or until it is no longer active.
+int RunToLastEvent(SearchCourse& run, int limit) {
+  int frames = 0;
+  while (run.IsActive() && run.event_.Size() > 1 && frames < limit) {
+    player().ProSearch();
+    ++frames;
+  }
+  return frames;
+}
+
+TEST_F(SearchCourseTest, ARunOpensWalksMeetsItsEventsAndSurvivesASaveAtAnyFrame) {
+  course_->searchLength_ = 600;
+  course_->eventNum_ = {3, 3};
+  course_->fixEvent_ = {{10, 1}, {20, 0}, {30, 1}};
+  player().reserveCasket_.Clear();
+  Run().StartSearch();
+  for (int frame = 0; frame < 19; ++frame) player().ProSearch();
+  EXPECT_EQ(Run().openHeight_, SearchCourse::PANEL_HEIGHT);
+  const Bytes start = Saved(Run());
+
+  const int frames = RunToLastEvent(Run(), 5000);
+  ASSERT_TRUE(Run().IsActive());
+  ASSERT_EQ(Run().event_.Size(), 1);
+  EXPECT_GE(Run().playerPosX_, 200 - 16);
+  const int caskets = player().reserveCasket_.Size();
+  EXPECT_GE(caskets, 1);
+
+  // From a save at many frames of the way, the run goes on to the same point.
+  for (int at = 1; at < frames; at += 37) {
+    ByteArrayInputStream in(start);
+    player().searchCourse_ = SearchCourse::Load(in);
+    RunToLastEvent(Run(), at);
+    const Bytes middle = Saved(Run());
+    ByteArrayInputStream again(middle);
+    player().searchCourse_ = SearchCourse::Load(again);
+    RunToLastEvent(Run(), 5000);
+    EXPECT_TRUE(Run().IsActive()) << at;
+    EXPECT_EQ(Run().event_.Size(), 1) << at;
+  }
+}
+
+}  // namespace
+}  // namespace orvanta
