@@ -22,6 +22,5 @@ MapChip* Vehicle::GetUnderChip() const { Unwritten("Vehicle::GetUnderChip"); }
 void WorldMap::Draw(Graphics&, int, int, const WorldChip*, bool, bool) { Unwritten("WorldMap::Draw"); }
 void WorldMap::DrawAll(Graphics&, int, int) { Unwritten("WorldMap::DrawAll"); }
 Point WorldMap::GetPortPoint(const Map&) const { Unwritten("WorldMap::GetPortPoint"); }
-void Player::StartSearch() { Unwritten("Player::StartSearch"); }
 
 }  // namespace orvanta
