@@ -101,7 +101,7 @@ class SpForm final : public MyFormBase, public JRunnable {
   std::optional<Vector<Download>> downloads_;
   std::atomic<int> taskLeft_ = 0;
   Bytes recv_;
-  int taskMax_ = 0;
+  std::atomic<int> taskMax_ = 0;
 };
 
 }  // namespace orvanta
