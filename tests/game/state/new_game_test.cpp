@@ -2,6 +2,7 @@
 
 #include "framework/core/property.h"
 #include "game/gamedata/enemy.h"
+#include "game/gamedata/island.h"
 #include "game/gamedata/research.h"
 #include "game/gamedata/trophy.h"
 #include "game/gameutil/isometric.h"
@@ -83,6 +84,29 @@ TEST_F(NewGameTest, WithoutAResearchBuildingTheHourAdvancesNoResearch) {
   EXPECT_FALSE(player().OneHourProcess());
   for (const data::Research& research : apdat().researchList_) EXPECT_EQ(research.progressPoint_, 0);
   EXPECT_FALSE(player().ProAutoBattle());
+}
+
+TEST_F(NewGameTest, OnlyConsecutiveIdleHoursOnAVisitedIslandCount) {
+  Player& p = player();
+  int visited = -1;
+  for (const data::Island& island : apdat().islandList_) {
+    if (!island.IsHome()) visited = island.id_;
+  }
+  ASSERT_NE(visited, -1);
+  p.map_[Player::MAP_SEARCH] = Map::CreateMap(visited, false);
+  p.human_->SetMap(p.GetSearchMap());
+  for (int hour = 0; hour < 23; ++hour) EXPECT_FALSE(p.OneHourProcess());
+  EXPECT_EQ(p.searchIslandReturnTime_, 23);
+
+  p.state_ = Player::STATE_GOING;  // Setting out again.
+  p.OneHourProcess();
+  EXPECT_EQ(p.searchIslandReturnTime_, 0);
+  p.state_ = Player::STATE_NORMAL;
+  p.OneHourProcess();
+  EXPECT_EQ(p.searchIslandReturnTime_, 1);
+  p.human_->SetMap(p.GetHomeMap());
+  p.OneHourProcess();
+  EXPECT_EQ(p.searchIslandReturnTime_, 0);
 }
 
 TEST_F(NewGameTest, TrophiesDueTogetherWaitInTableOrderAndLaterOnesWaitForThem) {
