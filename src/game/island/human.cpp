@@ -355,12 +355,8 @@ void Human::AnimateWalk() {
     frame_ = 0;
     return;
   }
-  int frames = 1;
-  if (type_ == TYPE_ENEMY) {
-    frames = apdat().resEnemy_->seb[dir_ + CREATURE_WALK]->GetMaxFrame();
-  } else {
-    frames = apdat().resBody_->seb[CheckOnWater() ? dir_ + WALK_ON_WATER : dir_]->GetMaxFrame();
-  }
+  const int seb = type_ == TYPE_ENEMY ? dir_ + CREATURE_WALK : CheckOnWater() ? dir_ + WALK_ON_WATER : dir_;
+  const int frames = GetMaxFrame(seb);
   frame_ = frames > 0 ? (frame_ + 1) % frames : 0;
 }
 
@@ -446,8 +442,9 @@ data::Character* Human::GetCharacter() const {
 }
 
 int Human::GetMaxFrame(int seb) const {
-  const ResourceManager& set = type_ == TYPE_ENEMY ? *apdat().resEnemy_ : *apdat().resBody_;
-  return set.seb[seb]->GetMaxFrame();
+  // A game of rules alone has no pictures, and so no animations.
+  const ResourceManager* set = type_ == TYPE_ENEMY ? apdat().resEnemy_.get() : apdat().resBody_.get();
+  return set == nullptr ? 0 : set->seb[seb]->GetMaxFrame();
 }
 
 int Human::SearchScript(int id) const {

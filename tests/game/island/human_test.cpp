@@ -146,3 +146,44 @@ TEST_F(HumanTest, TheIdCounterIsLeftAtAnIdThatNobodyHas) {
 
 }  // namespace
 }  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+class GuestQueueTest : public HumanTest {
+ protected:
+  /// A guest who has chosen the leader's house cell as its spot, and stands at its front.
+  static HumanPtr Guest(int place) {
+    auto guest = std::make_shared<Human>(Human::TYPE_GUEST, player().human_->characterIndex_);
+    guest->SetMap(player().GetHomeMap());
+    const Human& leader = *player().human_;
+    guest->SetPosition(GetCellCenter(leader.homeX_, leader.homeY_), DIR_UP);
+    guest->ChangeState(Human::GUEST_STATE_GO_VISIT);
+    guest->visitChipAx_ = leader.homeX_;
+    guest->visitChipAy_ = leader.homeY_;
+    guest->visitModelID_ = static_cast<int16_t>(player().GetHomeMap()->At(leader.homeX_, leader.homeY_).GetModelID());
+    guest->visitQueueIndex_ = static_cast<int16_t>(place);
+    apdat().humans_[HUMAN_GUEST].Add(guest);
+    return guest;
+  }
+};
+
+TEST_F(GuestQueueTest, TheSixthInLineGivesUpAndTheRestCloseUp) {
+  for (int place = 1; place <= 4; ++place) Guest(place);
+  const HumanPtr sixth = Guest(-1);
+  sixth->AddCommandVisitQueueWait();
+  sixth->Script(0);
+  EXPECT_EQ(sixth->fukidashiNo_, BALLOON_MANINKA);
+  EXPECT_EQ(sixth->visitChipAx_, -1) << "it has left the line";
+
+  // With nobody at the front, the first in line moves up once it stands at its place, and those behind follow.
+  const HumanPtr second = apdat().humans_[HUMAN_GUEST][0];
+  second->ClearScript();
+  second->AddCommandVisitQueueWait();
+  for (int i = 0; i < 200 && second->visitQueueIndex_ == 1; ++i) second->Update(0);
+  EXPECT_EQ(second->visitQueueIndex_, 0);
+  EXPECT_EQ(apdat().humans_[HUMAN_GUEST][1]->visitQueueIndex_, 1);
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -125,3 +125,30 @@ TEST_F(GameFormTest, ResidentsAndCreaturesGoToWorkAndBringInHarvests) {
 
 }  // namespace
 }  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+TEST_F(GameFormTest, ATapFocusesAPersonAndASecondOneFollowsIt) {
+  const HumanPtr leader = player().human_;
+  game().SetCursor(leader->drawX_, leader->drawY_);
+  driver.Frames(2);
+  MapCamera& camera = game().camera_;
+  const auto tap = [&](TouchEvent::Type type) {
+    TouchEvent e;
+    e.type = type;
+    e.x = leader->drawX_ - camera.camX_;
+    e.y = leader->drawY_ - leader->drawH_ / Human::HEIGHT_UNIT - 10 - camera.camY_ + GameForm::VIEW_Y;
+    game().controls_.OnTouchCamera(e);
+  };
+  tap(TouchEvent::TYPE_DOWN);
+  EXPECT_EQ(camera.focus_, leader);
+  EXPECT_EQ(camera.cameraMode_, GameForm::CAMERA_MODE_NORMAL);
+  tap(TouchEvent::TYPE_UP);
+  tap(TouchEvent::TYPE_CLICK);
+  EXPECT_EQ(camera.cameraMode_, GameForm::CAMERA_MODE_PURSUIT);
+  EXPECT_TRUE(player().CheckEventFlag(Player::FLAG_EXPL_CUSTOMER_FOLLOW)) << "the hint is shown once";
+}
+
+}  // namespace
+}  // namespace orvanta
