@@ -1,25 +1,237 @@
 #pragma once
 
+#include <array>
+
+#include "game/gameutil/command_queue.h"
 #include "game/screens/main/my_form_base.h"
 #include "game/state/player_records.h"
 
 namespace orvanta {
 
-/// The battle screen.
+class BattleCommand;
+
+/// A turn-based battle between the player's party and one enemy group. It runs either as the battle screen, the current
+/// form, or in the background of the main screen as the player's `frmBattle_`, which the game save keeps.
+///
+/// The battle owns every fighter that takes part. A frame first plays the effects, the fighters' queues and the
+/// battle's own script; the state machine steps only once the script is empty.
 class BattleForm final : public MyFormBase {
  public:
-  BattleForm();
+  enum State : int {
+    STATE_BATTLE_IN,
+    STATE_FIRST_CHECK,
+    STATE_MAIN_INPUT,
+    STATE_ENEMY_THINK,
+    STATE_ACT_DECIDE,
+    STATE_ACTION,
+    STATE_TURN_END,
+    STATE_STATE_ERR_RETURN,
+    STATE_WIN,
+    STATE_LOSE,
+    STATE_ESCAPE,
+    STATE_FADE_OUT,
+    STATE_BATTLE_END,
+  };
+  enum EndState : int { END_STATE_LOSE, END_STATE_WIN, END_STATE_ESCAPE };
+  enum FirstAction : int { FIRST_ACTION_STATE_NONE, FIRST_ACTION_STATE_PLAYER, FIRST_ACTION_STATE_ENEMY };
+  enum Fade : int { FADE_NONE = -1, FADE_IN, FADE_OUT };
+  enum StageFade : int { STAGE_FADE_NONE, STAGE_FADE_IN, STAGE_FADE_OUT };
+  /// The opcodes of the battle's own script.
+  enum Opcode : int {
+    SCR_BATTLE_IN,
+    SCR_CHANGE_STATE,
+    SCR_INPUT_COMMAND,
+    SCR_ITEM_EFFECT,
+    SCR_CHANGE_CHAR,
+    SCR_WIN,
+    SCR_FIRST_SURPRISE,
+    SCR_FIRST_TALK,
+    SCR_END_TALK,
+    SCR_CHECK_END_SCRIPT,
+  };
+  enum EffectKind : int { EFFECT_DAMAGE_NUM, EFFECT_NORMAL_EFFECT, EFFECT_POP_ENEMY, EFFECT_GET_CASKET };
 
-  /// Advances the battle by one frame; false once it is over.
+  static constexpr int PLAYER_BASE_POS = 157;
+  static constexpr int ENEMY_BASE_POS = 115;
+  static constexpr int ENEMY_BASE_Z = 42;
+  static constexpr int FAR_INIT_POS = 20;
+  static constexpr int NEAR_INIT_POS = 180;
+  static constexpr int BATTILE_IN_MAX = 40;
+  static constexpr int MaxFrameBattleIn = 15;
+  static constexpr int FADE_MAX_FRAME = 5;
+  static constexpr int BGM_INTORO = 0;
+  static constexpr int BGM_MAIN = 1;
+  static constexpr int TELOP_HEIGHT = 16;
+  static constexpr int TELOP_SPEED = 2;
+  static constexpr std::array<int, 4> damageTable = {1, 1, 0, 0};
+  static constexpr std::array<std::array<int, 2>, 2> SoundList = {{{2, 1}, {2, 0}}};
+
+  BattleForm();
+  ~BattleForm() override;
+
+  /// The course fought on, the enemy group and the time of day (0 to 3, or -1).
+  void SetArea(std::shared_ptr<data::Course> course, data::Group& group, int timeZone);
+  bool Init() override;
+  bool Update() override;
+  bool Resume() override { return true; }
+  bool Finish() override;
+  void Draw(Graphics& g) override;
+  String ToString() const override;
+
+  /// Advances the battle by one frame; false once it is over for whoever drives it.
   bool _updata();
   void Save(OutputStream& os) const;
-  void Load(InputStream& in);
+  /// Rebuilds a battle written by `Save`, with the creature box of the player whose game is loaded.
+  void Load(InputStream& in, const Vector<EnemyPtr>& box);
 
   /// Readies a battle that has run in the background to be shown: sets `initCansel_`, and moves every fighter of the
   /// party 25 pixels down.
   void PrepareToJoin();
+  bool IsExAutoBattle() const;
+  /// The creature box that the party comes from.
+  const Vector<EnemyPtr>& playerBox() const { return *box_; }
+  bool IsHighSpeed() const { return state_ == STATE_ACTION && (frameSkip_ || autoBattle_); }
 
-  int flash_ = 0;  ///< The frames for which the field is still to flash white.
+  void ChangeState(int state);
+  void SetAutoBattle();
+  /// Writes each companion's HP, MP and aura back into its creature.
+  void ReflectionParam();
+  /// The letter of a new enemy of species `id`.
+  int GetEnemyNumbar(int id);
+  /// The letter of the enemy of row `row` of the group.
+  int GetEnemyNumChar(int type, int row) const;
+  /// The lone weak enemy and the capture food that the companions may throw at it, in a background battle.
+  struct AutoCapture {
+    Fighter* target;
+    Vector<data::Consumables*> items;
+  };
+  std::optional<AutoCapture> CheckAutoCapture() const;
+
+  // ---- The script, the command stack, the telops and the effects.
+
+  void AddCommand(Command command) { script_.Add(std::move(command)); }
+  void AddCommandBattleIn() { AddCommand({SCR_BATTLE_IN}); }
+  void AddCommandChangeState(int state) { AddCommand({SCR_CHANGE_STATE, state}); }
+  void AddCommandInputCommand() { AddCommand({SCR_INPUT_COMMAND, 0}); }
+  void AddCommandItemEffect(int itemID, int target) { AddCommand({SCR_ITEM_EFFECT, 0, itemID, target}); }
+  void AddCommandChangeChar() { AddCommand({SCR_CHANGE_CHAR, 0}); }
+  void AddCommandWin() { AddCommand({SCR_WIN, 0}); }
+  void AddCommandFirstSurprise(int type) { AddCommand({SCR_FIRST_SURPRISE, 0, 1, type}); }
+  void AddCommandFirstTalk() { AddCommand({SCR_FIRST_TALK, 0}); }
+  void AddCommandEndTalk() { AddCommand({SCR_END_TALK, 0}); }
+  void AddCommandCheckEndScript(int itemID) { AddCommand({SCR_CHECK_END_SCRIPT, itemID}); }
+
+  bool PushBattleCommand(std::shared_ptr<BattleCommand> command);
+  bool PopBattleCommand();
+  bool ExecuteCommand();
+
+  void AddTelop(const String& str);
+  void DeleteTelop() { telop_.Clear(); }
+  /// True once the telops have been read: at once without any, or in a background battle.
+  bool CheckTelop();
+  void AddEffDamageNum(int type, int point, int8_t critical, int x, int y);
+  void AddEffect(int seb, int x, int y, int z);
+  void AddEffectPopEnemy(int type, int modelID, int seb, int x, int y, int z);
+  void AddEffectGetCasket(int x, int y, int z, int wait);
+  int GetEffectNum(int type) const;
+
+  /// A line of the message strip and its height in it.
+  struct Telop {
+    String text;
+    int y = 0;
+  };
+
+  // ---- State.
+
+  std::shared_ptr<data::Course> course_;
+  data::Group* group_ = nullptr;
+  std::array<Vector<Fighter*>, 2> force_;
+  Vector<Fighter*> process_;
+  Vector<Fighter*> playerAllForce_;
+  int state_ = STATE_BATTLE_IN;
+  int processStep_ = 0;
+  int farPos_ = 0;
+  int groundPos_ = 0;
+  int nearPos_ = 0;
+  Vector<Telop> telop_;
+  int loopFrame_ = 0;
+  int totalExp_ = 0;
+  int fadeFrame_ = 0;
+  int fadeType_ = FADE_NONE;
+  bool autoBattle_ = false;
+  bool drawRefreshCansel_ = false;
+  int endState_ = END_STATE_LOSE;
+  Vector<int> sound_;
+  bool battleIntroBgm_ = false;
+  Vector<Command> effect_;
+  Vector<int> enemyNumbar_;
+  CommandQueue script_;
+  Vector<std::shared_ptr<BattleCommand>> command_;  ///< The top is at index 0.
+  Vector<std::shared_ptr<data::SkillEffect>> skillEffect_;
+  Vector<Fighter*> captureBox_;
+  bool friend_ = false;
+  int firstActionState_ = FIRST_ACTION_STATE_NONE;
+  bool frameSkip_ = false;
+  static inline int flash_ = 0;  ///< The frames for which the field is still to flash white.
+  int timeZone_ = -1;
+  int highSpeedArrow_ = 0;
+  int battleInCount_ = 0;
+  Vector<int> battleIn_;
+  int battleInFrame_ = 0;
+  int stateErrReturnchar_ = -1;
+  bool telopBlinkFlag_ = false;
+  int stageFadeMode_ = STAGE_FADE_NONE;
+  int stageFadeFrame_ = 0;
+  /// Set when a background battle is joined: `Init` then keeps the battle as it stands.
+  bool initCansel_ = false;
+
+ private:
+  /// Makes a fighter that the battle owns.
+  Fighter& MakeFighter(int type, EnemyPtr model, int nameNum);
+  Fighter& LoadFighter(InputStream& in, const Vector<EnemyPtr>& box);
+
+  void _init();
+  void InitParty();
+  void InitEnemies();
+  void InitEnemy(int species, int areaLv, data::Area* area);
+  void InitFirstStrike();
+
+  bool StepState();
+  void StepFirstCheck();
+  void StepMainInput();
+  void StepActDecide();
+  void StepAction();
+  void StepTurnEnd();
+  void StepLose();
+  void StepEscape();
+  void StepFadeOut();
+  bool StepBattleEnd();
+  void EndSeaTrip();
+  void AutoCaptureThrow(const AutoCapture& capture);
+  bool ProStateErrReturn();
+  void PoisonDamage(Fighter& f);
+  bool SideAlive(int side) const;
+  int NextAilingPlayer(int from) const;
+
+  bool Script();
+  CommandResult RunScript(Command& c);
+  CommandResult ScrInputCommand(Command& c);
+  CommandResult ScrWin(Command& c);
+  CommandResult ScrFirstSurprise(Command& c);
+  CommandResult ScrTalk(Command& c, bool first);
+  CommandResult ScrCheckEndScript(Command& c);
+  bool ProBattleIn();
+  void UpdataTelop();
+  void UpdataEffect();
+  void UpdataSkill();
+  void ResolveSkill(const data::SkillEffect& effect, Fighter& target);
+  void UpdataStageFade();
+  void RemoveFled();
+
+  void WriteFighters(OutputStream& os) const;
+
+  Vector<std::unique_ptr<Fighter>> fighters_;  ///< Every fighter of the battle, in the order made.
+  const Vector<EnemyPtr>* box_ = nullptr;
 };
 
 /// Starts the battle of a creature met on a voyage: on the battle screen, or in the background when the player leaves

@@ -1,16 +1,12 @@
-// The battle screen, not written yet.
+// The battle screen's drawing and command menus, not written yet.
 #include "game/unwritten.h"
 
+#include "game/battle/battle_command.h"
 #include "game/battle/battle_form.h"
 
 namespace orvanta {
 
-BattleForm::BattleForm() : MyFormBase(FORMID_BATTLE) {}
-bool BattleForm::_updata() { Unwritten("BattleForm::_updata"); }
-void BattleForm::Save(OutputStream&) const { Unwritten("BattleForm::Save"); }
-void BattleForm::Load(InputStream&) { Unwritten("BattleForm::Load"); }
-void BattleForm::PrepareToJoin() { Unwritten("BattleForm::PrepareToJoin"); }
-void StartSailingBattle(const Encounter&, bool) { Unwritten("StartSailingBattle"); }
-void StartSearchBattle(data::Course&, int, int, bool) { Unwritten("StartSearchBattle"); }
+void BattleForm::Draw(Graphics&) { Unwritten("BattleForm::Draw"); }
+std::shared_ptr<BattleCommand> MakeMainCommand(BattleForm&) { Unwritten("MakeMainCommand"); }
 
 }  // namespace orvanta

@@ -234,7 +234,12 @@ void WriteAutoBattle(OutputStream& os, const Player& p) {
 
 void ReadAutoBattle(InputStream& in, Player& p) {
   p.autoBattleMode_ = ReadByte(in);
-  p.frmBattle_ = Follows(in) ? ReadShared<BattleForm>(in) : nullptr;
+  p.frmBattle_ = nullptr;
+  if (Follows(in)) {
+    auto battle = std::make_shared<BattleForm>();
+    battle->Load(in, p.enemyBox_);
+    p.frmBattle_ = battle;
+  }
   p.autoCapture_ = ReadByte(in);
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace orvanta {
+
+/// One menu on the battle's command stack. Only the top one is updated and touched; it pops itself when done.
+class BattleCommand {
+ public:
+  enum Type : int {
+    TYPE_MAIN_COMMAND,
+    TYPE_ITEM_SELECT,
+    TYPE_INPUT,
+    TYPE_ITEM_EFFECT,
+    TYPE_CHANGE_CHAR,
+    TYPE_WIN,
+    TYPE_SKILL,
+  };
+  enum ProcMode : int { PROC_INIT, PROC_UPDATA, PROC_DRAW, PROC_FINISH };
+
+  BattleCommand(int type, BattleForm& form) : type_(type), form_(&form) {}
+  virtual ~BattleCommand() = default;
+
+  virtual void Init() {}
+  /// One update while it is the top menu.
+  virtual void Updata() {}
+  virtual void Finish() {}
+  virtual void Draw(Graphics& /*g*/) {}
+  /// True when it takes the touch.
+  virtual bool SetTouchValue(int /*type*/, int /*value*/) { return false; }
+  String ToString() const { return String("BattleCommand:") + type_ + "," + processStep_; }
+
+  int type_;
+  int procMode_ = PROC_INIT;
+  int processStep_ = 0;
+  int focus_ = -1;
+
+ protected:
+  BattleForm& form() const { return *form_; }
+
+ private:
+  BattleForm* form_;
+};
+
+/// The main command menu, from which a turn's commands are entered.
+std::shared_ptr<BattleCommand> MakeMainCommand(BattleForm& form);
+
+/// The experience that a party member gets of a won battle's `totalExp`: nothing when knocked out, a fifth more for
+/// the personality that learns fast, and a quarter for a reserve member that did not fight, never below 1.
+int WinExpShare(const Fighter& member, int totalExp);
+
+/// The win: "勝利しました!!", then the experience rolls into the party. In a background battle it is counted at once.
+class WinCommand final : public BattleCommand {
+ public:
+  explicit WinCommand(BattleForm& form) : BattleCommand(TYPE_WIN, form) {}
+  void Init() override;
+  void Updata() override;
+
+  /// Adds every share that is still to count, and tells whether anyone gained a level.
+  bool AddAllExp();
+
+ private:
+  struct Entry {
+    Fighter* fighter;
+    int share;
+    int levels = 0;
+  };
+  Vector<Entry> vec_;
+  int frame_ = 0;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include "drive/game/fixture.h"
+#include "framework/core/streams.h"
+#include "game/battle/battle_command.h"
+#include "game/battle/battle_form.h"
+#include "game/battle/fighter.h"
+#include "game/gamedata/course.h"
+#include "game/gamedata/enemy.h"
+#include "game/gamedata/group.h"
+#include "game/gamedata/skill.h"
+#include "game/gameutil/random.h"
+#include "game/state/app_data.h"
+#include "game/state/player.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+/// A game two years in, with its pictures loaded: the fighters' animations carry the cues on which hits land.
+class BattleTest : public TitleTest {
+ protected:
+  void SetUp() override {
+    TitleTest::SetUp();
+    SetUpFixture(Stage::Middle);
+  }
+
+  /// A background battle against `group` on the first course that has an area.
+  std::shared_ptr<BattleForm> StartBattle(int group) {
+    auto battle = std::make_shared<BattleForm>();
+    player().frmBattle_ = battle;
+    battle->SetArea(FirstCourse(), apdat().groupList_[group], 1);
+    battle->Init();
+    return battle;
+  }
+
+  static std::shared_ptr<data::Course> FirstCourse() {
+    for (data::Course& course : apdat().courseList_) {
+      if (course.GetArea()) return {std::shared_ptr<data::Course>(), &course};
+    }
+    throw std::runtime_error("no course with an area");
+  }
+
+  /// Runs a background battle until it ends; the frames it took, or -1 when it did not end in `limit`.
+  static int RunToEnd(BattleForm& battle, int limit = 20000) {
+    for (int frame = 1; frame <= limit; ++frame) {
+      if (!battle._updata()) return frame;
+    }
+    return -1;
+  }
+
+  static int FirstGroup() { return (*apdat().groupList_.begin()).id_; }
+
+  static Fighter& Member(BattleForm& battle, int side, int index) { return *battle.force_[side][index]; }
+};
+
+TEST_F(BattleTest, AThousandSeededAutomaticBattlesOverEveryGroupAllEnd) {
+  Vector<int> groups;
+  for (const data::Group& group : apdat().groupList_) groups.Add(group.id_);
+  ASSERT_FALSE(groups.IsEmpty());
+  const Vector<EnemyPtr> party = player().GetForce();
+  int ends[3] = {0, 0, 0};
+  for (int i = 0; i < 1000; ++i) {
+    Randomize(i);
+    for (const EnemyPtr& member : party) {
+      member->battleHP_ = member->GetParam(data::Enemy::PARAM_HP_MAX);
+      member->battleMP_ = member->GetParam(data::Enemy::PARAM_MP_MAX);
+    }
+    std::shared_ptr<BattleForm> battle = StartBattle(groups[i % groups.Size()]);
+    ASSERT_GT(RunToEnd(*battle), 0) << "battle " << i << " against group " << groups[i % groups.Size()]
+                                    << " is stuck in state " << battle->state_;
+    ++ends[battle->endState_];
+    battle->Finish();
+    player().frmBattle_ = nullptr;
+    apdat().RemoveAllSubForms();
+  }
+  EXPECT_GT(ends[BattleForm::END_STATE_WIN], 0);
+}
+
+TEST_F(BattleTest, AWonBattleCarriesHpOverAndSharesItsExperience) {
+  Randomize(7);
+  std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+  for (int frame = 0; frame < 20000 && battle->state_ != BattleForm::STATE_MAIN_INPUT; ++frame) battle->_updata();
+  ASSERT_EQ(battle->state_, BattleForm::STATE_MAIN_INPUT);
+  // The enemies fall at once, so that the party surely wins.
+  for (Fighter* enemy : battle->force_[1]) enemy->SetNowParam(Fighter::PARAM_HP, 1);
+  Fighter& first = Member(*battle, 0, 0);
+  data::Enemy& creature = first.Model();
+  const int expBefore = creature.exp_;
+  ASSERT_GT(RunToEnd(*battle), 0);
+  ASSERT_EQ(battle->endState_, BattleForm::END_STATE_WIN);
+  EXPECT_EQ(creature.battleHP_, std::max(first.GetNowParam(Fighter::PARAM_HP), 0));
+  if (!first.dead_ && !creature.IsLvLimit()) {
+    EXPECT_EQ(creature.exp_, expBefore + WinExpShare(first, battle->totalExp_));
+  }
+  battle->Finish();
+  player().frmBattle_ = nullptr;
+}
+
+TEST_F(BattleTest, ExperienceSharesFollowKnockOutPersonalityAndTheReserve) {
+  std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+  Fighter& f = Member(*battle, 0, 0);
+  f.Model().personality_ = data::Enemy::PERSONALITY_TYPE_NONE;
+  EXPECT_EQ(WinExpShare(f, 0), 1);
+  EXPECT_EQ(WinExpShare(f, 50), 50);
+  f.enterBattle_ = 1;
+  EXPECT_EQ(WinExpShare(f, 50), 12);
+  EXPECT_EQ(WinExpShare(f, 3), 1);
+  f.Model().personality_ = data::Enemy::PERSONALITY_TYPE_EXP;
+  f.enterBattle_ = 0;
+  EXPECT_EQ(WinExpShare(f, 50), 60);
+  f.dead_ = true;
+  EXPECT_EQ(WinExpShare(f, 50), 0);
+}
+
+TEST_F(BattleTest, RulesOfExperienceAuraParametersAndTexts) {
+  std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+  Fighter& enemy = Member(*battle, 1, 0);
+  enemy.Model().Lv_ = 1;
+  enemy.Model().racialLv_ = 0;
+  enemy.Model().battleGetExp_ = 10;
+  EXPECT_EQ(enemy.GetExp(), 4);  // trunc(10 × 0.6 × 0.6 + 1)
+  enemy.Model().racialLv_ = 2;
+  enemy.Model().Lv_ = 10;
+  EXPECT_EQ(enemy.GetExp(), 73);  // trunc(10 × 6 × 1.2 + 1)
+
+  enemy.Model().personality_ = data::Enemy::PERSONALITY_TYPE_NONE;
+  enemy.auraValue_ = 98;
+  enemy.AddAuraValue(Fighter::ADD_AURA_TYPE_DAMAGE);
+  EXPECT_EQ(enemy.auraValue_, 100);
+  enemy.auraValue_ = 0;
+  enemy.AddAuraValue(7);
+  EXPECT_EQ(enemy.auraValue_, 0);
+  enemy.Model().personality_ = data::Enemy::PERSONALITY_TYPE_ATTACK;
+  enemy.AddAuraValue(Fighter::ADD_AURA_TYPE_ATTACK);
+  EXPECT_EQ(enemy.auraValue_, 7);
+  enemy.auraValue_ = 99;
+  EXPECT_FALSE(enemy.StartAuraTime());
+  enemy.auraValue_ = 100;
+  EXPECT_TRUE(enemy.StartAuraTime());
+  EXPECT_EQ(enemy.auraTime_, Fighter::AURA_TIME);
+  EXPECT_EQ(enemy.auraValue_, 0);
+  enemy.AddAuraValue(Fighter::ADD_AURA_TYPE_DAMAGE);
+  EXPECT_EQ(enemy.auraValue_, 0) << "the gauge rests while the aura is on";
+
+  enemy.SetNowParam(Fighter::PARAM_HP, -5);
+  EXPECT_EQ(enemy.GetNowParam(Fighter::PARAM_HP), 0);
+  enemy.AddNowParam(Fighter::PARAM_HP, 1 << 20);
+  EXPECT_EQ(enemy.GetNowParam(Fighter::PARAM_HP), enemy.GetMaxParam(Fighter::PARAM_HP));
+
+  EXPECT_EQ(enemy.GetActErrStr(), "");
+  EXPECT_EQ(enemy.GetActErrStr(7), "");
+  EXPECT_NE(enemy.GetActErrStr(4), "");
+  enemy.bodyStateErrTime_[Fighter::BODY_STATE_SLEEP] = 2;
+  enemy.bodyStateErrTime_[Fighter::BODY_STATE_POISON] = 2;
+  EXPECT_EQ(enemy.GetActErrAllName(true), "<co=28,255,255>睡</co> <co=254,0,254>毒</co> ");
+  EXPECT_EQ(enemy.GetActErrReturnStr(), enemy.GetActErrReturnStr(Fighter::ERR_ACT_TYPE_SLEEP));
+  EXPECT_FALSE(enemy.ActCheck());
+  EXPECT_TRUE(enemy.GetName().EndsWith(" A"));
+}
+
+TEST_F(BattleTest, DamageStaysInItsRandomBandAndNeverBelowOne) {
+  std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+  Fighter& attacker = Member(*battle, 0, 0);
+  Fighter& target = Member(*battle, 1, 0);
+  attacker.auraTime_ = 0;
+  attacker.paramNow_[Fighter::PARAM_ATK] = 200;
+  target.paramNow_[Fighter::PARAM_DEF] = 0;
+  target.defence_ = 1;
+  int low = 1 << 30;
+  int high = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const int damage = attacker.GetDamage(target);
+    low = std::min(low, damage);
+    high = std::max(high, damage);
+  }
+  // B = R × 200 / 100 with R from 90 to 110, then the elements and the friends' bonus scale it alike.
+  EXPECT_EQ(high * 90, low * 110) << low << " to " << high;
+  target.paramNow_[Fighter::PARAM_DEF] = 1 << 20;
+  for (int i = 0; i < 50; ++i) {
+    const int damage = attacker.GetDamage(target);
+    EXPECT_TRUE(damage == 1 || damage == 2) << damage;
+  }
+}
+
+TEST_F(BattleTest, TheQueueRunsWhatACommandQueuesBeforeWhatWasAlreadyThere) {
+  std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+  Fighter& f = Member(*battle, 0, 0);
+  f.script_.Clear();
+  f.AddCommandDefence();
+  f.AddCommandAuraUp(0);
+  f.Script(0, false);
+  // The defence queued a wait of 10 and its motion right behind itself, ahead of the aura command.
+  ASSERT_GE(f.script_.Size(), 2);
+  EXPECT_EQ(f.script_[0][0], Fighter::SCR_WAIT);
+  EXPECT_EQ(f.defence_, 0);
+  f.script_.Clear();
+  f.AddCommandWait(0);
+  f.AddCommandEndWait();
+  f.AddCommandDeleteTelop();
+  f.Script(0, true);
+  EXPECT_TRUE(f.script_.IsEmpty()) << "a wait of 0 and a skipped end wait finish in the same update";
+}
+
+TEST_F(BattleTest, AConfusedFighterWithNoStandingTargetEndsItsTurn) {
+  std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+  for (Fighter* side : battle->force_[0]) side->dead_ = true;
+  for (Fighter* side : battle->force_[1]) side->dead_ = true;
+  Fighter& f = Member(*battle, 1, 0);
+  f.dead_ = false;
+  f.bodyStateErrTime_[Fighter::BODY_STATE_CONFU] = 3;
+  // Only itself stands: draws on the player's side, where nobody stands, must not hang.
+  for (int i = 0; i < 200; ++i) {
+    f.script_.Clear();
+    f.actionStep_ = 0;
+    f.Action();
+  }
+}
+
+TEST_F(BattleTest, ASavedBattleGoesOnFromTheSameFrame) {
+  Randomize(3);
+  std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+  for (int frame = 0; frame < 400; ++frame) battle->_updata();
+  ByteArrayOutputStream out;
+  battle->Save(out);
+  auto loaded = std::make_shared<BattleForm>();
+  ByteArrayInputStream in(out.ToByteArray());
+  loaded->Load(in, player().enemyBox_);
+  ByteArrayOutputStream again;
+  loaded->Save(again);
+  EXPECT_EQ(out.ToByteArray(), again.ToByteArray());
+  EXPECT_EQ(loaded->state_, battle->state_);
+  ASSERT_EQ(loaded->force_[1].Size(), battle->force_[1].Size());
+  for (int i = 0; i < battle->force_[1].Size(); ++i) {
+    EXPECT_EQ(loaded->force_[1][i]->GetNowParam(Fighter::PARAM_HP), battle->force_[1][i]->GetNowParam(Fighter::PARAM_HP));
+  }
+  battle->Finish();
+  player().frmBattle_ = loaded;
+  EXPECT_GT(RunToEnd(*loaded), 0);
+  loaded->Finish();
+  player().frmBattle_ = nullptr;
+}
+
+}  // namespace
+}  // namespace orvanta
