@@ -128,8 +128,8 @@ void BattleForm::UpdataSkill() {
       continue;
     }
     const bool hasSkill = effect->userSkillID_ != -1;
-    if (hasSkill && (effect->userType_ < 0 || effect->userType_ > 1 ||
-                     !force_[effect->userType_].HasIndex(effect->userIndex_))) {
+    if (hasSkill &&
+        (effect->userType_ < 0 || effect->userType_ > 1 || !force_[effect->userType_].HasIndex(effect->userIndex_))) {
       Log::Info(String("skill user err type=") + effect->userType_ + " index=" + effect->userIndex_);
       skillEffect_.RemoveElementAt(i);
       continue;
@@ -177,24 +177,59 @@ void BattleForm::ResolveSkill(const data::SkillEffect& effect, Fighter& target) 
       target.AddCommandHeal(p);
       break;
     }
-    case S::TYPE_REVIVE: target.AddCommandRevive(e == 0 ? 1 : e); break;
-    case S::TYPE_ANTIDOTE: target.AddCommandAntiStateErr(Fighter::BODY_STATE_POISON); break;
-    case S::TYPE_ANTICONFU: target.AddCommandAntiStateErr(Fighter::BODY_STATE_CONFU); break;
-    case S::TYPE_ANTIPARA: target.AddCommandAntiStateErr(Fighter::BODY_STATE_PARALYSIS); break;
-    case S::TYPE_ANTISLEEP: target.AddCommandAntiStateErr(Fighter::BODY_STATE_SLEEP); break;
-    case S::TYPE_POISON: target.AddCommandStateErr(Fighter::BODY_STATE_POISON, e); break;
-    case S::TYPE_CONFU: target.AddCommandStateErr(Fighter::BODY_STATE_CONFU, e); break;
-    case S::TYPE_PARALYSIS: target.AddCommandStateErr(Fighter::BODY_STATE_PARALYSIS, e); break;
-    case S::TYPE_SLEEP: target.AddCommandStateErr(Fighter::BODY_STATE_SLEEP, e); break;
-    case S::TYPE_ATK_UP: target.AddCommandStateUp(Fighter::PARAM_ATK, paramChange()); break;
-    case S::TYPE_DEF_UP: target.AddCommandStateUp(Fighter::PARAM_DEF, paramChange()); break;
-    case S::TYPE_SPD_UP: target.AddCommandStateUp(Fighter::PARAM_SPD, paramChange()); break;
-    case S::TYPE_ATK_DOWN: target.AddCommandStateUp(Fighter::PARAM_ATK, -paramChange()); break;
-    case S::TYPE_DEF_DOWN: target.AddCommandStateUp(Fighter::PARAM_DEF, -paramChange()); break;
-    case S::TYPE_SPD_DOWN: target.AddCommandStateUp(Fighter::PARAM_SPD, -paramChange()); break;
-    case S::TYPE_ALL_STATE_HEAL: target.AddCommandStateAllHeal(); break;
-    case S::TYPE_AURA_UP: target.AddCommandAuraUp(e); break;
-    default: break;
+    case S::TYPE_REVIVE:
+      target.AddCommandRevive(e == 0 ? 1 : e);
+      break;
+    case S::TYPE_ANTIDOTE:
+      target.AddCommandAntiStateErr(Fighter::BODY_STATE_POISON);
+      break;
+    case S::TYPE_ANTICONFU:
+      target.AddCommandAntiStateErr(Fighter::BODY_STATE_CONFU);
+      break;
+    case S::TYPE_ANTIPARA:
+      target.AddCommandAntiStateErr(Fighter::BODY_STATE_PARALYSIS);
+      break;
+    case S::TYPE_ANTISLEEP:
+      target.AddCommandAntiStateErr(Fighter::BODY_STATE_SLEEP);
+      break;
+    case S::TYPE_POISON:
+      target.AddCommandStateErr(Fighter::BODY_STATE_POISON, e);
+      break;
+    case S::TYPE_CONFU:
+      target.AddCommandStateErr(Fighter::BODY_STATE_CONFU, e);
+      break;
+    case S::TYPE_PARALYSIS:
+      target.AddCommandStateErr(Fighter::BODY_STATE_PARALYSIS, e);
+      break;
+    case S::TYPE_SLEEP:
+      target.AddCommandStateErr(Fighter::BODY_STATE_SLEEP, e);
+      break;
+    case S::TYPE_ATK_UP:
+      target.AddCommandStateUp(Fighter::PARAM_ATK, paramChange());
+      break;
+    case S::TYPE_DEF_UP:
+      target.AddCommandStateUp(Fighter::PARAM_DEF, paramChange());
+      break;
+    case S::TYPE_SPD_UP:
+      target.AddCommandStateUp(Fighter::PARAM_SPD, paramChange());
+      break;
+    case S::TYPE_ATK_DOWN:
+      target.AddCommandStateUp(Fighter::PARAM_ATK, -paramChange());
+      break;
+    case S::TYPE_DEF_DOWN:
+      target.AddCommandStateUp(Fighter::PARAM_DEF, -paramChange());
+      break;
+    case S::TYPE_SPD_DOWN:
+      target.AddCommandStateUp(Fighter::PARAM_SPD, -paramChange());
+      break;
+    case S::TYPE_ALL_STATE_HEAL:
+      target.AddCommandStateAllHeal();
+      break;
+    case S::TYPE_AURA_UP:
+      target.AddCommandAuraUp(e);
+      break;
+    default:
+      break;
   }
 }
 

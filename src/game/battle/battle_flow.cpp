@@ -73,12 +73,24 @@ bool BattleForm::StepState() {
       AddCommandChangeState(STATE_FIRST_CHECK);
       AddCommandFirstTalk();
       return true;
-    case STATE_FIRST_CHECK: StepFirstCheck(); return true;
-    case STATE_MAIN_INPUT: StepMainInput(); return true;
-    case STATE_ENEMY_THINK: ChangeState(force_[1].IsEmpty() ? STATE_WIN : STATE_ACT_DECIDE); return true;
-    case STATE_ACT_DECIDE: StepActDecide(); return true;
-    case STATE_ACTION: StepAction(); return true;
-    case STATE_TURN_END: StepTurnEnd(); return true;
+    case STATE_FIRST_CHECK:
+      StepFirstCheck();
+      return true;
+    case STATE_MAIN_INPUT:
+      StepMainInput();
+      return true;
+    case STATE_ENEMY_THINK:
+      ChangeState(force_[1].IsEmpty() ? STATE_WIN : STATE_ACT_DECIDE);
+      return true;
+    case STATE_ACT_DECIDE:
+      StepActDecide();
+      return true;
+    case STATE_ACTION:
+      StepAction();
+      return true;
+    case STATE_TURN_END:
+      StepTurnEnd();
+      return true;
     case STATE_STATE_ERR_RETURN:
       if (ProStateErrReturn()) ChangeState(STATE_MAIN_INPUT);
       return true;
@@ -87,13 +99,18 @@ bool BattleForm::StepState() {
       AddCommandWin();
       AddCommandChangeState(STATE_FADE_OUT);
       return true;
-    case STATE_LOSE: StepLose(); return true;
-    case STATE_ESCAPE: StepEscape(); return true;
+    case STATE_LOSE:
+      StepLose();
+      return true;
+    case STATE_ESCAPE:
+      StepEscape();
+      return true;
     case STATE_FADE_OUT: {
       StepFadeOut();
       return !(state_ == STATE_BATTLE_END && !IsExAutoBattle());
     }
-    default: return StepBattleEnd();
+    default:
+      return StepBattleEnd();
   }
 }
 

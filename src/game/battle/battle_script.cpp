@@ -32,9 +32,13 @@ bool BattleForm::Script() {
   bool result = false;
   script_.Run([&](Command& c) {
     switch (c[0]) {
-      case SCR_BATTLE_IN: return ProBattleIn() ? CommandResult::Finished : CommandResult::Waiting;
-      case SCR_CHANGE_STATE: ChangeState(c[1]); return CommandResult::Finished;
-      case SCR_INPUT_COMMAND: return ScrInputCommand(c);
+      case SCR_BATTLE_IN:
+        return ProBattleIn() ? CommandResult::Finished : CommandResult::Waiting;
+      case SCR_CHANGE_STATE:
+        ChangeState(c[1]);
+        return CommandResult::Finished;
+      case SCR_INPUT_COMMAND:
+        return ScrInputCommand(c);
       case SCR_ITEM_EFFECT:
       case SCR_CHANGE_CHAR:
         // The item and member-change menus open over the battle screen only.
@@ -44,8 +48,10 @@ bool BattleForm::Script() {
         }
         if (c[0] == SCR_CHANGE_CHAR) friend_ = player().SetEnemyFriend();
         return ExecuteCommand() ? CommandResult::Waiting : CommandResult::Finished;
-      case SCR_WIN: return ScrWin(c);
-      case SCR_FIRST_SURPRISE: return ScrFirstSurprise(c);
+      case SCR_WIN:
+        return ScrWin(c);
+      case SCR_FIRST_SURPRISE:
+        return ScrFirstSurprise(c);
       case SCR_FIRST_TALK:
       case SCR_END_TALK: {
         const CommandResult talk = ScrTalk(c, c[0] == SCR_FIRST_TALK);
@@ -57,7 +63,8 @@ bool BattleForm::Script() {
         if (check == CommandResult::Waiting) result = true;
         return check;
       }
-      default: return CommandResult::Finished;
+      default:
+        return CommandResult::Finished;
     }
   });
   return result;
@@ -111,8 +118,9 @@ CommandResult BattleForm::ScrFirstSurprise(Command& c) {
 
 CommandResult BattleForm::ScrTalk(Command& c, bool first) {
   if (first && c[1] == 0) {
-    static constexpr std::array<int, 4> timeEvents = {data::EV_FIRST_BATTLE_EARLY_MORNING, data::EV_FIRST_BATTLE_DAY_TIME,
-                                                      data::EV_FIRST_BATTLE_EVENING, data::EV_FIRST_BATTLE_NIGHT};
+    static constexpr std::array<int, 4> timeEvents = {data::EV_FIRST_BATTLE_EARLY_MORNING,
+                                                      data::EV_FIRST_BATTLE_DAY_TIME, data::EV_FIRST_BATTLE_EVENING,
+                                                      data::EV_FIRST_BATTLE_NIGHT};
     if (timeZone_ >= 0 && timeZone_ < 4) apdat().eventList_[timeEvents[timeZone_]].ExeEvent();
     if (player().GetSurvival(data::Survival::TYPE_CARRY)) apdat().eventList_[data::EV_FIRST_TRUCK_BATTLE].ExeEvent();
     if (group_->exeEvent_ != NO) return CommandResult::Finished;

@@ -105,7 +105,8 @@ Fighter::Result Fighter::ScrCapture(Command& c) {
       if (c[9] == 0 && static_cast<int>(throwItemY_) == static_cast<int>(y_)) {
         c[9] = 1;
         emotionBalloon_ = 2;
-        form_->AddEffect(RESEFFECT_SEB_LANDING, static_cast<int>(x_), static_cast<int>(y_) + 2, static_cast<int>(z_) - 1);
+        form_->AddEffect(RESEFFECT_SEB_LANDING, static_cast<int>(x_), static_cast<int>(y_) + 2,
+                         static_cast<int>(z_) - 1);
       }
       if (counter > 30) {
         c[5] = 0;

@@ -158,8 +158,10 @@ Fighter::Result Fighter::ScrDamage(Command& c) {
         form_->AddTelop(Language::LT("<0>に<1>のダメージ", args));
       } else {
         form_->AddTelop(Language::LT("<0>に<1>のダメージ", args));
-        if (kind == DAMAGE_GOOD_ATTRIBUTE) form_->AddTelop(Language::LT("<co=255,255,0><0>によく効いている</co>", GetName()));
-        if (kind == DAMAGE_BAD_ATTRIBUTE) form_->AddTelop(Language::LT("<co=28,255,255><0>に効きにくいようだ</co>", GetName()));
+        if (kind == DAMAGE_GOOD_ATTRIBUTE)
+          form_->AddTelop(Language::LT("<co=255,255,0><0>によく効いている</co>", GetName()));
+        if (kind == DAMAGE_BAD_ATTRIBUTE)
+          form_->AddTelop(Language::LT("<co=28,255,255><0>に効きにくいようだ</co>", GetName()));
       }
       SetOverwriteMotion(kind == DAMAGE_CRITICAL ? data::Motion::CRITICAL_DAMAGE : data::Motion::DAMAGE);
       c[3] = 1;
@@ -278,11 +280,12 @@ Fighter::Result Fighter::ScrAntiStateErr(Command& c) {
 }
 
 Fighter::Result Fighter::ScrStateErr(Command& c) {
-  static const std::array<String, BODY_STATE_END> words = {"毒におかされた", "眠ってしまった", "痺れた", "混乱した"};
+  static const std::array<String, BODY_STATE_END> texts = {"<0>は毒におかされた", "<0>は眠ってしまった", "<0>は痺れた",
+                                                           "<0>は混乱した"};
   const int state = c[1];
   if (state >= 0 && state < BODY_STATE_END) {
     if (!dead_ && !BodyStateCheck(state)) {
-      form_->AddTelop(Language::LT(String("<0>は") + words[state], GetName()));
+      form_->AddTelop(Language::LT(texts[state], GetName()));
       bodyStateErrTime_[state] = c[2];
     } else {
       form_->AddTelop(GetNotEffectStr());
@@ -299,7 +302,7 @@ Fighter::Result Fighter::ScrStateUp(Command& c) {
   paramNow_.at(type) = std::max(paramNow_.at(type) + change, 1);
   paramMax_.at(type) = std::max(paramMax_.at(type) + change, 1);
   const String name = type == PARAM_ATK ? "攻撃力" : type == PARAM_DEF ? "防御力" : type == PARAM_SPD ? "素早さ" : "";
-  const String text = String("<0>の<1>が") + (change < 0 ? "下がった" : "上がった");
+  const String text = change < 0 ? "<0>の<1>が<2>下がった" : "<0>の<1>が<2>上がった";
   form_->AddTelop(Language::LT(text, GetName() + "\t" + name + "\t" + std::abs(change)));
   AddCommandEndWait();
   return Result::Finished;

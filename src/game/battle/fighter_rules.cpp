@@ -61,9 +61,7 @@ void Fighter::SetNowParam(int type, int val) {
   paramNow_.at(type) = std::clamp(val, 0, std::max(paramMax_.at(type), 0));
 }
 
-void Fighter::AddNowParam(int type, int val) {
-  SetNowParam(type, paramNow_.at(type) + val);
-}
+void Fighter::AddNowParam(int type, int val) { SetNowParam(type, paramNow_.at(type) + val); }
 
 int Fighter::GetParamRatio(int type) const { return Lib::GetRatio(GetNowParam(type), GetMaxParam(type)); }
 

@@ -59,35 +59,65 @@ void Fighter::Updata(int thisIndex, bool endWaitSkip) {
 void Fighter::Script(int thisIndex, bool endWaitSkip) {
   script_.Run([&](Command& c) -> Result {
     switch (c[0]) {
-      case SCR_ATTACK: return ScrAttack(c);
-      case SCR_WAIT: return ScrWait(c);
-      case SCR_DAMAGE: return ScrDamage(c);
-      case SCR_DEAD_CHECK: return ScrDeadCheck(c);
-      case SCR_PLAY_MOTION: return ScrPlayMotion(c);
-      case SCR_DEFENCE: return ScrDefence();
-      case SCR_START_AURA: return ScrStartAura();
-      case SCR_DELETE_TELOP: form_->DeleteTelop(); return Result::Finished;
+      case SCR_ATTACK:
+        return ScrAttack(c);
+      case SCR_WAIT:
+        return ScrWait(c);
+      case SCR_DAMAGE:
+        return ScrDamage(c);
+      case SCR_DEAD_CHECK:
+        return ScrDeadCheck(c);
+      case SCR_PLAY_MOTION:
+        return ScrPlayMotion(c);
+      case SCR_DEFENCE:
+        return ScrDefence();
+      case SCR_START_AURA:
+        return ScrStartAura();
+      case SCR_DELETE_TELOP:
+        form_->DeleteTelop();
+        return Result::Finished;
       case SCR_HEAL:
-      case SCR_HEAL_MP: return ScrHeal(c);
-      case SCR_REVIVE: return ScrRevive(c);
-      case SCR_ANTI_STATE_ERR: return ScrAntiStateErr(c);
-      case SCR_CAPTURE: return ScrCapture(c);
-      case SCR_NOT_EAT: return ScrNotEat(c);
-      case SCR_CAPUTRE_OK: return ScrCaptureOk(c);
-      case SCR_MOVE_X: return ScrMoveX(c);
-      case SCR_SKILL: return ScrSkill(c);
-      case SCR_STATE_ERR: return ScrStateErr(c);
-      case SCR_STATE_UP: return ScrStateUp(c);
-      case SCR_STATE_ALL_HEAL: return ScrStateAllHeal();
-      case SCR_AURA_UP: return ScrAuraUp(c);
-      case SCR_ENDWAIT: return ScrEndWait(c, endWaitSkip);
-      case SCR_FADE_IN: form_->stageFadeMode_ = BattleForm::STAGE_FADE_IN; return Result::Finished;
-      case SCR_EMOTION: return ScrEmotion(c);
-      case SCR_MOTION_TO_MOTION: return ScrMotionToMotion(c);
-      case SCR_ENEMY_ESCAPE: return ScrEnemyEscape(c);
-      case SCR_WEAKNESS: return ScrWeakness(c);
-      case SCR_DEAD_POP_ENEMY: return ScrDeadPopEnemy(c, thisIndex);
-      default: return Result::Finished;  // Never queued; dropping it keeps the battle going.
+      case SCR_HEAL_MP:
+        return ScrHeal(c);
+      case SCR_REVIVE:
+        return ScrRevive(c);
+      case SCR_ANTI_STATE_ERR:
+        return ScrAntiStateErr(c);
+      case SCR_CAPTURE:
+        return ScrCapture(c);
+      case SCR_NOT_EAT:
+        return ScrNotEat(c);
+      case SCR_CAPUTRE_OK:
+        return ScrCaptureOk(c);
+      case SCR_MOVE_X:
+        return ScrMoveX(c);
+      case SCR_SKILL:
+        return ScrSkill(c);
+      case SCR_STATE_ERR:
+        return ScrStateErr(c);
+      case SCR_STATE_UP:
+        return ScrStateUp(c);
+      case SCR_STATE_ALL_HEAL:
+        return ScrStateAllHeal();
+      case SCR_AURA_UP:
+        return ScrAuraUp(c);
+      case SCR_ENDWAIT:
+        return ScrEndWait(c, endWaitSkip);
+      case SCR_FADE_IN:
+        form_->stageFadeMode_ = BattleForm::STAGE_FADE_IN;
+        return Result::Finished;
+      case SCR_EMOTION:
+        return ScrEmotion(c);
+      case SCR_MOTION_TO_MOTION:
+        return ScrMotionToMotion(c);
+      case SCR_ENEMY_ESCAPE:
+        return ScrEnemyEscape(c);
+      case SCR_WEAKNESS:
+        return ScrWeakness(c);
+      case SCR_DEAD_POP_ENEMY:
+        return ScrDeadPopEnemy(c, thisIndex);
+      default:
+        return Result::Finished;  // Never queued; dropping it keeps the battle going.
     }
   });
 }

@@ -137,7 +137,8 @@ void Fighter::SetActionAI(int targetType, const Vector<Fighter*>& targetForce) {
     case ACTION_AI_HEAL: {
       if (r <= 20 || skills.IsEmpty()) return attack();
       for (const Fighter* member : GetMyForce()) {
-        const int ratio = member->dead_ ? 0 : member->GetNowParam(PARAM_HP) * 100 / std::max(member->GetMaxParam(PARAM_HP), 1);
+        const int ratio =
+            member->dead_ ? 0 : member->GetNowParam(PARAM_HP) * 100 / std::max(member->GetMaxParam(PARAM_HP), 1);
         if (ratio <= 50) return SetAISkill(skills);
       }
       return attack();

@@ -60,21 +60,26 @@ TEST_F(BattleTest, AThousandSeededAutomaticBattlesOverEveryGroupAllEnd) {
   ASSERT_FALSE(groups.IsEmpty());
   const Vector<EnemyPtr> party = player().GetForce();
   int ends[3] = {0, 0, 0};
+  int64_t totalFrames = 0;
   for (int i = 0; i < 1000; ++i) {
     Randomize(i);
     for (const EnemyPtr& member : party) {
-      member->battleHP_ = member->GetParam(data::Enemy::PARAM_HP_MAX);
+      // Every third party starts worn out, so that battles are also lost.
+      member->battleHP_ = i % 3 == 1 ? 1 : member->GetParam(data::Enemy::PARAM_HP_MAX);
       member->battleMP_ = member->GetParam(data::Enemy::PARAM_MP_MAX);
     }
     std::shared_ptr<BattleForm> battle = StartBattle(groups[i % groups.Size()]);
-    ASSERT_GT(RunToEnd(*battle), 0) << "battle " << i << " against group " << groups[i % groups.Size()]
-                                    << " is stuck in state " << battle->state_;
+    const int frames = RunToEnd(*battle);
+    totalFrames += frames;
+    ASSERT_GT(frames, 0) << "battle " << i << " against group " << groups[i % groups.Size()] << " is stuck in state "
+                         << battle->state_;
     ++ends[battle->endState_];
     battle->Finish();
     player().frmBattle_ = nullptr;
     apdat().RemoveAllSubForms();
   }
   EXPECT_GT(ends[BattleForm::END_STATE_WIN], 0);
+  EXPECT_GT(ends[BattleForm::END_STATE_LOSE], 0);
 }
 
 TEST_F(BattleTest, AWonBattleCarriesHpOverAndSharesItsExperience) {
@@ -232,7 +237,8 @@ TEST_F(BattleTest, ASavedBattleGoesOnFromTheSameFrame) {
   EXPECT_EQ(loaded->state_, battle->state_);
   ASSERT_EQ(loaded->force_[1].Size(), battle->force_[1].Size());
   for (int i = 0; i < battle->force_[1].Size(); ++i) {
-    EXPECT_EQ(loaded->force_[1][i]->GetNowParam(Fighter::PARAM_HP), battle->force_[1][i]->GetNowParam(Fighter::PARAM_HP));
+    EXPECT_EQ(loaded->force_[1][i]->GetNowParam(Fighter::PARAM_HP),
+              battle->force_[1][i]->GetNowParam(Fighter::PARAM_HP));
   }
   battle->Finish();
   player().frmBattle_ = loaded;
