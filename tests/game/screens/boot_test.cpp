@@ -67,5 +67,38 @@ TEST_F(FirstBootTest, MakesTheRecordsAsksForTheTermsOnceAndCountsTheBoot) {
   EXPECT_EQ(saved.ints[SYSSAVEI_USER_AGREEMENT], YES) << "the agreement is stored";
 }
 
+/// The archive names with one of them missing.
+void BreakArchive(const char* name) {
+  Vector<String> names = {"xls",       "com",        "chip",          "map",         "title",       "sound",
+                          "game",      "event",      "vehicle",       "body",        "effect",      "head",
+                          "enemy",     "battle_far", "battle_ground", "battle_left", "battle_near", "battle",
+                          "worldchip", "worldmap",   "search_back",   "skill",       "windowitem",  "mokiran",
+                          "banner",    "lineup",     "install_bonus"};
+  for (String& each : names) {
+    if (each == String(name)) each = "missing";
+  }
+  RecordStore::SetResourceFiles(std::move(names));
+}
+
+TEST_F(FirstBootTest, ALoadFailureWithThePicturesLoadedShowsItsDialogAndEnds) {
+  BreakArchive("xls");
+  driver.Until([] { return apdat().frmBoot_->GetState() == BootForm::STATE_ERROR; }, "the failure");
+  driver.UntilText("Failed to read");
+  EXPECT_EQ(apdat().frmBoot_->ToString(), "BootForm:4");
+  driver.ClickText("OK");
+  driver.Until([] { return FormManager::GetInstance().GetFormsNum() == 0; }, "the end", 20);
+  driver.ExpectError();
+}
+
+TEST_F(FirstBootTest, ALoadFailureBeforeThePicturesShowsANativeDialog) {
+  BreakArchive("com");
+  driver.Until([] { return apdat().frmBoot_->GetState() == BootForm::STATE_ERROR; }, "the failure");
+  driver.Until([&] { return driver.IsDialogOpen(); }, "the native dialog", 20);
+  EXPECT_FALSE(apdat().resCom_);
+  driver.ClickText("OK");
+  driver.Until([] { return FormManager::GetInstance().GetFormsNum() == 0; }, "the end", 20);
+  driver.ExpectError();
+}
+
 }  // namespace
 }  // namespace orvanta

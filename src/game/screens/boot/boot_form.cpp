@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "framework/core/caught_errors.h"
 #include "framework/core/config.h"
 #include "framework/core/exceptions.h"
 #include "framework/core/log.h"
@@ -128,13 +129,18 @@ bool BootForm::Update() {
   return true;
 }
 
-void BootForm::Fail(const std::exception& e, const String& text) {
+void BootForm::Fail(const std::exception& e, const String& text, bool connection) {
   {
     const std::lock_guard lock(errorLock_);
     e_ = std::current_exception();
     error_ = text;
   }
-  Log::Info("BootForm", e);
+  // A failed connection is the player's situation; anything else is a fault that must not hide.
+  if (connection) {
+    Log::Info("BootForm", e);
+  } else {
+    ReportCaught(e, "BootForm::Run");
+  }
   ChangeState(STATE_ERROR);
 }
 

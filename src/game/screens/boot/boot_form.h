@@ -77,7 +77,7 @@ class BootForm final : public MyFormBase, public JRunnable {
   void DrawClouds(Graphics& g) const;
   void DrawFigures(Graphics& g) const;
   void ShowError();
-  void Fail(const std::exception& e, const String& text);
+  void Fail(const std::exception& e, const String& text, bool connection = false);
 
   // The steps of the boot thread.
   void SaveVersion();

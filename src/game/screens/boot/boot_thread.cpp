@@ -117,7 +117,7 @@ void BootForm::Run() {
   try {
     if (!StartServer()) return;
   } catch (const std::exception& e) {
-    return Fail(e, Http::GetErrorText());
+    return Fail(e, Http::GetErrorText(), true);
   }
   CountBootAndUploadScore();
   Bow();
