@@ -17,3 +17,6 @@ for flat in ["sea", "beach", "grass", "road", "rail"]:
     chart_cell(flat)
 chart_cell("port", rise=4)
 chart_cell("forest", rise=6)
+
+# On the chart, the cells of the island under the cursor; its parent cell has the larger mark of the interface.
+GAME.animation(19, "RESGAME_SEB_MAP_AREA_CURSOR", size=(20, 9), frames=2, hold=8)

@@ -14,13 +14,9 @@ void Vehicle::Load(InputStream&) { Unwritten("Vehicle::Load"); }
 void Vehicle::Control() { Unwritten("Vehicle::Control"); }
 void Vehicle::Updata(int) { Unwritten("Vehicle::Updata"); }
 void Vehicle::RecordPosition() { Unwritten("Vehicle::RecordPosition"); }
-void Player::DrawHeli(Graphics&, int, int, bool) const { Unwritten("Player::DrawHeli"); }
 int Player::GetMeetingSpeed() const { Unwritten("Player::GetMeetingSpeed"); }
 bool Player::ProHeli() { Unwritten("Player::ProHeli"); }
 data::VehicleModel& Vehicle::GetModel() const { Unwritten("Vehicle::GetModel"); }
 MapChip* Vehicle::GetUnderChip() const { Unwritten("Vehicle::GetUnderChip"); }
-void WorldMap::Draw(Graphics&, int, int, const WorldChip*, bool, bool) { Unwritten("WorldMap::Draw"); }
-void WorldMap::DrawAll(Graphics&, int, int) { Unwritten("WorldMap::DrawAll"); }
-Point WorldMap::GetPortPoint(const Map&) const { Unwritten("WorldMap::GetPortPoint"); }
 
 }  // namespace orvanta

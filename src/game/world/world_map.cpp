@@ -8,15 +8,16 @@
 #include "game/gamedata/island.h"
 #include "game/gamedata/string_array_stream.h"
 #include "game/gamedata/world_chip_model.h"
+#include "game/island/map.h"
 #include "game/state/app_data.h"
 
 namespace orvanta {
 namespace {
 
-constexpr int STEP_X = 10;
-constexpr int STEP_Y = 5;
-constexpr int CHIP_W = 20;
-constexpr int CHIP_H = 9;
+constexpr int STEP_X = WorldMap::STEP_X;
+constexpr int STEP_Y = WorldMap::STEP_Y;
+constexpr int CHIP_W = WorldMap::CHIP_W;
+constexpr int CHIP_H = WorldMap::CHIP_H;
 
 }  // namespace
 
@@ -107,6 +108,52 @@ void WorldMap::UpdateMapChipView() {
 
 Point WorldMap::GetCellLocation(int x, int y) {
   return {((x + 2 * y + 990) / 10 - 100) / 2, ((y - x / 2 + 505) / 5 - 100) / 2};
+}
+
+Point WorldMap::GetCellCenter(int xi, int yi, int ofsx, int ofsy) {
+  return {(xi - yi) * STEP_X + (ofsx - ofsy) * 2 + STEP_X, (xi + yi) * STEP_Y + ofsx + ofsy + STEP_Y};
+}
+
+WorldChip* WorldMap::GetPortChip(int islandIndex) const {
+  for (WorldChip* port : portChips_) {
+    if (port->GetIsland() != nullptr && port->GetIsland()->id_ == islandIndex) return port;
+  }
+  return nullptr;
+}
+
+std::optional<Point> WorldMap::GetPortPoint(int islandIndex) const {
+  const WorldChip* port = GetPortChip(islandIndex);
+  if (port == nullptr) return std::nullopt;
+  return GetCellCenter(port->GetAX(), port->GetAY());
+}
+
+Point WorldMap::GetPortPoint(const Map& map) const {
+  for (const WorldChip* port : portChips_) {
+    const data::Island* island = port->GetIsland();
+    if (island != nullptr && island->mapIndex_ == map.id_) return GetCellCenter(port->GetAX(), port->GetAY());
+  }
+  return {};
+}
+
+Vector<WorldChip*> WorldMap::GetRoadChip(bool road) {
+  Vector<WorldChip*> cells;
+  for (Vector<WorldChip>& row : mapchips_) {
+    for (WorldChip& chip : row) {
+      const data::WorldChipModel* model = chip.GetModel();
+      if (model != nullptr && (road ? model->IsRoad() : model->IsRailroad())) cells.Add(&chip);
+    }
+  }
+  return cells;
+}
+
+Vector<WorldChip*> WorldMap::GetIslandGroup(int islandIndex) {
+  Vector<WorldChip*> cells;
+  for (Vector<WorldChip>& row : mapchips_) {
+    for (WorldChip& chip : row) {
+      if (chip.islandID_ == islandIndex) cells.Add(&chip);
+    }
+  }
+  return cells;
 }
 
 WorldChip* WorldMap::GetAryMapChip(int ax, int ay) {

@@ -31,12 +31,18 @@ class WorldChip {
   Flag areaParent_ = NO;
   int drawX_ = 0;
   int drawY_ = 0;
+  /// A rectangle {x, y, width, height} of the chart to which the cell is clipped, set by the island-discovery screen.
+  std::optional<std::array<int, 4>> clip_;
 };
 
 /// The sea chart on which all islands lie.
 class WorldMap {
  public:
   /// The pixels by which a cell is raised at each height level.
+  static constexpr int CHIP_W = 20;
+  static constexpr int CHIP_H = 9;
+  static constexpr int STEP_X = 10;
+  static constexpr int STEP_Y = 5;
   static constexpr std::array<int, 6> heightList = {0, 2, 4, 6, 8, 9};
 
   /// Reads the chart: a header "unused,rows,columns", then a line for each cell, row by row. Throws for a short or
@@ -46,14 +52,26 @@ class WorldMap {
   void UpdataMapInfo();
   /// The rectangle of the cells that are not hidden, within which the chart's camera stays.
   void UpdateMapChipView();
-  /// The point of the chart from which voyages to and from that island's map set out.
+  /// The point of the chart from which voyages to and from that island's map set out; (0, 0) when it has no port.
   Point GetPortPoint(const Map& map) const;
+  /// The first port cell of that island, or null.
+  WorldChip* GetPortChip(int islandIndex) const;
+  /// The centre of that port cell, or nothing.
+  std::optional<Point> GetPortPoint(int islandIndex) const;
+  /// Every cell, row by row, that is a road (`road`) or a railroad (not `road`).
+  Vector<WorldChip*> GetRoadChip(bool road);
+  /// Every cell of that island, row by row.
+  Vector<WorldChip*> GetIslandGroup(int islandIndex);
 
   int GetWidthNum() const { return mapchips_.IsEmpty() ? 0 : mapchips_[0].Size(); }
   int GetHeightNum() const { return mapchips_.Size(); }
 
   /// The column and row under a pixel of the chart.
   static Point GetCellLocation(int x, int y);
+  /// The pixel of the chart at the centre of a cell, shifted by a part of a cell.
+  static Point GetCellCenter(int xi, int yi, int ofsx = 0, int ofsy = 0);
+  /// Where a cell is drawn from.
+  static Point GetIsometric(int xi, int yi) { return {(xi - yi) * STEP_X, (xi + yi) * STEP_Y}; }
   /// Null outside the chart.
   WorldChip* GetAryMapChip(int ax, int ay);
   /// The parent cell of that cell's island, or null.
@@ -63,6 +81,8 @@ class WorldMap {
   void Draw(Graphics& g, int ofX, int ofY, const WorldChip* cursor, bool offscreen, bool parentArea);
   /// Everything at once, row by row.
   void DrawAll(Graphics& g, int ofX, int ofY);
+  /// Every cell of `par`'s island, placed so that `par` lands at (ofX, ofY).
+  void DrawIslandGroup(Graphics& g, const WorldChip& par, int ofX, int ofY);
 
   /// By row, then column.
   Vector<Vector<WorldChip>> mapchips_;

@@ -4,6 +4,7 @@
 
 #include "framework/core/exceptions.h"
 #include "game/gamedata/island.h"
+#include "game/gamedata/world_chip_model.h"
 #include "game/state/app_data.h"
 #include "support/game_test.h"
 
@@ -73,10 +74,33 @@ TEST(WorldMapGeometry, EveryCellsCentreLiesInThatCell) {
     for (int xi = 0; xi < 20; ++xi) {
       const WorldChip chip(xi, yi);
       EXPECT_EQ(WorldMap::GetCellLocation(chip.drawX_ + 10, chip.drawY_ + 5), (Point{xi, yi})) << xi << "," << yi;
+      EXPECT_EQ(WorldMap::GetCellCenter(xi, yi), (Point{chip.drawX_ + 10, chip.drawY_ + 5}));
     }
   }
   EXPECT_EQ(WorldChip(2, 1).drawX_, 10);
   EXPECT_EQ(WorldChip(2, 1).drawY_, 15);
+  EXPECT_EQ(WorldMap::GetCellCenter(2, 1), (Point{20, 20}));
+  EXPECT_EQ(WorldMap::GetCellCenter(0, 0, 1, 0), (Point{12, 6}));
+  EXPECT_EQ(WorldMap::GetCellCenter(0, 0, 0, 1), (Point{8, 6}));
+}
+
+TEST_F(WorldMapTest, FindsEachIslandsPortRoadsAndCellsRowByRow) {
+  for (int id = 0; id < 3; ++id) {
+    auto model = std::make_shared<data::WorldChipModel>();
+    model->id_ = id;
+    model->port_ = ToFlag(id == 1);
+    model->road_ = ToFlag(id == 2);
+    apdat().worldChipModelList_.Set(id, model);
+  }
+  WorldMap chart;
+  chart.UnPack("0,2,3\n0,0,0,1\n1,0,0,1\n1,0,0,1\n2,0,-1,1\n2,0,1,1\n0,0,1,0\n");
+  EXPECT_EQ(chart.GetPortChip(0), chart.GetAryMapChip(1, 0));
+  EXPECT_EQ(chart.GetPortPoint(0), WorldMap::GetCellCenter(1, 0));
+  EXPECT_EQ(chart.GetPortChip(1), nullptr);
+  EXPECT_EQ(chart.GetPortPoint(1), std::nullopt);
+  EXPECT_EQ(chart.GetRoadChip(true), (Vector<WorldChip*>{chart.GetAryMapChip(0, 1), chart.GetAryMapChip(1, 1)}));
+  EXPECT_TRUE(chart.GetRoadChip(false).IsEmpty());
+  EXPECT_EQ(chart.GetIslandGroup(1), (Vector<WorldChip*>{chart.GetAryMapChip(1, 1), chart.GetAryMapChip(2, 1)}));
 }
 
 }  // namespace
