@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "framework/render/vomel_math.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/survival.h"
 #include "game/gameutil/isometric.h"
@@ -166,6 +167,113 @@ int Human::GetDirect(int x1, int y1, int x2, int y2) {
   if (std::abs(a) > std::abs(c)) return a >= 0 ? DIR_RIGHT : DIR_LEFT;
   if (std::abs(a) < std::abs(c) && c >= 0) return DIR_DOWN;
   return DIR_UP;
+}
+
+namespace {
+
+bool SameCell(Point a, Point b) { return GetCellLocation(a.x, a.y) == GetCellLocation(b.x, b.y); }
+
+int SideOf(Point p, Point from, Point to) {
+  return VomelMath::GetLineSide(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(from.x),
+                                static_cast<float>(from.y), static_cast<float>(to.x), static_cast<float>(to.y));
+}
+
+/// Moves every second point onto a corner of the axis parallelogram of its neighbours, on its own side.
+bool SquareCorners(Vector<Point>& lines) {
+  bool changed = false;
+  for (int i = 2; i < lines.Size(); i += 2) {
+    const Point p0 = lines[i - 2];
+    const Point p1 = lines[i - 1];
+    const Point p2 = lines[i];
+    const auto [c0, c1] = GetCrossPoint(p0.x, p0.y, p2.x, p2.y);
+    const int side = SideOf(p1, p0, p2);
+    Point corner = c1;
+    if (SideOf(c0, p0, p2) == side) {
+      corner = c0;
+    } else if (SideOf(c1, p0, p2) == side) {
+      corner = c1;
+    } else if (SameCell(p1, c0)) {
+      corner = c0;
+    }
+    if (corner != p1) {
+      lines[i - 1] = corner;
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+bool DropDuplicates(Vector<Point>& lines) {
+  bool changed = false;
+  for (int i = lines.Size() - 2; i >= 0; --i) {
+    if (lines[i] != lines[i + 1]) continue;
+    lines.RemoveElementAt(i);
+    changed = true;
+  }
+  return changed;
+}
+
+bool DropMidpoints(Vector<Point>& lines) {
+  bool changed = false;
+  for (int i = 1; i + 1 < lines.Size();) {
+    const Point a = lines[i - 1];
+    const Point b = lines[i];
+    const Point c = lines[i + 1];
+    if (b.x - a.x == c.x - b.x && b.y - a.y == c.y - b.y) {
+      lines.RemoveElementAt(i);
+      changed = true;
+    } else {
+      ++i;
+    }
+  }
+  return changed;
+}
+
+bool DropNearPoints(Vector<Point>& lines) {
+  bool changed = false;
+  for (int i = 1; i < lines.Size();) {
+    const int dx = lines[i].x - lines[i - 1].x;
+    const int dy = lines[i].y - lines[i - 1].y;
+    if (dx * dx + dy * dy <= 2) {
+      lines.RemoveElementAt(i);
+      changed = true;
+    } else {
+      ++i;
+    }
+  }
+  return changed;
+}
+
+bool DropDoublingBack(Vector<Point>& lines, Point start) {
+  bool changed = false;
+  Point previous = start;
+  for (int i = 0; i + 1 < lines.Size();) {
+    const Point p = lines[i];
+    const Point next = lines[i + 1];
+    if (VomelMath::DotProduct(previous.x, previous.y, next.x, next.y, p.x, p.y) < 0 && SameCell(p, previous)) {
+      lines.RemoveElementAt(i);
+      changed = true;
+    } else {
+      previous = p;
+      ++i;
+    }
+  }
+  return changed;
+}
+
+}  // namespace
+
+void Human::Smooth(Vector<Point>& lines, int x, int y) {
+  constexpr int ROUNDS = 3;
+  for (int round = 0; round < ROUNDS; ++round) {
+    bool changed = SquareCorners(lines);
+    changed = DropDuplicates(lines) || changed;
+    changed = DropMidpoints(lines) || changed;
+    changed = DropNearPoints(lines) || changed;
+    changed = DropDoublingBack(lines, {x, y}) || changed;
+    if (round == 0 && !changed) break;
+  }
+  if (!lines.IsEmpty() && lines[0] == Point{x, y}) lines.RemoveElementAt(0);
 }
 
 bool Human::CheckSeaRoute(float fromXi, float fromYi, float toXi, float toYi) const {

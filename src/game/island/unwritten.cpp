@@ -8,6 +8,5 @@ namespace orvanta {
 
 Point Human::MoveStartWorld(int, int, int, int) { Unwritten("Human::MoveStartWorld"); }
 Vector<Point> Human::MoveStartWorld(Point, Point, int, int) { Unwritten("Human::MoveStartWorld"); }
-void Human::Smooth(Vector<Point>&, int, int) { Unwritten("Human::Smooth"); }
 
 }  // namespace orvanta

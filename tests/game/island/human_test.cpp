@@ -187,3 +187,19 @@ TEST_F(GuestQueueTest, TheSixthInLineGivesUpAndTheRestCloseUp) {
 
 }  // namespace
 }  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+TEST(PathSmoothing, KeepsOnlyTheCornersOfAnAxisPath) {
+  Vector<Point> straight = {{30, 15}, {30, 15}, {60, 30}, {90, 45}};
+  Human::Smooth(straight, 0, 0);
+  EXPECT_EQ(straight, (Vector<Point>{{30, 15}, {90, 45}}));
+
+  Vector<Point> fromStart = {{0, 0}, {60, 30}};
+  Human::Smooth(fromStart, 0, 0);
+  EXPECT_EQ(fromStart, (Vector<Point>{{60, 30}})) << "the start itself is dropped";
+}
+
+}  // namespace
+}  // namespace orvanta
