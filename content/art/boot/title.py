@@ -10,26 +10,26 @@ ISLAND_TOP, ISLAND_HEIGHT = 104, 136
 CLOUDS = [(150, 22), (112, 16), (80, 12)]  # Width and height of each layer; the code drifts the narrow ones faster.
 
 
-def sky():
-    """From the deep blue of the heights to the pale haze over the sea."""
-    picture = Picture((240, SKY_HEIGHT))
-    picture.bands(["blue1", "blue2", "blue3", "sky0", "sky1", "sky1", "sky2", "sky2", "sky3", "sky3", "sky4"],
-                  0, SKY_HEIGHT, dither=.6)
-    for y, seed in [(90, 1), (250, 2), (420, 3)]:
-        wisp = Picture((240, 8)).ridge(7, 4, "sky4", bumps=2, seed=seed)
-        picture.paste(wisp.recoloured(**{"sky4": "snow3"}) if y < 300 else wisp, 0, y)
-    return picture
-
-
-SKY = TITLE.image(AUTO, "title_sky", size=(240, SKY_HEIGHT), draw=sky())
-TITLE.animation(4, "RESTITLE_SEB_SKY", lines=[SKY.cut(0, 0, (240, SKY_HEIGHT), origin=(0, 400))])
-
-
 def cloud(width, height, seed):
     layer = Picture((width, height))
     layer.ridge(height - 2, height - 4, "snow3", bumps=3, seed=seed, crest="white")
     layer.rect(0, height - 3, width, 3, "snow2")
     return layer.outlined("sky1", grow=False)
+
+
+def sky():
+    """From the deep blue of the heights to the pale haze over the sea, with clouds on the way down."""
+    picture = Picture((240, SKY_HEIGHT))
+    picture.bands(["blue1", "blue2", "blue3", "sky0", "sky1", "sky1", "sky2", "sky2", "sky3", "sky3", "sky4"],
+                  0, SKY_HEIGHT, dither=.6)
+    for seed, (x, y, width, height) in enumerate([(150, 70, 60, 14), (20, 190, 90, 18), (130, 330, 70, 14),
+                                                  (10, 470, 110, 20), (160, 560, 64, 12)]):
+        picture.paste(cloud(width, height, seed + 3), x, y)
+    return picture
+
+
+SKY = TITLE.image(AUTO, "title_sky", size=(240, SKY_HEIGHT), draw=sky())
+TITLE.animation(4, "RESTITLE_SEB_SKY", lines=[SKY.cut(0, 0, (240, SKY_HEIGHT), origin=(0, 400))])
 
 
 def palm(height, lean):
