@@ -3,7 +3,10 @@
 #include "framework/draw/resource_manager.h"
 #include "game/gamedata/area.h"
 #include "game/gamedata/character.h"
+#include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
+#include "game/gamedata/island.h"
+#include "game/gamedata/search_event.h"
 #include "game/gamedata/table_set.h"
 #include "game/gamedata/trophy.h"
 #include "game/gamedata/vehicle_model.h"
@@ -112,6 +115,8 @@ TEST_F(RowDrawing, EveryShippedPoseDraws) {
   app.resHead_ = Shipped(RSRES_HEAD);
   app.resEnemy_ = Shipped(RSRES_ENEMY);
   app.resVehicle_ = Shipped(RSRES_VEHICLE);
+  app.resMokiran_ = Shipped(RSRES_MOKIRAN);
+  app.resEffect_ = Shipped(RSRES_EFFECT);
   app.save_ = std::make_shared<Property>(Property{.ints = Vector<int>(SAVEI_RESTORE_IOS_MEDAL + 1)});
   app.player_ = std::make_shared<Player>(true);
 
@@ -129,6 +134,20 @@ TEST_F(RowDrawing, EveryShippedPoseDraws) {
         vehicle.DrawMap(g, 50, 90, 10, dir, dir, 1);
       }
     }
+    // What stands on the courses and the areas, in each of its states, and the marks of progress.
+    for (const SearchEvent& event : app.searchEventList_) {
+      for (SearchEvent::Object object : event.GetEventObj(50, 110)) {
+        for (const bool state : {false, true}) {
+          object.revealed = object.freed = state;
+          SearchEvent::Draw(g, object, 0, 0, app.courseList_[0]);
+        }
+      }
+    }
+    for (const Area& area : app.areaList_) {
+      for (int index = 0; index < area.eventObj_.Size(); ++index) area.DrawObject(g, index, 50, 130, index);
+    }
+    for (const Trophy& trophy : app.trophyList_) trophy.Draw(g, 50, 150, true);
+    for (const Island& island : app.islandList_) island.DrawClearAreaRatio(g, 50, 170);
   });
 }
 
