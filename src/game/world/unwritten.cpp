@@ -14,8 +14,6 @@ void Vehicle::Load(InputStream&) { Unwritten("Vehicle::Load"); }
 void Vehicle::Control() { Unwritten("Vehicle::Control"); }
 void Vehicle::Updata(int) { Unwritten("Vehicle::Updata"); }
 void Vehicle::RecordPosition() { Unwritten("Vehicle::RecordPosition"); }
-int Player::GetMeetingSpeed() const { Unwritten("Player::GetMeetingSpeed"); }
-bool Player::ProHeli() { Unwritten("Player::ProHeli"); }
 data::VehicleModel& Vehicle::GetModel() const { Unwritten("Vehicle::GetModel"); }
 MapChip* Vehicle::GetUnderChip() const { Unwritten("Vehicle::GetUnderChip"); }
 

@@ -10,6 +10,7 @@ SubFormPtr CreateAreaSelect(MapChip&) { Unwritten("CreateAreaSelect"); }
 SubFormPtr CreateArriveIsland(data::Island&, bool) { Unwritten("CreateArriveIsland"); }
 SubFormPtr CreateArriveSearchIsland() { Unwritten("CreateArriveSearchIsland"); }
 SubFormPtr CreateSearchEnd(std::shared_ptr<SearchCourse>) { Unwritten("CreateSearchEnd"); }
+SubFormPtr CreateInvestIsland() { Unwritten("CreateInvestIsland"); }
 SubFormPtr CreateBreakArea(data::Area&) { Unwritten("CreateBreakArea"); }
 SubFormPtr CreateBattleEdit(int) { Unwritten("CreateBattleEdit"); }
 SubFormPtr CreateCaptureEvent(EnemyPtr) { Unwritten("CreateCaptureEvent"); }
