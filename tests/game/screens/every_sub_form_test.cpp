@@ -1,4 +1,5 @@
-// Opens every kind of sub-screen that can stand over the title, works it a little and draws it.
+// Opens every kind of sub-screen that is written, over the title or the island, works it a little and draws it.
+// A kind joins its table once it can open.
 #include <gtest/gtest.h>
 
 #include "game/app/form_manager.h"
@@ -59,6 +60,8 @@ const std::vector<Opening>& OverTheIsland() {
       {TYPE_MANUAL, [] { return CreateManual(); }},
       {TYPE_SAVE, [] { return CreateSave(); }},
       {TYPE_NEWS, [] { return MakeNews((*apdat().newsList_.begin()).id_, ""); }},
+      {TYPE_BUILD, [] { return CreateBuild(); }},
+      {TYPE_DEVELOP, [] { return CreateResearch(); }},
   };
   return openings;
 }
