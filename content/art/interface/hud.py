@@ -64,3 +64,5 @@ COM.animation(71, "RESCOM_SEB_BUILD_PARAM", size=(30, 11), frames=4)
 COM.animation(33, "RESCOM_SEB_UP_DOWN", size=(9, 9), frames=["up", "down"])
 # The smoke of a demolished building, centred on its cell.
 EFFECT.animation(0, "RESEFFECT_SEB_BIG_SMOKE", size=(48, 40), origin="centre", frames=6, hold=2)
+# The gauge of an island's investment in its label on the chart.
+COM.animation(58, "RESCOM_SEB_INVEST_GAUGE", size=(44, 8))

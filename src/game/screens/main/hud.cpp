@@ -430,6 +430,29 @@ void Hud::DrawMapSelect(Graphics& g, int x, int y) const {
   }
 }
 
+void Hud::DrawIslandLabel(Graphics& g, const WorldChip& chip, int ofx, int ofy) {
+  const data::Island* island = chip.GetIsland();
+  const int d = ofx + 10 + chip.drawX_;
+  const int f = ofy + chip.drawY_;
+  game().DrawSeb(g, d - 61, f - 50, RESGAME_SEB_NAME_BANNER, 0, 0);
+  game().DrawSeb(g, d - 45, f - 34, IslandMark(island));
+  if (island == nullptr) return;
+  g.SetColor(COLOR_FONT_BLACK);
+  g.DrawString(island->GetName(), static_cast<float>(d), static_cast<float>(f - 46), Graphics::ANCHOR_CENTER);
+  if (island->GetClearAreaRatio() > 0) {
+    game().DrawSeb(g, d - 48, f - 27, RESGAME_SEB_ISLAND_LABEL_ICON, 0);
+    island->DrawClearAreaRatio(g, d - 8, f - 27);
+  }
+  if (island->CheckInvest()) {
+    game().DrawSeb(g, d - 48, f - 13, RESGAME_SEB_ISLAND_LABEL_ICON, 1);
+    g.SetColor(Graphics::WHITE);
+    g.DrawRect(d - 8, f - 13, 52, 11);
+    g.SetColor(254, 191, 83);
+    g.FillRect(d - 7, f - 12, 51, 10);
+    DrawMater(g, RESCOM_SEB_INVEST_GAUGE, d - 4, f - 12, island->GetTotalInvestRatio());
+  }
+}
+
 void Hud::DrawWorldMarks(Graphics& g) const {
   const Player& me = player();
   const int ofx = form_.GetViewOffsetX();
@@ -444,11 +467,23 @@ void Hud::DrawWorldMarks(Graphics& g) const {
       const auto clip = g.ScopedImageClip(x + 2, y - 10, 18, 15);
       me.Draw(g, x + 12, y + 12, 1, 0);
     }
+    const data::Island* island = chip->GetIsland();
+    if (island == nullptr) continue;
+    for (const int areaID : island->area_) {
+      const data::Area* area = apdat().areaList_.Find(areaID);
+      if (area != nullptr && area->CheckSearchCourse(me.searchCourse_.get())) {
+        com().DrawSeb(g, x + 20, y - 4, RESCOM_SEB_FEEL_ICON, 6);
+        break;
+      }
+    }
   }
   me.DrawHeli(g, ofx, ofy, false);
-  if (form_.IsTop() && form_.camera_.cursorHideWait_ > 0) {
-    com().DrawSeb(g, ofx + form_.camera_.mapCursorX_, ofy + form_.camera_.mapCursorY_, RESCOM_SEB_TOUCH_MARK, 0);
+  if (!form_.IsTop() || form_.camera_.cursorHideWait_ <= 0) return;
+  const WorldChip* cursor = form_.GetCursorWorldChip();
+  if (cursor != nullptr && cursor->IsSelect(true)) {
+    if (const WorldChip* parent = world.GetParentChip(cursor)) DrawIslandLabel(g, *parent, ofx, ofy);
   }
+  com().DrawSeb(g, ofx + form_.camera_.mapCursorX_, ofy + form_.camera_.mapCursorY_, RESCOM_SEB_TOUCH_MARK, 0);
 }
 
 void Hud::DrawBuildGuides(Graphics& g, int frame) const {

@@ -28,6 +28,8 @@ class Hud {
   void DrawBuildGuides(Graphics& g, int frame) const;
   /// Over the world map: the leader, the expedition, the helicopter and the cursor with its island's label.
   void DrawWorldMarks(Graphics& g) const;
+  /// The label of an island on the chart: its name, mark, explored share and investment.
+  static void DrawIslandLabel(Graphics& g, const WorldChip& chip, int ofx, int ofy);
   /// The choice of maps, with its touch areas.
   void DrawMapSelect(Graphics& g, int x, int y) const;
   /// The panel that slides in when a trophy is won.

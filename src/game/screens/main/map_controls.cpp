@@ -287,7 +287,7 @@ void MapControls::KeyMap() {
     WorldChip* chip = form_.GetCursorWorldChip();
     WorldChip* parent = chip != nullptr ? apdat().worldMap_->GetParentChip(chip) : nullptr;
     if (parent == nullptr) return form_.SetStateSoftLabel();
-    form_.Push(CreateIslnadInfo(*parent));
+    if (parent->IsSelect(false)) form_.Push(CreateIslnadInfo(*parent));
     return;
   }
   if (IsPushSoftLabel(SOFT_MODORU)) {
