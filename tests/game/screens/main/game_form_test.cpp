@@ -152,3 +152,39 @@ TEST_F(GameFormTest, ATapFocusesAPersonAndASecondOneFollowsIt) {
 
 }  // namespace
 }  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+/// Every person's queue, as the opcodes and operands that a save keeps.
+Vector<Vector<Command>> Queues() {
+  Vector<Vector<Command>> queues;
+  for (const auto& people : apdat().humans_) {
+    for (const HumanPtr& human : people) {
+      Vector<Command> queue;
+      for (int i = 0; i < human->script_.Size(); ++i) queue.Add(human->script_[i]);
+      queues.Add(std::move(queue));
+    }
+  }
+  return queues;
+}
+
+TEST_F(GameFormTest, ALoadedGameResumesEveryCommandInItsPhase) {
+  const auto working = [] {
+    for (const HumanPtr& human : apdat().humans_[HUMAN_RESIDENT]) {
+      if (human->script_.IsHead(Human::SCR_WORK) && (*human->script_.Head())[1] < 50) return true;
+    }
+    return false;
+  };
+  for (int i = 0; i < 3000 && !working(); ++i) driver.Frames(1);
+  ASSERT_TRUE(working());
+  const Vector<Vector<Command>> before = Queues();
+  const int seconds = Seconds();
+  apdat().SaveGame(false);
+  apdat().LoadGame(AppData::currentSaveSlot_, false);
+  EXPECT_EQ(Queues(), before);
+  EXPECT_EQ(Seconds(), seconds);
+}
+
+}  // namespace
+}  // namespace orvanta
