@@ -78,6 +78,16 @@ TEST_F(TitleScreenTest, TheRankingBannerShowsTheWeekOnlyWhenTheBootGotIt) {
   driver.ExpectText("below No. 500");
 }
 
+TEST_F(TitleScreenTest, HoldingPoundLongEnoughShowsTheStar) {
+  SkipIntro();
+  driver.Key("pound", 40);
+  EXPECT_FALSE(driver.HasText("☆"));
+  driver.Key("pound", 45);
+  driver.ExpectText("☆");
+  driver.Frames(5);
+  driver.ExpectText("☆");  // It stays until the title is entered again.
+}
+
 TEST_F(TitleScreenTest, KeysWorkTheSlotPanelAndBackLeavesIt) {
   OpenSlots();
   EXPECT_EQ(title().GetSelectedSaveType(), TitleForm::SAVE_TYPE_MANUAL);
