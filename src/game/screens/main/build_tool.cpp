@@ -28,6 +28,7 @@
 #include "game/state/player.h"
 #include "game/state/player_records.h"
 #include "game/view/game_view.h"
+#include "game/view/touch_effect.h"
 #include "generated/events.h"
 #include "generated/res_sound.h"
 
@@ -38,7 +39,6 @@ using data::ChipModel;
 
 constexpr int EFFECT_WAIT = 40;
 constexpr int PARAM_EFFECT_GAP = 50;
-constexpr int BUILD_TOUCH_EFFECT = 3;
 constexpr int MOVE_CAMERA_WAIT = 20;
 
 Canvas& canvas() { return Canvas::GetInstance(); }
@@ -458,7 +458,9 @@ void MapControls::ClickBuilding(Point at) {
     canvas().KeyClick(KEY_SELECT);
     if (form_.state_ == GameForm::STATE_BUILD) {
       if (const MapChip* chip = form_.GetCursorChip()) {
-        GameView::AddEffect(BUILD_TOUCH_EFFECT, chip->GetAX(), chip->GetAY(), form_.build_.buildNo_, nullptr);
+        TouchEffectManager::GetInstance().AddEffect(
+            GameView::GetInstance(), TouchEffect::ID_MAPCHIP, 0, 0, nullptr,
+            TouchEffect::Placement{chip->GetAX(), chip->GetAY(), form_.build_.buildNo_});
       }
     }
     return;

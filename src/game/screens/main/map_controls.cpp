@@ -38,7 +38,6 @@ constexpr int BOTTOM_EDGE = 46;
 constexpr int DRAG_LOCK = 3;
 constexpr int SKIP_DISTANCE_SQUARED = 625;
 constexpr int PINCH_MAX = 240;
-constexpr int PERSON_TOUCH_EFFECT = 2;
 
 constexpr char PURSUIT_HINT[] = "人の追跡を開始します。<br>このあと、もう一回人をタッチすると詳しい情報も見れます。";
 
@@ -365,7 +364,9 @@ void MapControls::TouchDown(const TouchEvent& e, Point at) {
     if (touched) {
       cam.drugPos_.reset();
       if (touched == cam.focus_) return;
-      GameView::AddEffect(PERSON_TOUCH_EFFECT, e.x, e.y, 0, e.component);
+      TouchEffectManager::GetInstance().AddEffect(GameView::GetInstance(), TouchEffect::ID_HUMAN,
+                                                  static_cast<float>(e.x), static_cast<float>(e.y), e.component,
+                                                  touched);
     }
     cam.SetFocus(std::move(touched));
   } else if (form_.IsBuildState()) {
@@ -396,7 +397,7 @@ void MapControls::ClickIsland(Point at) {
     cam.CentreCursor();
     cam.cameraMode_ = GameForm::CAMERA_MODE_PURSUIT;
     if (!player().CheckEventFlag(Player::FLAG_EXPL_CUSTOMER_FOLLOW)) {
-      form_.Push(MakeTalkForm(data::Talk::TALK_DEFAULT, PURSUIT_HINT, ""));
+      form_.Push(MakeTalkForm(data::Talk::TYPE_OPERATOR, PURSUIT_HINT, ""));
       player().EventFlagOn(Player::FLAG_EXPL_CUSTOMER_FOLLOW);
     }
   }
