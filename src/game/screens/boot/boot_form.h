@@ -3,16 +3,18 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <optional>
 
 #include "framework/core/jthread.h"
 #include "game/screens/main/my_form_base.h"
-#include "game/state/app_data.h"
 
 namespace vomel {
 class InterstitialAd;
 }
 
 namespace orvanta {
+
+struct RankInfo;
 
 /// The first screen: shows its progress while a worker loads the game, then hands over to the title.
 ///
