@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/prelude.h"
 
 namespace orvanta {
@@ -25,7 +27,10 @@ class BattleCommand {
   /// One update while it is the top menu.
   virtual void Updata() {}
   virtual void Finish() {}
-  virtual void Draw(Graphics& /*g*/) {}
+  /// At the command panel, whose top left is (ofx, ofy).
+  virtual void Draw(Graphics& /*g*/, int /*ofx*/, int /*ofy*/) {}
+  /// A target marker {side, index}; the battle draws them.
+  void AddFocus(int type, int index) { focusPoint_.Add({type, index}); }
   /// True when it takes the touch.
   virtual bool SetTouchValue(int /*type*/, int /*value*/) { return false; }
   String ToString() const { return String("BattleCommand:") + type_ + "," + processStep_; }
@@ -33,7 +38,9 @@ class BattleCommand {
   int type_;
   int procMode_ = PROC_INIT;
   int processStep_ = 0;
-  int focus_ = -1;
+  int focus_ = 0;
+  int result_ = 0;
+  Vector<std::array<int, 2>> focusPoint_;
 
  protected:
   BattleForm& form() const { return *form_; }
@@ -44,6 +51,11 @@ class BattleCommand {
 
 /// The main command menu, from which a turn's commands are entered.
 std::shared_ptr<BattleCommand> MakeMainCommand(BattleForm& form);
+
+/// The skill menu of party member `f`, at `inputChar` in the line.
+std::shared_ptr<BattleCommand> MakeSkillCommand(BattleForm& form, Fighter& f, int inputChar);
+/// The item menu, whose `result_` is -1 when nothing was chosen.
+std::shared_ptr<BattleCommand> MakeItemSelect(BattleForm& form);
 
 /// The experience that a party member gets of a won battle's `totalExp`: nothing when knocked out, a fifth more for
 /// the personality that learns fast, and a quarter for a reserve member that did not fight, never below 1.

@@ -61,6 +61,8 @@ class BattleForm final : public MyFormBase {
   static constexpr int FADE_MAX_FRAME = 5;
   static constexpr int BGM_INTORO = 0;
   static constexpr int BGM_MAIN = 1;
+  static constexpr int TOP_HEIGHT = 52;
+  static constexpr int BOTTOM_HEIGHT = 76;
   static constexpr int TELOP_HEIGHT = 16;
   static constexpr int TELOP_SPEED = 2;
   static constexpr std::array<int, 4> damageTable = {1, 1, 0, 0};
@@ -77,6 +79,8 @@ class BattleForm final : public MyFormBase {
   bool Finish() override;
   void Draw(Graphics& g) override;
   String ToString() const override;
+  int GetTouchValue(int type, int index) override;
+  void SetTouchValue(int type, int value) override;
 
   /// Advances the battle by one frame; false once it is over for whoever drives it.
   bool _updata();
@@ -134,6 +138,8 @@ class BattleForm final : public MyFormBase {
   void AddEffectPopEnemy(int type, int modelID, int seb, int x, int y, int z);
   void AddEffectGetCasket(int x, int y, int z, int wait);
   int GetEffectNum(int type) const;
+  /// The telops in a box of the panel; the command menus draw them too.
+  void DrawTelop(Graphics& g, int x, int y, int w, int h);
 
   /// A line of the message strip and its height in it.
   struct Telop {
@@ -184,6 +190,11 @@ class BattleForm final : public MyFormBase {
   int stageFadeFrame_ = 0;
   /// Set when a background battle is joined: `Init` then keeps the battle as it stands.
   bool initCansel_ = false;
+  std::shared_ptr<ResourceManager> resFar_;
+  std::shared_ptr<ResourceManager> resGround_;
+  std::shared_ptr<ResourceManager> resLeft_;
+  std::shared_ptr<ResourceManager> resNear_;
+  std::shared_ptr<ResourceManager> resBattle_;
 
  private:
   /// Makes a fighter that the battle owns.
@@ -228,7 +239,16 @@ class BattleForm final : public MyFormBase {
   void UpdataStageFade();
   void RemoveFled();
 
-  void WriteFighters(OutputStream& os) const;
+  void LoadResource();
+  void ReleaseResource();
+  void DrawStage(Graphics& g, int ofx, int ofy);
+  void DrawObjects(Graphics& g, int ofx, int ofy);
+  void DrawEffect(Graphics& g, int index, int ofx, int ofy);
+  void DrawFocus(Graphics& g, int ofx, int ofy);
+  void DrawUpinfo(Graphics& g);
+  void DrawPanel(Graphics& g, int y0);
+  void DrawBottomInfo(Graphics& g);
+  void DrawBattleIn(Graphics& g);
 
   Vector<std::unique_ptr<Fighter>> fighters_;  ///< Every fighter of the battle, in the order made.
   const Vector<EnemyPtr>* box_ = nullptr;

@@ -174,6 +174,7 @@ void BattleForm::Load(InputStream& in, const Vector<EnemyPtr>& box) {
   battleIn_ = Lib::ReadIntArray(in);
   battleInFrame_ = ReadInt(in);
   for (const std::unique_ptr<Fighter>& f : fighters_) f->SetForce(force_[0], force_[1]);
+  LoadResource();
 }
 
 }  // namespace orvanta

@@ -16,6 +16,7 @@
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "game/view/game_view.h"
 #include "generated/events.h"
 
 namespace orvanta {
@@ -207,6 +208,18 @@ bool BattleForm::ProBattleIn() {
   }
 }
 
+int BattleForm::GetTouchValue(int type, int index) {
+  const int kind = type & ~0xFFFF;
+  if (kind == GameView::VALUE_BATTLE_FOCUS) return command_.IsEmpty() ? -1 : command_[0]->focus_;
+  return MyFormBase::GetTouchValue(kind, index);
+}
+
+void BattleForm::SetTouchValue(int type, int value) {
+  const int kind = type & ~0xFFFF;
+  if (!command_.IsEmpty() && command_[0]->SetTouchValue(kind, value)) return;
+  MyFormBase::SetTouchValue(type, value);
+}
+
 bool BattleForm::PushBattleCommand(std::shared_ptr<BattleCommand> command) {
   command_.InsertElementAt(std::move(command), 0);
   return true;
@@ -222,6 +235,8 @@ bool BattleForm::ExecuteCommand() {
     const std::shared_ptr<BattleCommand> c = command_[i];
     if (c->procMode_ != BattleCommand::PROC_FINISH) continue;
     c->Finish();
+    c->focusPoint_.Clear();
+    for (Fighter* f : force_[0]) f->inputFocusChar_ = 0;
     command_.RemoveElement(c);
   }
   for (int i = command_.Size() - 1; i >= 0; --i) {

@@ -56,6 +56,7 @@ bool BattleForm::Init() {
 }
 
 void BattleForm::_init() {
+  LoadResource();
   box_ = &player().enemyBox_;
   enemyNumbar_.Clear();
   process_.Clear();
@@ -200,6 +201,7 @@ bool BattleForm::Finish() {
     for (int i = captureBox_.Size() - 1; i >= 0; --i) handed.Add(captureBox_[i]->model_);
   }
   captureBox_.Clear();
+  ReleaseResource();
   for (Fighter* f : force_[0]) f->Dispose();
   for (Fighter* f : force_[1]) f->Dispose();
   force_[0].Clear();

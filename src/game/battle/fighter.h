@@ -157,6 +157,13 @@ class Fighter {
   String GetNotEffectStr() const;
   String ToString() const;
 
+  // ---- Drawing.
+
+  /// On the stage at the offset (ofx, ofy).
+  void Draw(Graphics& g, int ofx, int ofy, bool shadow);
+  /// A 27 by 6 gauge centred on x, green for the party (`type` 0) and purple for enemies.
+  static void DrawHPMater(Graphics& g, int x, int y, int now, int max, int type);
+
   // ---- Turns and the queue.
 
   /// Queues this turn's action, or says that its turn is over.

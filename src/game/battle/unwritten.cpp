@@ -1,4 +1,4 @@
-// The battle screen's drawing and command menus, not written yet.
+// The battle's skill and item menus, not written yet.
 #include "game/unwritten.h"
 
 #include "game/battle/battle_command.h"
@@ -6,7 +6,7 @@
 
 namespace orvanta {
 
-void BattleForm::Draw(Graphics&) { Unwritten("BattleForm::Draw"); }
-std::shared_ptr<BattleCommand> MakeMainCommand(BattleForm&) { Unwritten("MakeMainCommand"); }
+std::shared_ptr<BattleCommand> MakeSkillCommand(BattleForm&, Fighter&, int) { Unwritten("MakeSkillCommand"); }
+std::shared_ptr<BattleCommand> MakeItemSelect(BattleForm&) { Unwritten("MakeItemSelect"); }
 
 }  // namespace orvanta

@@ -10,7 +10,9 @@
 #include "drive/game/game_start.h"
 #include "drive/script.h"
 #include "framework/core/property.h"
+#include "game/battle/battle_form.h"
 #include "game/gamedata/chip_model.h"
+#include "game/gamedata/course.h"
 #include "game/island/building.h"
 #include "game/island/map.h"
 #include "game/state/app_data.h"
@@ -58,6 +60,7 @@ const std::map<std::string, std::string (*)()> VALUES = {
     {"companions", [] { return to_string(player().enemyBox_.Size()); }},
     {"party", [] { return to_string(player().GetForce().Size()); }},
     {"masters", [] { return to_string(player().GetMasterSize()); }},
+    {"battle-state", [] { return player().frmBattle_ ? to_string(player().frmBattle_->state_) : std::string("none"); }},
     {"buildings", [] { return to_string(Buildings()); }},
     {"houses", [] { return to_string(player().GetHomeMap()->housePos_.Size()); }},
 };
@@ -93,6 +96,19 @@ void AddGameCommands(Script& script) {
     if (!stage) throw DriverError("no fixture is called " + name + "; there are early, middle and late");
     BootToTitle(driver);
     EnterFixture(driver, *stage);
+  });
+  // An expedition's battle against a group, on the first course that has an area, as the expedition starts it.
+  script.AddCommand("battle GROUP [background]", [](Arguments& args, std::ostream&) {
+    const int group = args.Int();
+    const bool background = !args.IsEmpty() && args.Word() == "background";
+    args.End();
+    if (!apdat().groupList_.Has(group)) throw DriverError("there is no group " + to_string(group));
+    for (data::Course& course : apdat().courseList_) {
+      if (!course.GetArea()) continue;
+      StartSearchBattle(course, group, 1, background);
+      return;
+    }
+    throw DriverError("no course has an area");
   });
   script.AddCommand("get NAME", [](Arguments& args, std::ostream& out) {
     const std::string name = args.Word();
