@@ -7,6 +7,5 @@
 namespace orvanta {
 
 Point Human::MoveStartWorld(int, int, int, int) { Unwritten("Human::MoveStartWorld"); }
-Vector<Point> Human::MoveStartWorld(Point, Point, int, int) { Unwritten("Human::MoveStartWorld"); }
 
 }  // namespace orvanta
