@@ -64,6 +64,7 @@ void WorldMap::UnPack(const String& dat) {
     }
   }
   mapchips_ = std::move(chips);
+  routeCellsSet_ = false;
   UpdataMapInfo();
 }
 
@@ -154,6 +155,24 @@ Vector<WorldChip*> WorldMap::GetIslandGroup(int islandIndex) {
     }
   }
   return cells;
+}
+
+const RouteMap& WorldMap::GetRouteMap(int type, int xi1, int yi1, int xi2, int yi2, bool force) {
+  // The cells never change once read, so the search learns them once.
+  if (!routeCellsSet_) {
+    Vector<WorldRouteSearch::Cell> cells;
+    for (const Vector<WorldChip>& row : mapchips_) {
+      for (const WorldChip& chip : row) {
+        const data::WorldChipModel* model = chip.GetModel();
+        using Ground = WorldRouteSearch::Ground;
+        const Ground ground = model == nullptr ? Ground::None : model->IsSea() ? Ground::Sea : Ground::Land;
+        cells.Add({ground, chip.height_});
+      }
+    }
+    routeSearch_.SetCells(GetWidthNum(), GetHeightNum(), std::move(cells));
+    routeCellsSet_ = true;
+  }
+  return routeSearch_.GetRouteMap(type, xi1, yi1, xi2, yi2, force);
 }
 
 WorldChip* WorldMap::GetAryMapChip(int ax, int ay) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/prelude.h"
+#include "game/world/world_route_search.h"
 
 namespace orvanta {
 
@@ -84,6 +85,9 @@ class WorldMap {
   /// Every cell of `par`'s island, placed so that `par` lands at (ofX, ofY).
   void DrawIslandGroup(Graphics& g, const WorldChip& par, int ofX, int ofY);
 
+  /// Searches by a `RouteType` between two cells; see `WorldRouteSearch`. The next search overwrites the result.
+  const RouteMap& GetRouteMap(int type, int xi1, int yi1, int xi2, int yi2, bool force);
+
   /// By row, then column.
   Vector<Vector<WorldChip>> mapchips_;
   Vector<WorldChip*> parentChips_;
@@ -93,6 +97,10 @@ class WorldMap {
   int viewY_ = 0;
   int viewW_ = 0;
   int viewH_ = 0;
+
+ private:
+  WorldRouteSearch routeSearch_;
+  bool routeCellsSet_ = false;
 };
 
 }  // namespace orvanta
