@@ -24,6 +24,7 @@
 #include "game/state/app_data.h"
 #include "game/state/save_slots.h"
 #include "game/store/billing_form.h"
+#include "game/store/market.h"
 #include "game/store/my_billing.h"
 #include "game/view/game_view.h"
 #include "generated/res_com.h"
@@ -88,6 +89,7 @@ void TitleForm::Draw(Graphics& g) {
   }
   if (state_ == STATE_SAVESLOT) DrawSaveSlot(g);
   if (state_ == STATE_MENU && apdat().rankInfo_) DrawRanking(g);
+  DrawRestoreTimers(g);
   DrawFade(g);
 }
 
@@ -168,6 +170,18 @@ void TitleForm::DrawRanking(Graphics& g) const {
   TextLayout::Draw(g, place, 10, 139, Rgb(199, 199, 199), Graphics::ANCHOR_DEFAULT);
   g.SetColor(Graphics::WHITE);
   g.DrawString(LT("ﾊｲｽｺｱ <0>pt", Comma(apdat().sysSave_->lngs[SYSSAVEL_HIGHSCORE])), 231, 139, Graphics::ANCHOR_RIGHT);
+}
+
+void TitleForm::DrawRestoreTimers(Graphics& g) const {
+  const int64_t timers[] = {Market::checkRestoreTime, Market::checkOrderRestoreTime};
+  if (!Config::DEBUG || (timers[0] <= 0 && timers[1] <= 0)) return;
+  const int w = view().GetGameWidth();
+  g.SetColor(Graphics::RED);
+  for (int i = 0; i < 2; ++i) {
+    const int64_t seconds = std::max<int64_t>(timers[i], 0) / 1000;
+    g.DrawString(String() + seconds / 60 + ":" + Format(seconds % 60, 2, u'0'), w / 2, 2 + 18 * i,
+                 Graphics::ANCHOR_CENTER);
+  }
 }
 
 void TitleForm::DrawFade(Graphics& g) const {

@@ -92,6 +92,8 @@ class TitleForm final : public MyFormBase {
   void DrawCaption(Graphics& g) const;
   void DrawDebugLines(Graphics& g) const;
   void DrawRanking(Graphics& g) const;
+  /// In a debug build, the purchase log's two restore checks while they count down.
+  void DrawRestoreTimers(Graphics& g) const;
   void DrawSaveSlot(Graphics& g);
   void DrawSlotRow(Graphics& g, int row, int oy);
   void DrawFade(Graphics& g) const;
