@@ -203,3 +203,37 @@ TEST(PathSmoothing, KeepsOnlyTheCornersOfAnAxisPath) {
 
 }  // namespace
 }  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+TEST_F(HumanTest, ATiredResidentRestsAtHomeUntilItsStaminaIsFull) {
+  Human& leader = *player().human_;
+  MapChip* house = leader.GetHouseChip();
+  ASSERT_NE(house, nullptr);
+  house->building_->build_ = NO;
+  leader.ClearScript();
+  leader.ChangeState(Human::STATE_HOME);
+  leader.moveHP_ = 1;
+  leader.Control();
+  ASSERT_TRUE(leader.script_.IsHead(Human::SCR_REST_HOUSE));
+  for (int i = 0; i < 100000 && !leader.script_.IsEmpty(); ++i) leader.Script(0);
+  EXPECT_TRUE(leader.script_.IsEmpty());
+  EXPECT_EQ(leader.moveHP_, leader.GetMoveHPMax());
+}
+
+TEST_F(HumanTest, AHomelessCreatureSaysSoAndLooksForAHouse) {
+  const HumanPtr creature = apdat().humans_[HUMAN_ENEMY][0];
+  creature->ClearScript();
+  creature->ChangeState(Human::ENEMY_STATE_HOME);
+  creature->homeX_ = creature->homeY_ = -1;
+  creature->moveHP_ = creature->GetMoveHPMax();
+  creature->Control();
+  ASSERT_FALSE(creature->script_.IsEmpty());
+  EXPECT_EQ(creature->script_[0], (Command{Human::SCR_FUKIDASHI, BALLOON_BOKUJOU_NAI, 40}));
+  EXPECT_EQ(creature->SearchScript(Human::SCR_SEARCH_HOUSE_OR_REST), 2);
+  EXPECT_EQ(creature->moveHP_, creature->GetMoveHPMax() / 2);
+}
+
+}  // namespace
+}  // namespace orvanta
