@@ -114,6 +114,25 @@ Point Human::MoveStart(int x, int y, int rapid, int offset) {
   return last;
 }
 
+Point Human::MoveStartWorld(int x, int y, int rapid, int offset) {
+  const Point here = GetPosition();
+  const Vector<Point> path = MoveStartWorld(here, {x, y}, offset, ConvMoveType());
+  Point last = here;
+  int64_t length = 0;
+  for (const Point p : path) {
+    AddCommandMove(p, rapid);
+    const int64_t dx = p.x - last.x;
+    const int64_t dy = p.y - last.y;
+    length += VomelMath::Sqrt(dx * dx + dy * dy);
+    last = p;
+  }
+  if (IsLeader()) {
+    player().sailingMoveLengthNow_ = 0;
+    player().sailingMoveLengthMax_ = static_cast<float>(length);
+  }
+  return last;
+}
+
 Vector<Point> Human::MoveStart(Map& map, bool isHuman, int moveType, Point start, Point goal, int dir, int offset) {
   const Point from = ClampedCell(map, start.x, start.y);
   const Point to = ClampedCell(map, goal.x, goal.y);

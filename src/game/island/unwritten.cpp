@@ -6,6 +6,5 @@
 
 namespace orvanta {
 
-Point Human::MoveStartWorld(int, int, int, int) { Unwritten("Human::MoveStartWorld"); }
 
 }  // namespace orvanta
