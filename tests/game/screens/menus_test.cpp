@@ -1,0 +1,65 @@
+// The system menu's rows lead somewhere that closes again.
+#include <gtest/gtest.h>
+
+#include "game/app/form_manager.h"
+#include "game/screens/main/game_form.h"
+#include "game/screens/sub/menu_form.h"
+#include "game/screens/sub/sub_forms.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+class SystemMenuTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    driver.Frames(5);
+    ASSERT_TRUE(CloseAll()) << "the welcome closes";
+  }
+
+  static FormPtr Top() { return FormManager::GetInstance().GetTopForm(); }
+  static bool OnIsland() { return Top().get() == apdat().frmGame_.get(); }
+
+  /// Opens the menu over the island and chooses the row.
+  std::shared_ptr<MenuForm> Choose(MenuId id) {
+    auto menu = std::dynamic_pointer_cast<MenuForm>(CreateSystemMenu({60, 40}));
+    FormManager::GetInstance().Push(menu);
+    driver.Frames(4);
+    menu->select_ = menu->Rows().IndexOf(id);
+    driver.Key("select");
+    driver.Frames(4);
+    return menu;
+  }
+  /// Confirms or backs out until only the island is left.
+  bool CloseAll(int tries = 30) {
+    for (int i = 0; i < tries && !OnIsland(); ++i) {
+      driver.Key(i % 2 == 0 ? "select" : "soft2");
+      driver.Frames(3);
+    }
+    return OnIsland();
+  }
+};
+
+TEST_F(SystemMenuTest, SavingThePurchaseLogAndTheManualCloseAgain) {
+  for (const MenuId row : {MENU_SAVE, MENU_MARKET_HISTORY, MENU_TUTORIAL}) {
+    const auto menu = Choose(row);
+    EXPECT_FALSE(menu->CheckUsable()) << MenuForm::MENU_STR[row] << ": the menus close behind the screen";
+    EXPECT_FALSE(OnIsland()) << MenuForm::MENU_STR[row] << " opens a screen";
+    EXPECT_TRUE(CloseAll()) << MenuForm::MENU_STR[row];
+  }
+}
+
+TEST_F(SystemMenuTest, QuittingAsksFirstAndNoKeepsTheGame) {
+  const auto menu = Choose(MENU_EXIT);
+  ASSERT_TRUE(driver.IsTopForm("SubForm:1")) << "the question";
+  driver.ClickText("No");
+  driver.Frames(3);
+  EXPECT_TRUE(menu->CheckUsable()) << "the menu goes on";
+  driver.Key("soft2");
+  driver.Frames(3);
+  EXPECT_TRUE(OnIsland());
+}
+
+}  // namespace
+}  // namespace orvanta
