@@ -1,4 +1,4 @@
-// The system menu's rows lead somewhere that closes again.
+// Menu rows lead somewhere that closes again.
 #include <gtest/gtest.h>
 
 #include "game/app/form_manager.h"
@@ -31,10 +31,11 @@ class SystemMenuTest : public GameTest {
     driver.Frames(4);
     return menu;
   }
-  /// Confirms or backs out until only the island is left.
+  /// Backs out of menus, and confirms or backs out of anything else, until only the island is left.
   bool CloseAll(int tries = 30) {
     for (int i = 0; i < tries && !OnIsland(); ++i) {
-      driver.Key(i % 2 == 0 ? "select" : "soft2");
+      const bool menu = std::dynamic_pointer_cast<MenuForm>(Top()) != nullptr;
+      driver.Key(!menu && i % 2 == 0 ? "select" : "soft2");
       driver.Frames(3);
     }
     return OnIsland();
@@ -59,6 +60,18 @@ TEST_F(SystemMenuTest, QuittingAsksFirstAndNoKeepsTheGame) {
   driver.Key("soft2");
   driver.Frames(3);
   EXPECT_TRUE(OnIsland());
+}
+
+TEST_F(SystemMenuTest, TheClubRowSaysThatThereIsNoClubAndCloses) {
+  auto menu = std::dynamic_pointer_cast<MenuForm>(CreateActionMenu({60, 40}));
+  FormManager::GetInstance().Push(menu);
+  driver.Frames(4);
+  menu->select_ = menu->Rows().IndexOf(MENU_VOMEL_CLUB);
+  ASSERT_GE(menu->select_, 0);
+  driver.Key("select");
+  driver.Frames(4);
+  driver.ExpectText("not available");
+  EXPECT_TRUE(CloseAll());
 }
 
 }  // namespace
