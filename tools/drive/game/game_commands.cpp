@@ -29,6 +29,9 @@ std::string Date() {
   return fmt::format("{}/{} {:02}:{:02}", time.year, time.month, time.clock / 100, time.clock % 100);
 }
 
+/// The battle in the background, or else the last one of the battle screen.
+BattleForm* RunningBattle() { return player().frmBattle_ ? player().frmBattle_.get() : apdat().frmBattle_.get(); }
+
 /// Finished buildings on the home island, of the kinds that are built on land.
 int Buildings() {
   int count = 0;
@@ -60,7 +63,9 @@ const std::map<std::string, std::string (*)()> VALUES = {
     {"companions", [] { return to_string(player().enemyBox_.Size()); }},
     {"party", [] { return to_string(player().GetForce().Size()); }},
     {"masters", [] { return to_string(player().GetMasterSize()); }},
-    {"battle-state", [] { return player().frmBattle_ ? to_string(player().frmBattle_->state_) : std::string("none"); }},
+    {"battle-frame", [] { return RunningBattle() ? to_string(RunningBattle()->loopFrame_) : std::string("none"); }},
+    {"battle-state", [] { return RunningBattle() ? to_string(RunningBattle()->state_) : std::string("none"); }},
+    {"battle-end", [] { return RunningBattle() ? to_string(RunningBattle()->endState_) : std::string("none"); }},
     {"buildings", [] { return to_string(Buildings()); }},
     {"houses", [] { return to_string(player().GetHomeMap()->housePos_.Size()); }},
 };
