@@ -4,6 +4,7 @@
 #include "framework/android/interstitial_ad.h"
 #include "framework/core/config.h"
 #include "framework/core/exceptions.h"
+#include "framework/core/jrandom.h"
 #include "framework/core/log.h"
 #include "framework/core/numbers.h"
 #include "framework/core/property.h"
@@ -17,7 +18,6 @@
 #include "game/app/my_config.h"
 #include "game/app/vomel_service.h"
 #include "game/gamedata/table_set.h"
-#include "game/gameutil/random.h"
 #include "game/gameutil/sounds.h"
 #include "game/gameutil/thread_load_resource.h"
 #include "game/screens/boot/boot_form.h"
@@ -158,7 +158,9 @@ void BootForm::LoadResourcePacks() {
 
 void BootForm::StartAdvert() {
   interstitial_.reset();
-  if (!VomelService::GetInstance().IsAdmobSale() || Lib::Random(100) >= ADVERT_CHANCE) return;
+  // The boot thread's own dice, which no other thread draws from.
+  static JRandom dice = JRandom::Named("boot advert");
+  if (!VomelService::GetInstance().IsAdmobSale() || dice.NextInt(100) >= ADVERT_CHANCE) return;
   interstitial_ = std::make_shared<InterstitialAd>();
   interstitial_->SetAdUnitId(String(platform::Settings::Get().ids.interstitialAd));
   interstitial_->Load();
