@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "framework/core/caught_errors.h"
 #include "framework/core/log.h"
+#include "framework/core/record_store.h"
 #include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
+#include "framework/render/graph.h"
 #include "game/battle/battle_form.h"
+#include "game/gamedata/enemy.h"
 #include "game/gamedata/group.h"
 #include "game/gamedata/island.h"
 #include "game/gameutil/gauges.h"
@@ -20,11 +24,15 @@
 #include "game/screens/main/game_form.h"
 #include "game/screens/main/map_effects.h"
 #include "game/state/app_data.h"
+#include "game/state/constants.h"
 #include "game/state/player.h"
 #include "game/state/player_records.h"
 #include "game/view/game_view.h"
 #include "game/world/world_map.h"
+#include "generated/res_body.h"
 #include "generated/res_com.h"
+#include "generated/res_effect.h"
+#include "generated/res_enemy.h"
 #include "generated/res_game.h"
 #include "generated/res_sound.h"
 
@@ -142,6 +150,12 @@ void SailingPanel::DrawSailing(Graphics& g, int ofx, int ofy) {
     return;
   }
   const Player& me = player();
+  const bool air = me.human_ && ByAir(*me.human_);
+  if (!resSailingBack_) {
+    resSailingBack_ = std::make_shared<ResourceManager>(String("img") + (air ? "13" : "12") + ".inf",
+                                                        String("seb") + (air ? "00" : "01") + ".inf");
+    resSailingBack_->Load(RecordStore::ReadRecord(RS_RESOURCE, RSRES_SEARCH_BACK));
+  }
   const int width = view.GetGameWidth();
   g.SetColor(11, 200, 243);
   g.DrawLine(0, static_cast<float>(ofy), static_cast<float>(width), static_cast<float>(ofy));
@@ -155,18 +169,21 @@ void SailingPanel::DrawSailing(Graphics& g, int ofx, int ofy) {
   const int camera = static_cast<int>(*drawSailingCam_);
   const int total = 2 * static_cast<int>(me.sailingMoveLengthMax_);
   const int scroll = camera <= SCROLL_MARGIN ? 0 : -std::clamp(camera - SCROLL_MARGIN, 0, std::max(total - 180, 0));
-  const int wave = GameForm::waveTable_[(camera / 2) % GameForm::waveTable_.size()];
-  const bool air = me.human_ && ByAir(*me.human_);
-  const ResourceManager& game = *apdat().resGame_;
-  if (!air) game.DrawSeb(g, ofx + scroll + 20, ofy + 30, RESGAME_SEB_BOTTOM_ISLAND);
-  const int vesselX = ofx + VESSEL_OFFSET + camera + scroll;
-  if (air) {
-    game.DrawSeb(g, vesselX, ofy + wave / 2 + 30, RESGAME_SEB_MINI_BALLOON);
-  } else if (me.human_) {
-    me.Draw(g, vesselX, ofy + wave / 2 + 30, 1, 0);
-  }
-  if (!me.mapEnemy_.IsEmpty() && me.mapEnemy_[0].approaching == 0) {
-    DrawEffect(g, vesselX, ofy + 30, RESEFFECT_SEB_HIT_L_SAILING, 0, false);
+  const auto wave = [](int at) { return GameForm::waveTable_[at % GameForm::waveTable_.size()]; };
+  const int bob = wave(camera / 2);
+  try {
+    DrawScenery(g, ofx, ofy, camera, total, scroll, air);
+    const int vesselX = ofx + VESSEL_OFFSET + camera + scroll;
+    if (air) {
+      apdat().resGame_->DrawSeb(g, vesselX, ofy + bob / 2 + 30, RESGAME_SEB_MINI_BALLOON);
+    } else if (me.human_) {
+      me.Draw(g, vesselX, ofy + bob / 2 + 30, RESBODY_SEB_RAFT_SIDE, 0);
+    }
+    DrawEncounter(g, ofx, ofy, scroll, vesselX);
+    DrawRepeat(g, *resSailingBack_, 0, 0, ofx + 2 * scroll - static_cast<int>(*drawSailingCam_ / 10.0F),
+               ofy + 2 + (air ? 0 : bob), 2, width);
+  } catch (const std::exception& error) {
+    ReportCaught(error, "SailingPanel::DrawSailing");
   }
   {
     const auto clip = g.ScopedImageClip(0, static_cast<float>(ofy + 1), static_cast<float>(width), STRIP_HEIGHT);
@@ -174,8 +191,57 @@ void SailingPanel::DrawSailing(Graphics& g, int ofx, int ofy) {
   }
   const int ratio = total < 1 ? 0 : camera * 100 / total;
   const int side = view.GetSideSoftWidth();
+  DrawScaleMater(g, *apdat().resGame_, RESGAME_SEB_CAPTURE_GAUGE, 0, ofy + 33, ratio, width);
   apdat().resCom_->DrawSeb(g, width - side - 12, ofy + 32, RESCOM_SEB_NUM5, 10);
   DrawNumImage(g, RESCOM_SEB_NUM5, ratio, width - side - 14, ofy + 32, 0, Graphics::ANCHOR_RIGHT);
+}
+
+void SailingPanel::DrawScenery(Graphics& g, int ofx, int ofy, int camera, int total, int scroll, bool air) const {
+  const int width = GameView::GetInstance().GetGameWidth();
+  DrawRepeat(g, *resSailingBack_, 0, 0, ofx + scroll * 10 / 15, ofy + 2, 0, width);
+  constexpr int cloudPosRatio_[] = {20, 60, 80, 90, 110, 125};
+  for (int i = 0; i < static_cast<int>(std::size(cloudPosRatio_)); ++i) {
+    const int b = GameForm::waveTable_[(i % 2 == 0 ? camera / 8 : camera / 4) % GameForm::waveTable_.size()];
+    resSailingBack_->DrawSeb(g, ofx + 30 + scroll + scroll / 4 + cloudPosRatio_[i] * total / 100, ofy + 2 + b / 2, 0, 0,
+                             1);
+  }
+  if (air) return;
+  const ResourceManager& game = *apdat().resGame_;
+  game.DrawSeb(g, ofx + scroll + 20, ofy + 30, RESGAME_SEB_BOTTOM_ISLAND);
+  const data::Island* goal = player().GetSearchIsland();
+  const int bob = GameForm::waveTable_[(camera / 2) % GameForm::waveTable_.size()];
+  const int x = ofx + 30 + total + scroll;
+  if (goal != nullptr && goal->IsPirateShip()) {
+    game.DrawSeb(g, x, ofy + 30 + (bob >= -1 && bob <= 1 ? 1 : 0), RESGAME_SEB_ISLAND_PIRATE);
+  } else if (goal != nullptr && goal->IsColosseum()) {
+    game.DrawSeb(g, x, ofy + 30, RESGAME_SEB_ISLAND_COLOSSEUM);
+  } else {
+    game.DrawSeb(g, x, ofy + 30, RESGAME_SEB_BOTTOM_ISLAND);
+  }
+}
+
+void SailingPanel::DrawEncounter(Graphics& g, int ofx, int ofy, int scroll, int vesselX) const {
+  const Player& me = player();
+  if (me.mapEnemy_.IsEmpty()) return;
+  const Encounter& e = me.mapEnemy_[0];
+  data::Enemy& creature = apdat().enemyList_[e.enemyID];
+  creature.SetSeb(e.dir == DIR_LEFT ? RESENEMY_SEB_SEARCH_DASH_LEFT : RESENEMY_SEB_SEARCH_DASH_RIGHT);
+  creature.Frame();
+  const int x = ofx + scroll + e.x;
+  const int y = ofy + e.y;
+  if (e.kind == Encounter::RUNS_IN) {
+    const int n = std::max(GetEffectMaxFrame(RESEFFECT_SEB_SEARCH_DASH_LEFT), 1);
+    const int s = e.dir == DIR_LEFT ? 1 : -1;
+    const int dash = e.dir == DIR_RIGHT ? RESEFFECT_SEB_SEARCH_DASH_RIGHT : RESEFFECT_SEB_SEARCH_DASH_LEFT;
+    DrawEffect(g, x - 10 * s, y - (e.frame % n) / 2 - 2, dash, (n + e.frame + 4) % n, false);
+    creature.Draw(g, x, y, 0);
+    DrawEffect(g, x, y, dash, (e.frame + n) % n, false);
+    DrawEffect(g, x + 8 * s, y + 2 - (e.frame % n), dash, (n + 2 * e.frame) % n, false);
+  } else {
+    const auto curve = Graph::Bezier(0, 0, 0, -160, 0, -80, std::min(e.frame * 163, Graph::BEZIER_END));
+    creature.Draw(g, x, y, curve.y);
+  }
+  if (e.approaching == 0) DrawEffect(g, vesselX, ofy + 30, RESEFFECT_SEB_HIT_L_SAILING, 0, false);
 }
 
 }  // namespace orvanta

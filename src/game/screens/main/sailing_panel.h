@@ -18,6 +18,10 @@ class SailingPanel {
   std::shared_ptr<ResourceManager> resSailingBack_;
 
  private:
+  void DrawScenery(Graphics& g, int ofx, int ofy, int camera, int total, int scroll, bool air) const;
+  /// The creature that comes at the vessel, and its blow when it reaches it.
+  void DrawEncounter(Graphics& g, int ofx, int ofy, int scroll, int vesselX) const;
+
   std::optional<float> drawSailingCam_;  ///< Absent until the open strip is first drawn.
 };
 
