@@ -164,6 +164,15 @@ void Script::AddInputCommands() {
     args.End();
     driver_.Drag(x, y, toX, toY);
   });
+  AddCommand("key-until-form NAME FORM", [this](Arguments& args, std::ostream&) {
+    const std::string name = args.Word();
+    const std::string form = args.Text();
+    for (int frames = 0; !driver_.IsTopForm(form); frames += 4) {
+      if (frames > Driver::PATIENCE_FRAMES) throw DriverError("gave up pressing " + name + " for the form " + form);
+      driver_.Key(name);
+      driver_.Frames(3);
+    }
+  });
   AddCommand("hold X Y N", [this](Arguments& args, std::ostream&) {
     const int x = args.Int();
     const int y = args.Int();
