@@ -13,10 +13,20 @@ def chart_cell(name, rise=0, frames=1, draw=None):
 # By height level: the two near faces, which reach 0, 2, 4, 6, 8 and 9 pixels below the diamond.
 WORLD_CHIP.animation(0, "RESWORLDCHIP_SEB_HEIGHT", size=(20, 19), frames=6)
 
-for flat in ["sea", "beach", "grass", "road", "rail"]:
-    chart_cell(flat)
-chart_cell("port", rise=4)
-chart_cell("forest", rise=6)
+def chart_top(colour, rise=0, edge=None):
+    """The diamond of a cell, `rise` pixels below the picture's top, with an optional darker edge."""
+    picture = Picture((20, 10 + rise))
+    x, y = picture.coordinates()
+    inset = 9 - abs(x + .5 - 10) - 2 * abs(y - rise - 4)
+    picture = picture.fill(colour, inset >= 0)
+    return picture.fill(edge, (inset >= 0) & (inset < 1.5)) if edge else picture
+
+
+for flat, colour, edge in [("sea", "sea2", None), ("beach", "sand3", "sand1"), ("grass", "grass2", "grass1"),
+                           ("road", "stone3", "stone1"), ("rail", "wood2", "wood0")]:
+    chart_cell(flat, draw=chart_top(colour, 0, edge))
+chart_cell("port", rise=4, draw=chart_top("wood3", 4, "wood1"))
+chart_cell("forest", rise=6, draw=chart_top("leaf2", 6, "leaf0"))
 
 # On the chart, the cells of the island under the cursor; its parent cell has the larger mark of the interface.
 GAME.animation(19, "RESGAME_SEB_MAP_AREA_CURSOR", size=(20, 9), frames=2, hold=8)
