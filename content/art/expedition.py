@@ -25,15 +25,53 @@ EFFECT.animation(18, "RESEFFECT_SEB_CLEAR_MARK", size=(10, 7), frames=["full", "
 MOKIRAN.animation(2, "RESMOKIRAN_SEB_TRAPPED", size=(24, 28), origin="bottom", frames=2, hold=6)
 
 # The scenery of courses: a set's images are a course's backdrop, and a set's animations its scenery, which on
-# set 1 bobs on the water.
-SEARCH_BACK.set(0, "meadow").image(0, "meadow_back", size=(240, 120))
-SEARCH_BACK.set(1, "shore").image(0, "shore_back", size=(240, 120))
+# set 1 bobs on the water. An image has three bands: the far scenery at the top, a thing that stands along the way at
+# the left of the middle, and the foreground below; animation 0 of a set shows them as its lines 0, 1 and 2.
+def backdrop(far, ground, near, thing):
+    """Over the far band the game draws the sky; the foreground is only the strip of ground in front of the party."""
+    picture = Picture((240, 120))
+    picture.bands(far, 0, 30, dither=.5)
+    for x, width in [(0, 70), (60, 90), (140, 60), (190, 70)]:
+        picture.ellipse(x, 14 + x % 7, width, 30, ground[0]).ellipse(x + 4, 17 + x % 7, width - 8, 26, ground[1])
+    picture.rect(0, 30, 240, 60, "clear")
+    picture.paste(thing, 0, 30)
+    picture.rect(0, 84, 240, 4, near[0]).rect(0, 85, 240, 3, near[1])
+    for x in range(3, 240, 11):
+        picture.rect(x, 82 + x % 3, 2, 3, near[0])
+    return picture
+
+
+def bush():
+    thing = Picture((24, 28)).ellipse(2, 10, 20, 16, "leaf1").ellipse(5, 12, 14, 10, "leaf2")
+    return thing.rect(11, 24, 2, 4, "bark3").outlined("leaf0", grow=False)
+
+
+def rock():
+    return Picture((24, 28)).ellipse(2, 14, 20, 14, "stone1").ellipse(5, 16, 12, 8, "stone2").outlined("stone0")
+
+
+MEADOW = SEARCH_BACK.set(0, "meadow")
+MEADOW_BACK = MEADOW.image(0, "meadow_back", size=(240, 120),
+                           draw=backdrop(["sky2", "sky3", "sky3"], ["grass1", "grass2"], ["grass3", "grass2"], bush()))
+SHORE = SEARCH_BACK.set(1, "shore")
+SHORE_BACK = SHORE.image(0, "shore_back", size=(240, 120),
+                         draw=backdrop(["sky2", "sky3", "sea3"], ["sand2", "sand3"], ["sea2", "sea3"], rock()))
+for scenery in (MEADOW, SHORE):
+    scenery.animation(0, "scenery", lines=[[region(0, 0, 0, (240, 30))], [region(0, 0, 30, (24, 28))],
+                                           [region(0, 0, 60, (240, 28))]])
 
 # The expedition's panel. The supply truck rolls behind the leader once the party carries one.
 GAME.animation(33, "RESGAME_SEB_TRUCK", size=(24, 16), origin="bottom", frames=2, hold=3)
 # The progress gauge along the panel's foot, and the hunger meter at its left: part 0 whole, the others cut from below.
-GAME.animation(22, "RESGAME_SEB_CAPTURE_GAUGE", size=(240, 6))
-GAME.animation(42, "RESGAME_SEB_HUNGRY_METER", size=(16, 16))
+GAUGE = GAME.image(AUTO, "capture_gauge", size=(240, 12),
+                   draw=Picture((240, 12)).rect(0, 0, 240, 6, "stone0").rect(0, 1, 240, 4, "stone1")
+                   .rect(0, 6, 240, 6, "gold1").rect(0, 7, 240, 3, "gold3"))
+GAME.animation(22, "RESGAME_SEB_CAPTURE_GAUGE", lines=[[GAUGE.cut(0, 0, (240, 6))], [GAUGE.cut(0, 6, (240, 6))]])
+METER = GAME.image(AUTO, "hungry_meter", size=(16, 28),
+                   draw=Picture((16, 28)).ellipse(1, 1, 14, 14, "bark1").ellipse(2, 2, 12, 12, "plaster2")
+                   .ellipse(3, 17, 10, 10, "red2").ellipse(5, 19, 5, 4, "red3"))
+GAME.animation(42, "RESGAME_SEB_HUNGRY_METER", lines=[[METER.cut(0, 0, (16, 16))],
+                                                      [METER.cut(0, 16, (16, 12)).at(2, 2)]])
 # The flag planted where a course is cleared.
 GAME.animation(31, "RESGAME_SEB_FLAG", size=(16, 24), origin="bottom", frames=4, hold=2)
 # The smoke in which creatures and caskets appear; the hits of breaking, the big one last; a rushing creature's dust.
