@@ -6,6 +6,7 @@
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/table_set.h"
 #include "game/screens/main/game_form.h"
+#include "game/screens/sub/sub_form.h"
 #include "game/state/app_data.h"
 #include "game/state/save_slots.h"
 
@@ -20,11 +21,19 @@ const data::Enemy& FirstCompanionSpecies(int id) {
   throw DriverError("no species can be the first companion");
 }
 
+bool ShowsTerms() {
+  const auto* terms = dynamic_cast<const SubForm*>(FormManager::GetInstance().GetTopForm().get());
+  return terms != nullptr && terms->type_ == TYPE_USER_AGREEMENT && terms->IsAlive();
+}
+
 }  // namespace
 
 void BootToTitle(Driver& driver) {
   driver.Until([] { return apdat().sysSave_ != nullptr; }, "the system save");
   apdat().sysSave_->ints[SYSSAVEI_USER_AGREEMENT] = 0;
+  // A boot that ran on before this already shows the terms: agree to them as a player does.
+  driver.Until([&driver] { return driver.IsTopForm("TitleForm") || ShowsTerms(); }, "the title or the terms");
+  if (ShowsTerms()) driver.Key("select");
   driver.UntilForm("TitleForm");
 }
 
