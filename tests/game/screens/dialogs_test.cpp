@@ -65,5 +65,13 @@ TEST_F(TalkTest, ATalkTypesOutItsPageAndTurnsToTheNext) {
   EXPECT_FALSE(IsOpen(talk)) << "a tap on the last page closes it";
 }
 
+TEST_F(TalkTest, ATalkWithoutASpeakerShowsItsTextAlone) {
+  FormManager::GetInstance().Push(MakeTalkForm(data::Talk::TALK_DEFAULT, "Nobody in particular says this.", ""));
+  driver.Frames(2);
+  driver.Key("select");
+  driver.Frames(1);
+  driver.ExpectText("in particular");
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -110,7 +110,8 @@ class TalkForm final : public SubForm {
       case Talk::TYPE_RESIDENT_ENEMY:
         return DrawIslandCreature(g);
       default:
-        return DrawPerson(g, app.charList_[humanCharaIndex_]);
+        // A talk without a speaker (index -1) shows no portrait.
+        return app.charList_.Has(humanCharaIndex_) ? DrawPerson(g, app.charList_[humanCharaIndex_]) : String();
     }
   }
 
