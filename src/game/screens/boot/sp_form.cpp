@@ -167,7 +167,8 @@ void SpForm::ProDialogAnswer() {
 
 void SpForm::StartTransfer() {
   running_ = true;
-  th_ = JThread(*this);
+  // The thread keeps the screen alive, should the stack be emptied under it.
+  th_ = JThread(std::shared_ptr<JRunnable>(shared_from_this(), this));
   th_.Start();
 }
 
