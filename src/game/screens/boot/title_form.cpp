@@ -132,12 +132,11 @@ void TitleForm::AddIntroObjects() {
   try {
     AddCapturedCreatures();
   } catch (const std::exception& e) {
+    // A damaged book leaves only the first friends, without the leader.
     Log::Info("the title's capture book", e);
     objects_.Clear();
   }
-  if (objects_.Size() > 1) return;
-  if (objects_.IsEmpty()) AddObject(OBJTYPE_CHAR, 240, 730, 170, 680, LEADER_SEB, 0, 0);
-  AddFirstFriends();
+  if (objects_.Size() != 1 + 2) AddFirstFriends();
 }
 
 void TitleForm::AddCapturedCreatures() {
