@@ -56,6 +56,14 @@ std::shared_ptr<BattleCommand> MakeMainCommand(BattleForm& form);
 std::shared_ptr<BattleCommand> MakeSkillCommand(BattleForm& form, Fighter& f, int inputChar);
 /// The item menu, whose `result_` is -1 when nothing was chosen.
 std::shared_ptr<BattleCommand> MakeItemSelect(BattleForm& form);
+/// What an item menu that has closed with `result_` 0 chose.
+struct ItemChoice {
+  int itemID;
+  int target;
+};
+ItemChoice ChosenItem(const BattleCommand& selection);
+/// The playing-out of an item used on `target`.
+std::shared_ptr<BattleCommand> MakeItemEffect(BattleForm& form, data::Consumables& item, int target);
 
 /// The experience that a party member gets of a won battle's `totalExp`: nothing when knocked out, a fifth more for
 /// the personality that learns fast, and a quarter for a reserve member that did not fight, never below 1.

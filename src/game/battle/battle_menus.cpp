@@ -381,6 +381,13 @@ void MainCommand::Updata() {
   }
   if (command_) {
     const std::shared_ptr<BattleCommand> done = std::exchange(command_, nullptr);
+    if (done->type_ == TYPE_ITEM_SELECT && done->result_ != -1) {
+      const ItemChoice choice = ChosenItem(*done);
+      battle.AddCommandItemEffect(choice.itemID, choice.target);
+      battle.AddCommandChangeState(BattleForm::STATE_ENEMY_THINK);
+      battle.PopBattleCommand();
+      return;
+    }
     if (done->type_ == TYPE_INPUT && done->result_ == 1) {
       battle.AddCommandChangeState(BattleForm::STATE_ENEMY_THINK);
       battle.PopBattleCommand();

@@ -41,14 +41,17 @@ bool BattleForm::Script() {
       case SCR_INPUT_COMMAND:
         return ScrInputCommand(c);
       case SCR_ITEM_EFFECT:
-      case SCR_CHANGE_CHAR:
-        // The item and member-change menus open over the battle screen only.
         if (c[1] == 0) {
+          PushBattleCommand(MakeItemEffect(*this, apdat().consList_[c[2]], c[3]));
           c[1] = 1;
           for (Fighter* f : force_[0]) f->itemUseActNone_ = true;
         }
-        if (c[0] == SCR_CHANGE_CHAR) friend_ = player().SetEnemyFriend();
         return ExecuteCommand() ? CommandResult::Waiting : CommandResult::Finished;
+      case SCR_CHANGE_CHAR:
+        // The member change is not written yet: the party stays as it stands.
+        for (Fighter* f : force_[0]) f->itemUseActNone_ = true;
+        friend_ = player().SetEnemyFriend();
+        return CommandResult::Finished;
       case SCR_WIN:
         return ScrWin(c);
       case SCR_FIRST_SURPRISE:
