@@ -56,6 +56,13 @@ MEADOW_BACK = MEADOW.image(0, "meadow_back", size=(240, 120),
 SHORE = SEARCH_BACK.set(1, "shore")
 SHORE_BACK = SHORE.image(0, "shore_back", size=(240, 120),
                          draw=backdrop(["sky2", "sky3", "sea3"], ["sand2", "sand3"], ["sea2", "sea3"], rock()))
+# The voyage's strip pairs the scenery of set 1 with the sea, and that of set 0 with the sky.
+SEARCH_BACK.set(12, "sea_voyage").image(0, "sea_voyage_back", size=(240, 120),
+                                      draw=backdrop(["sky2", "sky3", "sea3"], ["sea2", "sea3"], ["sea1", "sea2"],
+                                                    Picture((24, 28)).ellipse(0, 18, 24, 10, "sky4")))
+SEARCH_BACK.set(13, "sky_voyage").image(0, "sky_voyage_back", size=(240, 120),
+                                      draw=backdrop(["sky1", "sky2", "sky3"], ["sky4", "snow4"], ["sky4", "snow4"],
+                                                    Picture((24, 28)).ellipse(0, 8, 24, 12, "snow4")))
 for scenery in (MEADOW, SHORE):
     scenery.animation(0, "scenery", lines=[[region(0, 0, 0, (240, 30))], [region(0, 0, 30, (24, 28))],
                                            [region(0, 0, 60, (240, 28))]])
@@ -77,6 +84,6 @@ GAME.animation(31, "RESGAME_SEB_FLAG", size=(16, 24), origin="bottom", frames=4,
 # The smoke in which creatures and caskets appear; the hits of breaking, the big one last; a rushing creature's dust.
 EFFECT.animation(1, "RESEFFECT_SEB_CHANGE_SMOKE", size=(80, 60), origin="centre", frames=6, hold=2)
 EFFECT.animation(2, "RESEFFECT_SEB_SEARCH_HIT", size=(16, 16), origin="centre", frames=4)
-EFFECT.animation(4, "RESEFFECT_SEB_SEARCH_BIG_HIT", size=(32, 32), origin="centre", frames=6)
+EFFECT.animation(4, "RESEFFECT_SEB_HIT_L", size=(32, 32), origin="centre", frames=6)
 EFFECT.animation(5, "RESEFFECT_SEB_SEARCH_DASH_LEFT", size=(16, 12), origin="bottom", frames=4)
 EFFECT.animation(6, "RESEFFECT_SEB_SEARCH_DASH_RIGHT", size=(16, 12), origin="bottom", frames=4)

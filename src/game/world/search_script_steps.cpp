@@ -159,7 +159,7 @@ CommandResult SearchCourse::DestructObj(Command& c) {
           }
         }
         AddEffectPopEventObj(0, target);
-        AddEffect(RESEFFECT_SEB_SEARCH_BIG_HIT, FirstObject().x, -8);
+        AddEffect(RESEFFECT_SEB_HIT_L, FirstObject().x, -8);
       }
       if (playerFrame_ != 0) return R::Waiting;
       Hold();
@@ -368,7 +368,7 @@ CommandResult SearchCourse::DashBattle(Command& c) {
   const int x = dash[DASH_ANGLE] == 1 ? dash[DASH_X] + 8 : dash[DASH_X] - 8;
   switch (c[4]) {
     case 0:
-      AddEffect(RESEFFECT_SEB_SEARCH_BIG_HIT, x, -8);
+      AddEffect(RESEFFECT_SEB_HIT_L, x, -8);
       c[4] = 1;
       return R::Waiting;
     case 1:

@@ -13,6 +13,7 @@
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/group.h"
 #include "game/gamedata/island.h"
+#include "game/gamedata/vehicle_model.h"
 #include "game/gameutil/gauges.h"
 #include "game/gameutil/maths.h"
 #include "game/gameutil/numbers.h"
@@ -51,8 +52,8 @@ constexpr int EARLIEST_BY_SEA = 200;
 constexpr int LATEST = 400;
 constexpr int RUN_IN_Y = 30;
 constexpr int LEAP_Y = 110;
-/// The heavy blow of the effect set, where a creature hits the vessel.
-constexpr int RESEFFECT_SEB_HIT_L_SAILING = 4;
+/// The vehicle model that draws the mascot when it carries the leader through the air.
+constexpr int LEADER_FLIER_MODEL = 7;
 
 bool ByAir(const Human& leader) { return leader.moveState_ == C3TYPE_SKY; }
 
@@ -174,7 +175,10 @@ void SailingPanel::DrawSailing(Graphics& g, int ofx, int ofy) {
   try {
     DrawScenery(g, ofx, ofy, camera, total, scroll, air);
     const int vesselX = ofx + VESSEL_OFFSET + camera + scroll;
-    if (air) {
+    const data::VehicleModel* flier = apdat().vehicleList_.Find(LEADER_FLIER_MODEL);
+    if (air && me.human_->vehicleType_ == Human::VEHICLE_TYPE_VOMELMAN && flier != nullptr) {
+      flier->DrawMap(g, vesselX, ofy + 22, 0, 0, data::VehicleModel::ANGLE_RIGHT, 0);
+    } else if (air) {
       apdat().resGame_->DrawSeb(g, vesselX, ofy + bob / 2 + 30, RESGAME_SEB_MINI_BALLOON);
     } else if (me.human_) {
       me.Draw(g, vesselX, ofy + bob / 2 + 30, RESBODY_SEB_RAFT_SIDE, 0);
@@ -241,7 +245,7 @@ void SailingPanel::DrawEncounter(Graphics& g, int ofx, int ofy, int scroll, int 
     const auto curve = Graph::Bezier(0, 0, 0, -160, 0, -80, std::min(e.frame * 163, Graph::BEZIER_END));
     creature.Draw(g, x, y, curve.y);
   }
-  if (e.approaching == 0) DrawEffect(g, vesselX, ofy + 30, RESEFFECT_SEB_HIT_L_SAILING, 0, false);
+  if (e.approaching == 0) DrawEffect(g, vesselX, ofy + 30, RESEFFECT_SEB_HIT_L, 0, false);
 }
 
 }  // namespace orvanta
