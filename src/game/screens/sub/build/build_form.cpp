@@ -8,7 +8,10 @@
 #include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
 #include "framework/host/canvas.h"
+#include "framework/host/touch_component.h"
+#include "framework/host/touch_event.h"
 #include "framework/host/touch_option.h"
+#include "framework/host/touch_value_accessor.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/fix_event.h"
@@ -26,6 +29,7 @@
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/view/game_view.h"
+#include "game/view/touch_effect.h"
 #include "generated/events.h"
 #include "generated/res_com.h"
 #include "generated/res_game.h"
@@ -72,7 +76,10 @@ int Wood() { return player().GetResearchPoint(Player::POINT_WOOD); }
 
 class BuildForm final : public SubForm {
  public:
-  BuildForm() : SubForm(TYPE_BUILD) { BindTouchValue(GameView::VALUE_BUILDCATEGORY, buildCategory_); }
+  BuildForm() : SubForm(TYPE_BUILD) {}
+
+  /// The tabs and the arrows beside them change the category; the rest goes on to the game view.
+  bool OnTouchEvent(TouchEvent& e) override;
 
  private:
   void SetUp() override;
@@ -178,6 +185,30 @@ bool BuildForm::Process() {
   if (IsPushSoftLabel(SOFT_MODORU)) return Pop();
   if (IsPushSoftLabel(SOFT_SYOUSAI)) {
     if (const Entry* entry = Selected(); entry != nullptr && entry->IsFacility()) ShowDetails(*entry);
+  }
+  return true;
+}
+
+bool BuildForm::OnTouchEvent(TouchEvent& e) {
+  const TouchComponent& c = *e.component;
+  if (c.id == GameView::ID_DLGSEL && touch_value::Type(c.value) == GameView::VALUE_BUILDCATEGORY) {
+    const int tab = touch_value::Value(c.value);
+    if ((e.type == TouchEvent::TYPE_UP || e.type == TouchEvent::TYPE_ENTER) && tab != buildCategory_) {
+      ChangeCategory(tab, 0);
+      TouchEffectManager::GetInstance().AddEffect(GameView::GetInstance(), TouchEffect::ID_BUILDTAB,
+                                                  static_cast<float>(c.x), static_cast<float>(c.y), &c);
+    }
+    return false;
+  }
+  if (c.id == GameView::ID_ARROW && (c.value == KEYID_LEFT || c.value == KEYID_RIGHT)) {
+    if (e.type != TouchEvent::TYPE_CLICK) return true;
+    const bool left = c.value == KEYID_LEFT;
+    ChangeCategory(buildCategory_ + (left ? CATEGORIES - 1 : 1), 0);
+    TouchEffect& arrow = GameView::AddEffect(TouchEffect::ID_BUTTON, c.x, c.y, left ? 2 : 3, &c);
+    arrow.vx_ = left ? -10.0F : 10.0F;
+    TouchEffectManager::GetInstance().AddEffect(GameView::GetInstance(), TouchEffect::ID_BUILDTAB,
+                                                static_cast<float>(c.x), static_cast<float>(c.y), &c);
+    return false;
   }
   return true;
 }
