@@ -101,8 +101,8 @@ click-text Start
 until-text Palmhaven
 ' | env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir"; status=$?; rm -rf "$dir"; exit $status]=])
   add_test(NAME Scenario.NewGame COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/scenarios/new-game.play)
-  # "title" also agrees to terms that are showing already.
-  set(check [=[printf 'until-text Agree\ntitle\n' | env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels]=])
+  # "title" also agrees to terms that are showing already, wherever their cursor is.
+  set(check [=[printf 'until-text Agree\nkey down\ntitle\n' | env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels]=])
   add_test(NAME Scenario.TitleAgreesToShownTerms COMMAND sh -c "${check}" ${drive})
   set_tests_properties(Scenario.ASecondStartSkipsTheTerms Scenario.NewGame Scenario.TitleAgreesToShownTerms PROPERTIES ENVIRONMENT "${shell_environment}")
 endif()

@@ -21,9 +21,19 @@ const data::Enemy& FirstCompanionSpecies(int id) {
   throw DriverError("no species can be the first companion");
 }
 
-bool ShowsTerms() {
+/// The terms of use, while they are showing.
+const SubForm* ShownTerms() {
   const auto* terms = dynamic_cast<const SubForm*>(FormManager::GetInstance().GetTopForm().get());
-  return terms != nullptr && terms->type_ == TYPE_USER_AGREEMENT && terms->IsAlive();
+  return terms != nullptr && terms->type_ == TYPE_USER_AGREEMENT && terms->IsAlive() ? terms : nullptr;
+}
+
+/// Agrees to the terms as a player does: the second row, whichever row the cursor is on.
+void AgreeToShownTerms(Driver& driver) {
+  constexpr int AGREE_ROW = 1;
+  for (int presses = 0; const SubForm* terms = ShownTerms(); ++presses) {
+    if (presses > Driver::PATIENCE_FRAMES) throw DriverError("the terms of use do not close");
+    driver.Key(terms->select_ == AGREE_ROW ? "select" : "down");
+  }
 }
 
 }  // namespace
@@ -32,8 +42,8 @@ void BootToTitle(Driver& driver) {
   driver.Until([] { return apdat().sysSave_ != nullptr; }, "the system save");
   apdat().sysSave_->ints[SYSSAVEI_USER_AGREEMENT] = 0;
   // A boot that ran on before this already shows the terms: agree to them as a player does.
-  driver.Until([&driver] { return driver.IsTopForm("TitleForm") || ShowsTerms(); }, "the title or the terms");
-  if (ShowsTerms()) driver.Key("select");
+  driver.Until([&driver] { return driver.IsTopForm("TitleForm") || ShownTerms(); }, "the title or the terms");
+  AgreeToShownTerms(driver);
   driver.UntilForm("TitleForm");
 }
 
