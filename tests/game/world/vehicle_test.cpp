@@ -184,3 +184,56 @@ TEST_F(VehicleTest, ASavedVehicleLoadsToTheSameBytesMidCommand) {
 
 }  // namespace
 }  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+/// Runs the tour vehicles, as the main screen does, until the first has come home from a visit to the home island
+/// or the updates run out; gives the updates taken, or -1.
+int TourUntilBackHome(int limit) {
+  Vehicle& first = *player().tourVehicle_[0];
+  bool visited = false;
+  for (int f = 0; f < limit; ++f) {
+    for (const auto& v : player().tourVehicle_) v->Control();
+    for (int i = 0; i < player().tourVehicle_.Size(); ++i) {
+      player().tourVehicle_[i]->Updata(i);
+      player().tourVehicle_[i]->RecordPosition();
+    }
+    visited = visited || first.state_ == Vehicle::STATE_GO_PORT;
+    if (visited && first.state_ == Vehicle::STATE_GO_TOUR_ISLAND) return f + 1;
+  }
+  return -1;
+}
+
+TEST_F(VehicleTest, AShipAndAFlierCrossTheChartDockAtTheWharfAndComeHomeFromAnySavedUpdate) {
+  for (int moveType : {VehicleModel::MOVE_TYPE_SEA, VehicleModel::MOVE_TYPE_SKY}) {
+    player().tourVehicle_.Clear();
+    apdat().islandList_[1].AddNewVehicle(moveType);
+    ASSERT_EQ(player().tourVehicle_.Size(), 1);
+    apdat().islandList_[1].AddNewVehicle(moveType);
+    ASSERT_EQ(player().tourVehicle_.Size(), 1);  // One of each kind for each island.
+    ByteArrayOutputStream start;
+    player().tourVehicle_[0]->Save(start);
+    const int frames = TourUntilBackHome(20000);
+    ASSERT_GT(frames, 0) << moveType;
+
+    for (int at = 1; at < frames; at += frames / 7) {
+      ByteArrayInputStream in(start.ToByteArray());
+      player().tourVehicle_[0]->Load(in);
+      for (int f = 0; f < at; ++f) {
+        player().tourVehicle_[0]->Control();
+        player().tourVehicle_[0]->Updata(0);
+      }
+      ByteArrayOutputStream middle;
+      player().tourVehicle_[0]->Save(middle);
+      auto loaded = std::make_unique<Vehicle>();
+      ByteArrayInputStream again(middle.ToByteArray());
+      loaded->Load(again);
+      player().tourVehicle_[0] = std::move(loaded);
+      EXPECT_GT(TourUntilBackHome(20000), 0) << moveType << " saved at " << at;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvanta
