@@ -52,7 +52,7 @@ COM.animation(81, "RESCOM_SEB_PERSON_LABEL", size=(50, 11), frames=["stamina", "
 # "Lv" before a creature's level.
 COM.animation(15, "RESCOM_SEB_LV_MARK", size=(14, 9))
 # The badge of a creature in a party: of the first three parties, and of the others.
-WINDOW_ITEM.animation(3, "RESWINDOW_FORCE_BADGE", size=(16, 9), frames=["first", "other"])
+WINDOW_ITEM.animation(3, "RESWINDOW_FORCE_BADGE", size=(16, 9), frames=["first", "other"], also="RESWINDOW_MAIN_SUB")
 
 # ---- The feedback of building.
 
