@@ -62,6 +62,7 @@ const std::vector<Opening>& OverTheIsland() {
       {TYPE_NEWS, [] { return MakeNews((*apdat().newsList_.begin()).id_, ""); }},
       {TYPE_BUILD, [] { return CreateBuild(); }},
       {TYPE_DEVELOP, [] { return CreateResearch(); }},
+      {TYPE_BATTLE_EDIT, [] { return CreateBattleEdit(BATTLE_EDIT_MODE_ALL); }},
   };
   return openings;
 }

@@ -52,9 +52,12 @@ enum MasterListMode : int { MASTER_LIST_MODE_LIST, MASTER_LIST_MODE_SELECT };
 
 SubFormPtr CreateBattleEdit(int mode);
 SubFormPtr CreateEnemyList();
+/// Lets the player pick a companion outside the party; the result is its box number, or `NO_RESULT`.
+SubFormPtr CreateEnemyListToChoose();
 SubFormPtr CreateEnemyListToUse(data::Consumables& item);
 SubFormPtr CreateEnemyListToEquip(data::Equip& equip);
-SubFormPtr CreateEnemyState(Vector<int> list, int focus, bool callBattle);
+/// The companions at those box positions, from `focus`; `equipmentPage` opens it on their equipment.
+SubFormPtr CreateEnemyState(Vector<int> list, int focus, bool callBattle, bool equipmentPage = false);
 SubFormPtr CreateEnemyGoodBay(int mode);
 SubFormPtr CreateCaptureEvent(EnemyPtr enemy);
 SubFormPtr CreateSkillList();

@@ -1,7 +1,6 @@
 // Sub-screens that are not written yet, so that the main screen and its menus link.
 #include "game/unwritten.h"
 
-#include "game/screens/sub/companions/party_bar.h"
 #include "game/screens/sub/sub_forms.h"
 
 namespace orvanta {
@@ -12,14 +11,14 @@ SubFormPtr CreateArriveSearchIsland() { Unwritten("CreateArriveSearchIsland"); }
 SubFormPtr CreateSearchEnd(std::shared_ptr<SearchCourse>) { Unwritten("CreateSearchEnd"); }
 SubFormPtr CreateInvestIsland() { Unwritten("CreateInvestIsland"); }
 SubFormPtr CreateBreakArea(data::Area&) { Unwritten("CreateBreakArea"); }
-SubFormPtr CreateBattleEdit(int) { Unwritten("CreateBattleEdit"); }
 SubFormPtr CreateCaptureEvent(EnemyPtr) { Unwritten("CreateCaptureEvent"); }
 SubFormPtr CreateClearPoint() { Unwritten("CreateClearPoint"); }
 SubFormPtr CreatePointCheckDialog(int) { Unwritten("CreatePointCheckDialog"); }
 SubFormPtr CreateConfig() { Unwritten("CreateConfig"); }
 SubFormPtr CreateEnemyGoodBay(int) { Unwritten("CreateEnemyGoodBay"); }
 SubFormPtr CreateEnemyList() { Unwritten("CreateEnemyList"); }
-SubFormPtr CreateEnemyState(Vector<int>, int, bool) { Unwritten("CreateEnemyState"); }
+SubFormPtr CreateEnemyListToChoose() { Unwritten("CreateEnemyListToChoose"); }
+SubFormPtr CreateEnemyState(Vector<int>, int, bool, bool) { Unwritten("CreateEnemyState"); }
 SubFormPtr CreateGacha() { Unwritten("CreateGacha"); }
 SubFormPtr CreateGoldShop() { Unwritten("CreateGoldShop"); }
 SubFormPtr CreateIslnadInfo(WorldChip&) { Unwritten("CreateIslnadInfo"); }
@@ -35,6 +34,5 @@ SubFormPtr CreatePlayBonus() { Unwritten("CreatePlayBonus"); }
 SubFormPtr CreateRebuildPictureBook() { Unwritten("CreateRebuildPictureBook"); }
 SubFormPtr CreateTrophy() { Unwritten("CreateTrophy"); }
 SubFormPtr CreateVehicleSelect(const String&, Vector<int>) { Unwritten("CreateVehicleSelect"); }
-void DrawBattleMembar(Graphics&, int, int, int, bool) { Unwritten("DrawBattleMembar"); }
 
 }  // namespace orvanta

@@ -1,0 +1,102 @@
+// The party formation, worked by keys over a game with a party of three.
+#include <gtest/gtest.h>
+
+#include "game/app/form_manager.h"
+#include "game/gamedata/enemy.h"
+#include "game/gamedata/fix_event.h"
+#include "game/screens/sub/sub_form.h"
+#include "game/screens/sub/sub_forms.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+class BattleEditTest : public TitleTest {
+ protected:
+  void SetUp() override {
+    TitleTest::SetUp();
+    EnterFixture(driver, Stage::Middle);
+    // The explanations would take the keys.
+    for (int id : {data::EV_FIRST_MENU_SELECT_BATTLE_MEMBAR, data::EV_FIRST_FRIEND_MOVE}) {
+      apdat().eventList_[id].oneLimit_ = YES;
+      apdat().eventList_[id].exeNum_ = 1;
+    }
+    ASSERT_GE(player().GetForce().Size(), 3);
+    for (int slot = 0; slot < 3; ++slot) party_.Add(player().GetForce()[slot]);
+  }
+
+  void Open(int mode) {
+    form_ = CreateBattleEdit(mode);
+    FormManager::GetInstance().Push(form_);
+    driver.Frames(3);
+  }
+  void Press(const char* key) {
+    driver.Key(key);
+    driver.Frames(2);
+  }
+  int Runs(int event) const { return apdat().eventList_[event].exeNum_; }
+
+  Vector<EnemyPtr> party_;
+  SubFormPtr form_;
+};
+
+TEST_F(BattleEditTest, SwapsTwoMembersThroughTheChangeMenu) {
+  Open(BATTLE_EDIT_MODE_ALL);
+  Press("select");  // The change menu, on its first row.
+  Press("select");  // "Swap".
+  Press("right");
+  Press("select");
+  EXPECT_EQ(party_[0]->GetForceID(), 1);
+  EXPECT_EQ(party_[1]->GetForceID(), 0);
+  EXPECT_EQ(party_[2]->GetForceID(), 2);
+  EXPECT_TRUE(form_->ToString().StartsWith("SubForm:19,0,")) << "back to choosing";
+}
+
+TEST_F(BattleEditTest, SwappingASlotWithItselfChangesNothing) {
+  Open(BATTLE_EDIT_MODE_ALL);
+  Press("select");
+  Press("select");
+  Press("select");
+  for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(party_[slot]->GetForceID(), slot);
+}
+
+TEST_F(BattleEditTest, RemovesMembersButNeverTheLast) {
+  Open(BATTLE_EDIT_MODE_ALL);
+  const int refusals = Runs(data::EV_BATTLE_EDIT_LAST_REMOVE);
+  Press("soft1");
+  EXPECT_FALSE(party_[0]->IsForce());
+  Press("right");
+  Press("soft1");
+  EXPECT_FALSE(party_[1]->IsForce());
+  Press("right");
+  Press("soft1");
+  EXPECT_TRUE(party_[2]->IsForce());
+  EXPECT_EQ(Runs(data::EV_BATTLE_EDIT_LAST_REMOVE), refusals + 1);
+}
+
+TEST_F(BattleEditTest, AwayFromHomeRefusesToRemove) {
+  Open(BATTLE_EDIT_MODE_SEARCH);
+  const int refusals = Runs(data::EV_BATTLE_EDIT_MEMBER_NOT_REMOVE);
+  Press("soft1");
+  EXPECT_TRUE(party_[0]->IsForce());
+  EXPECT_EQ(Runs(data::EV_BATTLE_EDIT_MEMBER_NOT_REMOVE), refusals + 1);
+}
+
+TEST_F(BattleEditTest, AwayTheFrontRowMustHaveSomeoneStanding) {
+  player().state_ = Player::STATE_GOING;
+  for (const EnemyPtr& member : party_) member->battleHP_ = 0;
+  Open(BATTLE_EDIT_MODE_SEARCH);
+  const int refusals = Runs(data::EV_BATTLE_EDIT_ALL_DEAD);
+  Press("soft2");
+  EXPECT_EQ(Runs(data::EV_BATTLE_EDIT_ALL_DEAD), refusals + 1);
+  party_[2]->battleHP_ = 1;
+  // Reads the refusal through.
+  for (int k = 0; k < 20 && FormManager::GetInstance().GetCurrentForm() != form_; ++k) Press("select");
+  ASSERT_EQ(FormManager::GetInstance().GetCurrentForm(), form_);
+  Press("soft2");
+  EXPECT_NE(FormManager::GetInstance().GetCurrentForm(), form_);
+  player().state_ = Player::STATE_NORMAL;
+}
+
+}  // namespace
+}  // namespace orvanta
