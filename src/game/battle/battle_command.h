@@ -69,24 +69,54 @@ std::shared_ptr<BattleCommand> MakeItemEffect(BattleForm& form, data::Consumable
 /// the personality that learns fast, and a quarter for a reserve member that did not fight, never below 1.
 int WinExpShare(const Fighter& member, int totalExp);
 
-/// The win: "勝利しました!!", then the experience rolls into the party. In a background battle it is counted at once.
+/// The win: "勝利しました!!", then the experience rolls into the party, and a window shows each level gained. In a
+/// background battle nothing waits for a key.
 class WinCommand final : public BattleCommand {
  public:
+  enum Step : int {
+    WIN_TELOP,
+    WIN_WINDOW_OPEN,
+    WIN_APPEAR_CHAR,
+    WIN_ADD_EXP,
+    WIN_LVUP_WINDOW_OPEN,
+    WIN_LVUP_CHECK,
+    WIN_LOOK_LV,
+  };
+
   explicit WinCommand(BattleForm& form) : BattleCommand(TYPE_WIN, form) {}
   void Init() override;
   void Updata() override;
+  void Draw(Graphics& g, int ofx, int ofy) override;
 
-  /// Adds every share that is still to count, and tells whether anyone gained a level.
+  /// Adds every share that is still to count, as select does, and tells whether anyone gained a level.
   bool AddAllExp();
 
  private:
+  /// A member's panel in the window.
   struct Entry {
     Fighter* fighter;
     int share;
     int levels = 0;
+    int x = 0;
+    int y = 0;
+    int offset = -60;  ///< Of its slide into the window.
+    int wait = 0;      ///< Updates before it slides in.
+    int slide = 0;
+    int seb = 2;  ///< Of its portrait.
+    int frame = 0;
+    int skills = 0;      ///< The skills that it knew before.
+    Vector<int> before;  ///< Its parameters before the experience.
   };
+
+  void AddExpRound();
+  int NextLevelled(int from) const;
+  void DrawPanels(Graphics& g, int ox, int oy);
+  void DrawLevelWindow(Graphics& g);
+
   Vector<Entry> vec_;
   int frame_ = 0;
+  int value1_ = 0;
+  bool blink_ = false;
 };
 
 }  // namespace orvanta

@@ -1,14 +1,23 @@
-// The win result: the shares of experience and their counting into the party.
+// The win result: the shares of experience, their counting into the party, and the windows of the levels gained.
+#include "framework/draw/graphics.h"
+#include "framework/draw/resource_manager.h"
 #include "framework/host/canvas.h"
 #include "framework/host/keys.h"
+#include "framework/lang/language.h"
 #include "framework/render/graph.h"
 #include "game/battle/battle_command.h"
 #include "game/battle/battle_form.h"
 #include "game/battle/fighter.h"
 #include "game/gamedata/enemy.h"
+#include "game/gamedata/fix_event.h"
+#include "game/gamedata/skill.h"
+#include "game/gameutil/numbers.h"
 #include "game/gameutil/sounds.h"
-#include "game/screens/main/my_form_base.h"
+#include "game/screens/sub/panels.h"
 #include "game/state/app_data.h"
+#include "game/view/game_view.h"
+#include "generated/events.h"
+#include "generated/res_com.h"
 
 namespace orvanta {
 
@@ -16,7 +25,17 @@ namespace {
 
 constexpr int WIN_SE = 20;
 constexpr int WIN_BGM = 6;
+constexpr int LVUP_SE = 16;
 constexpr int COUNT_FRAMES = 20;
+constexpr int WINDOW_FRAMES = 6;
+constexpr int PORTRAIT_WAIT = 2;
+constexpr int PORTRAIT_LEVELLED = 32;
+/// The creature parameters shown in the level-up window, and their names.
+constexpr std::array<int, 6> SHOWN_PARAM = {data::Enemy::PARAM_HP_MAX,  data::Enemy::PARAM_MP_MAX,
+                                            data::Enemy::PARAM_ATK_MAX, data::Enemy::PARAM_DEF_MAX,
+                                            data::Enemy::PARAM_SPD_MAX, data::Enemy::PARAM_WORK_MAX};
+constexpr std::array<int, 6> SHOWN_NAME = {data::Enemy::NAME_HP,  data::Enemy::NAME_MP,  data::Enemy::NAME_ATK,
+                                           data::Enemy::NAME_DEF, data::Enemy::NAME_SPD, data::Enemy::NAME_WORK};
 
 }  // namespace
 
@@ -29,13 +48,23 @@ int WinExpShare(const Fighter& member, int totalExp) {
 }
 
 void WinCommand::Init() {
+  BattleForm& battle = form();
+  battle.SetSoftLabel(SOFT_NONE, SOFT_NONE);
   PlayBgm(NO_BGM);
   PlaySe(WIN_SE);
   frame_ = 0;
-  BattleForm& battle = form();
   data::Enemy::ForceIDSort(battle.playerAllForce_, [](Fighter* f) -> data::Enemy& { return f->Model(); });
   for (Fighter* f : battle.playerAllForce_) f->Model().workExp_ = f->Model().exp_ * 100;
-  for (Fighter* f : battle.playerAllForce_) vec_.Add({f, WinExpShare(*f, battle.totalExp_)});
+  for (int i = 0; i < battle.playerAllForce_.Size(); ++i) {
+    Fighter* f = battle.playerAllForce_[i];
+    Entry e{.fighter = f, .share = WinExpShare(*f, battle.totalExp_), .before = {}};
+    e.x = 86 * (i / 5);
+    e.y = 32 * (i % 5);
+    e.wait = 2 * i;
+    e.skills = f->Model().GetSkillIndex().Size();
+    e.before = f->Model().GetParamPlane();
+    vec_.Add(e);
+  }
   battle.DeleteTelop();
   battle.AddTelop("");
   battle.AddTelop("勝利しました!!");
@@ -43,34 +72,204 @@ void WinCommand::Init() {
 }
 
 bool WinCommand::AddAllExp() {
-  bool levelled = false;
-  for (; frame_ <= COUNT_FRAMES; ++frame_) {
-    if (frame_ == 0) continue;
+  while (frame_ < COUNT_FRAMES + 1) AddExpRound();
+  return std::ranges::any_of(vec_, [](const Entry& e) { return e.levels > 0; });
+}
+
+void WinCommand::AddExpRound() {
+  if (frame_ > 0) {
     for (Entry& e : vec_) {
       const int d = Graph::Easing(0, e.share * 100, COUNT_FRAMES, frame_, 0) -
                     Graph::Easing(0, e.share * 100, COUNT_FRAMES, frame_ - 1, 0);
       if (d < 0) continue;
       data::Enemy& creature = e.fighter->Model();
       creature.workExp_ += d;
-      e.levels += creature.AddExp(d / 100);
+      const int gained = creature.AddExp(d / 100);
+      if (gained > 0 && e.seb != PORTRAIT_LEVELLED) {
+        e.seb = PORTRAIT_LEVELLED;
+        e.frame = 0;
+      }
+      e.levels += gained;
     }
   }
-  for (const Entry& e : vec_) levelled = levelled || e.levels > 0;
-  return levelled;
+  ++frame_;
+}
+
+int WinCommand::NextLevelled(int from) const {
+  for (int i = from; i < vec_.Size(); ++i) {
+    if (vec_[i].levels > 0) return i;
+  }
+  return -1;
 }
 
 void WinCommand::Updata() {
   BattleForm& battle = form();
-  Canvas& canvas = Canvas::GetInstance();
-  if (processStep_ == 0) {
-    if (!battle.CheckTelop() && !battle.IsExAutoBattle()) return;
-    PlayBgm(WIN_BGM);
-    AddAllExp();
-    processStep_ = 1;
-    if (battle.IsExAutoBattle()) battle.PopBattleCommand();
+  Canvas& keys = Canvas::GetInstance();
+  value1_ = value1_ == 2147483646 ? 0 : value1_ + 1;
+  for (Entry& e : vec_) {
+    if (e.fighter->dead_ || e.fighter->enterBattle_ == 1) continue;
+    const std::shared_ptr<ResourceManager>& pack = apdat().resEnemy_;
+    const int frames = pack && pack->seb.HasIndex(e.seb) && pack->seb[e.seb] ? pack->seb[e.seb]->GetMaxFrame() : 1;
+    e.frame = (e.frame + 1) % std::max(frames, 1);
+  }
+  if (processStep_ == WIN_TELOP) {
+    if (battle.CheckTelop() || battle.IsExAutoBattle()) {
+      processStep_ = WIN_WINDOW_OPEN;
+      PlayBgm(WIN_BGM);
+    }
     return;
   }
-  if (canvas.CheckKeyPulse(KEY_SELECT)) battle.PopBattleCommand();
+  const bool select = keys.CheckKeyPulse(KEY_SELECT);
+  switch (processStep_) {
+    case WIN_WINDOW_OPEN:
+      if (++frame_ > WINDOW_FRAMES || select) {
+        frame_ = 0;
+        processStep_ = WIN_APPEAR_CHAR;
+      }
+      return;
+    case WIN_APPEAR_CHAR: {
+      bool placed = true;
+      for (Entry& e : vec_) {
+        if (select) {
+          e.offset = 0;
+          e.slide = 8;
+          continue;
+        }
+        if (--e.wait < 0) e.offset = Graph::Easing(-60, 0, 8, e.slide++, 80);
+        placed = placed && e.offset == 0;
+      }
+      if (select || placed) processStep_ = WIN_ADD_EXP;
+      return;
+    }
+    case WIN_ADD_EXP:
+      if (frame_ < COUNT_FRAMES + 1) {
+        if (select) {
+          AddAllExp();
+        } else {
+          AddExpRound();
+        }
+        return;
+      }
+      blink_ = true;
+      if (!select && !battle.IsExAutoBattle()) return;
+      blink_ = false;
+      focus_ = NextLevelled(0);
+      frame_ = 0;
+      processStep_ = focus_ == -1 ? WIN_LOOK_LV : WIN_LVUP_WINDOW_OPEN;
+      return;
+    case WIN_LVUP_WINDOW_OPEN:
+      if (++frame_ > WINDOW_FRAMES || select) {
+        PlaySe(LVUP_SE);
+        frame_ = 0;
+        processStep_ = WIN_LVUP_CHECK;
+      }
+      return;
+    case WIN_LVUP_CHECK:
+      frame_ = frame_ == 2147483646 ? 0 : frame_ + 1;
+      blink_ = frame_ > 20;
+      if (!select && !(battle.IsExAutoBattle() && blink_)) return;
+      if (!blink_) {
+        frame_ = 20;
+        return;
+      }
+      if (vec_[focus_].fighter->Model().IsGrowUp()) {
+        apdat().eventList_[data::EV_FIRST_GROW_UP_SEASON].ExeTutorial(-99, 0, vec_[focus_].fighter->Model().name_);
+      }
+      focus_ = NextLevelled(focus_ + 1);
+      frame_ = 0;
+      if (focus_ == -1) processStep_ = WIN_LOOK_LV;
+      return;
+    default:
+      blink_ = true;
+      if (battle.IsExAutoBattle() || select) battle.PopBattleCommand();
+      return;
+  }
+}
+
+void WinCommand::Draw(Graphics& g, int /*ofx*/, int /*ofy*/) {
+  BattleForm& battle = form();
+  GameView::AddTouch(GameView::ID_KEYCLICK);
+  battle.DrawTelop(g, 7, 177, 226, 52);
+  if (processStep_ == WIN_TELOP) return;
+  g.SetRenderMode(1, 128, 127);
+  g.SetColor(0, 0, 0);
+  g.FillRect(0, -240, 480, 960);
+  g.SetRenderMode();
+  const bool levelWindow = processStep_ == WIN_LVUP_WINDOW_OPEN || processStep_ == WIN_LVUP_CHECK;
+  if (!levelWindow || processStep_ == WIN_LVUP_WINDOW_OPEN) {
+    const String title = processStep_ == WIN_LOOK_LV ? "戦闘終了" : "経験値ゲット!";
+    const Point corner = processStep_ == WIN_WINDOW_OPEN
+                             ? DrawMoveWindow(g, title, 0, 190, 187, frame_, WINDOW_FRAMES, false)
+                             : DrawMoveWindow(g, title, 0, 190, 187, false);
+    if (processStep_ != WIN_WINDOW_OPEN) DrawPanels(g, corner.x, corner.y);
+  }
+  if (levelWindow) DrawLevelWindow(g);
+}
+
+void WinCommand::DrawPanels(Graphics& g, int ox, int oy) {
+  const std::shared_ptr<ResourceManager>& com = apdat().resCom_;
+  for (const Entry& e : vec_) {
+    const int x = ox + e.x;
+    const int y = oy + e.y;
+    data::Enemy& creature = e.fighter->Model();
+    g.SetColor(e.fighter->dead_ ? Rgb(85, 92, 188) : Rgb(153, 172, 237));
+    g.FillRect(static_cast<float>(x + e.offset + 10), static_cast<float>(y + 20), 30, 30);
+    g.SetClip(static_cast<float>(x + 10), static_cast<float>(y + 20), 30, 30);
+    creature.Draw(g, x + e.offset + 25, y + 48 + (creature.size_ == data::Enemy::SIZE_L ? 20 : 0), 0, e.seb, e.frame,
+                  creature.workFlash_ > 0, true, false);
+    g.ClearClip();
+    if (processStep_ == WIN_LOOK_LV) {
+      if (com) com->DrawSeb(g, static_cast<float>(x + 42), static_cast<float>(y + 30), RESCOM_SEB_LV_MARK, 0);
+      DrawNumImage(g, e.levels > 0 ? RESCOM_SEB_NUM_YELLOW_2 : RESCOM_SEB_NUM_BLUE, creature.Lv_, x + 58, y + 29);
+      continue;
+    }
+    const int s = Graph::Easing(-50, 0, 8, e.slide, 80);
+    g.SetClip(static_cast<float>(x + 41), static_cast<float>(y + 28), 50, 20);
+    if (e.share > 0) DrawNumImage(g, RESCOM_SEB_NUM_BLUE, e.share, x + s + 50, y + 30);
+    const int lv = creature.Lv_;
+    const int span = std::max((data::Enemy::GetLvExp(lv + 1) - data::Enemy::GetLvExp(lv)) * 100, 1);
+    const int percent = std::clamp((creature.workExp_ - 100 * data::Enemy::GetLvExp(lv)) * 105 / span, 0, 100);
+    g.SetColor(77, 77, 77);
+    g.FillRect(static_cast<float>(x + s + 41), static_cast<float>(y + 40), 48, 3);
+    g.SetColor(26, 255, 174);
+    g.FillRect(static_cast<float>(x + s + 41), static_cast<float>(y + 40), static_cast<float>(48 * percent / 100), 3);
+    g.ClearClip();
+    if (processStep_ == WIN_ADD_EXP && e.levels > 0 && (value1_ / 8) % 2 == 0 && com) {
+      com->DrawSeb(g, static_cast<float>(x + 42), static_cast<float>(y + 20), RESCOM_SEB_LEVELUP, 0);
+    }
+  }
+}
+
+void WinCommand::DrawLevelWindow(Graphics& g) {
+  const Entry& e = vec_[focus_];
+  data::Enemy& creature = e.fighter->Model();
+  const String title = e.fighter->GetName();
+  if (processStep_ == WIN_LVUP_WINDOW_OPEN) {
+    DrawMoveWindow(g, title, 0, 190, 109, frame_, WINDOW_FRAMES, false);
+    return;
+  }
+  const Point c = DrawMoveWindow(g, title, 0, 190, 109, false);
+  g.SetColor(255, 255, 255);
+  g.DrawString2(Language::LT("LV <0>になった", creature.Lv_), static_cast<float>(c.x + 95),
+                static_cast<float>(c.y + 19), 2);
+  for (int k = 0; k < 6; ++k) {
+    const int x = c.x + 84 * (k % 2);
+    const int y = c.y + 17 * (k / 2) + 36;
+    g.SetColor(170, 197, 255);
+    g.DrawString(data::Enemy::GetParamName(SHOWN_NAME[k], false), static_cast<float>(x + 23), static_cast<float>(y));
+    const int rise = creature.GetParamPlane()[SHOWN_PARAM[k]] - e.before[SHOWN_PARAM[k]];
+    if (rise <= 0) continue;
+    g.SetColor(255, 255, 255);
+    const int slide = Graph::Easing(20 * (k + 1), 0, 20, frame_, 80);
+    g.DrawString(String("+") + rise, static_cast<float>(x + 65), static_cast<float>(y + slide));
+  }
+  const Vector<data::Enemy::KnownSkill>& skills = creature.GetSkillIndex();
+  if (skills.Size() > e.skills && !skills.IsEmpty()) {
+    g.SetColor(255, 255, 255);
+    const String name = apdat().skillList_[skills[skills.Size() - 1].id].name_;
+    g.DrawString2(Language::LT("<0>を覚えた", name), static_cast<float>(c.x + 95),
+                  static_cast<float>(c.y + 87 + Graph::Easing(120, 0, 20, frame_, 80)), 2);
+  }
 }
 
 }  // namespace orvanta
