@@ -5,10 +5,8 @@
 
 namespace orvanta {
 
-SubFormPtr CreateAreaSelect(MapChip&) { Unwritten("CreateAreaSelect"); }
 SubFormPtr CreateArriveIsland(data::Island&, bool) { Unwritten("CreateArriveIsland"); }
 SubFormPtr CreateArriveSearchIsland() { Unwritten("CreateArriveSearchIsland"); }
-SubFormPtr CreateSearchEnd(std::shared_ptr<SearchCourse>) { Unwritten("CreateSearchEnd"); }
 SubFormPtr CreateInvestIsland() { Unwritten("CreateInvestIsland"); }
 SubFormPtr CreateBreakArea(data::Area&) { Unwritten("CreateBreakArea"); }
 SubFormPtr CreateCaptureEvent(EnemyPtr) { Unwritten("CreateCaptureEvent"); }

@@ -1,0 +1,17 @@
+"""The screens of setting out and coming home: the area select, the departure and the expedition's result."""
+from tools.content.art import *
+
+# The mark that an area has never been visited, before its name.
+COM.animation(59, "RESCOM_SEB_HATU", size=(14, 9))
+# The small pointer under the command that the party's state allows.
+COM.animation(31, "RESCOM_SEB_COMMAND_MARK", size=(9, 6))
+# The supply truck facing right, in the result, and a cloth bag, the third kind of casket; it opens on frame 1.
+GAME.animation(36, "RESGAME_SEB_TRUCK_RIGHT", size=(24, 16), origin="bottom", frames=2, hold=3)
+GAME.animation(54, "RESGAME_SEB_BAG_CASKET", size=(16, 16), origin="bottom", frames=3)
+# The result's gauges: the island's cleared fifths (frame 0 the rail, 1 a full fifth, 2 half of one), the bars under
+# each row (frame 0 the two parts that grow open, frame 1 the whole bar), and the "expedition over" banner.
+WINDOW_ITEM.animation(9, "RESWINDOW_CLEAR_RAIL", size=(52, 11), frames=["rail", "full", "half"])
+WINDOW_ITEM.animation(10, "RESWINDOW_RESULT_BAR", size=(206, 18), frames=["parts", "whole"])
+WINDOW_ITEM.animation(11, "RESWINDOW_END_BANNER", size=(180, 32), origin="top")
+# The coins that stand for money among the caskets won.
+COM.animation(69, "RESCOM_SEB_ROLL_MONEY", size=(16, 16))

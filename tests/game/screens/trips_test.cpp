@@ -1,0 +1,123 @@
+// Setting out from the area select and coming home to the expedition's result.
+#include <gtest/gtest.h>
+
+#include "game/app/form_manager.h"
+#include "game/gamedata/area.h"
+#include "game/gamedata/consumables.h"
+#include "game/gamedata/course.h"
+#include "game/gamedata/enemy.h"
+#include "game/gamedata/fix_event.h"
+#include "game/gamedata/island.h"
+#include "game/island/map.h"
+#include "game/island/map_chip.h"
+#include "game/screens/sub/sub_form.h"
+#include "game/screens/sub/sub_forms.h"
+#include "game/state/app_data.h"
+#include "game/state/player.h"
+#include "game/world/search_course.h"
+#include "generated/events.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+class TripsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    // The first visit's explanation would take the first update.
+    apdat().eventList_.Find(data::EV_FIRST_SELECT_AREA)->exeNum_ = 1;
+    for (const EnemyPtr& member : player().GetForce()) member->battleHP_ = 10;
+  }
+
+  /// The parent cell of an area of the home island with exactly one open course.
+  MapChip& AreaChip() {
+    Map& map = *player().GetCurrentMap();
+    for (int y = 0; y < map.GetHeightNum(); ++y) {
+      for (int x = 0; x < map.GetWidthNum(); ++x) {
+        MapChip& chip = map.At(x, y);
+        if (chip.GetArea() != nullptr && map.GetParentChip(&chip) == &chip &&
+            chip.GetArea()->GetOpenCourse().Size() == 1) {
+          return chip;
+        }
+      }
+    }
+    throw std::runtime_error("no area with one open course");
+  }
+
+  /// The name of the sub-screen on top, or empty.
+  static std::string Top() {
+    const auto sub = std::dynamic_pointer_cast<SubForm>(FormManager::GetInstance().GetTopForm());
+    return sub ? std::string(KindOf(sub->type_).name) : std::string();
+  }
+};
+
+TEST_F(TripsTest, DepartingPaysTheExactCostAndSetsOut) {
+  MapChip& chip = AreaChip();
+  data::Area& area = *chip.GetArea();
+  const int cost = area.GetDepartureCost();
+  for (const int food : {cost - 1, cost}) {
+    player().researchPoint_[Player::POINT_FOOD] = food;
+    FormManager::GetInstance().Push(CreateAreaSelect(chip));
+    driver.Frames(3);
+    driver.Key("select");
+    driver.Frames(3);
+    if (food < cost) {
+      // The shortage is explained; nothing is paid and no expedition starts.
+      EXPECT_EQ(player().GetResearchPoint(Player::POINT_FOOD), food);
+      EXPECT_EQ(player().searchCourse_, nullptr);
+      for (int i = 0; i < 40 && !Top().empty(); ++i) {
+        driver.Key(Top() == "AreaSelect" ? "soft2" : "select");
+        driver.Frames(2);
+      }
+      ASSERT_EQ(Top(), "");
+      continue;
+    }
+    EXPECT_EQ(player().GetResearchPoint(Player::POINT_FOOD), 0);
+    ASSERT_NE(player().searchCourse_, nullptr);
+    EXPECT_EQ(&player().searchCourse_->GetArea(), &area);
+    EXPECT_EQ(player().state_, Player::STATE_GOING);
+    EXPECT_FALSE(area.IsNew());
+    EXPECT_EQ(Top(), "DepartureEvent");
+  }
+  EXPECT_EQ(driver.Stats().caughtErrors, 0);
+}
+
+TEST_F(TripsTest, TheResultCountsEachMedalOnceAndPaysTheCasketsOnConfirmation) {
+  data::Course& course = *AreaChip().GetArea()->GetOpenCourse()[0];
+  data::Island& island = course.GetArea()->GetIsLand();
+  island.achieveMax_ = 100;
+  island.achieveNow_ = 38;
+  island.achieveCol_.Clear();
+  island.achieveCol_.Add({data::Island::COL_KILL_ENEMY, 4});
+  for (Flag& taken : island.getGold_) taken = NO;
+  data::Consumables& item = apdat().consList_[0];
+  item.num_ = 99;
+  Player& me = player();
+  me.searchCourse_ = std::make_shared<SearchCourse>(course);
+  me.searchCourse_->AddAchievePoint(data::Island::COL_KILL_ENEMY);
+  me.reserveCasket_.Clear();
+  me.reserveCasket_.Add({Player::CASKET_TYPE_RED, {data::Course::GET_EVENT_TYPE_ITEM, item.id_}});
+  const int medals = me.GetResearchPoint(Player::POINT_GOLD);
+
+  FormManager::GetInstance().Push(CreateSearchEnd(me.searchCourse_));
+  driver.Frames(1);
+  // The 40 % step is taken at once, and only once; nothing is paid before the confirmation.
+  ASSERT_GE(island.getGold_.Size(), 2);
+  EXPECT_EQ(island.getGold_[1], YES);
+  EXPECT_EQ(island.getGold_[0], NO);
+  EXPECT_EQ(me.GetResearchPoint(Player::POINT_GOLD), medals);
+  driver.Until([&] { return island.achieveNow_ == 42 && Top() == "SearchEnd"; }, "the gauge's rise");
+  driver.Frames(30);
+  driver.Key("select");
+  driver.Frames(2);
+  EXPECT_EQ(me.GetResearchPoint(Player::POINT_GOLD), medals + 1);
+  EXPECT_EQ(item.num_, 99);
+  EXPECT_TRUE(item.IsFound());
+  EXPECT_TRUE(me.reserveCasket_.IsEmpty());
+  EXPECT_EQ(course.clearNum_, 1);
+  EXPECT_EQ(driver.Stats().caughtErrors, 0);
+}
+
+}  // namespace
+}  // namespace orvanta
