@@ -5,9 +5,8 @@ from tools.content.art import *
 COM.animation(59, "RESCOM_SEB_HATU", size=(14, 9))
 # The small pointer under the command that the party's state allows.
 COM.animation(31, "RESCOM_SEB_COMMAND_MARK", size=(9, 6))
-# The supply truck facing right, in the result, and a cloth bag, the third kind of casket; it opens on frame 1.
+# The supply truck facing right, in the result.
 GAME.animation(36, "RESGAME_SEB_TRUCK_RIGHT", size=(24, 16), origin="bottom", frames=2, hold=3)
-GAME.animation(54, "RESGAME_SEB_BAG_CASKET", size=(16, 16), origin="bottom", frames=3)
 # The result's gauges: the island's cleared fifths (frame 0 the rail, 1 a full fifth, 2 half of one), the bars under
 # each row (frame 0 the two parts that grow open, frame 1 the whole bar), and the "expedition over" banner.
 WINDOW_ITEM.animation(9, "RESWINDOW_CLEAR_RAIL", size=(52, 11), frames=["rail", "full", "half"])

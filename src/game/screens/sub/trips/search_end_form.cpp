@@ -80,7 +80,7 @@ int CasketSprite(int type) {
     case Player::CASKET_TYPE_WOOD:
       return RESGAME_SEB_WOOD_CASKET;
     case Player::CASKET_TYPE_BAG:
-      return RESGAME_SEB_BAG_CASKET;
+      return RESGAME_SEB_CASKET_BAG;
     default:
       return RESGAME_SEB_CASKET;
   }
@@ -471,7 +471,10 @@ void SearchEndForm::DrawParty(Graphics& g) const {
   const Vector<ReservedCasket>& caskets = me.reserveCasket_;
   for (int i = 0; i < caskets.Size() && i < closed_.Size(); ++i) {
     const bool hop = processStep_ != SEARCH_END_STEP_CASKET_CHECK && i == frame_ / 4 % 2;
-    game.DrawSeb(g, start + 20 * i, hop ? 89 : 91, CasketSprite(caskets[i].type), closed_[i] ? 0 : 1);
+    const int sprite = CasketSprite(caskets[i].type);
+    // A bag has no open frame.
+    const int open = std::min(1, FrameCount(game, sprite) - 1);
+    game.DrawSeb(g, start + 20 * i, hop ? 89 : 91, sprite, closed_[i] ? 0 : open);
   }
 }
 
