@@ -11,7 +11,16 @@ def chart_cell(name, rise=0, frames=1, draw=None):
 
 
 # By height level: the two near faces, which reach 0, 2, 4, 6, 8 and 9 pixels below the diamond.
-WORLD_CHIP.animation(0, "RESWORLDCHIP_SEB_HEIGHT", size=(20, 19), frames=6)
+def height_block(level):
+    drop = [0, 2, 4, 6, 8, 9][level]
+    picture = Picture((20, 19))
+    x, y = picture.coordinates()
+    edge = 9 - abs(x + .5 - 10) * .45
+    face = (y + .5 >= edge) & (y + .5 < edge + drop)
+    return picture.fill("soil2", face & (x < 10)).fill("soil1", face & (x >= 10))
+
+
+WORLD_CHIP.animation(0, "RESWORLDCHIP_SEB_HEIGHT", size=(20, 19), frames=6, draw=height_block)
 
 def chart_top(colour, rise=0, edge=None):
     """The diamond of a cell, `rise` pixels below the picture's top, with an optional darker edge."""
@@ -29,4 +38,11 @@ chart_cell("port", rise=4, draw=chart_top("wood3", 4, "wood1"))
 chart_cell("forest", rise=6, draw=chart_top("leaf2", 6, "leaf0"))
 
 # On the chart, the cells of the island under the cursor; its parent cell has the larger mark of the interface.
-GAME.animation(19, "RESGAME_SEB_MAP_AREA_CURSOR", size=(20, 9), frames=2, hold=8)
+def cursor_rim(frame):
+    picture = Picture((20, 9))
+    x, y = picture.coordinates()
+    inset = 9 - abs(x + .5 - 10) - 2 * abs(y - 4)
+    return picture.fill(["gold3", "gold4"][frame], (inset >= 0) & (inset < 1.5))
+
+
+GAME.animation(19, "RESGAME_SEB_MAP_AREA_CURSOR", size=(20, 9), frames=2, hold=8, draw=cursor_rim)
