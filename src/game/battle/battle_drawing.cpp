@@ -106,6 +106,60 @@ void BattleForm::Draw(Graphics& g) {
   if (!command_.IsEmpty()) command_[0]->focusPoint_.Clear();
 }
 
+void BattleForm::DrawAutoBattle(Graphics& g, int x, int y, int /*w*/, int /*h*/) {
+  if (state_ != STATE_BATTLE_IN || processStep_ == 3) DrawAutoBattleStage(g, x, y);
+  if (!command_.IsEmpty()) command_[0]->focusPoint_.Clear();
+  if (fadeType_ != FADE_NONE) {
+    const bool out = fadeType_ == FADE_OUT;
+    const int a = Graph::Easing(out ? 0 : 255, out ? 255 : 0, FADE_MAX_FRAME, fadeFrame_, 0);
+    if (a != 0) {
+      g.SetRenderMode(1, a, 255 - a);
+      Band(g, 0, 0, 0, 0, 0, GameView::GetInstance().GetGameWidth(), GameView::GetInstance().GetGameHeight());
+      g.SetRenderMode();
+    }
+  }
+}
+
+void BattleForm::DrawAutoBattleStage(Graphics& g, int ofx, int ofy) {
+  try {
+    const GameView& view = GameView::GetInstance();
+    for (int k = 0; k < 44; k += 2) {
+      Band(g, std::max(Graph::Easing(120, 76, 44, k, 30), 0), std::max(Graph::Easing(190, 110, 44, k, 30), 0),
+           std::max(Graph::Easing(255, 211, 44, k, 30), 0), 0, ofy + k, view.GetGameWidth(), 4);
+    }
+    const int x0 = ofx + (view.GetGameWidth() - 2 * view.GetSideSoftWidth() - 240) / 2;
+    g.SetRenderMode(1, 216, 39);
+    DrawRepeatLayer(g, resFar_, x0 + farPos_, ofy + 43);
+    g.SetRenderMode();
+    DrawRepeatLayer(g, resGround_, x0 + groundPos_, ofy + 43);
+    if (HasSeb(resLeft_, 0)) {
+      resLeft_->DrawSeb(g, static_cast<float>(groundPos_ <= 0 ? x0 + groundPos_ : 0), static_cast<float>(ofy + 81), 0,
+                        0);
+    }
+    if (stageFadeMode_ != STAGE_FADE_NONE) {
+      const int a = Graph::Easing(0, 128, 5, stageFadeFrame_, 0);
+      if (a != 0) {
+        g.SetRenderMode(1, a, 255 - a);
+        Band(g, 0, 0, 0, 0, ofy, view.GetGameWidth(), 113);
+        g.SetRenderMode();
+      }
+    }
+    DrawObjects(g, x0, ofy - STAGE_TOP);
+    if (flash_ > 0) {
+      --flash_;
+      g.SetRenderMode(1, 128, 127);
+      Band(g, 255, 255, 255, 0, ofy, view.GetGameWidth(), STAGE_HEIGHT);
+      g.SetRenderMode();
+    }
+    if (timeZone_ != -1 && apdat().resGame_) {
+      apdat().resGame_->DrawSeb(g, static_cast<float>(ofx + 4), static_cast<float>(ofy + 4), RESGAME_SEB_TIME_ICON,
+                                timeZone_);
+    }
+  } catch (const std::exception& e) {
+    ReportCaught(e, "background battle drawing");
+  }
+}
+
 void BattleForm::DrawBattleIn(Graphics& g) {
   if (processStep_ < 1) return;
   const int width = GameView::GetInstance().GetGameWidth();

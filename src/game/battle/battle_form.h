@@ -78,6 +78,8 @@ class BattleForm final : public MyFormBase {
   bool Resume() override { return true; }
   bool Finish() override;
   void Draw(Graphics& g) override;
+  /// Draws a background battle into the game screen, the top of its stage at (x, y); w and h are not used.
+  void DrawAutoBattle(Graphics& g, int x, int y, int w, int h);
   String ToString() const override;
   int GetTouchValue(int type, int index) override;
   void SetTouchValue(int type, int value) override;
@@ -249,6 +251,7 @@ class BattleForm final : public MyFormBase {
   void DrawPanel(Graphics& g, int y0);
   void DrawBottomInfo(Graphics& g);
   void DrawBattleIn(Graphics& g);
+  void DrawAutoBattleStage(Graphics& g, int ofx, int ofy);
 
   Vector<std::unique_ptr<Fighter>> fighters_;  ///< Every fighter of the battle, in the order made.
   const Vector<EnemyPtr>* box_ = nullptr;
