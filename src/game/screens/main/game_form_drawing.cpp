@@ -10,6 +10,7 @@
 #include "framework/host/keys.h"
 #include "framework/host/touch_option.h"
 #include "framework/render/graph.h"
+#include "game/battle/battle_form.h"
 #include "game/gamedata/area.h"
 #include "game/gamedata/island.h"
 #include "game/island/human.h"
@@ -118,9 +119,24 @@ void GameForm::DrawBottomStrip(Graphics& g) {
   Player& me = player();
   const int side = view().GetSideSoftWidth();
   const int height = view().GetGameHeight();
-  // The background battle has no strip of its own yet; the expedition and the voyage show as without one.
-  if (me.searchCourse_) me.DrawSearch(g, side, height, view().GetGameWidth() - 2 * side, height);
-  DrawSailing(g, side, height - me.sailingBottomHeight_);
+  const std::shared_ptr<BattleForm> battle = me.frmBattle_;
+  if (!battle || battle->state_ == BattleForm::STATE_BATTLE_IN) {
+    if (me.searchCourse_) me.DrawSearch(g, side, height, view().GetGameWidth() - 2 * side, height);
+    DrawSailing(g, side, height - me.sailingBottomHeight_);
+  }
+  if (!battle) return;
+  {
+    const auto clip = g.ScopedClip(0, static_cast<float>(height - 58), static_cast<float>(view().GetGameWidth()), 58);
+    battle->DrawAutoBattle(g, side, height - 88, 0, 0);
+  }
+  if (battle->state_ == BattleForm::STATE_BATTLE_IN) return;
+  // The strip's edges.
+  for (const auto& [y, r, gr, b] :
+       {std::array{61, 6, 118, 150}, std::array{60, 0, 149, 234}, std::array{59, 6, 118, 150},
+        std::array{2, 6, 118, 150}, std::array{1, 0, 149, 234}}) {
+    g.SetColor(r, gr, b);
+    g.FillRect(0, static_cast<float>(height - y), static_cast<float>(view().GetGameWidth()), 1);
+  }
 }
 
 void GameForm::DrawFade(Graphics& g) const {
