@@ -296,5 +296,29 @@ TEST_F(SearchCourseTest, ARunOpensWalksMeetsItsEventsAndSurvivesASaveAtAnyFrame)
   }
 }
 
+TEST_F(SearchCourseTest, ThePartyWalksToTheAreaAndTheRunGoesOnThroughASavedGame) {
+  apdat().eventList_.Clear();    // No scripted event screen stops the main screen.
+  course_->searchLength_ = 400;  // Short enough to need no meal.
+  course_->eventNum_ = {3, 3};
+  course_->fixEvent_ = {{10, 1}, {20, 0}, {30, 1}};
+  player().searchCourse_ = nullptr;
+  player().GoSearchArea(*course_);
+  for (int f = 0; f < 3000 && !Run().IsActive(); ++f) driver.Frames(1);
+  ASSERT_TRUE(Run().IsActive());
+  driver.Frames(100);
+  EXPECT_GT(Run().playerPosX_, 0);
+  EXPECT_EQ(Run().openHeight_, SearchCourse::PANEL_HEIGHT);
+
+  const float x = Run().playerPosX_;
+  const int events = Run().event_.Size();
+  apdat().DeserializeGame(apdat().SerializeGame());
+  ASSERT_NE(player().searchCourse_, nullptr);
+  EXPECT_EQ(Run().playerPosX_, x);
+  EXPECT_EQ(Run().event_.Size(), events);
+  for (int f = 0; f < 3000 && Run().event_.Size() > 1; ++f) driver.Frames(1);
+  EXPECT_EQ(Run().event_.Size(), 1);
+  EXPECT_GT(Run().playerPosX_, x);
+}
+
 }  // namespace
 }  // namespace orvanta
