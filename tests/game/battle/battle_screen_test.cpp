@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "drive/game/fixture.h"
+#include "game/battle/battle_command.h"
+#include "game/battle/battle_form.h"
+#include "game/battle/fighter.h"
+#include "game/gamedata/course.h"
+#include "game/gamedata/group.h"
+#include "game/gameutil/random.h"
+#include "game/state/app_data.h"
+#include "game/state/player.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+/// A battle on the battle screen of a game two years in, played with keys and the mouse.
+class BattleScreenTest : public TitleTest {
+ protected:
+  void SetUp() override {
+    TitleTest::SetUp();
+    EnterFixture(driver, Stage::Middle);
+    apdat().RemoveAllSubForms();
+    driver.Frames(2);
+    for (data::Course& course : apdat().courseList_) {
+      if (!course.GetArea()) continue;
+      StartSearchBattle(course, (*apdat().groupList_.begin()).id_, 1, false);
+      break;
+    }
+    driver.Frames(1);
+    battle = apdat().frmBattle_;
+    ASSERT_TRUE(battle);
+    UntilMenu(BattleCommand::TYPE_MAIN_COMMAND);
+  }
+
+  /// Runs until the top menu is of that kind; talk windows over the battle are closed with select.
+  void UntilMenu(int type) {
+    driver.Until(
+        [&] {
+          if (!battle->command_.IsEmpty() && battle->command_[0]->type_ == type) return true;
+          if (!apdat().IsTopForm(battle.get())) driver.Key("select");
+          return false;
+        },
+        "a battle menu");
+    // Its soft keys and rows are up once it has run and been drawn.
+    driver.Frames(3);
+  }
+
+  void UntilState(int state) {
+    driver.Until(
+        [&] {
+          if (battle->state_ == state) return true;
+          if (!apdat().IsTopForm(battle.get())) driver.Key("select");
+          return false;
+        },
+        "a battle state");
+  }
+
+  std::shared_ptr<BattleForm> battle;
+};
+
+TEST_F(BattleScreenTest, EveryMemberAttacksTheEnemyChosenWithKeys) {
+  driver.Key("select");  // Fight.
+  UntilMenu(BattleCommand::TYPE_INPUT);
+  for (int member = 0; member < battle->force_[0].Size(); ++member) {
+    driver.Frames(2);
+    driver.Key("select");  // Attack,
+    driver.Frames(2);
+    driver.Key("select");  // the enemy under the cursor.
+  }
+  UntilState(BattleForm::STATE_ACTION);
+  for (const Fighter* f : battle->force_[0]) {
+    EXPECT_EQ(f->mainCommand_, Fighter::COMMAND_ATTACK);
+    EXPECT_TRUE(f->inputCommand_);
+  }
+}
+
+TEST_F(BattleScreenTest, AClickOnFightOpensTheCommandInput) {
+  driver.ClickText("Fight");
+  UntilMenu(BattleCommand::TYPE_INPUT);
+  driver.Frames(2);
+  driver.ClickText("Guard");
+  driver.Frames(3);
+  EXPECT_EQ(battle->force_[0][0]->mainCommand_, Fighter::COMMAND_DEFENCE);
+}
+
+TEST_F(BattleScreenTest, TheEscapeKeyAndYesEndTheBattleAsFled) {
+  driver.Key("soft2");
+  driver.Frames(3);
+  driver.Key("select");  // "はい"
+  UntilState(BattleForm::STATE_BATTLE_END);
+  EXPECT_EQ(battle->endState_, BattleForm::END_STATE_ESCAPE);
+}
+
+TEST_F(BattleScreenTest, AutoBattleFightsToTheWinAndCountsTheExperience) {
+  driver.Key("soft1");  // Auto.
+  UntilMenu(BattleCommand::TYPE_WIN);
+  // The victory, the counted experience and the last window each wait for a key.
+  driver.Until(
+      [&] {
+        if (battle->state_ == BattleForm::STATE_BATTLE_END) return true;
+        driver.Key("select");
+        return false;
+      },
+      "the end of the battle");
+  EXPECT_EQ(battle->endState_, BattleForm::END_STATE_WIN);
+  EXPECT_GT(battle->totalExp_, 0);
+}
+
+}  // namespace
+}  // namespace orvanta
