@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "framework/core/caught_errors.h"
 #include "framework/core/exceptions.h"
 #include "framework/core/log.h"
 #include "framework/core/stream_util.h"
@@ -240,7 +241,9 @@ void Vehicle::Control() {
         break;
     }
   } catch (const std::exception& e) {
-    Log::Info(String("state=") + state_ + " model=" + GetModel().name_ + " " + e.what());
+    // What was queued before the failure still runs, and the next empty queue plans again.
+    Log::Info(String("state=") + state_ + " model=" + GetModel().name_);
+    ReportCaught(e, "Vehicle::Control");
   }
 }
 
