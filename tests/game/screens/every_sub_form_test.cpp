@@ -63,6 +63,7 @@ const std::vector<Opening>& OverTheIsland() {
       {TYPE_BUILD, [] { return CreateBuild(); }},
       {TYPE_DEVELOP, [] { return CreateResearch(); }},
       {TYPE_BATTLE_EDIT, [] { return CreateBattleEdit(BATTLE_EDIT_MODE_ALL); }},
+      {TYPE_MASTER_LIST, [] { return CreateMasterList(MASTER_LIST_MODE_LIST); }},
   };
   return openings;
 }

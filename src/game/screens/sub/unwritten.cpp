@@ -23,7 +23,6 @@ SubFormPtr CreateIslnadInfo(WorldChip&) { Unwritten("CreateIslnadInfo"); }
 SubFormPtr CreateItemList(int) { Unwritten("CreateItemList"); }
 SubFormPtr CreateItemShop() { Unwritten("CreateItemShop"); }
 SubFormPtr CreateMasterHouse(MapChip&) { Unwritten("CreateMasterHouse"); }
-SubFormPtr CreateMasterList(int) { Unwritten("CreateMasterList"); }
 SubFormPtr CreateMoneyTable() { Unwritten("CreateMoneyTable"); }
 SubFormPtr CreateMyIslandInfo() { Unwritten("CreateMyIslandInfo"); }
 SubFormPtr CreateOperations() { Unwritten("CreateOperations"); }
