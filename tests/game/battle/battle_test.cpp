@@ -5,6 +5,7 @@
 #include "game/battle/battle_command.h"
 #include "game/battle/battle_form.h"
 #include "game/battle/fighter.h"
+#include "game/gamedata/consumables.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/group.h"
@@ -245,6 +246,54 @@ TEST_F(BattleTest, ASavedBattleGoesOnFromTheSameFrame) {
   EXPECT_GT(RunToEnd(*loaded), 0);
   loaded->Finish();
   player().frmBattle_ = nullptr;
+}
+
+TEST_F(BattleTest, ARankFourEnemysCaptureChanceJumpsToTwiceItsLimit) {
+  std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+  Fighter& enemy = Member(*battle, 1, 0);
+  enemy.Model().racialLv_ = 4;  // L = 20
+  enemy.Model().attribute_ = data::ATTRIBUTE_NONE;
+  enemy.SetNowParam(Fighter::PARAM_HP, enemy.GetMaxParam(Fighter::PARAM_HP));
+  enemy.bodyStateErrTime_.fill(0);
+  data::Consumables food;
+  food.type_ = data::Consumables::TYPE_CAPTURE;
+  food.captureType_ = data::ATTRIBUTE_FLAME;
+  food.effectNum_ = {12, 12};
+  enemy.captureRatio_ = 19;
+  enemy.CheckCapture(food);
+  EXPECT_EQ(enemy.captureRatio_, 40) << "19 + 12 passes 30, so it becomes 2 × 20; full HP adds nothing";
+  enemy.captureRatio_ = 20;
+  enemy.CheckCapture(food);
+  EXPECT_EQ(enemy.captureRatio_, 22) << "at its limit a food adds only 2";
+  enemy.captureRatio_ = 0;
+  enemy.SetNowParam(Fighter::PARAM_HP, enemy.GetMaxParam(Fighter::PARAM_HP) / 2);
+  const int hp = enemy.GetNowParam(Fighter::PARAM_HP) * 100 / enemy.GetMaxParam(Fighter::PARAM_HP);
+  enemy.CheckCapture(food);
+  EXPECT_EQ(enemy.captureRatio_, 12 + (100 - hp) / 5);
+}
+
+TEST_F(BattleTest, HitsLandOnTheirThresholdsOfTheHundredAndOneDraws) {
+  std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+  Fighter& attacker = Member(*battle, 0, 0);
+  Fighter& target = Member(*battle, 1, 0);
+  auto rate = [&](int attackerSpeed, int targetSpeed, bool aura) {
+    attacker.paramNow_[Fighter::PARAM_SPD] = attackerSpeed;
+    target.paramNow_[Fighter::PARAM_SPD] = targetSpeed;
+    target.auraTime_ = aura ? 1 : 0;
+    int hits = 0;
+    for (int i = 0; i < 20000; ++i) hits += attacker.HitCheck(target) ? 1 : 0;
+    return hits / 200.0;
+  };
+  struct Case {
+    int a, b;
+    bool aura;
+    double expected;  // Hits on draws 0 to t, of 101.
+  };
+  for (const Case& c :
+       {Case{100, 100, false, 96 / 1.01}, Case{100, 149, false, 91 / 1.01}, Case{100, 100, true, 81 / 1.01},
+        Case{100, 250, false, 71 / 1.01}, Case{0, 200, false, 51 / 1.01}}) {
+    EXPECT_NEAR(rate(c.a, c.b, c.aura), c.expected, 1.5) << c.a << " against " << c.b;
+  }
 }
 
 }  // namespace
