@@ -331,6 +331,27 @@ TEST_F(BackEndsTest, TheClipHoldsWhateverTheColourWhenItIsFirstUsed) {
       {".G.", ".W.", "RRR"});
 }
 
+TEST_F(BackEndsTest, SettingTheSameClipAgainNeitherFlushesNorRewritesTheStencil) {
+  // The second draw of the same image joins the first one's batch, unless the clip breaks it.
+  const auto drawCalls = [&](Backend backend, bool again) {
+    stage.Paint(
+        [&](Graphics& g) {
+          g.SetClip(1, 0, 2, 2);
+          g.DrawImage(flag, 0, 0);
+          if (!again) return;
+          g.SetClip(1, 0, 2, 2);
+          g.DrawImage(flag, 0, 0);
+        },
+        backend);
+    platform::gpu::Flush();
+    EXPECT_EQ(DrawStage::Read(4, 2), (PixelArt{".GB.", ".WW."}));
+    return platform::gpu::GetStats().draw_calls;
+  };
+  for (const Backend backend : {Backend::GLRender, Backend::Offscreen}) {
+    EXPECT_EQ(drawCalls(backend, true), drawCalls(backend, false)) << "back end " << int(backend);
+  }
+}
+
 TEST_F(BackEndsTest, RenderQueuesOrderTranslucentBatchesAlsoForOneImage) {
   const auto red = DrawStage::MakeImage(Bitmap(4, 4, 0xC0FF0000));
   const auto blue = DrawStage::MakeImage(Bitmap(4, 4, 0xC00000FF));
