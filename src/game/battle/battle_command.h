@@ -65,6 +65,11 @@ ItemChoice ChosenItem(const BattleCommand& selection);
 /// The playing-out of an item used on `target`.
 std::shared_ptr<BattleCommand> MakeItemEffect(BattleForm& form, data::Consumables& item, int target);
 
+/// The exchange of members after the formation screen has changed the front row.
+std::shared_ptr<BattleCommand> MakeChangeChar(BattleForm& form);
+/// Whether the formation screen has changed who fights, or where.
+bool PartyChanged(const BattleForm& battle);
+
 /// The experience that a party member gets of a won battle's `totalExp`: nothing when knocked out, a fifth more for
 /// the personality that learns fast, and a quarter for a reserve member that did not fight, never below 1.
 int WinExpShare(const Fighter& member, int totalExp);

@@ -373,7 +373,15 @@ void MainCommand::Updata() {
     return;
   }
   if (SubFormPtr dialog = battle.TakeDialog()) {
-    if (dialog->humanCharaIndex_ == ESCAPE_DIALOG && dialog->result_ == 0) {
+    if (dialog->type_ == TYPE_BATTLE_EDIT) {
+      if (PartyChanged(battle)) {
+        battle.AddCommandChangeChar();
+        battle.AddCommandChangeState(BattleForm::STATE_ENEMY_THINK);
+        battle.PopBattleCommand();
+        return;
+      }
+      for (Fighter* f : battle.force_[0]) f->oldForceID_ = f->Model().forceID_;
+    } else if (dialog->humanCharaIndex_ == ESCAPE_DIALOG && dialog->result_ == 0) {
       battle.AddCommandChangeState(BattleForm::STATE_ESCAPE);
       battle.PopBattleCommand();
       return;

@@ -48,7 +48,11 @@ bool BattleForm::Script() {
         }
         return ExecuteCommand() ? CommandResult::Waiting : CommandResult::Finished;
       case SCR_CHANGE_CHAR:
-        // The member change is not written yet: the party stays as it stands.
+        if (c[1] == 0) {
+          PushBattleCommand(MakeChangeChar(*this));
+          c[1] = 1;
+        }
+        if (ExecuteCommand()) return CommandResult::Waiting;
         for (Fighter* f : force_[0]) f->itemUseActNone_ = true;
         friend_ = player().SetEnemyFriend();
         return CommandResult::Finished;

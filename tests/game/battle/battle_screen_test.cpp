@@ -5,6 +5,7 @@
 #include "game/battle/battle_form.h"
 #include "game/battle/fighter.h"
 #include "game/gamedata/course.h"
+#include "game/gamedata/enemy.h"
 #include "game/gamedata/group.h"
 #include "game/gameutil/random.h"
 #include "game/state/app_data.h"
@@ -105,6 +106,30 @@ TEST_F(BattleScreenTest, AutoBattleFightsToTheWinAndCountsTheExperience) {
       "the end of the battle");
   EXPECT_EQ(battle->endState_, BattleForm::END_STATE_WIN);
   EXPECT_GT(battle->totalExp_, 0);
+}
+
+TEST_F(BattleScreenTest, ExchangedSlotsWalkOutAndComeBackInTheirNewOrder) {
+  Fighter* first = battle->force_[0][0];
+  Fighter* second = battle->force_[0][1];
+  first->Model().forceID_ = 1;
+  second->Model().forceID_ = 0;
+  ASSERT_TRUE(PartyChanged(*battle));
+  battle->PopBattleCommand();
+  battle->AddCommandChangeChar();
+  driver.Until(
+      [&] {
+        for (int i = 0; i < battle->script_.Size(); ++i) {
+          if (battle->script_[i][0] == BattleForm::SCR_CHANGE_CHAR) return false;
+        }
+        return true;
+      },
+      "the end of the exchange");
+  ASSERT_GE(battle->force_[0].Size(), 2);
+  EXPECT_EQ(battle->force_[0][0], second);
+  EXPECT_EQ(battle->force_[0][1], first);
+  EXPECT_EQ(second->x_, 105 - 29 * battle->force_[0].Size());
+  EXPECT_EQ(first->oldForceID_, 1);
+  EXPECT_FALSE(PartyChanged(*battle));
 }
 
 }  // namespace
