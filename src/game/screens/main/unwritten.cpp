@@ -23,7 +23,5 @@ SubFormPtr CreateVehicleLvup(int, int, const String&) { Unwritten("CreateVehicle
 SubFormPtr CreateFindIsland(WorldChip&) { Unwritten("CreateFindIsland"); }
 SubFormPtr CreateOpenRoad(int, int, int) { Unwritten("CreateOpenRoad"); }
 SubFormPtr CreateFindChip(int, int) { Unwritten("CreateFindChip"); }
-SubFormPtr CreateMoveCamera(int, int, int) { Unwritten("CreateMoveCamera"); }
-SubFormPtr CreateReturnHome(bool) { Unwritten("CreateReturnHome"); }
 
 }  // namespace orvanta

@@ -6,7 +6,6 @@
 namespace orvanta {
 
 SubFormPtr CreateArriveIsland(data::Island&, bool) { Unwritten("CreateArriveIsland"); }
-SubFormPtr CreateArriveSearchIsland() { Unwritten("CreateArriveSearchIsland"); }
 SubFormPtr CreateInvestIsland() { Unwritten("CreateInvestIsland"); }
 SubFormPtr CreateBreakArea(data::Area&) { Unwritten("CreateBreakArea"); }
 SubFormPtr CreateCaptureEvent(EnemyPtr) { Unwritten("CreateCaptureEvent"); }

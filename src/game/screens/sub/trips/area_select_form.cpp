@@ -21,6 +21,7 @@
 #include "game/gameutil/sprites.h"
 #include "game/gameutil/windows.h"
 #include "game/island/map_chip.h"
+#include "game/screens/sub/companions/party_bar.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
@@ -388,6 +389,7 @@ void AreaSelectForm::DrawAreaPage(Graphics& g, const data::Area& area) {
     DrawNumImage(g, RESCOM_SEB_NUM2, ratio, 93 + p, 91, 0, Graphics::ANCHOR_RIGHT);
     com.DrawSeb(g, 93 + p, 91, RESCOM_SEB_NUM2, 11);
   }
+  DrawBattleMembar(g, 111, 105, 2, false);
 }
 
 void AreaSelectForm::DrawCommands(Graphics& g, const data::Area& area) {
