@@ -20,6 +20,7 @@
 #include "game/gameutil/numbers.h"
 #include "game/gameutil/sprites.h"
 #include "game/state/app_data.h"
+#include "game/view/game_pad.h"
 #include "game/view/game_view.h"
 #include "generated/res_battle.h"
 #include "generated/res_com.h"
@@ -70,6 +71,13 @@ void Frame(Graphics& g, int r, int gr, int b, int x, int y, int w, int h) {
 }
 
 }  // namespace
+
+int BattleForm::GetSkySpace() {
+  const int mode = GamePad::GetInstance().GetMode();
+  const int height = GameView::GetInstance().GetGameHeight();
+  const int space = mode == GamePad::MODE_PLAIN ? height - 281 : mode == GamePad::MODE_FULL ? height - 240 : 0;
+  return std::clamp(space, 0, SPACE_H_MAX);
+}
 
 void BattleForm::LoadResource() {
   resBattle_ = std::make_shared<ResourceManager>();
@@ -182,12 +190,13 @@ void BattleForm::DrawBattleIn(Graphics& g) {
 
 void BattleForm::DrawStage(Graphics& g, int ofx, int ofy) {
   try {
-    // The sky, darkening towards the horizon.
-    for (int k = 0; k < 44; k += 2) {
-      Band(g, std::max(Graph::Easing(120, 76, 44, k, 30), 0), std::max(Graph::Easing(190, 110, 44, k, 30), 0),
-           std::max(Graph::Easing(255, 211, 44, k, 30), 0), ofx, ofy + k, 240, 4);
+    // The sky, darkening towards the horizon, fills the space above the stage too.
+    const int s = GetSkySpace();
+    for (int k = 0; k < s + 44; k += 2) {
+      Band(g, std::max(Graph::Easing(120, 76, s + 44, k, 30), 0), std::max(Graph::Easing(190, 110, s + 44, k, 30), 0),
+           std::max(Graph::Easing(255, 211, s + 44, k, 30), 0), ofx, ofy + k - s, 240, 4);
     }
-    g.SetClip(static_cast<float>(ofx), static_cast<float>(ofy), 240, STAGE_HEIGHT);
+    g.SetClip(static_cast<float>(ofx), static_cast<float>(ofy - s), 240, static_cast<float>(s + STAGE_HEIGHT));
     DrawRepeatLayer(g, resFar_, ofx + farPos_, ofy + 43);
     DrawRepeatLayer(g, resGround_, ofx + groundPos_, ofy + 43);
     if (HasSeb(resLeft_, 0))
@@ -331,6 +340,7 @@ void BattleForm::DrawFocus(Graphics& g, int ofx, int ofy) {
 }
 
 void BattleForm::DrawUpinfo(Graphics& g) {
+  const auto up = g.ScopedOrigin(0, -GetSkySpace(), true);
   Band(g, 20, 43, 73, 0, 0, 240, TOP_HEIGHT);
   Frame(g, 66, 194, 226, 0, 0, 239, 51);
   Frame(g, 69, 156, 174, 1, 1, 237, 49);

@@ -62,6 +62,7 @@ class BattleForm final : public MyFormBase {
   static constexpr int BGM_INTORO = 0;
   static constexpr int BGM_MAIN = 1;
   static constexpr int TOP_HEIGHT = 52;
+  static constexpr int SPACE_H_MAX = 30;
   static constexpr int BOTTOM_HEIGHT = 76;
   static constexpr int TELOP_HEIGHT = 16;
   static constexpr int TELOP_SPEED = 2;
@@ -241,6 +242,8 @@ class BattleForm final : public MyFormBase {
   void UpdataStageFade();
   void RemoveFled();
 
+  /// The rows by which the sky above the stage grows on a tall screen.
+  static int GetSkySpace();
   void LoadResource();
   void ReleaseResource();
   void DrawStage(Graphics& g, int ofx, int ofy);
