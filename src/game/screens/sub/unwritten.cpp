@@ -10,14 +10,12 @@ SubFormPtr CreateInvestIsland() { Unwritten("CreateInvestIsland"); }
 SubFormPtr CreateBreakArea(data::Area&) { Unwritten("CreateBreakArea"); }
 SubFormPtr CreateCaptureEvent(EnemyPtr) { Unwritten("CreateCaptureEvent"); }
 SubFormPtr CreateClearPoint() { Unwritten("CreateClearPoint"); }
-SubFormPtr CreatePointCheckDialog(int) { Unwritten("CreatePointCheckDialog"); }
 SubFormPtr CreateConfig() { Unwritten("CreateConfig"); }
 SubFormPtr CreateEnemyGoodBay(int) { Unwritten("CreateEnemyGoodBay"); }
 SubFormPtr CreateEnemyList() { Unwritten("CreateEnemyList"); }
 SubFormPtr CreateEnemyListToChoose() { Unwritten("CreateEnemyListToChoose"); }
 SubFormPtr CreateEnemyState(Vector<int>, int, bool, bool) { Unwritten("CreateEnemyState"); }
 SubFormPtr CreateGacha() { Unwritten("CreateGacha"); }
-SubFormPtr CreateGoldShop() { Unwritten("CreateGoldShop"); }
 SubFormPtr CreateIslnadInfo(WorldChip&) { Unwritten("CreateIslnadInfo"); }
 SubFormPtr CreateItemList(int) { Unwritten("CreateItemList"); }
 SubFormPtr CreateItemShop() { Unwritten("CreateItemShop"); }
