@@ -25,7 +25,9 @@ MeshBuilder::MeshBuilder(MeshManager& meshMan)
     : meshMan_(meshMan),
       currentLayer_(&layers_[0]),
       depthScale_(meshMan.HasFineDepth() ? FINE_DEPTH_SCALE : COARSE_DEPTH_SCALE),
-      depthStep_(depthScale_ * DEPTH_STEP_SHARE) {}
+      depthStep_(depthScale_ * DEPTH_STEP_SHARE) {
+  layerOrder_.push_back(currentLayer_);
+}
 
 void MeshBuilder::Reset() {
   for (auto& [number, layer] : layers_) {
@@ -40,8 +42,12 @@ void MeshBuilder::Reset() {
 
 void MeshBuilder::ReadyAddition() {
   if (currentLayer_->layer != meshMan_.CurrentDepthLayer) {
-    currentLayer_ = &layers_[meshMan_.CurrentDepthLayer];
-    currentLayer_->layer = meshMan_.CurrentDepthLayer;
+    const auto [place, made] = layers_.try_emplace(meshMan_.CurrentDepthLayer);
+    currentLayer_ = &place->second;
+    if (made) {
+      currentLayer_->layer = meshMan_.CurrentDepthLayer;
+      layerOrder_.push_back(currentLayer_);
+    }
   }
   Layer& layer = *currentLayer_;
   if (layer.Current().verticies.size() >= FULL_VERTICES || layer.Current().indicies.size() >= FULL_INDICES) {

@@ -56,11 +56,13 @@ class MeshBuilder {
                const platform::Color& color = platform::WHITE);
 
   int GetTriangleCount() const;
-  const std::map<int, Layer>& GetLayers() const { return layers_; }
+  /// In the order they were made, which the draw list keeps for equal queues.
+  std::span<const Layer* const> GetLayers() const { return layerOrder_; }
 
  private:
   MeshManager& meshMan_;
   std::map<int, Layer> layers_;
+  std::vector<const Layer*> layerOrder_;
   Layer* currentLayer_;
   /// The first vertex of the open primitive.
   size_t head_ = 0;

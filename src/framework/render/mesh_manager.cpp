@@ -113,10 +113,11 @@ void MeshManager::UpdateLayerMeshes() {
   layerMeshes_.Clear();
   bool layered = false;
   for (const auto& batch : sortedMeshList_) {
-    for (const auto& [number, layer] : batch->builder.GetLayers()) {
-      if (layer.GetIndexCount() == 0) continue;
-      layerMeshes_.Add({batch->material.get(), &layer, batch->material->GetRenderQueue() + QUEUES_PER_LAYER * number});
-      layered |= number != layerMeshes_.FirstElement().Layer->layer;
+    for (const MeshBuilder::Layer* layer : batch->builder.GetLayers()) {
+      if (layer->GetIndexCount() == 0) continue;
+      const int queue = batch->material->GetRenderQueue() + QUEUES_PER_LAYER * layer->layer;
+      layerMeshes_.Add({batch->material.get(), layer, queue});
+      layered |= layer->layer != layerMeshes_.FirstElement().Layer->layer;
     }
   }
   if (!layered) return;

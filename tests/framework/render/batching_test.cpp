@@ -127,12 +127,34 @@ TEST_F(BatchingTest, BatchesGoByQueueAndAmongEqualsNewestFirst) {
   EXPECT_THAT(order(), ElementsAre(first.get(), opaque.get()));
 }
 
+TEST_F(BatchingTest, TheLayerSortTakesEachBuildersLayersInTheOrderTheyWereMade) {
+  const auto older = MakeImage(Image::ALPHATYPE_TRANSPARENT);
+  const auto newer = MakeImage(Image::ALPHATYPE_TRANSPARENT);
+  const auto drawInto = [&](int layer, std::initializer_list<std::shared_ptr<Image>> images) {
+    batcher_.CurrentDepthLayer = layer;
+    for (const auto& image : images) g_.DrawImage(image, 0, 0);
+  };
+  batcher_.BeginMesh();
+  drawInto(2, {older, newer});
+  drawInto(1, {older, newer});
+  batcher_.EndMesh();
+
+  // The sort is not stable: what it is given decides the order of equal queues.
+  batcher_.BeginMesh();
+  drawInto(2, {older, newer});
+  drawInto(1, {older});
+  batcher_.EndMesh();
+  std::vector<std::pair<Image*, int>> order;
+  for (const auto& mesh : batcher_.GetLayerMeshes()) order.emplace_back(mesh.Material->GetImage(), mesh.Layer->layer);
+  EXPECT_THAT(order, ElementsAre(std::pair{older.get(), 1}, std::pair{older.get(), 2}, std::pair{newer.get(), 2}));
+}
+
 TEST_F(BatchingTest, FullGroupsOverflowAndAreUsedAgainInTheNextFrame) {
   MeshBuilder& builder = batcher_.GetMeshBuilder(GetMaterial(g_, {}));
   for (int frame = 0; frame < 3; ++frame) {
     builder.Reset();
     for (int i = 0; i < 10000; ++i) builder.AddQuad(CORNERS, 0, 0, 1, 1);
-    const auto& groups = builder.GetLayers().at(0).groups;
+    const auto& groups = builder.GetLayers().front()->groups;
     ASSERT_EQ(groups.size(), 2U);
     EXPECT_EQ(groups[0].indicies.size(), 55002U);
     EXPECT_THAT(std::vector(groups[1].indicies.begin(), groups[1].indicies.begin() + 7),
