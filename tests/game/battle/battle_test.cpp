@@ -103,6 +103,25 @@ TEST_F(BattleTest, AWonBattleCarriesHpOverAndSharesItsExperience) {
   player().frmBattle_ = nullptr;
 }
 
+TEST_F(BattleTest, AMemberOneShortOfItsNextLevelGainsItAfterTheWin) {
+  Randomize(11);
+  std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+  for (int frame = 0; frame < 20000 && battle->state_ != BattleForm::STATE_MAIN_INPUT; ++frame) battle->_updata();
+  for (Fighter* enemy : battle->force_[1]) enemy->SetNowParam(Fighter::PARAM_HP, 1);
+  Fighter& first = Member(*battle, 0, 0);
+  data::Enemy& creature = first.Model();
+  creature.Lv_ = 1;
+  creature.exp_ = data::Enemy::GetLvExp(2) - 1;
+  first.SetNowParam(Fighter::PARAM_HP, first.GetMaxParam(Fighter::PARAM_HP));
+  first.dead_ = false;
+  ASSERT_GT(RunToEnd(*battle), 0);
+  ASSERT_EQ(battle->endState_, BattleForm::END_STATE_WIN);
+  EXPECT_GE(creature.Lv_, 2);
+  EXPECT_EQ(creature.exp_, data::Enemy::GetLvExp(2) - 1 + WinExpShare(first, battle->totalExp_));
+  battle->Finish();
+  player().frmBattle_ = nullptr;
+}
+
 TEST_F(BattleTest, ExperienceSharesFollowKnockOutPersonalityAndTheReserve) {
   std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
   Fighter& f = Member(*battle, 0, 0);
