@@ -2,6 +2,9 @@
 
 Unless a note says otherwise, a picture is drawn from the top left corner of a cell's 60 x 30 box, raised with the cell.
 """
+import numpy as np
+
+from content.art.cells.ground import Ground
 from content.art.cells.layout import DEPTH, HEIGHTS, WIDTH
 from tools.content.art import *
 
@@ -56,7 +59,38 @@ GAME.animation(6, "RESGAME_SEB_KOUJI", size=(WIDTH, 24 + DEPTH), origin=(0, 24),
 GAME.animation(13, "RESGAME_SEB_BUILD_PLANT", size=(WIDTH, 6 + DEPTH), origin=(0, 6))
 
 # An unexplored cell, whatever is on it: mist or thicket that joins its like on all sides. Nothing is drawn beneath it.
-GAME.animation(14, "RESGAME_SEB_HIDE_CHIP", size=(WIDTH, 8 + DEPTH), origin=(0, 8))
+@GAME.animation(14, "RESGAME_SEB_HIDE_CHIP", size=(WIDTH, 8 + DEPTH), origin=(0, 8))
+def thicket():
+    """Nine round crowns to a cell, as a height field seen from above, so that thicket joins thicket."""
+    rise = 8
+    ground = Ground(rise=rise, drop=0)
+    u, v = ground.u * 3, ground.v * 3
+    cu, cv = np.floor(u), np.floor(v)
+    crown = (cu * 3 + cv).astype(int) % 9
+    tall = np.array([7, 5, 8, 6, 8, 5, 6, 7, 5])[crown]
+    d2 = ((u - cu - .5) ** 2 + (v - cv - .5) ** 2) / .5 ** 2
+    height = np.where(ground.top & (d2 < 1), tall * np.sqrt(np.clip(1 - d2, 0, 1)), -1)
+    slope_u, slope_v = np.gradient(height, axis=1), np.gradient(height, axis=0)
+    picture = ground.picture
+    seen = np.full(height.shape, -1)
+    hit_y = np.zeros(height.shape, int)
+    rows = np.arange(height.shape[0])[:, None].repeat(height.shape[1], 1)
+    for z in range(rise, -1, -1):
+        below = np.clip(rows + z, 0, height.shape[0] - 1)
+        reaches = (rows + z < height.shape[0]) & (np.take_along_axis(height, below, 0) >= z) & (seen < 0)
+        seen[reaches], hit_y[reaches] = z, below[reaches]
+    columns = np.arange(height.shape[1])[None, :].repeat(height.shape[0], 0)
+    which = np.where(seen >= 0, crown[hit_y, columns] + 10 * (cu[hit_y, columns] + 3 * cv[hit_y, columns]), -1)
+    light = (.78 - .5 * np.take_along_axis(slope_v, hit_y, 0) + .2 * np.take_along_axis(slope_u, hit_y, 0))
+    tone = np.digitize(light + .12 * (seen / 8), [.45, .8, 1.05])
+    for step in range(4):
+        picture.fill(["pine1", "pine2", "pine2", "pine3"][step], (seen >= 0) & (tone == step))
+    picture.fill("pine4", (seen >= 0) & (tone == 3) & ground.dashes(71, 12, 1, where=np.ones(seen.shape, bool)))
+    edge = (seen >= 0) & (np.roll(which, 1, 0) != which)
+    edge[0] = seen[0] >= 0
+    picture.fill("pine0", edge)
+    floor = ground.top & (seen < 0)
+    return picture.fill("pine0", floor).anchored(0, rise)
 # Its two near faces, by height level. Level 0 is never drawn.
 CLIFF = (WIDTH, DEPTH + HEIGHTS[-1])
 GAME.animation(15, "RESGAME_SEB_HIDE_HEIGHT", size=CLIFF, frames=len(HEIGHTS),
