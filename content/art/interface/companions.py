@@ -29,3 +29,31 @@ def remove_enemy(frame):
 @WINDOW_ITEM.animation(21, "RESWINDOW_SEARCH_NOW", size=(48, 11))
 def search_now(frame):
     return plate((48, 11), "Away", "sea")
+
+
+# A companion's equipment slots: free, taken by an accessory, taken by a weapon.
+@WINDOW_ITEM.animation(22, "RESWINDOW_EQUIP_SLOT", size=(18, 12), frames=["free", "accessory", "weapon"])
+def equip_slot(frame):
+    ramp = {"free": "stone", "accessory": "sky", "weapon": "ember"}[frame]
+    pip = Picture((18, 12)).rect(1, 1, 16, 10, f"{ramp}0", radius=3).rect(2, 2, 14, 8, f"{ramp}2", radius=2)
+    return pip if frame == "free" else pip.rect(5, 4, 8, 4, f"{ramp}4", radius=1)
+
+
+# The pointer from the equipment panel to the row of the companion who wears it.
+@WINDOW_ITEM.animation(23, "RESWINDOW_EQUIP_BALLOON", size=(7, 9))
+def equip_balloon(frame):
+    return Picture((7, 9)).polygon([(6, 0), (6, 8), (0, 4)], "sand0").polygon([(5, 2), (5, 6), (2, 4)], "sand3")
+
+
+# The five pips of a value's rank in the monster book: empty, lit, and all five lit.
+@WINDOW_ITEM.animation(17, "RESWINDOW_PARAM_LV", size=(12, 8), frames=["empty", "lit", "full"])
+def param_lv(frame):
+    ramp = {"empty": "stone", "lit": "gold", "full": "rose"}[frame]
+    return Picture((12, 8)).rect(0, 0, 12, 8, f"{ramp}0", radius=2).rect(1, 1, 10, 6, f"{ramp}3", radius=2)
+
+
+# A padlock beside the level of a companion who has reached its limit.
+@COM.animation(36, "RESCOM_SEB_LOCK_MARK", size=(9, 11))
+def lock_mark(frame):
+    return Picture((9, 11)).rect(2, 0, 5, 6, "steel0", radius=2).rect(3, 1, 3, 5, "clear").rect(
+        0, 4, 9, 7, "gold0", radius=1).rect(1, 5, 7, 5, "gold3").rect(4, 6, 1, 3, "gold0")

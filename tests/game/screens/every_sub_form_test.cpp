@@ -65,6 +65,7 @@ const std::vector<Opening>& OverTheIsland() {
       {TYPE_BATTLE_EDIT, [] { return CreateBattleEdit(BATTLE_EDIT_MODE_ALL); }},
       {TYPE_MASTER_LIST, [] { return CreateMasterList(MASTER_LIST_MODE_LIST); }},
       {TYPE_GOLD_SHOP, [] { return CreateGoldShop(); }},
+      {TYPE_ENEMY_LIST, [] { return CreateEnemyList(); }},
   };
   return openings;
 }

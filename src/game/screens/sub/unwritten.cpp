@@ -12,8 +12,6 @@ SubFormPtr CreateCaptureEvent(EnemyPtr) { Unwritten("CreateCaptureEvent"); }
 SubFormPtr CreateClearPoint() { Unwritten("CreateClearPoint"); }
 SubFormPtr CreateConfig() { Unwritten("CreateConfig"); }
 SubFormPtr CreateEnemyGoodBay(int) { Unwritten("CreateEnemyGoodBay"); }
-SubFormPtr CreateEnemyList() { Unwritten("CreateEnemyList"); }
-SubFormPtr CreateEnemyListToChoose() { Unwritten("CreateEnemyListToChoose"); }
 SubFormPtr CreateEnemyState(Vector<int>, int, bool, bool) { Unwritten("CreateEnemyState"); }
 SubFormPtr CreateGacha() { Unwritten("CreateGacha"); }
 SubFormPtr CreateIslnadInfo(WorldChip&) { Unwritten("CreateIslnadInfo"); }
