@@ -49,6 +49,9 @@ class BattleCommand {
   BattleForm* form_;
 };
 
+/// Under a list: the species' element once it has been captured, the level and five stars of rank.
+void DrawLvInfo(Graphics& g, int x, int y, int w, const Fighter& f);
+
 /// The main command menu, from which a turn's commands are entered.
 std::shared_ptr<BattleCommand> MakeMainCommand(BattleForm& form);
 

@@ -1,9 +1,12 @@
 // The battle's frame and its thirteen states.
 #include "framework/core/exceptions.h"
+#include "framework/draw/resource_manager.h"
+#include "framework/draw/sound.h"
 #include "framework/host/canvas.h"
 #include "framework/host/keys.h"
 #include "framework/lang/language.h"
 #include "game/app/form_manager.h"
+#include "game/app/my_config.h"
 #include "game/battle/battle_command.h"
 #include "game/battle/battle_form.h"
 #include "game/battle/fighter.h"
@@ -25,6 +28,13 @@
 namespace orvanta {
 
 bool BattleForm::Update() {
+  // The main tune follows once the intro has played out.
+  if (MyConfig::SOUND_LOAD_OK && !battleIntroBgm_ && !sound_.IsEmpty() && apdat().resSound_ &&
+      apdat().resSound_->sound.HasIndex(sound_[BGM_INTORO]) && apdat().resSound_->sound[sound_[BGM_INTORO]] &&
+      apdat().resSound_->sound[sound_[BGM_INTORO]]->GetState() == SoundBase::PAUSED) {
+    PlayBgm(sound_[BGM_MAIN]);
+    battleIntroBgm_ = true;
+  }
   int repeat = 1;
   if (state_ == STATE_ACTION && (frameSkip_ || autoBattle_)) repeat = FormManager::GetInstance().GetFps() < 30 ? 2 : 1;
   for (int i = 0; i < repeat; ++i) {

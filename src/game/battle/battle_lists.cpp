@@ -140,6 +140,7 @@ class ListCommand : public BattleCommand {
         GameView::AddTouch(g, GameView::ID_SEL, ofx + 14, y, 99, 15, GameView::VALUE_BATTLE_TARGET | i);
       }
     }
+    if (side == 1 && force.HasIndex(target_)) DrawLvInfo(g, ofx, ofy + 55, 240, *force[target_]);
     g.SetColor(COLOR_FONT_GRAY);
     if (side == 0) {
       g.DrawString2(Language::LT("<co=128,128,128>｢</co><0><co=128,128,128>｣を使います</co>", name),

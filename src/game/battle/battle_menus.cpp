@@ -10,6 +10,7 @@
 #include "game/battle/fighter.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/fix_event.h"
+#include "game/gameutil/numbers.h"
 #include "game/gameutil/sounds.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/sub/sub_form.h"
@@ -65,6 +66,31 @@ void DrawCommandColumn(Graphics& g, BattleForm& battle, int ofx, int ofy, const 
                        TouchOption::Create()->Margin(16, 16, 12, 12));
   }
 }
+
+}  // namespace
+
+void DrawLvInfo(Graphics& g, int x, int y, int w, const Fighter& f) {
+  const data::Enemy& species = apdat().enemyList_[f.Model().id_];
+  const int a = w / 6;
+  int b = 0;
+  if (species.IsCaptured()) {
+    b = w / 20;
+    species.DrawFeature(g, x + b + w / 2 - 3 * a + 4, y + 5, 24);
+  }
+  const int c = x + b + w / 2;
+  g.SetColor(COLOR_FONT_BLUE);
+  g.DrawString("LV", static_cast<float>(c - a - 16), static_cast<float>(y + 5));
+  DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, f.Model().Lv_, c - a + 2, y + 6, 0, 1);
+  g.SetColor(COLOR_FONT_BLUE);
+  g.DrawString("ﾗﾝｸ", static_cast<float>(c + a - 32 + (Language::English() ? 0 : 6)), static_cast<float>(y + 5));
+  if (!apdat().resCom_) return;
+  for (int i = 0; i < 5; ++i) {
+    apdat().resCom_->DrawSeb(g, static_cast<float>(c + a + 10 * i + 2), static_cast<float>(y + 10), RESCOM_SEB_STAR,
+                             f.Model().racialLv_ >= i ? 1 : 0);
+  }
+}
+
+namespace {
 
 /// Each member's command for the turn, one after another.
 class InputCommand final : public BattleCommand {
@@ -331,6 +357,7 @@ void InputCommand::Draw(Graphics& g, int ofx, int ofy) {
   g.FillRect(static_cast<float>(ofx + 74), static_cast<float>(ofy + 55), 166, 1);
   g.SetColor(71, 108, 135);
   g.FillRect(static_cast<float>(ofx + 74), static_cast<float>(ofy + 56), 166, 1);
+  if (Enemies().HasIndex(inputSubSelect_)) DrawLvInfo(g, ofx + 74, ofy + 55, 166, *Enemies()[inputSubSelect_]);
 }
 
 /// The menu that opens the player's turn: fight, change members or items; auto battle and escape on the soft keys.

@@ -1,6 +1,7 @@
 // The making of a battle: its sides, their creatures and positions, the first strike and the music; and its release.
 #include <algorithm>
 
+#include "framework/host/canvas.h"
 #include "framework/host/form_manager_base.h"
 #include "game/app/form_manager.h"
 #include "game/battle/battle_command.h"
@@ -39,6 +40,8 @@ bool BattleForm::Init() {
   MyFormBase::Init();
   // A battle joined from the background goes on as it stands.
   if (initCansel_) return true;
+  canvas().ClearKeyBuffer();
+  canvas().SetKeyRepeatInterval(10);
   flash_ = 0;
   farPos_ = FAR_INIT_POS;
   groundPos_ = -81;
