@@ -109,14 +109,8 @@ void BattleForm::UpdataEffect() {
 }
 
 void BattleForm::UpdataStageFade() {
-  if (stageFadeMode_ == STAGE_FADE_OUT) {
-    stageFadeFrame_ = std::min(stageFadeFrame_ + 1, 5);
-  } else if (stageFadeMode_ == STAGE_FADE_IN) {
-    if (--stageFadeFrame_ <= 0) {
-      stageFadeFrame_ = 0;
-      stageFadeMode_ = STAGE_FADE_NONE;
-    }
-  }
+  if (stageFadeMode_ == STAGE_FADE_OUT) stageFadeFrame_ = std::min(stageFadeFrame_ + 1, 5);
+  if (stageFadeMode_ == STAGE_FADE_IN) stageFadeFrame_ = std::max(stageFadeFrame_ - 1, 0);
 }
 
 void BattleForm::UpdataSkill() {

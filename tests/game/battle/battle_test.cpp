@@ -122,6 +122,24 @@ TEST_F(BattleTest, AMemberOneShortOfItsNextLevelGainsItAfterTheWin) {
   player().frmBattle_ = nullptr;
 }
 
+TEST_F(BattleTest, JoiningABackgroundBattleKeepsItAsItStands) {
+  Randomize(5);
+  std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+  for (int frame = 0; frame < 300; ++frame) battle->_updata();
+  const int state = battle->state_;
+  const int enemies = battle->force_[1].Size();
+  const int hp = Member(*battle, 1, 0).GetNowParam(Fighter::PARAM_HP);
+  const float y = Member(*battle, 0, 0).y_;
+  apdat().frmBattle_ = std::exchange(player().frmBattle_, nullptr);
+  battle->PrepareToJoin();
+  battle->Init();
+  EXPECT_EQ(battle->state_, state);
+  ASSERT_EQ(battle->force_[1].Size(), enemies) << "no fresh enemies";
+  EXPECT_EQ(Member(*battle, 1, 0).GetNowParam(Fighter::PARAM_HP), hp);
+  EXPECT_EQ(Member(*battle, 0, 0).y_, y + 25);
+  battle->Finish();
+}
+
 TEST_F(BattleTest, ExperienceSharesFollowKnockOutPersonalityAndTheReserve) {
   std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
   Fighter& f = Member(*battle, 0, 0);
