@@ -331,6 +331,23 @@ TEST_F(BackEndsTest, TheClipHoldsWhateverTheColourWhenItIsFirstUsed) {
       {".G.", ".W.", "RRR"});
 }
 
+TEST_F(BackEndsTest, AClipSetWhileDisabledHoldsOnceEnabled) {
+  // On the screen outside GL render mode, images obey the clip whether or not it is enabled.
+  const auto red = DrawStage::MakeImage(Bitmap(3, 2, 0xFFFF0000));
+  for (const Backend backend : {Backend::GLRender, Backend::Offscreen}) {
+    stage.Paint(
+        [&](Graphics& g) {
+          g.SetClipEnable(false);
+          g.SetClip(1, 0, 1, 2);
+          g.DrawImage(flag, 0, 0);
+          g.SetClipEnable(true);
+          g.DrawImage(red, 0, 0);
+        },
+        backend);
+    EXPECT_EQ(DrawStage::Read(3, 2), (PixelArt{"RRB", "YRW"})) << "back end " << int(backend);
+  }
+}
+
 TEST_F(BackEndsTest, SettingTheSameClipAgainNeitherFlushesNorRewritesTheStencil) {
   // The second draw of the same image joins the first one's batch, unless the clip breaks it.
   const auto drawCalls = [&](Backend backend, bool again) {
