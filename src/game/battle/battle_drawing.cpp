@@ -294,11 +294,12 @@ void BattleForm::DrawEffect(Graphics& g, int index, int ofx, int ofy) {
     case EFFECT_DAMAGE_NUM:
       if (e[7] > 0) break;
       if (HasSeb(resBattle_, RESBATTLE_SEB_DAMAGE_BACK)) {
-        resBattle_->DrawSeb(g, static_cast<float>(e[4] + ofx), static_cast<float>(ofy + e[5]),
+        const int k = e[6] == 9 ? -1 : e[6] == 7 ? 1 : 0;
+        resBattle_->DrawSeb(g, static_cast<float>(e[4] + ofx), static_cast<float>(ofy + e[5] + k),
                             RESBATTLE_SEB_DAMAGE_BACK, e[6] > 4 ? 1 : 0);
       }
-      DrawNumImage(g, e[3] != 0 ? RESCOM_SEB_NUM_BLUE : RESCOM_SEB_NUM_CRITICAL, e[2], e[4] + ofx, ofy + e[5] - 14, 0,
-                   2);
+      DrawNumAnime(g, String() + e[2], e[3] != 0 ? RESCOM_SEB_NUM_BLUE : RESCOM_SEB_NUM_CRITICAL, e[4] + ofx,
+                   ofy + e[5] - 14, 0, 2, damageTable, e[6], true, 2);
       break;
     case EFFECT_NORMAL_EFFECT:
       if (HasSeb(fx, e[1])) fx->DrawSeb(g, static_cast<float>(e[2] + ofx), static_cast<float>(ofy + e[3]), e[1], e[5]);
