@@ -59,6 +59,9 @@ TEST_F(BattleTest, AThousandSeededAutomaticBattlesOverEveryGroupAllEnd) {
   Vector<int> groups;
   for (const data::Group& group : apdat().groupList_) groups.Add(group.id_);
   ASSERT_FALSE(groups.IsEmpty());
+  Vector<int> skills;
+  for (const data::Skill& skill : apdat().skillList_) skills.Add(skill.id_);
+  ASSERT_FALSE(skills.IsEmpty());
   const Vector<EnemyPtr> party = player().GetForce();
   int ends[3] = {0, 0, 0};
   int64_t totalFrames = 0;
@@ -69,6 +72,9 @@ TEST_F(BattleTest, AThousandSeededAutomaticBattlesOverEveryGroupAllEnd) {
       member->battleHP_ = i % 3 == 1 ? 1 : member->GetParam(data::Enemy::PARAM_HP_MAX);
       member->battleMP_ = member->GetParam(data::Enemy::PARAM_MP_MAX);
     }
+    // Each skill of the table in turn, used by a member who prefers skills.
+    party[0]->skill_ = {{.id = skills[i % skills.Size()]}};
+    party[0]->battleAI_ = Fighter::ACTION_AI_SKILL;
     std::shared_ptr<BattleForm> battle = StartBattle(groups[i % groups.Size()]);
     const int frames = RunToEnd(*battle);
     totalFrames += frames;
