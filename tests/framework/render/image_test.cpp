@@ -129,6 +129,21 @@ TEST(ImageTest, PixelBlocksRunTopRowFirstFromTheirOffset) {
   EXPECT_TRUE(image->GetARGBPixels(0, 0, 1, 1).IsEmpty());
 }
 
+TEST(ImageTest, NativeWritesReachTheScreenOnlyWhenApplied) {
+  DrawStage stage;
+  const auto image = DrawStage::MakeImage({"RG"});
+  const auto shown = [&] {
+    stage.Paint([&](Graphics& g) { g.DrawImage(image, 0, 0); });
+    return DrawStage::Read(2, 1);
+  };
+  EXPECT_EQ(shown(), PixelArt{"RG"});
+  image->SetNativePixels(1, 0, Bitmap(1, 1, 0xFFFFFFFF));
+  EXPECT_EQ(image->GetPixel(1, 0), platform::WHITE);
+  EXPECT_EQ(shown(), PixelArt{"RG"});
+  image->Apply();
+  EXPECT_EQ(shown(), PixelArt{"RW"});
+}
+
 TEST(ImageTest, ResizingSamplesTheLeftAndLowerEdgeOfEachSpan) {
   const auto image = Image::CreateImage(2, 2);
   image->SetARGBPixels(0, 0, 2, 2, {0, 40, 80, 120});
