@@ -7,3 +7,8 @@ creature(2, "newt")  # Small, water.
 creature(3, "moth")  # Small, wind.
 creature(4, "boar")  # Medium, stone.
 creature(5, "ram")  # Large, thunder.
+creature(6, "pincher")  # Small, stone: a shore crab with one big claw.
+creature(7, "skua")  # Medium, wind: a brown robber gull.
+creature(8, "glowbug")  # Small, thunder: a beetle with a lit tail.
+creature(9, "pup")  # Medium, water: a seal pup.
+creature(10, "mossback")  # Large, stone: a tortoise with a mossy hill for a shell.

@@ -31,3 +31,9 @@ WINDOW_ITEM.animation(12, "RESWINDOW_BUILD_TYPE", size=(16, 16), frames=["home",
 POINTS = COM.sheet(AUTO, "point_icons", cell=(16, 16), columns=3, cells=["food", "wood", "medal"])
 COM.animation(44, "RESCOM_SEB_RESEARCH_POINT_ICON", frames=["food", "wood", "medal"],
               lines=[[POINTS[i] for i in range(3)]])
+
+# Declared with the first hour's rows; painted later.
+for _cell in ["kelp_wrap", "fish_cake", "ginger_drop"]:
+    ITEMS.cell(_cell)
+for _cell in ["driftwood_club", "gull_feather", "shell_buckler"]:
+    EQUIPMENT.cell(_cell)
