@@ -14,3 +14,5 @@ WINDOW_ITEM.animation(10, "RESWINDOW_RESULT_BAR", size=(206, 18), frames=["parts
 WINDOW_ITEM.animation(11, "RESWINDOW_END_BANNER", size=(180, 32), origin="top")
 # The coins that stand for money among the caskets won.
 COM.animation(69, "RESCOM_SEB_ROLL_MONEY", size=(16, 16))
+# The smoke out of which an area's figures and plates, and a risen island's plate, appear.
+EFFECT.animation(35, "RESEFFECT_SEB_CHANGE_SMOKE_CENTER", size=(80, 60), origin="centre", frames=12, hold=2)

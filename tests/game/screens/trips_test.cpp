@@ -8,6 +8,7 @@
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/fix_event.h"
 #include "game/gamedata/island.h"
+#include "game/gamedata/world_chip_model.h"
 #include "game/island/map.h"
 #include "game/island/map_chip.h"
 #include "game/screens/sub/sub_form.h"
@@ -15,6 +16,7 @@
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/world/search_course.h"
+#include "game/world/world_map.h"
 #include "generated/events.h"
 #include "support/game_test.h"
 
@@ -116,6 +118,38 @@ TEST_F(TripsTest, TheResultCountsEachMedalOnceAndPaysTheCasketsOnConfirmation) {
   EXPECT_TRUE(item.IsFound());
   EXPECT_TRUE(me.reserveCasket_.IsEmpty());
   EXPECT_EQ(course.clearNum_, 1);
+  EXPECT_EQ(driver.Stats().caughtErrors, 0);
+}
+
+/// A route of one chip lands only after the usual limit has passed, and a route of none has nothing to land: both are
+/// recorded, and the screen closes.
+TEST_F(TripsTest, ARouteOfOneChipOrNoneIsRecordedAndCloses) {
+  WorldMap& map = *apdat().worldMap_;
+  const data::WorldChipModel* road = nullptr;
+  const data::WorldChipModel* plain = nullptr;
+  for (const data::WorldChipModel& model : apdat().worldChipModelList_) {
+    if (model.IsRoad() && road == nullptr) road = &model;
+    if (!model.IsRoad() && !model.IsRailroad() && plain == nullptr) plain = &model;
+  }
+  ASSERT_NE(road, nullptr);
+  ASSERT_NE(plain, nullptr);
+  for (auto& row : map.mapchips_) {
+    for (WorldChip& chip : row) {
+      const data::WorldChipModel* model = apdat().worldChipModelList_.Find(chip.modelId_);
+      if (model != nullptr && model->IsRoad()) chip.modelId_ = plain->id_;
+    }
+  }
+  const int islandID = apdat().islandList_[0].id_;
+  for (const int chips : {1, 0}) {
+    if (chips == 1) map.mapchips_[0][0].modelId_ = road->id_;
+    if (chips == 0) map.mapchips_[0][0].modelId_ = plain->id_;
+    player().eventFlag_[Player::FLAG_ROAD_OK] = NO;
+    FormManager::GetInstance().Push(CreateOpenRoad(0, 0, islandID));
+    for (int i = 0; i < 400 && Top() == "OpenRoad"; ++i) driver.Frames(1);
+    for (int i = 0; i < 40 && !Top().empty(); ++i) driver.Key("select");
+    EXPECT_EQ(player().eventFlag_[Player::FLAG_ROAD_OK], YES) << chips << " chips";
+    EXPECT_NE(Top(), "OpenRoad") << chips << " chips";
+  }
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
 }
 

@@ -36,8 +36,6 @@ constexpr int NUMBER_STEPS = 16;
 constexpr int CUE = -99;
 constexpr int DIGIT_COMMA = 11;
 constexpr int DIGIT_UNIT = 12;
-/// Effects of the battle's set that have a sound of their own, with `RESEFFECT_SEB_HIT_L`.
-constexpr int RESEFFECT_SEB_CHANGE_SMOKE_CENTER = 35;
 
 MapEffects& effects() { return apdat().frmGame_->effects_; }
 

@@ -13,15 +13,12 @@
 namespace orvanta {
 
 bool ShopHasNewGoods() { Unwritten("ShopHasNewGoods"); }
-SubFormPtr CreateFindArea(data::Area&) { Unwritten("CreateFindArea"); }
 SubFormPtr CreateRescueEvent(int, int) { Unwritten("CreateRescueEvent"); }
 SubFormPtr CreateOpenRoadEvent(int, int, const String&) { Unwritten("CreateOpenRoadEvent"); }
 SubFormPtr CreateFindGuest(int, int) { Unwritten("CreateFindGuest"); }
 SubFormPtr CreateGetEvent(int, int, int, int) { Unwritten("CreateGetEvent"); }
 SubFormPtr CreateMoneyGetEvent(int, int) { Unwritten("CreateMoneyGetEvent"); }
 SubFormPtr CreateVehicleLvup(int, int, const String&) { Unwritten("CreateVehicleLvup"); }
-SubFormPtr CreateFindIsland(WorldChip&) { Unwritten("CreateFindIsland"); }
-SubFormPtr CreateOpenRoad(int, int, int) { Unwritten("CreateOpenRoad"); }
 SubFormPtr CreateFindChip(int, int) { Unwritten("CreateFindChip"); }
 
 }  // namespace orvanta

@@ -7,7 +7,6 @@ namespace orvanta {
 
 SubFormPtr CreateArriveIsland(data::Island&, bool) { Unwritten("CreateArriveIsland"); }
 SubFormPtr CreateInvestIsland() { Unwritten("CreateInvestIsland"); }
-SubFormPtr CreateBreakArea(data::Area&) { Unwritten("CreateBreakArea"); }
 SubFormPtr CreateCaptureEvent(EnemyPtr) { Unwritten("CreateCaptureEvent"); }
 SubFormPtr CreateClearPoint() { Unwritten("CreateClearPoint"); }
 SubFormPtr CreateConfig() { Unwritten("CreateConfig"); }
