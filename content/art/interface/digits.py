@@ -1,10 +1,87 @@
 """Digit sheets. A character's frame is its code less 48, so 0 to 9 are the digits; 11 is the comma and 45 the minus.
 
-Every frame is drawn from its top left corner, and the width of frame 0 is the pitch.
+Every frame is drawn from its top left corner, and the width of frame 0 is the pitch. Besides the digits a sheet holds
+the few signs that its screens write after or before a number; the rest of its frames are empty.
 """
+import functools
+
+import numpy as np
+
 from tools.content.art import *
+from tools.content.art.font import FONTS
 
 FRAMES = 46
+
+# Signs by frame, for sheets whose screens put them there: a dash, a comma, a per cent, "Lv", a coin and a times.
+SIGNS = {
+    "NUM_MINI": {10: "-", 11: ",", 12: "Lv", 13: "-", 45: "-"},
+    "NUM_MINI_WHITE": {10: "-", 11: ",", 45: "-"},
+    "NUM2": {10: "-", 11: "%", 45: "-"},
+    "NUM4": {10: "+", 11: ",", 45: "-"},
+    "NUM5": {10: "%", 11: ",", 45: "-"},
+    "NUM_YELLOW_2": {10: "-", 11: ",", 12: "coin", 13: "x", 45: "-"},
+}
+DEFAULT_SIGNS = {10: "-", 11: ",", 45: "-"}
+
+# Small marks by hand, as masks.
+MARKS = {
+    "Lv": "#.... #.... #.#.# #.#.# ###.#",
+    "x": "#.# .#. #.#",
+    "coin": ".###. ##.## #.#.# ##.## .###.",
+}
+
+# Fill from the top down, then the outline.
+LOOKS = {
+    "NUM1": (["snow4", "snow3", "snow2"], "ink"),
+    "NUM2": (["gold4", "gold3", "gold2"], "ember0"),
+    "NUM3": (["grass4", "grass3", "grass2"], "grass0"),
+    "NUM4": (["teal4", "teal3", "teal2"], "teal0"),
+    "NUM5": (["snow4", "snow4", "snow3"], "sea0"),
+    "NUM_RED": (["red4", "red3", "red2"], "red0"),
+    "NUM_YELLOW_2": (["gold4", "gold3", "gold3"], "ember0"),
+    "NUM_BLUE": (["ice4", "sky3", "sea3"], "blue0"),
+    "NUM_ORANGE": (["gold4", "ember3", "ember2"], "ember0"),
+    "NUM_CRITICAL": (["gold4", "gold3", "ember3", "ember2", "red2"], "red0"),
+    "NUM_MINI": (["coal0"], "plaster4"),
+    "NUM_MINI_WHITE": (["white"], "night0"),
+}
+
+
+def mark_mask(text):
+    rows = MARKS[text].split()
+    return np.array([[dot == "#" for dot in row] for row in rows])
+
+
+def glyph_mask(sign, size):
+    """The mask of a sign, fitted to the cell less its outline."""
+    width, height = size[0] - 2, size[1] - 2
+    if sign in MARKS:
+        return mark_mask(sign)
+    if width <= 3:
+        return FONTS["small"][sign]
+    mask = FONTS["large"].get(sign, None)
+    if mask is None:  # a sign that only the small font has: doubled upright, kept to the cell
+        mask = FONTS["small"][sign].repeat(2, 0)[:height]
+    if height > mask.shape[0] + 1:  # the large cell: stretched upright, rows chosen evenly
+        rows = (np.arange(height) * mask.shape[0]) // height
+        mask = mask[rows]
+        columns = (np.arange(width) * mask.shape[1]) // width
+        mask = mask[:, columns]
+    return mask
+
+
+def sign_picture(sheet, size, frame):
+    sign = str(frame) if frame < 10 else SIGNS.get(sheet, DEFAULT_SIGNS).get(frame)
+    if sign is None:
+        return Picture(size)
+    mask = glyph_mask(sign, size)
+    fill, outline = LOOKS[sheet]
+    glyph = Picture(mask.shape[::-1]).bands(fill, dither=0, where=mask).outlined(outline, corners=True)
+    cell = Picture(size)
+    # Digits stand on the cell's floor; a comma hangs low; narrow signs are centred.
+    top = size[1] - glyph.height if sign != "-" else (size[1] - glyph.height) // 2
+    return cell.paste(glyph, (size[0] - glyph.width + 1) // 2, max(top, 0))
+
 
 for index, name, size in [
     (23, "NUM1", (7, 9)),
@@ -20,4 +97,5 @@ for index, name, size in [
     (57, "NUM_MINI", (5, 7)),
     (60, "NUM_MINI_WHITE", (5, 7)),
 ]:
-    COM.animation(index, f"RESCOM_SEB_{name}", size=size, frames=FRAMES)
+    COM.animation(index, f"RESCOM_SEB_{name}", size=size, frames=FRAMES,
+                  draw=functools.partial(sign_picture, name, size))
