@@ -65,6 +65,8 @@ ENEMY.animation(19, "SEARCH_DASH_RIGHT", lines=[hold(FACING["RIGHT"], 2)])
 HOP = [0, 0, -3, -6, -8, -9, -8, -6, -3, 0, 0, 0]
 for index, name, direction in [(32, "LVUP", "RIGHT"), (39, "LVUP_LEFT", "DOWN")]:
     ENEMY.animation(index, name, lines=[[FACING[direction][y < 0].at(0, y) for y in HOP]])
+# The companion's joy beside the leader in the announcements of the island's events: hops towards the viewer.
+ENEMY.animation(34, "JOY", lines=[[FACING["DOWN"][y < 0].at(0, y) for y in HOP + HOP]])
 
 # The marker is the food icon, which the game draws and moves out of a larger creature's way.
 ENEMY.animation(37, "MAP_EAT", lines=[hold([afoot("front"), afoot("attack")] * 3, 4),

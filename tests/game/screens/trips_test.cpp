@@ -153,5 +153,23 @@ TEST_F(TripsTest, ARouteOfOneChipOrNoneIsRecordedAndCloses) {
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
 }
 
+TEST_F(TripsTest, AGainAnnouncedWaitsForItsFramesAndKeepsTheStockWithinNinetyNine) {
+  data::Consumables& item = apdat().consList_[0];
+  for (const auto& [before, count, after] : {std::tuple{98, 5, 99}, {3, -5, 0}, {0, 2, 2}}) {
+    item.num_ = static_cast<int8_t>(before);
+    FormManager::GetInstance().Push(CreateGetEvent(0, data::FixEvent::EVENT_TYPE_GET_ITEM, item.id_, count));
+    driver.Frames(2);
+    driver.Key("select");  // Too early: ignored.
+    EXPECT_EQ(Top(), "GameEvent");
+    EXPECT_EQ(item.num_, before);
+    driver.Frames(20);
+    driver.Key("select");
+    driver.Frames(1);
+    EXPECT_NE(Top(), "GameEvent");
+    EXPECT_EQ(item.num_, after) << before << " + " << count;
+  }
+  EXPECT_EQ(driver.Stats().caughtErrors, 0);
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -13,12 +13,5 @@
 namespace orvanta {
 
 bool ShopHasNewGoods() { Unwritten("ShopHasNewGoods"); }
-SubFormPtr CreateRescueEvent(int, int) { Unwritten("CreateRescueEvent"); }
-SubFormPtr CreateOpenRoadEvent(int, int, const String&) { Unwritten("CreateOpenRoadEvent"); }
-SubFormPtr CreateFindGuest(int, int) { Unwritten("CreateFindGuest"); }
-SubFormPtr CreateGetEvent(int, int, int, int) { Unwritten("CreateGetEvent"); }
-SubFormPtr CreateMoneyGetEvent(int, int) { Unwritten("CreateMoneyGetEvent"); }
-SubFormPtr CreateVehicleLvup(int, int, const String&) { Unwritten("CreateVehicleLvup"); }
-SubFormPtr CreateFindChip(int, int) { Unwritten("CreateFindChip"); }
 
 }  // namespace orvanta
