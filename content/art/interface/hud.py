@@ -3,11 +3,40 @@ from tools.content.art import *
 
 # The plate behind the food, wood and medal gauges, right-aligned under the top bar. Each kind's icon sits 41 pixels left
 # of its gauge at x 147, 192 and 237.
-GAME.animation(1, "RESGAME_SEB_POINT_PANEL", size=(140, 13))
+@GAME.animation(1, "RESGAME_SEB_POINT_PANEL", size=(140, 13))
+def point_panel():
+    panel = Picture((140, 13)).rect(0, 0, 140, 13, "wood0", 3).rect(1, 0, 138, 12, "wood2", 2).rect(1, 0, 138, 1, "wood3")
+    for left in (5, 50, 95):
+        panel.rect(left, 1, 45, 10, "wood1", 2).rect(left + 1, 2, 43, 8, "plaster3", 2).rect(left + 1, 2, 43, 1, "plaster2")
+    return panel
 # The small marks after the year and after the month in the top bar.
-GAME.animation(2, "RESGAME_SEB_DATE_UNIT", size=(9, 8), frames=["year", "month"])
+@GAME.animation(2, "RESGAME_SEB_DATE_UNIT", size=(9, 8), frames=["year", "month"])
+def date_unit(unit):
+    return lettering({"year": "Y", "month": "M"}[unit], "sand4", outline="sea0")
 # The time of day at the left of the top bar: dawn, day, dusk, night.
-GAME.animation(12, "RESGAME_SEB_TIME_ICON", size=(20, 20), frames=["morning", "day", "evening", "night"])
+@GAME.animation(12, "RESGAME_SEB_TIME_ICON", size=(20, 20), frames=["morning", "day", "evening", "night"])
+def time_icon(time):
+    """A round window on the sky: the sun rising, high, setting, and the moon among stars."""
+    sky = {"morning": ["sky4", "rose3", "ember3"], "day": ["sky3", "sky3", "sky4"], "evening": ["plum2", "rose2", "ember2"],
+           "night": ["night1", "night1", "night2"]}[time]
+    icon = Picture((20, 20))
+    x, y = icon.coordinates()
+    disc = (x - 9.5) ** 2 + (y - 9.5) ** 2
+    icon.bands(sky, top=2, bottom=18, dither=.4, where=disc < 72)
+    if time == "night":
+        moon = ((x - 11) ** 2 + (y - 8) ** 2 < 17) & ((x - 13) ** 2 + (y - 6.5) ** 2 >= 14)
+        icon.fill("gold4", moon).dot(5, 6, "white").dot(7, 12, "snow3").dot(14, 14, "white").dot(4, 10, "snow3")
+    else:
+        cx, cy = {"morning": (10, 14), "day": (9.5, 8.5), "evening": (10, 14)}[time]
+        sun = (x - cx) ** 2 + (y - cy) ** 2
+        icon.fill("gold2" if time == "evening" else "gold3", sun < 17).fill("gold4", sun < 6)
+        if time == "day":
+            for dx, dy in [(0, -7), (0, 7), (-7, 0), (7, 0), (-5, -5), (5, 5), (-5, 5), (5, -5)]:
+                icon.dot(cx + dx, cy + dy, "gold4")
+        icon.fill("sea2" if time == "morning" else "plum1", (y >= 15) & (disc < 72))
+        icon.fill("sea3" if time == "morning" else "plum2", (y == 15) & (x % 3 == 0) & (disc < 72))
+    icon.fill("gold2", (disc >= 72) & (disc < 96)).fill("gold3", (disc >= 72) & (disc < 96) & (y < 9))
+    return icon.fill("wood0", (disc >= 96) & (disc < 110))
 # The banner that carries an island's name: a pale scroll, 122 by 21, under dark text.
 GAME.animation(17, "RESGAME_SEB_NAME_BANNER", size=(122, 21))
 # The parent cell of an area on the island that the leader explores.
@@ -29,7 +58,13 @@ GAME.animation(64, "RESGAME_SEB_EDGE_BAND", size=(22, 22), frames=4)
 # A message that slides in at the right edge: a plate that reaches 194 pixels left of its origin, under dark text.
 # Frames 0 and 1 are plain, 2 and 3 have a face in a window (line 0 of frame 2); line 3 of frame 1 places the text.
 # Over the chart, frame 2 also marks the island where the leader is.
-POPUP_PLATE = Sprites(2, (220, 22), (194, 0), None, "popup")
+@Sprites(2, (220, 22), (194, 0), label="popup")
+def POPUP_PLATE(face):
+    plate = Picture((220, 22)).rect(0, 0, 232, 22, "wood0", 6).rect(1, 1, 230, 20, "wood2", 5)
+    plate.rect(3, 3, 228, 16, "plaster3", 4).rect(3, 3, 228, 1, "plaster2").rect(1, 1, 230, 1, "wood3")
+    if face:
+        plate.rect(1, 2, 18, 18, "wood0", 2).rect(2, 3, 16, 16, "sea2")
+    return plate
 FACE_WINDOW = marker(-192, 3, (16, 16))
 POPUP_TEXT = marker(-172, 5)
 COM.animation(22, "RESCOM_SEB_POPUP", frames=4,
@@ -37,9 +72,25 @@ COM.animation(22, "RESCOM_SEB_POPUP", frames=4,
                      {2: POPUP_PLATE[1], 3: POPUP_PLATE[1]}, None, {1: POPUP_TEXT, 3: POPUP_TEXT}])
 
 # The top bar's background: a left cap, a middle piece repeated across the screen, a right cap, each 25 high.
-GAME.animation(0, "RESGAME_SEB_TOP_BAR", size=(24, 25), frames=["left", "middle", "right"])
+@GAME.animation(0, "RESGAME_SEB_TOP_BAR", size=(24, 25), frames=["left", "middle", "right"])
+def top_bar(part):
+    """A sea-blue band over a strip of driftwood; the left end carries the plate of the clock."""
+    bar = Picture((24, 25)).rect(0, 0, 24, 21, "sea1").rect(0, 0, 24, 1, "sea3").rect(0, 1, 24, 1, "sea2")
+    bar.bands(["sea1", "sea0"], top=15, bottom=20, dither=.9).rect(0, 20, 24, 1, "sea0")
+    bar.rect(0, 21, 24, 3, "wood2").rect(0, 21, 24, 1, "wood3").rect(0, 24, 24, 1, "wood0")
+    x, y = bar.coordinates()
+    bar.fill("wood1", (y == 22) & (x % 12 == 5)).fill("wood1", (y == 23) & (x % 12 < 3))
+    if part == "middle":
+        return bar
+    if part == "right":
+        bar = bar.flipped()
+        return bar.rect(18, 8, 1, 1, "gold4").paste(grid("..0.. .040. 04320 .020. ..0..", ramp="gold"), 19, 8)
+    return bar.rect(0, 0, 23, 23, "wood0", 6).rect(1, 1, 21, 21, "gold2", 5).rect(2, 2, 19, 19, "wood1", 5)
 # The bottom bar's background, stretched across the screen under white text.
-GAME.animation(4, "RESGAME_SEB_DOWN_BAR", size=(24, 22))
+@GAME.animation(4, "RESGAME_SEB_DOWN_BAR", size=(24, 22))
+def down_bar():
+    bar = Picture((24, 22)).bands(["sea1", "sea1", "sea0"], top=2, bottom=21, dither=.6)
+    return bar.rect(0, 0, 24, 1, "wood0").rect(0, 1, 24, 1, "sea3").rect(0, 21, 24, 1, "sea0")
 # The plate of the homeless count at a house's preview: the count ends at 37, a small figure follows it.
 GAME.animation(55, "RESGAME_SEB_HOMELESS_PLATE", size=(50, 12))
 # The pedestal on which a new trophy shows in its panel, from 3, 20 of the panel.
