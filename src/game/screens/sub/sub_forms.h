@@ -61,6 +61,8 @@ SubFormPtr CreateEnemyState(Vector<int> list, int focus, bool callBattle, bool e
 SubFormPtr CreateEnemyGoodBay(int mode);
 SubFormPtr CreateCaptureEvent(EnemyPtr enemy);
 SubFormPtr CreateSkillList();
+/// The equipment in stock, to put on `target` in the place of the item at `row`, or beside its items.
+SubFormPtr CreateEquipList(data::Enemy& target, int row);
 SubFormPtr CreatePictureBook();
 SubFormPtr CreateMasterList(int mode);
 SubFormPtr CreateMasterHouse(MapChip& chip);

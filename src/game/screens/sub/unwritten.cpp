@@ -7,11 +7,10 @@ namespace orvanta {
 
 SubFormPtr CreateArriveIsland(data::Island&, bool) { Unwritten("CreateArriveIsland"); }
 SubFormPtr CreateInvestIsland() { Unwritten("CreateInvestIsland"); }
-SubFormPtr CreateCaptureEvent(EnemyPtr) { Unwritten("CreateCaptureEvent"); }
 SubFormPtr CreateClearPoint() { Unwritten("CreateClearPoint"); }
 SubFormPtr CreateConfig() { Unwritten("CreateConfig"); }
-SubFormPtr CreateEnemyGoodBay(int) { Unwritten("CreateEnemyGoodBay"); }
-SubFormPtr CreateEnemyState(Vector<int>, int, bool, bool) { Unwritten("CreateEnemyState"); }
+SubFormPtr CreateSkillList() { Unwritten("CreateSkillList"); }
+SubFormPtr CreateEquipList(data::Enemy&, int) { Unwritten("CreateEquipList"); }
 SubFormPtr CreateGacha() { Unwritten("CreateGacha"); }
 SubFormPtr CreateIslnadInfo(WorldChip&) { Unwritten("CreateIslnadInfo"); }
 SubFormPtr CreateItemList(int) { Unwritten("CreateItemList"); }

@@ -1,0 +1,147 @@
+// The status, parting and capture screens, worked by keys over games of the fixture builder.
+#include <gtest/gtest.h>
+
+#include "game/app/form_manager.h"
+#include "game/gamedata/enemy.h"
+#include "game/gamedata/fix_event.h"
+#include "game/screens/sub/sub_form.h"
+#include "game/screens/sub/sub_forms.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+class CompanionScreensTest : public TitleTest {
+ protected:
+  void Enter(Stage stage) {
+    EnterFixture(driver, stage);
+    // Explanations would take the keys; the ones that the screens run are counted instead.
+    for (data::FixEvent& event : apdat().eventList_) {
+      event.oneLimit_ = YES;
+      event.exeNum_ = std::max(event.exeNum_, 1);
+    }
+  }
+  void Open(const SubFormPtr& form) {
+    form_ = form;
+    FormManager::GetInstance().Push(form_);
+    driver.Frames(3);
+  }
+  void Press(const char* key, int times = 1) {
+    for (int k = 0; k < times; ++k) {
+      driver.Key(key);
+      driver.Frames(2);
+    }
+  }
+  SubFormPtr Top() const { return std::dynamic_pointer_cast<SubForm>(FormManager::GetInstance().GetCurrentForm()); }
+  bool IsOpen(const SubFormPtr& form) const { return FormManager::GetInstance().GetForms().Contains(form); }
+  static int FirstOutsideParty() {
+    for (int i = 0; i < player().enemyBox_.Size(); ++i) {
+      if (!player().enemyBox_[i]->IsForce()) return i;
+    }
+    return -1;
+  }
+  /// A new creature of the first companion's species.
+  static EnemyPtr Caught() { return apdat().enemyList_[player().enemyBox_[0]->GetSpecies().id_].GetInitEnemy(3); }
+
+  SubFormPtr form_;
+};
+
+TEST_F(CompanionScreensTest, InABattleTheEquipmentPageOfACompanionWearingNothingDescribesNothing) {
+  Enter(Stage::Middle);
+  data::Enemy& member = *player().enemyBox_[0];
+  while (!member.GetEquip().IsEmpty()) member.RemoveEquip(0);
+  Open(CreateEnemyState({0}, 0, true, true));
+  driver.Frames(5);
+  EXPECT_EQ(driver.Stats().caughtErrors, 0);
+  Press("select");  // Changing equipment is refused.
+  EXPECT_EQ(Top()->type_, TYPE_DIALOG);
+}
+
+TEST_F(CompanionScreensTest, UpOnTheFirstEquipmentRowTurnsToTheStateAndBackLandsOnTheLastRow) {
+  Enter(Stage::Middle);
+  Open(CreateEnemyState({0, 1}, 0, false, true));
+  const int rows = [] {
+    const data::Enemy& e = *player().enemyBox_[0];
+    return e.GetEquip().Size() + (e.GetEquipSlot() < e.equipMax_ ? 1 : 0);
+  }();
+  ASSERT_GT(rows, 0);
+  Press("up", rows);  // From the last row to the first, and off it.
+  EXPECT_TRUE(form_->ToString().StartsWith("SubForm:33,"));
+  Press("soft2");
+  EXPECT_FALSE(IsOpen(form_));
+}
+
+TEST_F(CompanionScreensTest, PartingRemovesTheCompanionAndAMasterStaysBehindWhenAsked) {
+  Enter(Stage::Late);
+  const int outside = FirstOutsideParty();
+  ASSERT_NE(outside, -1);
+  const int box = player().enemyBox_.Size();
+  const int masters = player().GetMasterSize();
+  const EnemyPtr leaving = player().enemyBox_[outside];
+  ASSERT_TRUE(player().CheckEventFlag(Player::FLAG_MASTER_OK));
+  Open(CreateEnemyGoodBay(ENEMY_GOOD_BAY_MODE_DEL));
+  Press("select");  // "Master" or "Part".
+  Press("select");  // "Master".
+  EXPECT_FALSE(IsOpen(form_));
+  EXPECT_EQ(player().enemyBox_.Size(), box - 1);
+  EXPECT_FALSE(player().enemyBox_.Contains(leaving));
+  EXPECT_LE(player().GetMasterSize(), masters + 1);
+  const bool taught = std::ranges::any_of(player().GetMaster(), [&](const Master& m) {
+    return m.modelID == leaving->GetSpecies().id_ && m.lv == leaving->Lv_ && m.personality == leaving->personality_;
+  });
+  EXPECT_TRUE(taught);
+}
+
+TEST_F(CompanionScreensTest, ACompanionJoinsTheFirstFreeSlotOfTheParty) {
+  Enter(Stage::Middle);
+  const Vector<EnemyPtr> party = player().GetForce();
+  ASSERT_EQ(party.Size(), 3);
+  party[1]->RemoveForce();
+  const EnemyPtr creature = Caught();
+  Open(CreateCaptureEvent(creature));
+  ASSERT_EQ(Top()->type_, TYPE_NEW_FRIEND);
+  Press("select");  // "Keep".
+  Press("right");   // Keeps the name.
+  Press("select");
+  EXPECT_TRUE(player().enemyBox_.Contains(creature));
+  EXPECT_EQ(creature->GetForceID(), 1);
+  driver.Frames(30);
+  Press("select");
+  EXPECT_FALSE(IsOpen(form_));
+}
+
+TEST_F(CompanionScreensTest, ALetGoCreatureIsNotKept) {
+  Enter(Stage::Middle);
+  const int box = player().enemyBox_.Size();
+  const EnemyPtr creature = Caught();
+  Open(CreateCaptureEvent(creature));
+  Press("right");  // "Let go".
+  Press("select");
+  driver.Frames(3);
+  EXPECT_FALSE(IsOpen(form_));
+  EXPECT_EQ(player().enemyBox_.Size(), box);
+}
+
+TEST_F(CompanionScreensTest, AFullBoxMakesTheNewCompanionWaitForAParting) {
+  Enter(Stage::Late);
+  while (player().enemyBox_.Size() < Player::ENEMY_BOX_MAX) player().AddEnemyBox(Caught());
+  const EnemyPtr creature = Caught();
+  Open(CreateCaptureEvent(creature));
+  Press("select");  // "Keep": there is no room.
+  ASSERT_EQ(Top()->type_, TYPE_ENEMY_GOOD_BAY);
+  Press("soft2");  // Backing out asks again.
+  ASSERT_EQ(Top()->type_, TYPE_NEW_FRIEND);
+  Press("select");
+  ASSERT_EQ(Top()->type_, TYPE_ENEMY_GOOD_BAY);
+  const EnemyPtr parting = player().enemyBox_[FirstOutsideParty()];
+  Press("select");  // "Master" or "Part".
+  Press("right");
+  Press("select");  // "Part".
+  EXPECT_FALSE(player().enemyBox_.Contains(parting));
+  EXPECT_TRUE(player().enemyBox_.Contains(creature));
+  EXPECT_EQ(player().enemyBox_.Size(), Player::ENEMY_BOX_MAX);
+  EXPECT_FALSE(creature->IsForce()) << "the party was full";
+}
+
+}  // namespace
+}  // namespace orvanta
