@@ -1,14 +1,168 @@
-"""The sheets of the species; layout.py says what a sheet holds. A row of the species table names its sheet."""
-from content.art.creatures.layout import creature
+"""The sheets of the species; layout.py says what a sheet holds. A row of the species table names its sheet.
 
-creature(0, "puffin")  # Small, no element: a round sea bird.
-creature(1, "kit")  # Small, flame: a fox cub.
-creature(2, "newt")  # Small, water.
-creature(3, "moth")  # Small, wind.
-creature(4, "boar")  # Medium, stone.
-creature(5, "ram")  # Large, thunder.
-creature(6, "pincher")  # Small, stone: a shore crab with one big claw.
-creature(7, "skua")  # Medium, wind: a brown robber gull.
-creature(8, "glowbug")  # Small, thunder: a beetle with a lit tail.
-creature(9, "pup")  # Medium, water: a seal pup.
-creature(10, "mossback")  # Large, stone: a tortoise with a mossy hill for a shell.
+Each species is built once from a few solids, facing +y and standing on the origin, from a `Pose` that says how far
+its legs swing, whether it bites, flinches or sleeps. `species` turns that into the eight cells. Colours tell the
+element: plain greys and white for none, ember for flame, sea for water, teal and leaf for wind, soil and stone for
+stone, gold for thunder. Outlines tell the species apart.
+"""
+from typing import NamedTuple
+
+from content.art.creatures.layout import creature, standing
+from tools.content.art import *
+
+
+class Pose(NamedTuple):
+    stride: float = 0  # degrees that legs and wings swing
+    bite: bool = False  # the lunge: mouth open, body forward
+    hurt: bool = False
+    sleep: bool = False
+
+    def eyes(self, point, open_rows="o# ##"):
+        """Open eyes, or shut ones when hurt or asleep."""
+        return eyes(point, "## .." if self.hurt or self.sleep else open_rows)
+
+
+def posed(build, cell):
+    pose = Pose(stride=24 if "step" in cell else 0, bite="attack" in cell, hurt=cell == "hurt", sleep=cell == "sleep")
+    model = Model(build(pose))
+    if pose.bite:
+        model = model.pitch(-12).move(y=2)
+    if pose.hurt:
+        model = model.pitch(10).move(y=-1)
+    if "step" in cell:
+        model = model.move(z=1)
+    if pose.sleep:
+        model = model.scale((1.05, 1.05, .82))
+    return model.turn(160 if cell.startswith("back") else -20)
+
+
+def species(index, name, build):
+    creature(index, name, draw=lambda cell: standing(posed(build, cell)))
+
+
+def legs(pose, spots, top, radius, material, length=None):
+    """Legs that hang from `top` at each x, y of `spots`, swinging in opposite pairs."""
+    parts = []
+    for number, (x, y) in enumerate(spots):
+        swing = pose.stride * (1 if (number + (x > 0)) % 2 else -1)
+        bottom = top - (length or top)
+        leg = limb((x, y, top), (x, y, bottom + radius * .6), radius, material)
+        parts.append(leg.pitch(0 if pose.sleep else swing, about=(x, y, top)))
+    return Model(*parts)
+
+
+def puffin(pose):  # small, no element: a round sea bird with a big striped beak
+    body = ball((0, 0, 9), (5, 5.5, 7), "coal").stain(ball((0, 4, 7), (4.6, 3.5, 6), "snow"))
+    head = ball((0, 2, 17), 4.2, "coal").stain(ball((0, 5, 16.5), (3.6, 2, 2.6), "snow")) + pose.eyes((1.8, 5.3, 18))
+    beak = cone((0, 5, 16.5), (0, 9.5 + pose.bite, 15.5), 2.2, "tile", stripes("y", 2, 1))
+    wings = ball((5, -1, 10), (1.2, 4, 5), "coal").roll(-10 - pose.stride, about=(5, 0, 14)).pair()
+    feet = legs(pose, [(-2, 1), (2, 1)], 3, 1.1, "ember")
+    return body, head, beak, wings, feet
+
+
+def kit(pose):  # small, flame: a fox cub with big ears and a torch of a tail
+    head = ball((0, 3, 10), 5, "ember").stain(ball((0, 7, 7.5), 3, "plaster+1")) + pose.eyes((2.8, 6.6, 11))
+    head += limb((2.7, 2.5, 13), (4.6, 2.5, 20), (1.9, .3), "ember").pair() + ball((0, 8, 8.6), .9, "coal")
+    tail = chain([(0, -6, 6), (1, -10, 11), (1, -10, 17)], (1.2, 3, .3), "ember").stain(ball((1, -10, 17), 4, "gold+1"))
+    return ball((0, -2, 5), (3.6, 5, 3.8), "ember"), head, tail, legs(pose, [(2, 1), (-2, 1), (2, -5), (-2, -5)], 4,
+                                                                       1.3, "red")
+
+
+def newt(pose):  # small, water: long and low, a wide head, a finned tail that curls
+    body = ball((0, -1, 4), (3.2, 7, 2.6), "sea", spots).stain(ball((0, 0, 2), (3, 6, 1.2), "ice+1"))
+    head = ball((0, 7, 5), (4.6, 3.6, 2.8), "sea") + pose.eyes((2.6, 8.4, 7), "o# ##")
+    head += ball((0, 9.5, 4 - pose.bite), (3, 1, .6), "blue")
+    tail = chain([(0, -7, 4), (2, -12, 4), (5, -14, 5), (6, -12, 6)], (2, 1.4, .8, .3), "sea")
+    fin = hull([(0, -4, 5), (0, -9, 5), (0, -6, 8), (.3, -4, 5), (.3, -9, 5), (.3, -6, 8)], "teal")
+    return body, head, tail, fin, legs(pose, [(3.4, 4), (-3.4, 4), (3.4, -5), (-3.4, -5)], 3.5, 1, "sea", 3.5)
+
+
+def moth(pose):  # small, wind: a furry body between four broad wings, feathered feelers
+    flap = 35 + pose.stride * 1.5 if not pose.sleep else 80
+    body = ball((0, 0, 12), (2.6, 2.6, 5), "plaster", clumps) + ball((0, 1, 18), 2.8, "plaster") + pose.eyes(
+        (1.5, 3.4, 18.6))
+    wing = ball((6.5, -1, 15), (6, .8, 5), "teal", stripes("x", 3, 1)).stain(ball((7, -1, 16), 1.8, "leaf+1"))
+    low = ball((5, -1, 9), (4, .7, 3.4), "leaf")
+    feelers = chain([(.8, 2, 20.5), (2.5, 4, 24), (4.5, 3, 25)], (.4, .3, .6), "plaster").pair()
+    feet = legs(pose, [(1, 1), (-1, 1)], 8, .5, "plaster", 3)
+    return body, Model(wing, low).roll(-flap + 35, about=(1, 0, 14)).pair(), feelers, feet
+
+
+def boar(pose):  # medium, stone: a bristly wedge of a body, a flat snout and curved tusks
+    body = ball((0, -2, 12), (7, 11, 8), "soil", clumps).stain(limb((0, -10, 21), (0, 6, 21), 3, "stone"))
+    head = ball((0, 9, 11), (6, 5, 6), "soil") + cylinder((0, 12, 9), (0, 15.5, 9), 3, "soil+1")
+    head += ball((0, 15.6, 9), (2.6, .6, 2.2), "tan") + pose.eyes((3.2, 12.6, 13.5))
+    tusks = chain([(2.6, 14, 7), (3.6, 16, 8), (3.6, 16.6, 11)], (1, .7, .3), "plaster+1").pair()
+    ears = cone((3.4, 7, 15), (5.4, 6, 19.5), 2, "soil").pair()
+    tail = chain([(0, -12, 15), (0, -14, 13), (1, -14.5, 11)], .6, "soil")
+    return body, head.pitch(-8 * pose.bite, (0, 8, 10)), tusks, ears, tail, legs(
+        pose, [(4, 5), (-4, 5), (4, -8), (-4, -8)], 7, 2, "stone")
+
+
+def ram(pose):  # large, thunder: a storm cloud of gold wool on thin legs, with horns that coil
+    wool = blend([ball((0, -4, 30), 11), ball((0, 6, 30), 10), ball((0, 0, 38), 9), ball((6, 0, 32), 8),
+                  ball((-6, 0, 32), 8)], 3, "gold", clumps)
+    head = ball((0, 14, 31), (5, 6, 7), "coal") + cone((0, 18, 30), (0, 21, 27 - 2 * pose.bite), 3, "coal")
+    head += pose.eyes((3, 18, 33))
+    horn = chain([(4, 13, 36), (9, 12, 38), (11, 14, 33), (9, 16, 29), (7, 14, 31)], (2.4, 2.2, 1.8, 1.2, .8),
+                 "straw", stripes("y", 2, 1))
+    bolt = hull([(0, -13, 42), (1, -15, 48), (0, -13, 47), (1, -16, 54), (.4, -13, 42), (1.4, -15, 48)], "gold4")
+    feet = legs(pose, [(5, 8), (-5, 8), (5, -8), (-5, -8)], 22, 1.7, "coal")
+    return Model(wool, head, horn.pair(), bolt, feet).scale(.78)
+
+
+def pincher(pose):  # small, stone: a flat shell on splayed legs, one great claw raised
+    shell = ball((0, 0, 7), (8, 6, 4), "stone", spots).stain(ball((0, 2, 9), (6, 3, 2), "stone+1"))
+    stalks = limb((1.8, 4, 9), (2, 5, 13), .5, "stone").pair() + eyes((2, 5, 13.5), "o# ##")
+    big = ball((9, 7, 11 + 3 * pose.bite), (4, 3, 3), "soil").stain(ball((9, 9.5, 12), (3, 1, 1), "coal"))
+    big += limb((6, 4, 8), (8, 6, 10 + 3 * pose.bite), 1.4, "soil")
+    small = ball((-7, 6, 7), (2, 1.6, 1.6), "soil") + limb((-5, 4, 7), (-7, 6, 7), .8, "soil")
+    feet = Model([limb((5 + i, 2 - 2.6 * i, 6), (10 + i, 1 - 3 * i, 0.6), .7, "soil") for i in range(3)]).pair()
+    return shell, stalks, big, small, feet.pitch(0 if pose.sleep else pose.stride / 4, (0, 0, 6))
+
+
+def skua(pose):  # medium, wind: a hunched robber gull, long hooked beak, wings held wide
+    body = ball((0, 0, 16), (5, 9, 6), "moss").stain(ball((0, 4, 13), (4, 5, 4), "plaster")).pitch(20, (0, 0, 16))
+    head = ball((0, 9, 23), 4.4, "moss") + pose.eyes((2.4, 12, 24.5))
+    beak = chain([(0, 12, 22.5), (0, 16, 22), (0, 17, 20.6)], (1.3, .9, .4), "gold")
+    wing = hull([(4, -3, 21), (4, 5, 21), (16, 2, 24), (18, -4, 21), (4, -4, 18), (14, -3, 20)], "teal",
+                stripes("x", 4, 1)).roll(pose.stride, about=(4, 0, 20))
+    tail = hull([(-2, -8, 14), (2, -8, 14), (0, -14, 12), (0, -8, 15)], "moss")
+    return body, head, beak, wing.pair(), tail, legs(pose, [(2, 1), (-2, 1)], 11, 1, "gold")
+
+
+def glowbug(pose):  # small, thunder: a domed beetle whose lit tail hums
+    shell = ball((0, -1, 7), (5, 6, 4.5), "gold", stripes("y", 4, 1)).stain(box((-.4, -8, 4), (.4, 6, 13), "coal"))
+    lamp = ball((0, -6.5, 7), (3.8, 3.4, 3.8), "gold4" if not pose.sleep else "straw3")
+    head = ball((0, 6, 6), 2.8, "coal") + pose.eyes((1.4, 8.4, 6.8), "o#")
+    horns = chain([(1, 7.5, 8), (2.4, 10, 11), (3.6, 9, 13)], (.5, .4, .3), "coal").pair()
+    jaws = cone((1, 8, 4.6), (2 - pose.bite, 10.5, 4), .8, "coal").pair()
+    return shell, lamp, head, horns, jaws, legs(pose, [(4.5, 3), (-4.5, 3), (5, -2), (-5, -2)], 4, .7, "coal")
+
+
+def pup(pose):  # medium, water: a seal pup propped on its flippers, whiskered, tail raised
+    body = chain([(0, -10, 6), (0, -3, 9), (0, 3, 13)], (4.5, 8, 6.5), "sea+1").stain(
+        ball((0, 4, 9), (5, 4, 6), "ice+1"))
+    head = ball((0, 6, 19), (5, 5, 4.6), "sea+1") + ball((0, 9.5, 17.5 - pose.bite), (2.4, 1.6, 1.6), "ice+1")
+    head += pose.eyes((2.2, 9.6, 20), "o# ##") + ball((0, 11, 18.4), .8, "night")
+    flipper = hull([(5, 4, 1), (9, 8, 0), (8, 3, 0), (5, 2, 5)], "sea").pitch(pose.stride / 3, (5, 3, 3))
+    tail = hull([(0, -13, 5), (5, -18, 9), (-5, -18, 9), (0, -14, 8)], "sea")
+    return body, head.pitch(-10 * pose.sleep, (0, 4, 14)), flipper.pair(), tail
+
+
+def mossback(pose):  # large, stone: a tortoise carrying a hill of moss with a sapling on top
+    shell = ball((0, 0, 20), (17, 19, 17), "moss", clumps).above(9).stain(ball((0, 0, 38), 8, "grass+1"))
+    rim = cylinder((0, 0, 8), (0, 0, 12), 17.5, "stone", courses)
+    neck = limb((0, 14, 14), (0, 22, 20), 4.6, "stone").pitch(-12 * pose.bite, (0, 14, 14))
+    head = ball((0, 24 + 2 * pose.bite, 21), (5, 6, 4.6), "stone") + pose.eyes((3.4, 27 + 2 * pose.bite, 22.5))
+    tree = limb((2, 0, 35), (3, 0, 43), .9, "bark") + ball((3, 0, 46), 4.5, "leaf", clumps)
+    feet = legs(pose, [(11, 10), (-11, 10), (11, -10), (-11, -10)], 11, 4, "stone")
+    if pose.sleep:
+        neck, head = neck.move(y=-6, z=-4), head.move(y=-8, z=-5)
+    return Model(shell, rim, neck, head, tree, feet).scale(.85)
+
+
+for _index, _name, _build in [(0, "puffin", puffin), (1, "kit", kit), (2, "newt", newt), (3, "moth", moth),
+                              (4, "boar", boar), (5, "ram", ram), (6, "pincher", pincher), (7, "skua", skua),
+                              (8, "glowbug", glowbug), (9, "pup", pup), (10, "mossback", mossback)]:
+    species(_index, _name, _build)
