@@ -41,22 +41,86 @@ GAME.animation(16, "RESGAME_SEB_AREA_CURSOR", lines=[HIGHLIGHT])
 
 # The parent cell of that area. Line 1 is a pennant planted in its centre; the game also shows that line alone, 24
 # pixels higher, over every explored area that can be entered again.
-PENNANT = Sprites(1, (12, 16), (2, 15), None, "pennant")
+PENNANT = Sprites(1, (12, 16), (2, 15), grid("""
+    .00.........
+    0340000.....
+    03333330....
+    02333320....
+    02222220....
+    0222220.....
+    0100000.....
+    01..........
+    01..........
+    01..........
+    01..........
+    01..........
+    01..........
+    01..........
+    01..........
+    .0..........
+""", {"1": "wood2", "0": "ink"}, ramp="red"), "pennant")
 GAME.animation(18, "RESGAME_SEB_AREA_PARENT_CUR", lines=[HIGHLIGHT, PENNANT[0].at(WIDTH // 2, DEPTH // 2)])
 
 # Centred on the point that is touched: a small ring, or a crossed one where selecting would do nothing.
-COM.animation(3, "RESCOM_SEB_TOUCH_MARK", size=(11, 11), origin="centre", frames=["plain", "refused"])
+@COM.animation(3, "RESCOM_SEB_TOUCH_MARK", size=(11, 11), origin="centre", frames=["plain", "refused"])
+def touch_mark(kind):
+    mark = Picture((11, 11))
+    x, y = mark.coordinates()
+    reach = np.hypot(x - 5, y - 5)
+    ramp = "red" if kind == "refused" else "snow"
+    mark.fill("ink", (reach >= 3) & (reach < 5.6)).fill(f"{ramp}4", (reach >= 3.6) & (reach < 4.8))
+    if kind == "refused":
+        cross = (np.abs(x - y) < .5) & (reach < 4.8)
+        mark.fill("ink", (np.abs(x - y) < 1.5) & (reach < 5)).fill("red3", cross)
+    return mark
 # An arrow that points down at the chosen person. Its tip is drawn 30 pixels above the feet.
-COM.animation(4, "RESCOM_SEB_FOCUS_MARK", size=(9, 10), origin="bottom", frames=2, hold=6)
+ARROW = grid("""
+    000000000
+    034444420
+    .0344420.
+    .0334420.
+    ..03420..
+    ..03320..
+    ...020...
+    ...020...
+    ....0....
+""", ramp="gold")
+COM.animation(4, "RESCOM_SEB_FOCUS_MARK", size=(9, 10), origin="bottom", frames=2, hold=6,
+              draw=lambda bob: Picture((9, 10)).paste(ARROW, 0, bob))
 # Crossed arrows above the cursor while moving a building, drawn from 18, -20 of the box.
 COM.animation(76, "RESCOM_SEB_REPLACE_MARK", size=(24, 20))
 
 # ---- Cells that the chip models do not draw.
 
 # A building site, with its own ground: stakes, a frame, a nearly finished shell. They change at 40 and 75 percent.
-GAME.animation(6, "RESGAME_SEB_KOUJI", size=(WIDTH, 24 + DEPTH), origin=(0, 24), frames=3)
+@GAME.animation(6, "RESGAME_SEB_KOUJI", size=(WIDTH, 24 + DEPTH), origin=(0, 24), frames=3)
+def building_site(stage):
+    ground = Ground(rise=24, drop=0)
+    ground.paint("soil3", ground.top).paint("soil2", ground.dashes(81, 14, 2)).paint("sand3", ground.dashes(82, 6, 1))
+    stake = cylinder((0, 0, 0), (0, 0, 6), .7, "wood+1") + cone((0, 0, 6), (0, 0, 7), .7, "wood+1")
+    corners = [(-10, -10), (10, -10), (10, 10), (-10, 10)]
+    parts = [stake.move(x, y) for x, y in corners]
+    parts += [limb((*a, 5), (*b, 5), .25, "plaster+1") for a, b in zip(corners, corners[1:] + corners[:1])]
+    planks_ = Model(box((-5, -2, z), (5, 2, z + 1), "wood", boards).turn(15 * z) for z in range(3))
+    parts.append(planks_.move(x=13, y=12).scale(.7, about=(13, 12, 0)))
+    if stage >= 1:
+        posts = Model(box((x - .8, y - .8, 0), (x + .8, y + .8, 15), "wood") for x, y in corners)
+        beams = Model(box((-10.8, y - .7, 14), (10.8, y + .7, 15.4), "wood-1") for y in (-10, 10))
+        beams += Model(box((x - .7, -10.8, 14), (x + .7, 10.8, 15.4), "wood-1") for x in (-10, 10))
+        parts += [posts, beams, box((-10, 10, 7), (10, 10.8, 8), "wood")]
+    if stage >= 2:
+        parts += [box((-10, -10, 0), (10, 10, 11), "plaster", courses).cut(box((-3, 9, 0), (3, 12, 8))),
+                  gable((-11, -11, 15), (11, 11, 22), "wood+1", planks).cut(box((0, -12, 15), (12, 0, 30)))]
+        parts.append(limb((12, 12, 0), (13, 13, 14), .5, "wood") + limb((12, 8, 0), (13, 9, 14), .5, "wood"))
+    return ground.on(Model(parts)).picture.anchored(0, 24)
 # The site of something planted: dug earth and a seedling, with its own ground.
-GAME.animation(13, "RESGAME_SEB_BUILD_PLANT", size=(WIDTH, 6 + DEPTH), origin=(0, 6))
+@GAME.animation(13, "RESGAME_SEB_BUILD_PLANT", size=(WIDTH, 6 + DEPTH), origin=(0, 6))
+def planting():
+    ground = Ground(rise=6, drop=0).grass()
+    reach = np.hypot(ground.u - .5, ground.v - .5)
+    ground.paint("soil1", reach < .3).paint("soil2", reach < .27).paint("soil3", (reach < .2) & ground.dashes(83, 9, 2))
+    sprout = limb((0, 0, 0), (0, 0, 3), .5, "leaf+1") + ball((1.4, 0, 3.6), (1.6, .9, .8), "leaf+1").pair()
+    return ground.on(sprout.turn(-20)).picture.anchored(0, 6)
 
 # An unexplored cell, whatever is on it: mist or thicket that joins its like on all sides. Nothing is drawn beneath it.
 @GAME.animation(14, "RESGAME_SEB_HIDE_CHIP", size=(WIDTH, 8 + DEPTH), origin=(0, 8))
@@ -106,7 +170,24 @@ GAME.animation(11, "RESGAME_SEB_SEA_SIDE", size=(WIDTH, DEPTH + SEA_DEPTH), orig
 # ---- Marks over buildings.
 
 # With its foot on the cell's top corner: a renovation can be chosen; one has just been undone (it sinks 10 pixels).
-GAME.animation(46, "RESGAME_SEB_REBUILD_MARK", size=(15, 16), origin="bottom", frames=["up", "down"])
+@GAME.animation(46, "RESGAME_SEB_REBUILD_MARK", size=(15, 16), origin="bottom", frames=["up", "down"])
+def rebuild_mark(way):
+    arrow = grid("""
+        ......0......
+        .....030.....
+        ....03430....
+        ...0344430...
+        ..034444430..
+        .03333333330.
+        0000333330000
+        ...0333330...
+        ...0222220...
+        ...0222220...
+        ...0111110...
+        ...0000000...
+    """, ramp="teal" if way == "up" else "stone")
+    arrow = arrow if way == "up" else arrow.flipped(vertical=True)
+    return Picture((15, 16)).paste(arrow, 1, 2)
 # A sign over a dojo that has no master, drawn from 6, -12 of the box.
 GAME.animation(57, "RESGAME_SEB_NO_MASTER", size=(48, 13))
 

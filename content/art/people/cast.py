@@ -1,5 +1,5 @@
 """The heads and bodies of residents and guests (see layout.py), and the figures of those who ask for help."""
-from content.art.people.figure import body_painter, head_painter
+from content.art.people.figure import body_model, body_painter, head_model, head_painter
 from content.art.people.layout import body, head
 from tools.content.art import *
 
@@ -16,7 +16,23 @@ for name, look in LOOKS.items():
 CLIENTS = GAME.sheet(AUTO, "clients", cell=(32, 32), origin=(16, 30), columns=8)
 GAME.animation(32, "RESGAME_SEB_CLIENT_FACE", lines=[CLIENTS[0]])
 
-CLIENTS.cell("villager")
-CLIENTS.cell("clerk")  # Runs the lottery.
-CLIENTS.cell("rower")  # Sits in the boat of the manual's last picture.
-CLIENTS.cell("swimmer")  # Follows that boat, seen from the shoulders up.
+CLIENT_LOOKS = {
+    "villager": dict(skin="skin", hair="soil", shirt="leaf", legs="tan", worn=None),
+    "clerk": dict(skin="tan", hair="night", shirt="gold", legs="plum", worn="band"),
+    "rower": dict(skin="skin", hair="straw", shirt="sky", legs="wood", worn="hat"),
+    "swimmer": dict(skin="tan", hair="wood", shirt="skin", legs="sea", worn=None),
+}
+
+
+def client(name):
+    look = CLIENT_LOOKS[name]
+    model = head_model(look) + body_model(look, "sit" if name == "rower" else "down")
+    if name == "rower":
+        model = model.move(y=-6)
+    if name == "swimmer":
+        model = model.above(6).move(z=-4)
+    return render(model.turn(-20))
+
+
+for _name in CLIENT_LOOKS:
+    CLIENTS.cell(_name, draw=lambda name=_name: client(name))

@@ -8,12 +8,98 @@ for index, name, colour in [(47, "DEVELOP_GAUGE", "grass3"), (77, "DEVELOP_GAUGE
     COM.animation(index, f"RESCOM_SEB_{name}", lines=[GAUGE, bar.at(1, 1)])
 
 # Small bubbles with their tail on the point. "found" is the mark of a discovery or of a search under way.
-COM.animation(53, "RESCOM_SEB_FEEL_ICON", size=(15, 16), origin="bottom",
-              frames=["note", "heart", "idea", "anger", "sweat", "question", "found", "surprise", "sleep"])
+FEELINGS = {
+    "note": ("gold", """
+        ...##.
+        ...#.#
+        ...#..
+        .###..
+        ####..
+        .##..."""),
+    "heart": ("red", """
+        .##.##.
+        #22#22#
+        #22222#
+        .#222#.
+        ..#2#..
+        ...#..."""),
+    "idea": ("gold", """
+        .###.
+        #444#
+        #434#
+        .#3#.
+        .###.
+        ..#.."""),
+    "anger": ("red", """
+        ##.##
+        #...#
+        .....
+        #...#
+        ##.##"""),
+    "sweat": ("sea", """
+        ..#..
+        .#3#.
+        #333#
+        #323#
+        .###."""),
+    "question": ("night", """
+        .###.
+        #...#
+        ...#.
+        ..#..
+        .....
+        ..#.."""),
+    "found": ("gold", """
+        ..#..
+        ..#..
+        ##3##
+        ..#..
+        ..#.."""),
+    "surprise": ("red", """
+        .#.
+        .#.
+        .#.
+        .#.
+        ...
+        .#."""),
+    "sleep": ("plum", """
+        ####.
+        ...#.
+        ..#..
+        .#...
+        ####."""),
+}
+
+
+@COM.animation(53, "RESCOM_SEB_FEEL_ICON", size=(15, 16), origin="bottom", frames=list(FEELINGS))
+def feel_icon(feeling):
+    """A white bubble with its tail at the bottom, and the feeling inside."""
+    ramp, rows = FEELINGS[feeling]
+    bubble = grid("""
+        ...#########...
+        ..#ooooooooo#..
+        .#ooooooooooo#.
+        #ooooooooooooo#
+        #ooooooooooooo#
+        #ooooooooooooo#
+        #ooooooooooooo#
+        #ooooooooooooo#
+        #ooooooooooooo#
+        #ooooooooooooo#
+        .#ooooooooooo#.
+        ..#ooooooooo#..
+        ...####o####...
+        ......#o#......
+        .......#.......
+    """)
+    sign = grid(rows, ramp=ramp, **{"#": f"{ramp}1"})
+    return Picture((15, 16)).paste(bubble, 0, 1).paste(sign, 7 - sign.width // 2, 7 - sign.height // 2)
 # The word "GET", drawn from its top left corner.
-COM.animation(12, "RESCOM_SEB_GET", size=(30, 11))
+COM.animation(12, "RESCOM_SEB_GET", size=(30, 11),
+              draw=lettering("GET", ["gold4", "gold3", "ember3"], font="large", bold=True, outline="ember0"))
 # The words "LEVEL UP", drawn from their top left corner, 24 pixels left of whoever has gained the level.
-COM.animation(16, "RESCOM_SEB_LEVELUP", size=(48, 11))
+COM.animation(16, "RESCOM_SEB_LEVELUP", size=(48, 11),
+              draw=lettering("LEVEL UP", ["teal4", "teal3", "grass3"], font="large", outline="teal0"))
 # The icons of the picker of maps, from their top left corner. "home" also floats over a leader who can sail home.
 GAME.animation(21, "RESGAME_SEB_MAPCHANGE", size=(24, 24), frames=["home", "world", "visited"])
 
