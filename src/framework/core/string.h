@@ -110,6 +110,7 @@ class String {
   friend String operator+(T head, const std::same_as<String> auto& text) { return ValueOf(head) + text; }
 
   friend bool operator==(const String&, const String&) = default;
+  // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the defaulted comparison for a literal 0.
   friend std::strong_ordering operator<=>(const String&, const String&) = default;
   /// Compares with a literal without allocating.
   bool operator==(const char* utf8) const;

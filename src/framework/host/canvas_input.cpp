@@ -1,8 +1,8 @@
 // The canvas's keys, soft labels and pointer input.
 
-#include <ranges>
 #include <utility>
 
+#include "framework/core/reversed.h"
 #include "framework/host/application.h"
 #include "framework/host/canvas.h"
 #include "framework/host/form_manager_base.h"
@@ -84,7 +84,7 @@ void Canvas::OnInputUpdate() { pointer_->PollFingers(); }
 void Canvas::OnTouchEvent(const MotionEvent& event) {
   const SurfaceManagerBase* surfaces = surfaceManager_;
   if (!surfaces) return;
-  for (SurfaceBase* surface : std::views::reverse(surfaces->GetSurfaceList())) surface->OnReceiveTouchEvent(event);
+  for (SurfaceBase* surface : Reversed(surfaces->GetSurfaceList())) surface->OnReceiveTouchEvent(event);
 }
 
 }  // namespace vomel

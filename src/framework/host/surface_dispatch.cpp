@@ -2,8 +2,8 @@
 // and the areas that the touch is attached to, work out the touch events and deliver them.
 
 #include <algorithm>
-#include <ranges>
 
+#include "framework/core/reversed.h"
 #include "framework/host/surface_base.h"
 #include "platform/engine/input.h"
 
@@ -84,7 +84,7 @@ void SurfaceBase::DoBegin() {
 
 void SurfaceBase::CancelIfVanished(TouchList& list) {
   if (std::ranges::any_of(list, [this](const TouchPoint& point) { return FindComponent(point.key); })) return;
-  for (const TouchPoint& point : std::views::reverse(list)) {
+  for (const TouchPoint& point : Reversed(list)) {
     touchEvents_.push_back({.type = TYPE_CANCEL, .component = point.component});
   }
   list.clear();
@@ -218,7 +218,7 @@ void SurfaceBase::DoEnd() {
 }
 
 void SurfaceBase::AddLeaveEvents() {
-  for (const TouchPoint& point : std::views::reverse(lastTouchList_)) {
+  for (const TouchPoint& point : Reversed(lastTouchList_)) {
     TouchComponent* component = FindComponent(point.key);
     const std::optional<size_t> index = LeavePosition(taskBuffer_, point.key);
     if (!component || !index) continue;

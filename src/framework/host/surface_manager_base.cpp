@@ -1,8 +1,7 @@
 #include "framework/host/surface_manager_base.h"
 
-#include <ranges>
-
 #include "framework/core/config.h"
+#include "framework/core/reversed.h"
 #include "framework/draw/graphics.h"
 #include "framework/host/measuring_tool.h"
 #include "framework/host/scope_exit.h"
@@ -39,16 +38,16 @@ SurfaceBase* SurfaceManagerBase::CurrentSurface() { return currentSurface; }
 void SurfaceManagerBase::AddSurface(SurfaceBase& surface) { surfaceList_.Add(&surface); }
 
 void SurfaceManagerBase::ClearTouchComponent() {
-  for (SurfaceBase* surface : std::views::reverse(surfaceList_)) surface->ClearTouchComponent();
+  for (SurfaceBase* surface : Reversed(surfaceList_)) surface->ClearTouchComponent();
 }
 
 void SurfaceManagerBase::BeginTouchRegist(Graphics& g) {
   TouchOption::UnlockAll();
-  for (SurfaceBase* surface : std::views::reverse(surfaceList_)) surface->BeginTouchRegist(g);
+  for (SurfaceBase* surface : Reversed(surfaceList_)) surface->BeginTouchRegist(g);
 }
 
 void SurfaceManagerBase::EndTouchRegist(Graphics& g) {
-  for (SurfaceBase* surface : std::views::reverse(surfaceList_)) surface->EndTouchRegist(g);
+  for (SurfaceBase* surface : Reversed(surfaceList_)) surface->EndTouchRegist(g);
 }
 
 void SurfaceManagerBase::Draw(Graphics& g) {
@@ -63,7 +62,7 @@ void SurfaceManagerBase::Draw(Graphics& g) {
 
 void SurfaceManagerBase::DrawComponents(Graphics& g) {
   for (const SurfaceBase* surface : surfaceList_) {
-    for (const TouchComponent* c : std::views::reverse(surface->GetComponents())) DrawTouchArea(g, *surface, *c);
+    for (const TouchComponent* c : Reversed(surface->GetComponents())) DrawTouchArea(g, *surface, *c);
   }
 }
 
@@ -75,19 +74,19 @@ void SurfaceManagerBase::DoEvents() {
     components_.insert(components_.end(), own.begin(), own.end());
   }
   SortByPriority(components_);
-  for (TouchComponent* c : std::views::reverse(components_)) {
+  for (TouchComponent* c : Reversed(components_)) {
     if (c->surface->DoEvent(*c)) break;
   }
-  for (SurfaceBase* surface : std::views::reverse(surfaceList_)) surface->DoEnd();
+  for (SurfaceBase* surface : Reversed(surfaceList_)) surface->DoEnd();
   if (Config::DEBUG && !surfaceList_.IsEmpty()) measuringTool_->Update(*surfaceList_.FirstElement());
 }
 
 void SurfaceManagerBase::OnKeyDown(int key) {
-  for (SurfaceBase* surface : std::views::reverse(surfaceList_)) surface->OnKeyDown(key);
+  for (SurfaceBase* surface : Reversed(surfaceList_)) surface->OnKeyDown(key);
 }
 
 void SurfaceManagerBase::OnKeyEvent(const KeyEvent& event) {
-  for (SurfaceBase* surface : std::views::reverse(surfaceList_)) surface->OnKeyEvent(event);
+  for (SurfaceBase* surface : Reversed(surfaceList_)) surface->OnKeyEvent(event);
 }
 
 }  // namespace vomel
