@@ -57,3 +57,10 @@ def param_lv(frame):
 def lock_mark(frame):
     return Picture((9, 11)).rect(2, 0, 5, 6, "steel0", radius=2).rect(3, 1, 3, 5, "clear").rect(
         0, 4, 9, 7, "gold0", radius=1).rect(1, 5, 7, 5, "gold3").rect(4, 6, 1, 3, "gold0")
+
+
+# Behind the head of the equipment list: a shelf for the companion's slots.
+@WINDOW_ITEM.animation(7, "RESWINDOW_EQUIP_BACK", size=(204, 18))
+def equip_back(frame):
+    return Picture((204, 18)).rect(0, 0, 204, 18, "sand1", radius=3).rect(1, 1, 202, 16, "sand3", radius=3).rect(
+        96, 2, 1, 14, "sand1")

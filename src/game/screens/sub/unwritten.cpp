@@ -9,8 +9,6 @@ SubFormPtr CreateArriveIsland(data::Island&, bool) { Unwritten("CreateArriveIsla
 SubFormPtr CreateInvestIsland() { Unwritten("CreateInvestIsland"); }
 SubFormPtr CreateClearPoint() { Unwritten("CreateClearPoint"); }
 SubFormPtr CreateConfig() { Unwritten("CreateConfig"); }
-SubFormPtr CreateSkillList() { Unwritten("CreateSkillList"); }
-SubFormPtr CreateEquipList(data::Enemy&, int) { Unwritten("CreateEquipList"); }
 SubFormPtr CreateGacha() { Unwritten("CreateGacha"); }
 SubFormPtr CreateIslnadInfo(WorldChip&) { Unwritten("CreateIslnadInfo"); }
 SubFormPtr CreateItemList(int) { Unwritten("CreateItemList"); }

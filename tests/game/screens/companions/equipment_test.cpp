@@ -1,0 +1,125 @@
+// Putting equipment on a companion from its status screen, and taking it off, under the wearing rules.
+#include <gtest/gtest.h>
+
+#include "game/app/form_manager.h"
+#include "game/gamedata/enemy.h"
+#include "game/gamedata/equip.h"
+#include "game/gamedata/fix_event.h"
+#include "game/screens/sub/sub_form.h"
+#include "game/screens/sub/sub_forms.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+using data::Equip;
+
+class EquipmentTest : public TitleTest {
+ protected:
+  void SetUp() override {
+    TitleTest::SetUp();
+    EnterFixture(driver, Stage::Middle);
+    for (data::FixEvent& event : apdat().eventList_) {
+      event.oneLimit_ = YES;
+      event.exeNum_ = std::max(event.exeNum_, 1);
+    }
+    // The refusal of a second weapon is counted.
+    apdat().eventList_[data::EV_WEPON_OVER].oneLimit_ = NO;
+    member_ = player().enemyBox_[0];
+    while (!member_->GetEquip().IsEmpty()) member_->RemoveEquip(0);
+    member_->equipMax_ = 5;
+    for (Equip& equip : apdat().equipList_) {
+      equip.num_ = 0;
+      Equip*& slot = equip.IsWeapon() ? (weapon_ ? secondWeapon_ : weapon_) : accessory_;
+      if (!slot) slot = &equip;
+    }
+    ASSERT_TRUE(weapon_ && secondWeapon_ && accessory_);
+  }
+  void Press(const char* key, int times = 1) {
+    for (int k = 0; k < times; ++k) {
+      driver.Key(key);
+      driver.Frames(2);
+    }
+  }
+  SubFormPtr Top() const { return std::dynamic_pointer_cast<SubForm>(FormManager::GetInstance().GetCurrentForm()); }
+  /// From the equipment page with the cursor on the adding row: the list, the first item in stock, and its result.
+  void AddFirstInStock() {
+    Press("select");
+    ASSERT_EQ(Top()->type_, TYPE_EQUIP_LIST);
+    Press("select");
+    driver.Frames(15);
+    Press("select");
+  }
+  Vector<int> Worn() const { return member_->GetEquip(); }
+
+  EnemyPtr member_;
+  Equip* weapon_ = nullptr;
+  Equip* secondWeapon_ = nullptr;
+  Equip* accessory_ = nullptr;
+};
+
+TEST_F(EquipmentTest, AWeaponGoesOnFromTheStockAndComesOffBackIntoIt) {
+  weapon_->num_ = 1;
+  const SubFormPtr state = CreateEnemyState({0}, 0, false, true);
+  FormManager::GetInstance().Push(state);
+  driver.Frames(3);
+  AddFirstInStock();
+  EXPECT_EQ(Top(), state);
+  EXPECT_EQ(Worn(), Vector<int>{weapon_->id_});
+  EXPECT_EQ(weapon_->num_, 0);
+
+  Press("up");  // From the adding row to the weapon.
+  Press("soft1");
+  EXPECT_TRUE(Worn().IsEmpty());
+  EXPECT_EQ(weapon_->num_, 1);
+}
+
+TEST_F(EquipmentTest, ASecondWeaponIsRefusedButReplacingTheWeaponIsAllowed) {
+  member_->ChangeEquip(*weapon_, 0);
+  secondWeapon_->num_ = 1;
+  const int refusals = apdat().eventList_[data::EV_WEPON_OVER].exeNum_;
+  const SubFormPtr state = CreateEnemyState({0}, 0, false, true);
+  FormManager::GetInstance().Push(state);
+  driver.Frames(3);
+  Press("select");  // The adding row: a second weapon does not fit beside the first.
+  ASSERT_EQ(Top()->type_, TYPE_EQUIP_LIST);
+  Press("select");
+  EXPECT_EQ(Top()->type_, TYPE_DIALOG);
+  EXPECT_EQ(apdat().eventList_[data::EV_WEPON_OVER].exeNum_, refusals + 1);
+  EXPECT_EQ(secondWeapon_->num_, 1);
+  // The message and the explanation.
+  for (int k = 0; k < 6 && Top()->type_ != TYPE_EQUIP_LIST; ++k) Press("select");
+  Press("soft2");  // The list.
+  ASSERT_EQ(Top(), state);
+
+  Press("up");  // To the weapon's row, in whose place the other fits.
+  AddFirstInStock();
+  EXPECT_EQ(Worn(), Vector<int>{secondWeapon_->id_});
+  EXPECT_EQ(weapon_->num_, 1);
+  EXPECT_EQ(secondWeapon_->num_, 0);
+}
+
+TEST_F(EquipmentTest, AnItemThatNeedsMoreSlotsThanAreFreeIsRefused) {
+  Equip* large = nullptr;
+  for (Equip& equip : apdat().equipList_) {
+    if (!large && equip.GetSlotNum() >= 2) large = &equip;
+  }
+  ASSERT_NE(large, nullptr);
+  Equip& small = large->IsWeapon() ? *accessory_ : *weapon_;
+  ASSERT_EQ(small.GetSlotNum(), 1);
+  member_->equipMax_ = 2;
+  member_->ChangeEquip(small, 0);
+  large->num_ = 1;
+  const SubFormPtr state = CreateEnemyState({0}, 0, false, true);
+  FormManager::GetInstance().Push(state);
+  driver.Frames(3);
+  Press("select");  // The adding row, with one slot left.
+  ASSERT_EQ(Top()->type_, TYPE_EQUIP_LIST);
+  Press("select");
+  EXPECT_EQ(Top()->type_, TYPE_DIALOG);
+  EXPECT_EQ(large->num_, 1);
+  EXPECT_EQ(Worn(), Vector<int>{small.id_});
+}
+
+}  // namespace
+}  // namespace orvanta
