@@ -76,6 +76,11 @@ enum ItemTab : int { ITEM_TAB_ALL, ITEM_TAB_EQUIP, ITEM_TAB_ITEM, ITEM_TAB_SURVI
 void IntroduceItemTab(int tab);
 
 SubFormPtr CreateItemList(int tab);
+/// The work scenes that pay their costs and raise a tool, make consumables, combine or strengthen a piece of
+/// equipment once the player confirms the result. Their openers have checked the costs.
+SubFormPtr CreateSurvivalLvUp(data::Survival& tool);
+SubFormPtr CreateItemCreate(data::Consumables& item, int count);
+SubFormPtr CreateCompEquip(data::Equip& equip);
 SubFormPtr CreateSmithEquip(data::Equip& equip);
 SubFormPtr CreateItemShop();
 SubFormPtr CreateGoldShop();

@@ -11,7 +11,6 @@ SubFormPtr CreateClearPoint() { Unwritten("CreateClearPoint"); }
 SubFormPtr CreateConfig() { Unwritten("CreateConfig"); }
 SubFormPtr CreateGacha() { Unwritten("CreateGacha"); }
 SubFormPtr CreateIslnadInfo(WorldChip&) { Unwritten("CreateIslnadInfo"); }
-SubFormPtr CreateItemList(int) { Unwritten("CreateItemList"); }
 SubFormPtr CreateItemShop() { Unwritten("CreateItemShop"); }
 SubFormPtr CreateMasterHouse(MapChip&) { Unwritten("CreateMasterHouse"); }
 SubFormPtr CreateMoneyTable() { Unwritten("CreateMoneyTable"); }

@@ -1,0 +1,25 @@
+#pragma once
+
+// The rows of the item list, and what its popups may make.
+
+#include <variant>
+
+#include "game/prelude.h"
+
+namespace orvanta {
+
+/// One row: a piece of equipment, a consumable or a survival tool.
+using ItemRow = std::variant<data::Equip*, data::Consumables*, data::Survival*>;
+
+/// The found items of an `ItemTab`: equipment and consumables in table order, then the tools by their sort key.
+Vector<ItemRow> UpdataItemList(int tab);
+
+/// How many of a consumable may be made after `count`: one more only while every cost stays payable, and never so
+/// many that the stock would pass 99.
+int NextCreateCount(const data::Consumables& item, int count);
+
+/// The icons that fall into the workbench for one payment: one each below 5, else a handful that grows with the
+/// hundreds and the tens.
+int MaterialIconCount(int total);
+
+}  // namespace orvanta

@@ -1,0 +1,248 @@
+#include "game/screens/sub/items/item_list.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "drive/game/fixture.h"
+#include "game/gamedata/consumables.h"
+#include "game/gamedata/equip.h"
+#include "game/gamedata/fix_event.h"
+#include "game/gamedata/survival.h"
+#include "game/screens/main/game_form.h"
+#include "game/screens/sub/sub_form.h"
+#include "game/screens/sub/sub_forms.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+using data::Amount;
+using data::Consumables;
+using data::Equip;
+using data::Survival;
+
+class ItemListTest : public TitleTest {
+ protected:
+  ItemListTest() : TitleTest(DriverOptions{}) {}
+
+  void SetUp() override {
+    TitleTest::SetUp();
+    EnterFixture(driver, Stage::Middle);
+    // Out of the way: the opening events of the island.
+    for (int quiet = 0, i = 0; quiet < 6 && i < 200; ++i) {
+      quiet = driver.IsTopForm("GamemForm") ? quiet + 1 : 0;
+      if (quiet == 0) driver.Key("select");
+      driver.Frames(20);
+    }
+  }
+
+  SubFormPtr Open(int tab) {
+    SubFormPtr form;
+    Now([&] {
+      form = CreateItemList(tab);
+      apdat().frmGame_->Push(form);
+    });
+    driver.Frames(3);
+    return form;
+  }
+
+  /// Reads through the talks that a tab or a result starts, until `form` is on top again.
+  void DismissTalks(const SubFormPtr& form) {
+    for (int i = 0; i < 40 && !form->IsTop(); ++i) {
+      driver.Key("select");
+      driver.Frames(10);
+    }
+    ASSERT_TRUE(form->IsTop());
+  }
+
+  /// Runs `action` on the UI thread before the next frame, and lets that frame pass.
+  void Now(std::function<void()> action) {
+    driver.Post(std::move(action));
+    driver.Frames(1);
+  }
+
+  static int Points(int kind) { return player().GetResearchPoint(kind); }
+  static void SetPoints(int kind, int value) {
+    player().AddResearchPoint(Player::RESEARCH_ADD_OTHER, kind, value - Points(kind));
+  }
+};
+
+int IndexOf(const Vector<ItemRow>& rows, const ItemRow& row) {
+  for (int i = 0; i < rows.Size(); ++i) {
+    if (rows[i] == row) return i;
+  }
+  return -1;
+}
+
+TEST_F(ItemListTest, TabsListFoundItemsWithTheToolsLastInTheirSortOrder) {
+  const Vector<ItemRow> all = UpdataItemList(ITEM_TAB_ALL);
+  ASSERT_FALSE(all.IsEmpty());
+  int kind = 0;
+  int sort = std::numeric_limits<int>::min();
+  for (const ItemRow& row : all) {
+    EXPECT_GE(static_cast<int>(row.index()), kind) << "equipment, then consumables, then tools";
+    kind = static_cast<int>(row.index());
+    if (const auto* tool = std::get_if<Survival*>(&row)) {
+      EXPECT_GE((*tool)->sort_, sort);
+      sort = (*tool)->sort_;
+    }
+  }
+  for (const int tab : {ITEM_TAB_EQUIP, ITEM_TAB_ITEM, ITEM_TAB_SURVIVAL}) {
+    for (const ItemRow& row : UpdataItemList(tab)) {
+      EXPECT_EQ(static_cast<int>(row.index()), tab - 1);
+      EXPECT_GE(IndexOf(all, row), 0);
+    }
+  }
+}
+
+TEST_F(ItemListTest, ArrowsAndTabsChangeTheTab) {
+  const SubFormPtr list = Open(ITEM_TAB_ITEM);
+  driver.Key("left");
+  driver.Frames(2);
+  DismissTalks(list);
+  driver.ExpectText("Equipment");
+  driver.ClickText("Tools");
+  driver.Frames(3);
+  DismissTalks(list);
+  driver.Key("right");
+  driver.Frames(2);
+  DismissTalks(list);
+  EXPECT_TRUE(list->CheckUsable());
+  EXPECT_EQ(driver.Stats().caughtErrors, 0);
+}
+
+TEST_F(ItemListTest, LeavingTakesTheNewMarkOnlyFromRowsThatWereDrawn) {
+  Now([] {
+    for (Consumables& item : apdat().consList_) {
+      item.Add(1);
+      item.new_ = YES;
+    }
+    for (Equip& equip : apdat().equipList_) {
+      equip.Add(1);
+      equip.new_ = YES;
+    }
+    for (Survival& tool : apdat().survivalList_) {
+      if (!tool.IsFound()) tool.Find();
+      tool.new_ = YES;
+    }
+  });
+  const Vector<ItemRow> rows = UpdataItemList(ITEM_TAB_ALL);
+  ASSERT_GT(rows.Size(), 7);
+  const auto isNew = [](const ItemRow& row) { return std::visit([](auto* item) { return item->IsNew(); }, row); };
+  Open(ITEM_TAB_ALL);
+  driver.Key("soft2");
+  driver.Frames(3);
+  EXPECT_FALSE(isNew(rows[0])) << "drawn";
+  EXPECT_TRUE(isNew(rows[rows.Size() - 1])) << "never scrolled to";
+
+  // As at the start of a game, no table has been drawn; a visit to the tools alone leaves the other marks.
+  Now([&] {
+    for (const ItemRow& row : rows) {
+      std::visit([](auto* item) { item->new_ = YES, item->newDelete_ = false; }, row);
+    }
+  });
+  Open(ITEM_TAB_SURVIVAL);
+  driver.Key("soft2");
+  driver.Frames(3);
+  EXPECT_TRUE(isNew(rows[0])) << "equipment was not listed";
+}
+
+/// A consumable that can be made, held once.
+Consumables& Makeable() {
+  for (Consumables& item : apdat().consList_) {
+    if (!item.GetCreatePoint().IsEmpty()) return item;
+  }
+  throw std::runtime_error("no consumable can be made");
+}
+
+TEST_F(ItemListTest, TheMakingCountStaysPayableAndBelowAHundredHeld) {
+  Consumables* item = nullptr;
+  Now([&] { item = &Makeable(); });
+  const Vector<Amount> costs = item->GetCreatePoint();
+  for (const Amount& cost : costs) SetPoints(cost.kind, cost.amount * 3);
+  item->num_ = 10;
+  int count = 1;
+  for (int i = 0; i < 10; ++i) count = NextCreateCount(*item, count);
+  EXPECT_EQ(count, 3) << "only as many as the points pay for";
+  for (const Amount& cost : costs) SetPoints(cost.kind, std::min(cost.amount * 50, 9999));
+  item->num_ = 95;
+  count = 1;
+  for (int i = 0; i < 10; ++i) count = NextCreateCount(*item, count);
+  EXPECT_EQ(count, 4) << "95 held leave room for 4";
+}
+
+TEST_F(ItemListTest, MakingPaysExactlyAndAddsTheCount) {
+  Consumables* item = nullptr;
+  Now([&] {
+    for (Consumables& c : apdat().consList_) c.find_ = NO;
+    item = &Makeable();
+    item->Add(1);
+  });
+  const Vector<Amount> costs = item->GetCreatePoint();
+  for (const Amount& cost : costs) SetPoints(cost.kind, cost.amount * 2 + 1);
+  const int held = item->GetNum();
+  const SubFormPtr list = Open(ITEM_TAB_ITEM);
+  driver.Key("select");  // The use menu.
+  driver.Frames(3);
+  driver.Frames(10);
+  driver.ClickText("Make");
+  driver.Frames(3);
+  driver.Frames(3);
+  driver.Key("right");
+  driver.Key("right");
+  driver.Frames(2);
+  driver.Key("select");  // To the button.
+  driver.Key("select");  // Make two.
+  driver.Frames(3);
+  EXPECT_EQ(item->GetNum(), held) << "nothing is made before the result is confirmed";
+  DismissTalks(list);
+  EXPECT_EQ(item->GetNum(), held + 2);
+  for (const Amount& cost : costs) EXPECT_EQ(Points(cost.kind), 1) << cost.kind;
+}
+
+TEST_F(ItemListTest, AToolLevelsUpForItsCostOrShowsTheShortageAndTakesNothing) {
+  Survival* tool = nullptr;
+  Now([&] {
+    for (Survival& s : apdat().survivalList_) {
+      if (s.IsLvup() && !s.GetLvupPoint().IsEmpty() && !tool) tool = &s;
+    }
+    if (tool && !tool->IsFound()) tool->Find();
+  });
+  ASSERT_NE(tool, nullptr);
+  const Vector<Amount> costs = tool->GetLvupPoint();
+  const int lv = tool->GetLv();
+  SubFormPtr list;
+  const auto openTool = [&] {
+    list = Open(ITEM_TAB_SURVIVAL);
+    const Vector<ItemRow> rows = UpdataItemList(ITEM_TAB_SURVIVAL);
+    for (int i = 0; i < IndexOf(rows, tool); ++i) driver.Key("down");
+    driver.Key("select");
+    driver.Frames(2);
+    DismissTalks(list);
+  };
+
+  for (const Amount& cost : costs) SetPoints(cost.kind, cost.amount - 1);
+  openTool();
+  DismissTalks(list);
+  driver.Key("select");
+  driver.Frames(3);
+  EXPECT_TRUE(driver.HasText("Not enough"));
+  driver.Key("select");
+  driver.Key("soft2");
+  driver.Frames(3);
+  EXPECT_EQ(tool->GetLv(), lv);
+  for (const Amount& cost : costs) EXPECT_EQ(Points(cost.kind), cost.amount - 1);
+
+  for (const Amount& cost : costs) SetPoints(cost.kind, cost.amount + 7);
+  openTool();
+  DismissTalks(list);
+  driver.Key("select");
+  driver.Frames(3);
+  DismissTalks(list);
+  EXPECT_EQ(tool->GetLv(), lv + 1);
+  for (const Amount& cost : costs) EXPECT_EQ(Points(cost.kind), 7);
+}
+
+}  // namespace
+}  // namespace orvanta
