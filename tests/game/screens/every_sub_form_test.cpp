@@ -71,6 +71,8 @@ const std::vector<Opening>& OverTheIsland() {
       {TYPE_ENEMY_LIST, [] { return CreateEnemyList(); }},
       {TYPE_ENEMY_STATE, [] { return CreateEnemyState({0}, 0, false); }},
       {TYPE_ENEMY_GOOD_BAY, [] { return CreateEnemyGoodBay(ENEMY_GOOD_BAY_MODE_DEL); }},
+      {TYPE_PICTURE_BOOK, [] { return CreatePictureBook(); }},
+      {TYPE_SKILL_LIST, [] { return CreateSkillList(); }},
   };
   return openings;
 }

@@ -16,7 +16,6 @@ SubFormPtr CreateMasterHouse(MapChip&) { Unwritten("CreateMasterHouse"); }
 SubFormPtr CreateMoneyTable() { Unwritten("CreateMoneyTable"); }
 SubFormPtr CreateMyIslandInfo() { Unwritten("CreateMyIslandInfo"); }
 SubFormPtr CreateOperations() { Unwritten("CreateOperations"); }
-SubFormPtr CreatePictureBook() { Unwritten("CreatePictureBook"); }
 SubFormPtr CreatePlayBonus() { Unwritten("CreatePlayBonus"); }
 SubFormPtr CreateRebuildPictureBook() { Unwritten("CreateRebuildPictureBook"); }
 SubFormPtr CreateTrophy() { Unwritten("CreateTrophy"); }

@@ -1,0 +1,77 @@
+// The monster book: its cursor over pages, and the entries that can be opened.
+#include <gtest/gtest.h>
+
+#include "game/app/form_manager.h"
+#include "game/gamedata/enemy.h"
+#include "game/screens/sub/sub_form.h"
+#include "game/screens/sub/sub_forms.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+class PictureBookTest : public TitleTest {
+ protected:
+  void SetUp() override {
+    TitleTest::SetUp();
+    EnterFixture(driver, Stage::Middle);
+    for (data::Enemy& species : apdat().enemyList_) {
+      species.lastFindIsland_ = species.lastFindArea_ = -1;
+      species.otherFind_ = species.isCapture_ = NO;
+    }
+    book_ = CreatePictureBook();
+    FormManager::GetInstance().Push(book_);
+    driver.Frames(3);
+  }
+  void Press(const char* key, int times = 1) {
+    for (int k = 0; k < times; ++k) {
+      driver.Key(key);
+      driver.Frames(2);
+    }
+  }
+  bool InDetails() const { return book_->ToString().StartsWith("SubForm:41,1,"); }
+  /// The names drawn in the last frame that are species' names.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& text : driver.Texts()) {
+      for (const data::Enemy& species : apdat().enemyList_) {
+        if (text.text == species.name_.ToUtf8()) names.push_back(text.text);
+      }
+    }
+    return names;
+  }
+
+  SubFormPtr book_;
+};
+
+TEST_F(PictureBookTest, OnlyAKnownEntryOpens) {
+  Press("select");
+  EXPECT_FALSE(InDetails()) << "nothing is known";
+  apdat().enemyList_[0].otherFind_ = YES;
+  Press("select");
+  EXPECT_TRUE(InDetails());
+  Press("right");  // The only known entry stays.
+  EXPECT_EQ(Names(), std::vector<std::string>{apdat().enemyList_[0].name_.ToUtf8()});
+  Press("select");
+  EXPECT_FALSE(InDetails());
+}
+
+TEST_F(PictureBookTest, TheDetailsSkipUnknownEntriesAndTheListReturnsToTheEntryShown) {
+  const int count = apdat().enemyList_.Size();
+  ASSERT_GE(count, 3);
+  apdat().enemyList_[0].isCapture_ = YES;
+  apdat().enemyList_[count - 1].lastFindArea_ = 0;
+  Press("select");
+  ASSERT_TRUE(InDetails());
+  Press("left");  // Wraps back past the unknown entries to the last one.
+  EXPECT_EQ(Names(), std::vector<std::string>{apdat().enemyList_[count - 1].name_.ToUtf8()});
+  Press("soft2");
+  ASSERT_FALSE(InDetails());
+  // The cursor stands on the last entry: one step right goes to the next page, or to the first when it wraps.
+  Press("select");
+  EXPECT_TRUE(InDetails());
+  EXPECT_EQ(Names(), std::vector<std::string>{apdat().enemyList_[count - 1].name_.ToUtf8()});
+}
+
+}  // namespace
+}  // namespace orvanta
