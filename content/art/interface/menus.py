@@ -1,5 +1,7 @@
 """Menus, talks, events and the newspaper."""
 from content.art.interface.windows import HAND, NUDGE
+from content.art.creatures.layout import standing
+from content.art.items.icons import centred
 from tools.content.art import *
 
 # The hand of FINGER_L turned to point right, its fingertip at the origin.
@@ -74,9 +76,31 @@ def masthead():
         paper.dot(x, 7, "stone3")
     return paper
 
+
 # The main menu's row icons: a hammer, a receipt, a paw, a flask, a bag, a book, a cog.
-WINDOW_ITEM.animation(13, "RESWINDOW_MENU_ICON", size=(20, 20),
-                      frames=["build", "history", "companions", "action", "items", "info", "system"])
+MENU_ICONS = {
+    "build": lambda: Model(limb((0, 0, -7), (0, 0, 6), 1, "wood"), box((-2, -5, 4), (2, 4, 8), "steel"),
+                           box((-1.6, 4, 4.6), (1.6, 6, 7.4), "steel-1")).turn(-45).roll(30),
+    "history": lambda: box((-4.5, -6, 0), (4.5, 6, .8), "plaster+1").stain(
+        Model([box((-3, y - .4, 0), (3 - (y % 3), y + .4, 2), "stone") for y in range(-4, 6, 2)])),
+    "companions": lambda: Model(ball((0, 0, 5), (4.6, 1.4, 4), "tan"),
+                                [ball((x, 0, z), 2, "tan") for x, z in [(-5, 10), (-1.8, 12.5), (1.8, 12.5), (5, 10)]]),
+    "action": lambda: ball((0, 0, 4.5), 4.8, "glass", ).stain(ball((0, 0, 2.5), (5, 5, 3), "teal+1"))
+    + cylinder((0, 0, 8), (0, 0, 13), 1.8, "glass") + cylinder((0, 0, 13), (0, 0, 15), 1.6, "wood"),
+    "items": lambda: ball((0, 0, 5), (6, 5, 5.5), "tan", clumps).below(8.5) + cone((0, 0, 8), (0, 0, 12), 3, "tan")
+    + ring((0, 0, 9), 1.6, .6, "red"),
+    "info": lambda: box((-5, -6.5, 0), (5, 6.5, 1.2), "red") + box((-4.6, -6.2, 1.2), (4.6, 5.8, 3.4), "plaster+1")
+    + box((-5, -6.5, 3.4), (5, 6.5, 4.6), "red").stain(box((-1, -7, 3), (1, 7, 5), "gold")),
+    "system": lambda: Model(cylinder((0, -1.5, 0), (0, 1.5, 0), 5.4, "steel"),
+                            [box((-1.3, -1.5, 4), (1.3, 1.5, 7.6), "steel").roll(45 * i) for i in range(8)])
+    .cut(cylinder((0, -2, 0), (0, 2, 0), 2, "steel")),
+}
+
+
+@WINDOW_ITEM.animation(13, "RESWINDOW_MENU_ICON", size=(20, 20),
+                       frames=["build", "history", "companions", "action", "items", "info", "system"])
+def menu_icon(kind):
+    return centred(MENU_ICONS[kind](), FRONT if kind in ("companions", "system") else ISO, room=19)
 
 # The words "In research", in small letters.
 @WINDOW_ITEM.animation(2, "RESWINDOW_RESEARCHING", size=(36, 12))
@@ -94,21 +118,100 @@ def point_limits():
         strip.text(left + 1, 3, "MAX", "gold3")
     return strip
 
+def figure(skin, shirt, trousers, hair, arms=(0, 0), mouth=False, beard=None, hat=None):
+    """A person of about 26 pixels facing +y; `arms` raise the left and right arm by degrees."""
+    legs = limb((1.6, 0, 7), (1.6, 0, 1), 1.5, trousers).pair() + ball((1.6, .8, .8), (1.4, 2, .9), "bark").pair()
+    body = ball((0, 0, 10.5), (3.8, 3, 4.6), shirt)
+    head = ball((0, .5, 19), 5, skin) + eyes((1.8, 5.1, 18.6), "# #") + ball((0, -1.2, 20.6), 5.2, hair).above(20.4)
+    if mouth:
+        head += mark((0, 5.4, 16.4), "##")
+    if beard:
+        head += ball((0, 3.4, 16), (3.6, 2.4, 2.6), beard)
+    if hat:
+        head += cylinder((0, .3, 22.5), (0, .3, 23.5), 7, hat) + ball((0, .3, 24), (4, 4, 2.6), hat)
+    arm = [(limb((4, 0, 14), (5, .6, 8), 1.2, shirt) + ball((5, .6, 8), 1.3, skin)).pitch(angle, about=(4, 0, 14))
+           for angle in arms]
+    return Model(legs, body, head, arm[0], arm[1].mirror())
+
+
+def zuvevi(talking):
+    """An old islander with a white beard and a straw hat, who lifts a hand as he talks."""
+    man = figure("tan", "teal", "sand-1", "snow", arms=(0, 70 * talking), mouth=talking, beard="snow", hat="straw")
+    return standing(man.turn(-30).scale(.84))
+
+
 # Zuvevi, the guide who explains the game, talking: a whole figure that stands on its origin.
-GAME.animation(27, "RESGAME_SEB_OPERATOR", size=(24, 28), origin="bottom", frames=2, hold=5)
+GAME.animation(27, "RESGAME_SEB_OPERATOR", size=(24, 28), origin="bottom", frames=2, hold=5, draw=zuvevi)
+
+
+def mokiran(explaining):
+    """A boy in a red shirt with a shock of dark hair, who points aside as he explains."""
+    boy = figure("skin", "red", "blue", "bark", arms=(100 * explaining, 0), mouth=explaining)
+    boy += ball((0, -3, 25), (1, 1, 3), "bark").pitch(-30, (0, -3, 22))
+    return standing(boy.turn(-45).scale(.84))
+
 
 # Mokiran, the boy mascot, standing on his origin: facing us, and pointing to the left as he explains.
-MOKIRAN.animation(0, "RESMOKIRAN_SEB_STAND", size=(24, 28), origin="bottom")
-MOKIRAN.animation(1, "RESMOKIRAN_SEB_EXPLAIN", size=(24, 28), origin="bottom")
+MOKIRAN.animation(0, "RESMOKIRAN_SEB_STAND", size=(24, 28), origin="bottom", draw=lambda: mokiran(False))
+MOKIRAN.animation(1, "RESMOKIRAN_SEB_EXPLAIN", size=(24, 28), origin="bottom", draw=lambda: mokiran(True))
+
+
+def beach(width, height, shore):
+    scene = Picture((width, height)).bands(["sky2", "sky3", "sky3", "sky4"], bottom=shore - 12)
+    scene.rect(0, shore - 12, width, 12, "sea2").ridge(shore - 6, 2, "sea3", bumps=9, seed=5)
+    scene.rect(0, shore - 13, width, 1, "sea3").ridge(shore + 3, 4, "sand3", bumps=4, seed=8, crest="sand4")
+    return scene.speckle("sand2", .02, where=scene.coordinates()[1] > shore + 3, seed=2)
+
+
+@Sprites(1, size=(180, 78))
+def happy_scene():
+    scene = beach(180, 78, 50)
+    for x in range(0, 180, 12):  # bunting across the sky
+        sag = 8 + round(3 * ((x % 60) - 30) ** 2 / 900)
+        scene.polygon([(x, sag), (x + 8, sag), (x + 4, sag + 6)], ["red2", "gold3", "sea3", "berry3", "leaf3"][x // 12 % 5])
+    scene.line([(0, 8), (60, 8)], "wood1").line([(60, 8), (120, 8)], "wood1").line([(120, 8), (180, 8)], "wood1")
+    for x, y, colour in [(20, 24, "gold4"), (150, 20, "white"), (96, 30, "rose3"), (60, 18, "sky4")]:
+        scene.rect(x, y, 2, 2, colour).dot(x - 1, y + 1, colour).dot(x + 2, y, colour)
+    return scene
+
+
+HAPPY_FOLK = [("skin", "ember", "blue", "bark"), ("tan", "leaf", "sand-1", "coal"), ("skin", "berry", "wood", "gold")]
 
 # Good news: a festive beach, and three cheering islanders who pop up from its lower edge, feet at their origin.
 HAPPY = EVENT.set(0, "happy")
-HAPPY.animation(0, "SCENE", size=(180, 78))
-HAPPY.animation(1, "FIGURES", size=(32, 40), origin="bottom", frames=3)
+HAPPY.animation(0, "SCENE", lines=[happy_scene])
+HAPPY.animation(1, "FIGURES", size=(32, 40), origin="bottom", frames=3,
+                draw=lambda number: standing(figure(*HAPPY_FOLK[number], arms=(160, 160), mouth=True)
+                                           .turn(-45 + 20 * (number - 1)).scale(1.2)))
+
+
+@Sprites(1, size=(180, 80))
+def PLAIN_BACK():
+    scene = Picture((180, 80)).bands(["sky1", "sky2", "sky3", "sky4"], bottom=50)
+    scene.ridge(50, 12, "pine3", bumps=3, seed=4, crest="pine4").ridge(58, 8, "grass2", bumps=4, seed=9, crest="grass3")
+    return scene.bands(["grass3", "grass2", "grass2", "grass1"], top=60, where=scene.coordinates()[1] >= 60)
+
+
+@Sprites(1, size=(180, 80))
+def PLAIN_FRONT():
+    front = Picture((180, 80))
+    tuft = grid("..3.3.. .323.3. 3223230 1222221", {"0": "grass0", "1": "grass1", "2": "grass2", "3": "grass3"})
+    for number, x in enumerate(range(3, 180, 23)):
+        front.paste(tuft, x, 72 + number % 3 * 2)
+    return front
+
 
 # A meadow for a creature or a party to stand in, feet about 71 down: sky and ground, then tufts of grass in front.
-PLAIN_BACK, PLAIN_FRONT = Sprites(1, size=(180, 80)), Sprites(1, size=(180, 80))
 EVENT.set(2, "back_plain").animation(0, "SCENE", lines=[PLAIN_BACK, PLAIN_FRONT])
 
+
 # A small palm island on the horizon of a voyage and of the manual's last page, its waterline at the origin.
-GAME.animation(24, "RESGAME_SEB_BOTTOM_ISLAND", size=(40, 24), origin="bottom")
+@GAME.animation(24, "RESGAME_SEB_BOTTOM_ISLAND", size=(40, 24), origin="bottom")
+def bottom_island():
+    isle = Picture((40, 24)).ellipse(4, 17, 32, 14, "sand3").ellipse(8, 18, 24, 8, "sand4")
+    isle.fill("clear", isle.coordinates()[1] >= 23).rect(2, 23, 36, 1, "sea4")
+    isle.line([(19, 20), (20, 14), (22, 9), (24, 6)], "wood2", 2).line([(20, 20), (21, 14)], "wood1")
+    for points in [[(24, 6), (14, 5), (10, 10)], [(24, 6), (32, 4), (36, 9)], [(24, 6), (20, 0), (15, 1)],
+                   [(24, 6), (30, 0), (34, 2)]]:
+        isle.line(points, "leaf2", 2)
+    return isle.outlined(grow=False)
