@@ -37,10 +37,28 @@ def time_icon(time):
         icon.fill("sea3" if time == "morning" else "plum2", (y == 15) & (x % 3 == 0) & (disc < 72))
     icon.fill("gold2", (disc >= 72) & (disc < 96)).fill("gold3", (disc >= 72) & (disc < 96) & (y < 9))
     return icon.fill("wood0", (disc >= 96) & (disc < 110))
+
+
 # The banner that carries an island's name: a pale scroll, 122 by 21, under dark text.
-GAME.animation(17, "RESGAME_SEB_NAME_BANNER", size=(122, 21))
+@GAME.animation(17, "RESGAME_SEB_NAME_BANNER", size=(122, 21))
+def name_banner():
+    scroll = Picture((122, 21)).rect(6, 1, 110, 19, "sand0").rect(7, 2, 108, 17, "sand3").rect(7, 2, 108, 1, "sand4")
+    scroll.rect(7, 17, 108, 1, "sand2")
+    for x in (0, 114):
+        scroll.rect(x, 0, 8, 21, "wood0", 3).rect(x + 1, 1, 6, 19, "wood2", 2).rect(x + 2, 2, 2, 17, "wood3")
+    return scroll
+
+
+def cell_rim(colour, width):
+    picture = Picture((60, 30))
+    x, y = picture.coordinates()
+    inset = 30 - abs(x + .5 - 30) - 2 * abs(y + .5 - 15)
+    return picture.fill(colour, (inset >= 0) & (inset < width))
+
+
 # The parent cell of an area on the island that the leader explores.
-GAME.animation(20, "RESGAME_SEB_MAP_AREA_PAR_CUR", size=(60, 30), frames=2, hold=8)
+GAME.animation(20, "RESGAME_SEB_MAP_AREA_PAR_CUR", size=(60, 30), frames=2, hold=8,
+               draw=[cell_rim("gold4", 3).paste(cell_rim("ember3", 1)), cell_rim("gold3", 4)])
 # "Flying by helicopter", under the top bar.
 GAME.animation(39, "RESGAME_SEB_HELI_BANNER", size=(120, 14))
 # The mark of an island with a colosseum, and of one with a pirate ship.
@@ -48,12 +66,50 @@ GAME.animation(52, "RESGAME_SEB_ISLAND_COLOSSEUM", size=(14, 14))
 GAME.animation(53, "RESGAME_SEB_ISLAND_PIRATE", size=(14, 14))
 # In an island's label on the chart: the explored share, and the investment.
 GAME.animation(60, "RESGAME_SEB_ISLAND_LABEL_ICON", size=(38, 11), frames=["explored", "invest"])
+ARROW_UP = grid("""
+    ......00......
+    .....0440.....
+    ....043340....
+    ...04333340...
+    ..0433333340..
+    .043333333340.
+    00000333300000
+    ....033330....
+    ....032220....
+    ....022220....
+    ....011110....
+    ....000000....
+""", ramp="gold")
+
+
 # Four arrows around a building held by a finger: up right, down right, down left, up left.
-GAME.animation(62, "RESGAME_SEB_BUILD_ARROW", size=(16, 16), origin="centre", frames=4)
+@GAME.animation(62, "RESGAME_SEB_BUILD_ARROW", size=(16, 16), origin="centre", frames=4)
+def build_arrow(way):
+    diagonal = grid("""
+        ..00000000
+        ..04444440
+        ...0333340
+        ....033340
+        ...0333340
+        ..03330340
+        .0333.0340
+        03330..030
+        0330....00
+        .00.......
+    """, ramp="gold")
+    return diagonal.rotated(way)
+
+
 # The arrows on the edges towards which a held building scrolls: top, right, bottom, left, each centred on its edge.
-GAME.animation(63, "RESGAME_SEB_EDGE_ARROW", size=(16, 16), origin="centre", frames=4)
+GAME.animation(63, "RESGAME_SEB_EDGE_ARROW", size=(16, 16), origin="centre", frames=4,
+               draw=lambda way: ARROW_UP.rotated(way))
+
+
 # The bands along those edges, stretched to the view's width or height.
-GAME.animation(64, "RESGAME_SEB_EDGE_BAND", size=(22, 22), frames=4)
+@GAME.animation(64, "RESGAME_SEB_EDGE_BAND", size=(22, 22), frames=4)
+def edge_band(side):
+    band = Picture((22, 22)).bands(["gold3", "gold2", "clear"], top=0, bottom=22, dither=.5)
+    return band.rotated(side)
 
 # A message that slides in at the right edge: a plate that reaches 194 pixels left of its origin, under dark text.
 # Frames 0 and 1 are plain, 2 and 3 have a face in a window (line 0 of frame 2); line 3 of frame 1 places the text.
@@ -92,28 +148,54 @@ def down_bar():
     bar = Picture((24, 22)).bands(["sea1", "sea1", "sea0"], top=2, bottom=21, dither=.6)
     return bar.rect(0, 0, 24, 1, "wood0").rect(0, 1, 24, 1, "sea3").rect(0, 21, 24, 1, "sea0")
 # The plate of the homeless count at a house's preview: the count ends at 37, a small figure follows it.
-GAME.animation(55, "RESGAME_SEB_HOMELESS_PLATE", size=(50, 12))
+GAME.animation(55, "RESGAME_SEB_HOMELESS_PLATE", size=(50, 12),
+               draw=Picture((50, 12)).rect(0, 0, 50, 12, "sea0", 3).rect(1, 1, 48, 10, "plaster3", 2))
 # The pedestal on which a new trophy shows in its panel, from 3, 20 of the panel.
 GAME.animation(56, "RESGAME_SEB_TROPHY_STAND", size=(98, 48))
 # The plate behind the title of the choice of maps.
 GAME.animation(49, "RESGAME_SEB_MAP_SELECT_TITLE", size=(198, 16))
 
 # In a person's bar: "Stamina" and "Work" labels before their numbers.
-COM.animation(81, "RESCOM_SEB_PERSON_LABEL", size=(50, 11), frames=["stamina", "work"])
+COM.animation(81, "RESCOM_SEB_PERSON_LABEL", size=(50, 11), frames=["stamina", "work"],
+              draw=[lettering(word, "gold4", outline="wood0") for word in ("Stamina", "Work")])
 # "Lv" before a creature's level.
-COM.animation(15, "RESCOM_SEB_LV_MARK", size=(14, 9))
+COM.animation(15, "RESCOM_SEB_LV_MARK", size=(14, 9), draw=lettering("Lv", ["gold4", "gold3"], outline="ember0"))
 # The badge of a creature in a party: of the first three parties, and of the others.
 WINDOW_ITEM.animation(3, "RESWINDOW_FORCE_BADGE", size=(16, 9), frames=["first", "other"], also="RESWINDOW_MAIN_SUB")
 
 # ---- The feedback of building.
 
 # A glow that rises from a building whose neighbourhood changes it: dim, then lit.
-GAME.animation(45, "RESGAME_SEB_CHIP_SET_EFFECT", size=(20, 20), origin="centre", frames=["dim", "lit"])
+@GAME.animation(45, "RESGAME_SEB_CHIP_SET_EFFECT", size=(20, 20), origin="centre", frames=["dim", "lit"])
+def chip_set_effect(light):
+    glow = Picture((20, 20))
+    x, y = glow.coordinates()
+    reach = abs(x - 9.5) + abs(y - 9.5) * 1.6
+    big = 9 if light == "lit" else 6
+    return glow.fill("gold3", reach < big).fill("gold4", reach < big - 3).fill("white", reach < 2)
 # Which of a building's values changed, by `ChipModel::Param`.
 COM.animation(71, "RESCOM_SEB_BUILD_PARAM", size=(30, 11), frames=4)
 # An arrow up for a gain, down for a loss.
-COM.animation(33, "RESCOM_SEB_UP_DOWN", size=(9, 9), frames=["up", "down"])
+SMALL_UP = grid("""
+    ....0....
+    ...040...
+    ..04430..
+    .0444330.
+    000443000
+    ..04330..
+    ..04330..
+    ..03320..
+    ..00000..
+""", ramp="snow")
+COM.animation(33, "RESCOM_SEB_UP_DOWN", size=(9, 9), frames=["up", "down"],
+              draw=[SMALL_UP.recoloured(snow="grass"), SMALL_UP.recoloured(snow="red").flipped(vertical=True)])
 # The smoke of a demolished building, centred on its cell.
-EFFECT.animation(0, "RESEFFECT_SEB_BIG_SMOKE", size=(48, 40), origin="centre", frames=6, hold=2)
+@EFFECT.animation(0, "RESEFFECT_SEB_BIG_SMOKE", size=(48, 40), origin="centre", frames=6, hold=2)
+def big_smoke(step):
+    puffs = [((-8, 4, 2), 5), ((7, -3, 3), 5.5), ((0, 6, 8), 4.5), ((-4, -6, 9), 4), ((5, 5, 1), 4)]
+    grow = 1 + step * .15
+    cloud = Model(ball((x * grow, y * grow, z + step * 2), r * (1.05 - step * .1), "stone+1", clumps)
+                  for (x, y, z), r in puffs)
+    return render(cloud.move(z=-8).scale(.85)).dissolved(max(step - 2, 0) / 5)
 # The gauge of an island's investment in its label on the chart.
 COM.animation(58, "RESCOM_SEB_INVEST_GAUGE", size=(44, 8))

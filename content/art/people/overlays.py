@@ -1,4 +1,6 @@
 """What shows above a person who is at work."""
+import numpy as np
+
 from tools.content.art import *
 
 # Gauges under the feet, drawn from their top left corner: line 0 is the frame, and line 1 the bar, which the game cuts.
@@ -104,9 +106,32 @@ COM.animation(16, "RESCOM_SEB_LEVELUP", size=(48, 11),
 GAME.animation(21, "RESGAME_SEB_MAPCHANGE", size=(24, 24), frames=["home", "world", "visited"])
 
 # A glint where something ripe is noticed, centred on the point.
-GLINT = Sprites(4, (16, 16), "centre", None, "glint")
+def sparkle(size, arm):
+    star = Picture((size, size))
+    x, y = star.coordinates()
+    c = (size - 1) / 2
+    dx, dy = abs(x - c), abs(y - c)
+    cross = ((dx < .6) & (dy <= arm)) | ((dy < .6) & (dx <= arm))
+    return star.fill("gold3", cross).fill("white", cross & (dx + dy <= arm / 2)).fill("gold4", (dx < 1.2) & (dy < 1.2))
+
+
+GLINT = Sprites(4, (16, 16), "centre", [sparkle(16, arm) for arm in (2, 5, 7, 3)], "glint")
 EFFECT.animation(34, "RESEFFECT_SEB_KIRAMEKI", lines=[{0: CUE}, None, hold(GLINT, 2)])
 # A burst of sparks around something gained, centred on the point.
-EFFECT.animation(19, "RESEFFECT_SEB_GET_EFFECT", size=(24, 24), origin="centre", frames=8)
+@EFFECT.animation(19, "RESEFFECT_SEB_GET_EFFECT", size=(24, 24), origin="centre", frames=8)
+def get_effect(step):
+    burst = Picture((24, 24))
+    for ray in range(8):
+        angle = ray * np.pi / 4 + step * .12
+        reach = 3 + step * 1.2
+        x, y = 11.5 + reach * np.cos(angle), 11.5 + reach * np.sin(angle)
+        colour = ["white", "gold4", "gold3", "ember3"][min(step // 2, 3)]
+        burst.dot(round(x), round(y), colour)
+        if step < 6:
+            burst.dot(round(x + np.cos(angle)), round(y + np.sin(angle)), "gold3")
+    return burst
 # Drops that fly off a tired head, in a loop. It is drawn 16 pixels right of the head, so its origin is at its right.
-EFFECT.animation(55, "RESEFFECT_SEB_SWEAT", size=(14, 12), origin=(13, 6), frames=3, hold=3)
+DROP = grid(".0. 030 040 .0.", ramp="sea")
+EFFECT.animation(55, "RESEFFECT_SEB_SWEAT", size=(14, 12), origin=(13, 6), frames=3, hold=3,
+                 draw=[Picture((14, 12)).paste(DROP, 8 - 3 * step, 6 - 2 * step).paste(DROP, 10 - 2 * step, 7 + step)
+                       for step in range(3)])
