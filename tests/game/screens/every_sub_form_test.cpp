@@ -73,6 +73,7 @@ const std::vector<Opening>& OverTheIsland() {
       {TYPE_ENEMY_GOOD_BAY, [] { return CreateEnemyGoodBay(ENEMY_GOOD_BAY_MODE_DEL); }},
       {TYPE_PICTURE_BOOK, [] { return CreatePictureBook(); }},
       {TYPE_SKILL_LIST, [] { return CreateSkillList(); }},
+      {TYPE_OPERATIONS, [] { return CreateOperations(); }},
   };
   return openings;
 }

@@ -15,7 +15,6 @@ SubFormPtr CreateItemShop() { Unwritten("CreateItemShop"); }
 SubFormPtr CreateMasterHouse(MapChip&) { Unwritten("CreateMasterHouse"); }
 SubFormPtr CreateMoneyTable() { Unwritten("CreateMoneyTable"); }
 SubFormPtr CreateMyIslandInfo() { Unwritten("CreateMyIslandInfo"); }
-SubFormPtr CreateOperations() { Unwritten("CreateOperations"); }
 SubFormPtr CreatePlayBonus() { Unwritten("CreatePlayBonus"); }
 SubFormPtr CreateRebuildPictureBook() { Unwritten("CreateRebuildPictureBook"); }
 SubFormPtr CreateTrophy() { Unwritten("CreateTrophy"); }
