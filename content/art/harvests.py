@@ -24,3 +24,7 @@ def ore():
     rock = hull([(-7, 0, -4), (-3, 5, -4), (5, 4, -4), (7, -2, -4), (0, -5, -4), (-4, 1, 3), (1, 3, 2), (4, -1, 4),
                  (-1, -2, 6)])
     return render(rock.stain(ball(centre, 1.7, "gold+1") for centre in [(-3, 3, 0), (3, 3, -1), (0, 0, 4)]), FRONT)
+
+# Declared with the first hour's rows; painted later.
+for _cell in ["melons", "coconuts", "pine_logs"]:
+    ICONS.cell(_cell)

@@ -216,3 +216,6 @@ def lighthouse(frame):
     lamp_room = cylinder((0, 0, 34), (0, 0, 40), 3.6, ["glass+1", "gold4", "gold4"][frame])
     cap = cone((0, 0, 40), (0, 0, 46), 5, "red") + cylinder((0, 0, 33), (0, 0, 35), 5.6, "steel")
     return site(Model(tower, lamp_room, cap, door(0, 3, 6).move(y=6.5)), rise=50)
+
+# Declared with the first hour's rows; painted later.
+cell("bakery")

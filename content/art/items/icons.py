@@ -227,3 +227,5 @@ for _cell in ["kelp_wrap", "fish_cake", "ginger_drop"]:
     ITEMS.cell(_cell, draw=PAINTERS[_cell])
 for _cell in ["driftwood_club", "gull_feather", "shell_buckler"]:
     EQUIPMENT.cell(_cell, draw=PAINTERS[_cell])
+for _cell in ["gardening", "carpentry"]:
+    RESEARCH.cell(_cell)
