@@ -87,3 +87,7 @@ EFFECT.animation(2, "RESEFFECT_SEB_SEARCH_HIT", size=(16, 16), origin="centre", 
 EFFECT.animation(4, "RESEFFECT_SEB_HIT_L", size=(32, 32), origin="centre", frames=6)
 EFFECT.animation(5, "RESEFFECT_SEB_SEARCH_DASH_LEFT", size=(16, 12), origin="bottom", frames=4)
 EFFECT.animation(6, "RESEFFECT_SEB_SEARCH_DASH_RIGHT", size=(16, 12), origin="bottom", frames=4)
+
+# Declared with the first hour's trophies; painted later.
+for name in ["small_herd", "full_house", "ram_tamer", "gull_rock_explored", "well_dressed"]:
+    TROPHIES.cell(name)
