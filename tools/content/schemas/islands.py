@@ -118,6 +118,13 @@ def rolls_can_end(row, content):
         for find in getattr(row, column):
             if find.kind.name == "points" and find.least > find.most:
                 yield row.fault(column, "least is above most")
+    # The expedition draws from these without looking whether they hold anything.
+    for column in ["random_events", "points"]:
+        if not getattr(row, column):
+            yield row.fault(column, "a course needs at least one row here")
+    for column in ["creatures", "creatures_by_time"]:
+        if getattr(row, column) and not any(entry.chance for entry in getattr(row, column)):
+            yield row.fault(column, "every chance is 0, so no encounter can be drawn")
 
 
 @areas.rule
