@@ -16,3 +16,6 @@ WINDOW_ITEM.animation(11, "RESWINDOW_END_BANNER", size=(180, 32), origin="top")
 COM.animation(69, "RESCOM_SEB_ROLL_MONEY", size=(16, 16))
 # The smoke out of which an area's figures and plates, and a risen island's plate, appear.
 EFFECT.animation(35, "RESEFFECT_SEB_CHANGE_SMOKE_CENTER", size=(80, 60), origin="centre", frames=12, hold=2)
+# The cash that the investment helicopter unloads beside itself, and the mark of an investment at its last level.
+GAME.animation(41, "RESGAME_SEB_INVEST_CASH", size=(20, 12), origin="bottom")
+COM.animation(17, "RESCOM_SEB_MAX_MARK", size=(24, 9))

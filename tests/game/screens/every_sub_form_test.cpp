@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "game/app/form_manager.h"
+#include "game/gamedata/island.h"
 #include "game/gamedata/news.h"
 #include "game/screens/sub/common/new_game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
+#include "game/state/app_data.h"
+#include "game/state/player.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -65,6 +68,16 @@ const std::vector<Opening>& OverTheIsland() {
       {TYPE_DEPARTURE_EVENT, [] { return CreateDepartureEvent("Grove Path"); }},
       {TYPE_GAME_EVENT, [] { return CreateMoneyGetEvent(0, 12345); }},
       {TYPE_VIEW_CHANGE, [] { return CreateMoveCamera(100, 100, 20); }},
+      {TYPE_VEHICLE_SELECT,
+       [] {
+         return CreateVehicleSelect("Gull Rock", {0, 1});
+       }},
+      {TYPE_ARRIVE_ISLAND, [] { return CreateArriveIsland(apdat().islandList_[0], true); }},
+      {TYPE_INVEST_ISLAND,
+       [] {
+         player().heliGoIsland_ = apdat().islandList_[0].id_;
+         return CreateInvestIsland();
+       }},
       {TYPE_BATTLE_EDIT, [] { return CreateBattleEdit(BATTLE_EDIT_MODE_ALL); }},
       {TYPE_MASTER_LIST, [] { return CreateMasterList(MASTER_LIST_MODE_LIST); }},
       {TYPE_GOLD_SHOP, [] { return CreateGoldShop(); }},

@@ -1,0 +1,92 @@
+// The choice of how to travel to the island about to be explored: one button for each means the player owns, and no
+// way out but choosing. Its result is the chosen tool's kind.
+
+#include <algorithm>
+
+#include "framework/draw/graphics.h"
+#include "framework/draw/text_layout.h"
+#include "framework/host/canvas.h"
+#include "game/gamedata/survival.h"
+#include "game/gameutil/shapes.h"
+#include "game/screens/sub/sub_form.h"
+#include "game/screens/sub/sub_forms.h"
+#include "game/state/app_data.h"
+#include "game/state/player.h"
+#include "game/view/game_view.h"
+
+namespace orvanta {
+namespace {
+
+/// The distance between the centres of `count` buttons that are `width` wide.
+int ButtonStep(int count, int width) {
+  if (count >= 3) return width;
+  return width > 84 ? width * 15 / 10 : 84;
+}
+
+class VehicleSelectForm final : public SubForm {
+ public:
+  VehicleSelectForm(String text, Vector<int> tools)
+      : SubForm(TYPE_VEHICLE_SELECT), text_(std::move(text)), vehicleCommand_(std::move(tools)) {}
+
+ private:
+  bool Process() override;
+  void Paint(Graphics& g) override;
+
+  String NameOf(int tool) const {
+    const data::Survival* survival = player().GetSurvival(tool);
+    return survival != nullptr ? survival->name_ : String();
+  }
+
+  String text_;
+  Vector<int> vehicleCommand_;  ///< The kinds of the survival tools offered, in order.
+};
+
+bool VehicleSelectForm::Process() {
+  const int n = vehicleCommand_.Size();
+  if (n == 0) return Pop(NO_RESULT);
+  Canvas& keys = canvas();
+  if (keys.CheckKeyRepeat(KEY_LEFT)) select_ = (select_ + n - 1) % n;
+  if (keys.CheckKeyRepeat(KEY_RIGHT)) select_ = (select_ + 1) % n;
+  if (keys.CheckKeyPulse(KEY_SELECT)) return Pop(vehicleCommand_[std::clamp(select_, 0, n - 1)]);
+  return true;
+}
+
+void VehicleSelectForm::Paint(Graphics& g) {
+  DrawWindow(g, {.width = 210,
+                 .height = 110,
+                 .title = "メッセージ",
+                 .sideSpace = 12,
+                 .topSpace = 9,
+                 .bottomSpace = 28,
+                 .flag = WNDFLAG_BOX});
+  Lib::SetCenterOrigin(g);
+  TextLayout::Draw(g, text_, 30, 105, 180, 32, Rgb(6, 6, 6), 6, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+  const int n = vehicleCommand_.Size();
+  int widest = 0;
+  for (const int tool : vehicleCommand_) widest = std::max(widest, g.StringWidth(NameOf(tool)));
+  const int b = widest + 2;
+  const int c = ButtonStep(n, b);
+  const int e = (n - 1) * c / 2;
+  for (int j = 0; j < n; ++j) {
+    const int centre = 115 + j * c - e + 5;
+    const Box bar{115 + j * c - b / 2 - e, 154, widest + 12, 14};
+    if (j == select_) {
+      g.SetColor(COLOR_COMMAND_BG);
+      g.FillRect(bar.x, bar.y, bar.width, bar.height);
+    }
+    g.SetColor(j == select_ ? COLOR_COMMAND_TEXT : Rgb(7, 7, 7));
+    g.DrawString(NameOf(vehicleCommand_[j]), centre, 155, Graphics::ANCHOR_CENTER);
+    if (n > 1) {
+      GameView::AddTouch(g, GameView::ID_DLGSEL, bar.x, bar.y, bar.width, bar.height, Tv(GameView::VALUE_SELECT, j));
+    }
+  }
+  if (n == 1) AddScreenTouch(g);
+}
+
+}  // namespace
+
+SubFormPtr CreateVehicleSelect(const String& text, Vector<int> tools) {
+  return std::make_shared<VehicleSelectForm>(text, std::move(tools));
+}
+
+}  // namespace orvanta
