@@ -32,7 +32,8 @@ String GrantTool(Survival& tool) {
 }
 
 void GrantModel(ChipModel& model, int count) {
-  if (!model.IsFound()) apdat().Push(CreateFindChip(model.findEvMsg_, model.id_));
+  // A model without a find message is found without a word.
+  if (!model.IsFound() && model.findEvMsg_ != -1) apdat().Push(CreateFindChip(model.findEvMsg_, model.id_));
   model.Add(Max(count, 1));
 }
 

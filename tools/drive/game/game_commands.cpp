@@ -13,6 +13,7 @@
 #include "game/battle/battle_form.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/course.h"
+#include "game/gamedata/fix_event.h"
 #include "game/island/building.h"
 #include "game/island/map.h"
 #include "game/state/app_data.h"
@@ -114,6 +115,15 @@ void AddGameCommands(Script& script) {
       return;
     }
     throw DriverError("no course has an area");
+  });
+  // A fixed event by its id, started as the island starts one whose conditions hold.
+  script.AddCommand("event ID", [](Arguments& args, std::ostream&) {
+    const int id = args.Int();
+    args.End();
+    if (!apdat().save_ || !apdat().player_) throw DriverError("no game is in progress");
+    data::FixEvent* event = apdat().eventList_.Find(id);
+    if (event == nullptr) throw DriverError("there is no event " + to_string(id));
+    if (!event->ExeEvent()) throw DriverError("the event " + to_string(id) + " did not start");
   });
   script.AddCommand("get NAME", [](Arguments& args, std::ostream& out) {
     const std::string name = args.Word();

@@ -396,7 +396,9 @@ void SearchEndForm::Settle(data::Island& island) {
         break;
       case Course::GET_EVENT_TYPE_BUILD:
         if (data::ChipModel* model = apdat().chipModel_.Find(a)) {
-          if (!model->IsFound()) apdat().Push(CreateFindChip(model->findEvMsg_, model->id_));
+          if (!model->IsFound() && model->findEvMsg_ != -1) {
+            apdat().Push(CreateFindChip(model->findEvMsg_, model->id_));
+          }
           ++model->num_;
           model->MarkFound();
         }

@@ -60,9 +60,9 @@ int FrameCount(const ResourceManager& res, int seb) { return std::max(res.seb[se
 
 /// The first building model of the type, or `NONE`.
 int FirstModelOfType(int type) {
-  const data::Table<ChipModel>& models = apdat().chipModel_;
-  for (int i = 0; i < models.Size(); ++i) {
-    if (models[i].CheckOriginalType(type)) return i;
+  // The tables have gaps, which only their own walk skips.
+  for (const ChipModel& model : apdat().chipModel_) {
+    if (model.CheckOriginalType(type)) return model.id_;
   }
   return NONE;
 }
@@ -143,10 +143,9 @@ void GameEventForm::SetUp() {
                                                                            : ChipModel::TYPE_STATION);
       }
       value3_ = 0;
-      const data::Table<VehicleModel>& vehicles = app.vehicleList_;
-      for (int i = 0; i < vehicles.Size(); ++i) {
-        if (vehicles[i].moveType_ == eventMode_ && vehicles[i].lv_ == 0) {
-          value3_ = i;
+      for (const VehicleModel& vehicle : app.vehicleList_) {
+        if (vehicle.moveType_ == eventMode_ && vehicle.lv_ == 0) {
+          value3_ = vehicle.id_;
           break;
         }
       }
@@ -229,7 +228,8 @@ void GameEventForm::Paint(Graphics& g) {
     const Player& me = player();
     me.Draw(g, 44, 104, RESBODY_SEB_JOY_JUMP_RIGHT, frame_ % FrameCount(*apdat().resBody_, RESBODY_SEB_JOY_JUMP_RIGHT));
     if (!me.enemyBox_.IsEmpty()) {
-      data::Enemy& companion = *me.enemyBox_[0];
+      // The lead companion shows as its species, as the picture book does.
+      data::Enemy& companion = me.enemyBox_[0]->GetSpecies();
       companion.Draw(g, 176, 104, 0, RESENEMY_SEB_JOY, frame_ % FrameCount(*apdat().resEnemy_, RESENEMY_SEB_JOY),
                      companion.workFlash_ > 0, true, false, false);
     }

@@ -1,0 +1,172 @@
+// The game event: what it says, when it listens, and what it hands over when it is dismissed.
+#include <gtest/gtest.h>
+
+#include "game/gamedata/character.h"
+#include "game/gamedata/chip_model.h"
+#include "game/gamedata/consumables.h"
+#include "game/gamedata/fix_event.h"
+#include "game/gamedata/vehicle_model.h"
+#include "game/island/human.h"
+#include "game/screens/sub/sub_form.h"
+#include "game/screens/sub/sub_forms.h"
+#include "game/state/app_data.h"
+#include "game/state/player.h"
+#include "generated/events.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+using data::FixEvent;
+
+/// The first event message whose text holds `part`.
+int MessageWith(const String& part) {
+  const Vector<String>& messages = apdat().eventMsgs_;
+  for (int i = 0; i < messages.Size(); ++i) {
+    if (messages[i].Contains(part)) return i;
+  }
+  ADD_FAILURE() << "no event message holds " << part.ToUtf8();
+  return 0;
+}
+
+class GameEventTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    apdat().eventList_.Find(data::EV_FIRST_TALK)->exeNum_ = 1;
+    driver.Frames(5);
+  }
+
+  void Open(const SubFormPtr& form) {
+    form_ = form;
+    driver.Post([form] { apdat().Push(form); });
+    driver.Frames(1);
+    ASSERT_TRUE(driver.IsTopForm("GameEventForm"));
+  }
+
+  /// Lets the message roll open, and presses select.
+  void Dismiss() {
+    driver.Frames(20);
+    driver.Key("select");
+    driver.Frames(2);
+  }
+
+  bool IsOpen() const { return driver.IsTopForm("GameEventForm"); }
+
+  SubFormPtr form_;
+};
+
+TEST_F(GameEventTest, EveryKindListensOnlyOnceItsMessageHasRolledOpen) {
+  const data::VehicleModel* car = nullptr;
+  for (const data::VehicleModel& model : apdat().vehicleList_) {
+    if (model.moveType_ == data::VehicleModel::MOVE_TYPE_ROAD) car = &model;
+  }
+  ASSERT_NE(car, nullptr);
+  const int message = MessageWith("<0>");
+  const std::vector<std::function<SubFormPtr()>> makers = {
+      [&] { return CreateRescueEvent(message, 1); },
+      [&] { return CreateOpenRoadEvent(message, 1, "Gull Rock"); },
+      [&] { return CreateOpenRoadEvent(message, 2, {}); },
+      [&] { return CreateOpenRoadEvent(message, 3, "Gull Rock"); },
+      [&] { return CreateFindGuest(message, 1); },
+      [&] { return CreateFindChip(message, (*apdat().chipModel_.begin()).id_); },
+      [&] { return CreateGetEvent(message, FixEvent::EVENT_TYPE_GET_CHIP, (*apdat().chipModel_.begin()).id_, 2); },
+      [&] { return CreateGetEvent(message, FixEvent::EVENT_TYPE_GET_EQUIP, 0, 1); },
+      [&] { return CreateGetEvent(message, FixEvent::EVENT_TYPE_GET_POINT, Player::POINT_WOOD, 3); },
+      [&] { return CreateMoneyGetEvent(MessageWith("<money>"), 10); },
+      [&] { return CreateVehicleLvup(message, car->id_, "Gull Rock"); },
+  };
+  for (size_t i = 0; i < makers.size(); ++i) {
+    SCOPED_TRACE(i);
+    Open(makers[i]());
+    // The form is drawn once in the frame that pushed it; sixteen drawings are not yet enough.
+    driver.Frames(14);
+    driver.Key("select");
+    EXPECT_TRUE(IsOpen());
+    driver.Frames(2);
+    driver.Key("select");
+    driver.Frames(1);
+    EXPECT_FALSE(IsOpen());
+  }
+  EXPECT_TRUE(driver.UntranslatedTexts().empty()) << *driver.UntranslatedTexts().begin();
+}
+
+TEST_F(GameEventTest, MoneyIsShownWithSeparatorsAndPaidOnlyWhenDismissed) {
+  const int64_t before = player().GetMoney();
+  Open(CreateMoneyGetEvent(MessageWith("<money>"), 1234567));
+  driver.Frames(20);
+  EXPECT_TRUE(driver.HasText("1,234,567"));
+  EXPECT_EQ(player().GetMoney(), before);
+  driver.Key("select");
+  driver.Frames(1);
+  EXPECT_EQ(player().GetMoney(), before + 1234567);
+}
+
+TEST_F(GameEventTest, ATapAnywhereDismissesIt) {
+  const int64_t before = player().GetMoney();
+  Open(CreateMoneyGetEvent(MessageWith("<money>"), 40));
+  driver.Frames(20);
+  driver.Click(400, 120);
+  driver.Frames(1);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(player().GetMoney(), before + 40);
+}
+
+TEST_F(GameEventTest, ARescuedPersonIsNamedAndMovesToTheHomeIsland) {
+  const int residents = apdat().humans_[HUMAN_RESIDENT].Size();
+  const data::Character& person = apdat().charList_[2];
+  Open(CreateRescueEvent(MessageWith("<0>"), person.id_));
+  driver.Frames(20);
+  EXPECT_TRUE(driver.HasText(person.name_.ToUtf8()));
+  EXPECT_EQ(apdat().humans_[HUMAN_RESIDENT].Size(), residents);
+  driver.Key("select");
+  driver.Frames(1);
+  ASSERT_EQ(apdat().humans_[HUMAN_RESIDENT].Size(), residents + 1);
+  EXPECT_EQ(apdat().humans_[HUMAN_RESIDENT][residents]->characterIndex_, person.id_);
+}
+
+TEST_F(GameEventTest, AFoundGuestOrBuildingIsOnlyAnnounced) {
+  const int residents = apdat().humans_[HUMAN_RESIDENT].Size();
+  const int64_t money = player().GetMoney();
+  data::ChipModel& model = *apdat().chipModel_.begin();
+  const int num = model.num_;
+  Open(CreateFindChip(MessageWith("<0>"), model.id_));
+  driver.Frames(20);
+  EXPECT_TRUE(driver.HasText(model.name_.ToUtf8()));
+  Dismiss();
+  Open(CreateFindGuest(MessageWith("<0>"), 1));
+  Dismiss();
+  EXPECT_EQ(model.num_, num);
+  EXPECT_EQ(apdat().humans_[HUMAN_RESIDENT].Size(), residents);
+  EXPECT_EQ(player().GetMoney(), money);
+}
+
+TEST_F(GameEventTest, ABuildingOrPointsAreGrantedAndNamedWithTheirCount) {
+  data::ChipModel& model = *apdat().chipModel_.begin();
+  const int num = model.num_;
+  Open(CreateGetEvent(MessageWith("<0>"), FixEvent::EVENT_TYPE_GET_CHIP, model.id_, 2));
+  Dismiss();
+  EXPECT_EQ(model.num_, num + 2);
+  EXPECT_TRUE(model.IsFound());
+
+  const int wood = player().GetResearchPoint(Player::POINT_WOOD);
+  Open(CreateGetEvent(MessageWith("<0>"), FixEvent::EVENT_TYPE_GET_POINT, Player::POINT_WOOD, 7));
+  driver.Frames(20);
+  EXPECT_TRUE(driver.HasText("Wood")) << "the point is named in English";
+  driver.Key("select");
+  driver.Frames(1);
+  EXPECT_EQ(player().GetResearchPoint(Player::POINT_WOOD), wood + 7);
+}
+
+TEST_F(GameEventTest, TheShippedRewardEventPaysThroughTheScreen) {
+  const int64_t before = player().GetMoney();
+  driver.Post([] { apdat().eventList_[47].ExeEvent(); });
+  driver.Frames(1);
+  ASSERT_TRUE(IsOpen());
+  EXPECT_EQ(player().GetMoney(), before) << "the screen pays, not the script";
+  Dismiss();
+  EXPECT_EQ(player().GetMoney(), before + 500);
+}
+
+}  // namespace
+}  // namespace orvanta
