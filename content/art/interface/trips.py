@@ -13,7 +13,9 @@ WINDOW_ITEM.animation(9, "RESWINDOW_CLEAR_RAIL", size=(52, 11), frames=["rail", 
 WINDOW_ITEM.animation(10, "RESWINDOW_RESULT_BAR", size=(206, 18), frames=["parts", "whole"])
 WINDOW_ITEM.animation(11, "RESWINDOW_END_BANNER", size=(180, 32), origin="top")
 # The coins that stand for money among the caskets won.
-COM.animation(69, "RESCOM_SEB_ROLL_MONEY", size=(16, 16))
+COIN = (Picture((16, 16)).ellipse(1, 1, 14, 14, "gold1").ellipse(2, 2, 12, 11, "gold2").ellipse(4, 3, 8, 8, "gold3")
+        .rect(7, 5, 2, 6, "gold1").dot(5, 4, "gold4").outlined("gold0"))
+COM.animation(69, "RESCOM_SEB_ROLL_MONEY", size=(16, 16), draw=COIN)
 # The smoke out of which an area's figures and plates, and a risen island's plate, appear.
 EFFECT.animation(35, "RESEFFECT_SEB_CHANGE_SMOKE_CENTER", size=(80, 60), origin="centre", frames=12, hold=2)
 # The cash that the investment helicopter unloads beside itself, and the mark of an investment at its last level.
