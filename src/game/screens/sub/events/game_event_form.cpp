@@ -228,7 +228,7 @@ void GameEventForm::Paint(Graphics& g) {
     const Player& me = player();
     me.Draw(g, 44, 104, RESBODY_SEB_JOY_JUMP_RIGHT, frame_ % FrameCount(*apdat().resBody_, RESBODY_SEB_JOY_JUMP_RIGHT));
     if (!me.enemyBox_.IsEmpty()) {
-      // The lead companion shows as its species, as the picture book does.
+      // The lead companion is drawn from its entry in the creature table.
       data::Enemy& companion = me.enemyBox_[0]->GetSpecies();
       companion.Draw(g, 176, 104, 0, RESENEMY_SEB_JOY, frame_ % FrameCount(*apdat().resEnemy_, RESENEMY_SEB_JOY),
                      companion.workFlash_ > 0, true, false, false);
