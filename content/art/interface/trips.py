@@ -21,3 +21,6 @@ EFFECT.animation(35, "RESEFFECT_SEB_CHANGE_SMOKE_CENTER", size=(80, 60), origin=
 # The cash that the investment helicopter unloads beside itself, and the mark of an investment at its last level.
 GAME.animation(41, "RESGAME_SEB_INVEST_CASH", size=(20, 12), origin="bottom")
 COM.animation(17, "RESCOM_SEB_MAX_MARK", size=(24, 9))
+# The island information: the mark of an inhabited island, and the crew that waves the helicopter off.
+WINDOW_ITEM.animation(19, "RESWINDOW_INHABITED", size=(30, 16))
+GAME.animation(40, "RESGAME_SEB_HELI_CREW", size=(12, 16), origin="bottom")

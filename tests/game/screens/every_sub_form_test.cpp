@@ -10,6 +10,7 @@
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "game/world/world_map.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -73,6 +74,18 @@ const std::vector<Opening>& OverTheIsland() {
          return CreateVehicleSelect("Gull Rock", {0, 1});
        }},
       {TYPE_ARRIVE_ISLAND, [] { return CreateArriveIsland(apdat().islandList_[0], true); }},
+      {TYPE_ISLAND_INFO,
+       [] {
+         // The first island that is not home, by its parent chip.
+         WorldMap& map = *apdat().worldMap_;
+         for (const data::Island& island : apdat().islandList_) {
+           if (island.IsHome()) continue;
+           for (WorldChip* chip : map.GetIslandGroup(island.id_)) {
+             if (map.GetParentChip(chip) == chip) return CreateIslnadInfo(*chip);
+           }
+         }
+         throw std::runtime_error("no island away from home");
+       }},
       {TYPE_INVEST_ISLAND,
        [] {
          player().heliGoIsland_ = apdat().islandList_[0].id_;

@@ -8,7 +8,6 @@ namespace orvanta {
 SubFormPtr CreateClearPoint() { Unwritten("CreateClearPoint"); }
 SubFormPtr CreateConfig() { Unwritten("CreateConfig"); }
 SubFormPtr CreateGacha() { Unwritten("CreateGacha"); }
-SubFormPtr CreateIslnadInfo(WorldChip&) { Unwritten("CreateIslnadInfo"); }
 SubFormPtr CreateItemShop() { Unwritten("CreateItemShop"); }
 SubFormPtr CreateMasterHouse(MapChip&) { Unwritten("CreateMasterHouse"); }
 SubFormPtr CreateMoneyTable() { Unwritten("CreateMoneyTable"); }

@@ -1,0 +1,543 @@
+// The information of an island chosen on the world map: its kind, development and investments, and its main action:
+// look at the home island, travel to it and explore it, look at the island being explored, or invest in it, which
+// sends off the cash-transport helicopter.
+
+#include <algorithm>
+
+#include "framework/draw/graphics.h"
+#include "framework/draw/resource_manager.h"
+#include "framework/host/canvas.h"
+#include "framework/lang/language.h"
+#include "framework/render/graph.h"
+#include "game/gamedata/area.h"
+#include "game/gamedata/course.h"
+#include "game/gamedata/enemy.h"
+#include "game/gamedata/fix_event.h"
+#include "game/gamedata/island.h"
+#include "game/gameutil/gauges.h"
+#include "game/gameutil/numbers.h"
+#include "game/gameutil/sprites.h"
+#include "game/gameutil/windows.h"
+#include "game/island/human.h"
+#include "game/island/map.h"
+#include "game/screens/main/game_form.h"
+#include "game/screens/sub/sub_form.h"
+#include "game/screens/sub/sub_forms.h"
+#include "game/state/app_data.h"
+#include "game/state/player.h"
+#include "game/view/game_view.h"
+#include "game/world/search_course.h"
+#include "game/world/world_map.h"
+#include "generated/events.h"
+#include "generated/res_com.h"
+#include "generated/res_effect.h"
+#include "generated/res_game.h"
+#include "generated/res_windowitem.h"
+
+namespace orvanta {
+namespace {
+
+enum Step : int { ISLAND_INFO_STEP_SELECT, ISLAND_INFO_STEP_INVEST_SELECT, ISLAND_INFO_STEP_GO_ISLAND };
+enum Command : int { COMMAND_INVEST, COMMAND_TRAVEL };
+constexpr int COLOSSEUM_COST = 2;
+constexpr int HEIGHT = 80;
+constexpr int BODY_PART = 1;
+
+int FrameCount(const ResourceManager& res, int seb) { return std::max(res.seb[seb]->GetMaxFrame(), 1); }
+
+void RunEvent(int id) {
+  if (data::FixEvent* ev = apdat().eventList_.Find(id)) ev->ExeEvent();
+}
+
+/// Draws the helicopter with its body `h` pixels above its shadow.
+void DrawHeli(Graphics& g, int x, int y, int h, int frame) {
+  const ResourceManager& res = *apdat().resGame_;
+  const Seb& seb = *res.seb[RESGAME_SEB_MINI_HELI_RIGHT];
+  const int f = frame % std::max(seb.GetMaxFrame(), 1);
+  for (int part = 0; part < seb.GetLayersNum(); ++part) {
+    DrawSprite(g, x, part == BODY_PART ? y - h : y, res.img, seb.GetSprite(f, part));
+  }
+}
+
+class IslandInfoForm final : public SubForm {
+ public:
+  explicit IslandInfoForm(WorldChip& chip) : SubForm(TYPE_ISLAND_INFO), wChip_(chip) {
+    BindTouchValue(GameView::VALUE_1, command_);
+    BindTouchValue(GameView::VALUE_2, row_);
+  }
+
+  String ToString() const override { return SubForm::ToString() + " step " + processStep_; }
+
+ private:
+  void SetUp() override;
+  bool Process() override;
+  void Paint(Graphics& g) override;
+  int ProcessStep() const override { return processStep_; }
+
+  bool ProSelect(data::Island& island);
+  bool Select(data::Island& island);
+  bool Travel(data::Island& island);
+  bool ProInvest(data::Island& island);
+  bool ProTakeOff();
+
+  bool IsSearchMapHere(const data::Island& island) const {
+    const MapPtr& map = player().GetSearchMap();
+    return map && map->id_ == island.mapIndex_;
+  }
+  bool CanInvest(const data::Island& island) const {
+    return !island.IsHome() && !island.IsUninhabited() && island.CheckInvest();
+  }
+  /// Whether the toggle between investing and travelling is offered.
+  bool CanToggle(const data::Island& island) const {
+    const int at = player().searchIslandIndex_;
+    const data::Island* home = player().GetHomeIsland();
+    return at == island.id_ || (home != nullptr && at == home->id_);
+  }
+  String CommandWord(const data::Island& island, bool& active) const;
+  int NextCost(const data::Island& island, int kind) const {
+    return island.IsInvestMax(kind) ? 0 : island.investEnvent_[kind][island.investEnventStep_[kind]].cost;
+  }
+
+  void DrawSelect(Graphics& g, const data::Island& island);
+  void DrawInvestChoice(Graphics& g, const data::Island& island);
+  void DrawTakeOff(Graphics& g);
+  void DrawPips(Graphics& g, const data::Island& island, int kind, int x, int y) const;
+
+  WorldChip& wChip_;
+  int processStep_ = ISLAND_INFO_STEP_SELECT;
+  int command_ = COMMAND_INVEST;
+  int row_ = 0;  ///< In the open investments.
+  int phase_ = 0;
+  int counter_ = 0;
+  int height_ = 0;
+  int drift_ = 0;  ///< Of the departing helicopter, in 1/4096 pixel.
+};
+
+void IslandInfoForm::SetUp() {
+  const data::Island* island = wChip_.GetIsland();
+  if (island == nullptr) return;
+  SetEvent(EVENT_BACK_PLAIN);
+  const Player& me = player();
+  const bool travel = !island->IsHome() && !island->IsUninhabited() && !island->CheckInvest() &&
+                      (IsSearchMapHere(*island) || me.searchIslandIndex_ != island->id_);
+  command_ = travel ? COMMAND_TRAVEL : COMMAND_INVEST;
+}
+
+bool IslandInfoForm::Process() {
+  data::Island* island = wChip_.GetIsland();
+  if (island == nullptr) return Pop();
+  switch (processStep_) {
+    case ISLAND_INFO_STEP_SELECT:
+      return ProSelect(*island);
+    case ISLAND_INFO_STEP_INVEST_SELECT:
+      return ProInvest(*island);
+    default:
+      return ProTakeOff();
+  }
+}
+
+bool IslandInfoForm::ProSelect(data::Island& island) {
+  if (dialog_) {
+    const SubFormPtr answered = TakeDialog();
+    if (!answered) return true;
+    if (answered->type_ == TYPE_DIALOG && answered->result_ == 0 && answered->mode_ == 1) {
+      Player& me = player();
+      me.GoSearchMap(island.id_);
+      if (island.IsColosseum()) {
+        me.AddResearchPoint(Player::RESEARCH_ADD_OTHER, Player::POINT_GOLD, -COLOSSEUM_COST, GET_COIN_TYPE::IN_GAME);
+      }
+      Pop();
+      apdat().Push(CreateDepartureEvent(island.GetName()));
+      return true;
+    }
+  }
+  if (CanInvest(island)) {
+    if (!CanToggle(island)) {
+      command_ = COMMAND_INVEST;
+    } else if (canvas().CheckKeyRepeat(KEY_LEFT) || canvas().CheckKeyRepeat(KEY_RIGHT)) {
+      command_ = 1 - command_;
+    }
+  }
+  if (!canvas().CheckKeyPulse(KEY_SELECT)) return IsPushSoftLabel(SOFT_MODORU) ? Pop() : true;
+  return Select(island);
+}
+
+bool IslandInfoForm::Select(data::Island& island) {
+  Player& me = player();
+  GameForm* game = apdat().frmGame_.get();
+  if (island.IsHome()) {
+    me.currentMapIndex_ = Player::MAP_HOME;
+    if (game) {
+      game->mode_ = GameForm::MODE_MAIN;
+      game->SetPlayerCursor(false);
+      game->ChangeState(GameForm::STATE_MAIN);
+    }
+    return Pop();
+  }
+  if (!island.IsUninhabited() && command_ == COMMAND_INVEST && island.CheckInvest()) {
+    if (me.heliState_ == Player::HELI_STATE_RETURN_HOME) {
+      const data::Island* home = me.GetHomeIsland();
+      return Push(Language::LT("<0>へ戻っています", home ? home->GetName() : String()));
+    }
+    if (me.heliState_ == Player::HELI_STATE_GO_ISLAND) {
+      const data::Island* target = apdat().islandList_.Find(me.heliGoIsland_);
+      return Push(Language::LT("<0>へ向かっています", target ? target->GetName() : String()));
+    }
+    row_ = 0;
+    RunEvent(data::EV_FIRST_SELECT_INVEST);
+    processStep_ = ISLAND_INFO_STEP_INVEST_SELECT;
+    return true;
+  }
+  return Travel(island);
+}
+
+bool IslandInfoForm::Travel(data::Island& island) {
+  Player& me = player();
+  GameForm* game = apdat().frmGame_.get();
+  const data::Island* home = me.GetHomeIsland();
+  const SearchCourse* run = me.searchCourse_.get();
+  if (me.state_ != Player::STATE_NORMAL && run != nullptr && run->GetArea().GetIsLand().IsHome()) {
+    return Push(
+        Language::LT("<0>の\n<1>を探検中です", (home ? home->GetName() : String()) + "\t" + run->GetCourse().name_));
+  }
+  const MapPtr& searchMap = me.GetSearchMap();
+  if (IsSearchMapHere(island)) {
+    me.currentMapIndex_ = Player::MAP_SEARCH;
+    if (me.human_) {
+      const Point at{static_cast<int>(me.human_->x_), static_cast<int>(me.human_->y_)};
+      me.SetCursor(Player::MAP_SEARCH, at.x, at.y);
+      if (game) game->SetCursor(at.x, at.y, true);
+    }
+    if (game) {
+      game->mode_ = GameForm::MODE_MAIN;
+      game->ChangeState(GameForm::STATE_MAIN);
+    }
+    return Pop();
+  }
+  if (me.searchIslandIndex_ == island.id_) return true;
+  if (searchMap) {
+    RunEvent(data::EV_OTHER_ISLAND_TO_OTHER_ISLAND);
+    return true;
+  }
+  if (me.state_ != Player::STATE_NORMAL && (home == nullptr || me.searchIslandIndex_ != home->id_)) {
+    const data::Island* target = apdat().islandList_.Find(me.searchIslandIndex_);
+    return Push(Language::LT("<0>に向かっています", target ? target->GetName() : String()));
+  }
+  const Vector<EnemyPtr> force = me.GetForce();
+  const bool ableToFight = std::any_of(force.begin(), force.end(), [](const EnemyPtr& member) {
+    return member->GetForceID() < 3 && member->battleHP_ > 0;
+  });
+  if (!ableToFight) {
+    RunEvent(data::EV_AREA_SELECT_MAIN_ALL_DEAD);
+    return true;
+  }
+  String question;
+  if (island.IsColosseum()) {
+    if (me.GetResearchPoint(Player::POINT_GOLD) < COLOSSEUM_COST) {
+      return PushDialog(CreatePointCheckDialog(Player::POINT_GOLD));
+    }
+    question = Language::LT("<0>を<1>個消費して\n<2>に出発しますか",
+                            Player::GetPointName(Player::POINT_GOLD) + "\t" + COLOSSEUM_COST + "\t" + island.GetName());
+  } else {
+    question = Language::LT("<0>に\n出発しますか", island.GetName());
+  }
+  Push(question, "はい\tいいえ");
+  dialog_->mode_ = 1;
+  return true;
+}
+
+bool IslandInfoForm::ProInvest(data::Island& island) {
+  const Vector<int> open = island.GetOpenInvest();
+  if (dialog_) {
+    const SubFormPtr answered = TakeDialog();
+    if (!answered) return true;
+    if (answered->result_ == 0 && answered->mode_ == 1 && row_ < open.Size()) {
+      phase_ = counter_ = height_ = frame_ = 0;
+      player().AddMoney(Player::MONEY_TYPE_OTHER, -NextCost(island, open[row_]));
+      processStep_ = ISLAND_INFO_STEP_GO_ISLAND;
+      return true;
+    }
+  }
+  if (open.IsEmpty()) {
+    processStep_ = ISLAND_INFO_STEP_SELECT;
+    return true;
+  }
+  const int n = open.Size();
+  if (canvas().CheckKeyRepeat(KEY_UP)) row_ = (row_ + n - 1) % n;
+  if (canvas().CheckKeyRepeat(KEY_DOWN)) row_ = (row_ + 1) % n;
+  if (canvas().CheckKeyPulse(KEY_SELECT) && row_ >= 0 && row_ < n) {
+    const int kind = open[row_];
+    if (island.IsInvestMax(kind)) return true;
+    if (player().GetMoney() < NextCost(island, kind)) return Push("お金がたりません");
+    Push(Language::LT("<0>に\n投資しますか", island.GetName()), "はい\tいいえ");
+    dialog_->mode_ = 1;
+    return true;
+  }
+  if (IsPushSoftLabel(SOFT_MODORU)) processStep_ = ISLAND_INFO_STEP_SELECT;
+  return true;
+}
+
+bool IslandInfoForm::ProTakeOff() {
+  SetSoftLabel(SOFT_NONE, SOFT_NONE);
+  const bool held = canvas().CheckKeyState(KEY_SELECT);
+  const int rotor = FrameCount(*apdat().resGame_, RESGAME_SEB_MINI_HELI_LEFT);
+  switch (phase_) {
+    case 0:
+      if (++counter_ > 20 || held) {
+        phase_ = 1;
+        counter_ = 0;
+      }
+      return true;
+    case 1:
+      // The rotor speeds up until it turns every update.
+      if (++counter_ <= 50 && !held) {
+        if (counter_ % std::max(6 - counter_ / 10, 1) == 0) frame_ = (frame_ + 1) % rotor;
+        return true;
+      }
+      phase_ = 2;
+      counter_ = 0;
+      return true;
+    case 2:
+      frame_ = (frame_ + 1) % rotor;
+      if (++counter_ <= 30 && !held) {
+        height_ = Graph::Easing(0, HEIGHT, 30, counter_, 80);
+        return true;
+      }
+      height_ = HEIGHT;
+      phase_ = 3;
+      return true;
+    default: {
+      frame_ = (frame_ + 1) % rotor;
+      drift_ += 2048;
+      if (!canvas().CheckKeyPulse(KEY_SELECT)) return true;
+      const data::Island* island = wChip_.GetIsland();
+      const Vector<int> open = island != nullptr ? island->GetOpenInvest() : Vector<int>();
+      if (row_ >= 0 && row_ < open.Size()) player().GoInvestHeli(wChip_, open[row_]);
+      return Pop();
+    }
+  }
+}
+
+// ---- Drawing.
+
+String IslandInfoForm::CommandWord(const data::Island& island, bool& active) const {
+  const Player& me = player();
+  active = true;
+  if (IsSearchMapHere(island)) return "様子を見る";
+  const data::Island* home = me.GetHomeIsland();
+  if (me.searchIslandIndex_ == island.id_ ||
+      (me.state_ != Player::STATE_NORMAL && home != nullptr && me.searchIslandIndex_ != home->id_)) {
+    active = false;
+    return "移動中";
+  }
+  return "探検する";
+}
+
+void IslandInfoForm::Paint(Graphics& g) {
+  const data::Island* island = wChip_.GetIsland();
+  if (island == nullptr) return;
+  orvanta::DrawWindow(g, 223, 174, WINDOW_OFFSET_Y, "島の情報", true);
+  const ResourceManager& game = *apdat().resGame_;
+  if (island->IsPirateShip()) {
+    game.DrawSeb(g, 19, 39, RESGAME_SEB_ISLAND_PIRATE);
+  } else if (island->IsColosseum()) {
+    game.DrawSeb(g, 19, 39, RESGAME_SEB_ISLAND_COLOSSEUM);
+  } else if (island->IsHome()) {
+    game.DrawSeb(g, 8, 23, RESGAME_SEB_MAPCHANGE);
+  } else if (!island->IsUninhabited()) {
+    apdat().resWindowItem_->DrawSeb(g, 8, 24, RESWINDOW_INHABITED);
+  } else {
+    game.DrawSeb(g, 19, 39, RESGAME_SEB_BOTTOM_ISLAND);
+  }
+  g.SetColor(COLOR_FONT_BLACK);
+  g.DrawString(island->GetName(), 38, 25);
+  g.SetColor(COLOR_FONT_BLUE);
+  g.DrawString("開拓", Language::Japanese() ? 138 : 115, 26);
+  island->DrawClearAreaRatio(g, 164, 26);
+  orvanta::DrawBox(g, 9, 41, 204, 109);
+  if (processStep_ == ISLAND_INFO_STEP_GO_ISLAND) return DrawTakeOff(g);
+  DrawSelect(g, *island);
+  if (processStep_ == ISLAND_INFO_STEP_INVEST_SELECT) DrawInvestChoice(g, *island);
+}
+
+void IslandInfoForm::DrawPips(Graphics& g, const data::Island& island, int kind, int x, int y) const {
+  const int levels = island.investEnvent_[kind].Size();
+  for (int i = 0; i < levels; ++i) {
+    apdat().resWindowItem_->DrawSeb(g, x + 11 * i, y, RESWINDOW_PARAM_LV, i < island.investEnventStep_[kind] ? 1 : 0);
+  }
+}
+
+void IslandInfoForm::DrawSelect(Graphics& g, const data::Island& island) {
+  g.SetColor(181, 126, 34);
+  g.DrawRect(14, 44, 76, 53);
+  g.SetColor(242, 227, 205);
+  g.DrawRect(15, 45, 74, 51);
+  {
+    const auto clip = g.ScopedImageClip(16, 46, 73, 50);
+    for (int i = 0; i < 4; ++i) {
+      g.SetColor(Graph::Easing(172, 132, 3, i, 0), Graph::Easing(207, 161, 3, i, 0), Graph::Easing(207, 177, 3, i, 0));
+      g.FillRect(16, 46 + 13 * i, 73, 13);
+    }
+    if (apdat().worldMap_) {
+      const bool ship = island.IsPirateShip();
+      apdat().worldMap_->DrawIslandGroup(g, wChip_, ship ? 43 : 47, ship ? 70 : 66);
+    }
+  }
+  const bool investable = !island.IsHome() && !island.IsUninhabited();
+  const int lift = investable ? 16 : 0;
+  const int label = Graphics::GetColorOfRGB(134, 92, 72);
+  g.SetColor(label);
+  g.DrawString("達成", 99, 66 - lift);
+  const int ratio = island.achieveMax_ < 1 ? 0 : island.achieveNow_ * 100 / island.achieveMax_;
+  DrawMater(g, RESCOM_SEB_DEVELOP_GAUGE, 130, 67 - lift, std::min(ratio, 100));
+  DrawNumImage(g, RESCOM_SEB_NUM2, ratio, 195, 67 - lift, 0, Graphics::ANCHOR_RIGHT);
+  apdat().resCom_->DrawSeb(g, 196, 67 - lift, RESCOM_SEB_NUM2, 11);
+  if (investable) {
+    g.SetColor(label);
+    g.DrawString("投資", 99, 67);
+    DrawNumImage(g, RESCOM_SEB_NUM_BLUE, island.GetTotalInvestMoney(), 182, 83, 0, Graphics::ANCHOR_RIGHT);
+    apdat().resCom_->DrawSeb(g, 184, 83, RESCOM_SEB_NUM_BLUE, 12);
+  }
+  g.SetColor(label);
+  const auto line = [&](const char* text, int y) { g.DrawString(text, 111, y, Graphics::ANCHOR_CENTER); };
+  if (island.IsPirateShip()) {
+    line("謎の帆船が出没しています", 117);
+  } else if (island.IsColosseum()) {
+    line("謎の島が出現しました", 117);
+  } else if (island.IsHome()) {
+    line("あなたの島", 117);
+  } else if (island.IsUninhabited()) {
+    line("人が住んでいない", 109);
+    line("無人の島", 127);
+  } else if (!island.CheckInvest()) {
+    line("未開の島", 109);
+    line("誰か住んでいるかも…", 127);
+  } else {
+    for (const int kind : island.GetOpenInvest()) {
+      const int x = 20 + 95 * (kind % 2);
+      const int y = 108 + 19 * (kind / 2);
+      g.SetColor(label);
+      g.DrawString(data::Island::investNames_[kind], x, y);
+      DrawPips(g, island, kind, x + 29, y + 1);
+      if (island.IsInvestMax(kind)) apdat().resCom_->DrawSeb(g, x + 45, y + 8, RESCOM_SEB_MAX_MARK);
+    }
+  }
+  bool active = true;
+  const String word = island.IsHome() ? String("様子を見る") : CommandWord(island, active);
+  const bool select = processStep_ == ISLAND_INFO_STEP_SELECT;
+  if (CanInvest(island)) {
+    DrawCommand(g, "投資する", 46, 155,
+                {.active = command_ == COMMAND_INVEST,
+                 .cursor = command_ == COMMAND_INVEST && select,
+                 .margin = 4,
+                 .touch = select ? Drug(GameView::VALUE_1 + COMMAND_INVEST) : TouchCommand{}});
+    if (!CanToggle(island)) {
+      g.SetColor(128, 128, 128);
+      g.DrawString(word, 132, 155);
+    } else {
+      DrawCommand(g, word, 132, 155,
+                  {.active = command_ == COMMAND_TRAVEL && active,
+                   .cursor = command_ == COMMAND_TRAVEL && active && select,
+                   .margin = 4,
+                   .touch = select ? Drug(GameView::VALUE_1 + COMMAND_TRAVEL) : TouchCommand{}});
+    }
+    return;
+  }
+  if (island.IsColosseum() && word == String("探検する")) {
+    const int width = g.StringWidth(word) + 40;
+    const int x = 111 - width / 2;
+    g.SetColor(COLOR_COMMAND_BG);
+    g.FillRect(x - 4, 154, width + 8, 15);
+    AddTouch(g, {x - 4, 154, width + 8, 15}, Click());
+    g.SetColor(COLOR_COMMAND_TEXT);
+    g.DrawString(word, x, 155);
+    const ResourceManager& com = *apdat().resCom_;
+    com.DrawSeb(g, x + g.StringWidth(word) + 4, 154, RESCOM_SEB_RESEARCH_POINT_ICON,
+                RESCOM_FRAME_RESEARCH_POINT_ICON_MEDAL);
+    const bool short_ = player().GetResearchPoint(Player::POINT_GOLD) < COLOSSEUM_COST;
+    DrawNumImage(g, short_ ? RESCOM_SEB_NUM_RED : RESCOM_SEB_NUM_BLUE, COLOSSEUM_COST, x + width - 8, 157);
+    com.DrawSeb(g, x + width + 8, 161, RESCOM_SEB_FINGER_L);
+    return;
+  }
+  DrawCommand(g, word, 111, 155,
+              {.anchor = Graphics::ANCHOR_CENTER,
+               .active = active,
+               .cursor = active && select,
+               .margin = 4,
+               .touch = active && select ? Click() : TouchCommand{}});
+}
+
+void IslandInfoForm::DrawInvestChoice(Graphics& g, const data::Island& island) {
+  const Vector<int> open = island.GetOpenInvest();
+  const int n = open.Size();
+  if (CheckQuality()) {
+    const auto blend = g.ScopedRenderMode(Graphics::OP_ADD, 128, 127);
+    g.SetColor(0, 0, 0);
+    g.FillRect(0, 0, 223, 174);
+  }
+  const int height = 15 * n + 53;
+  const auto origin =
+      g.ScopedOrigin((SCREEN_WIDTH - 146) / 2, WINDOW_OFFSET_Y + (SCREEN_HEIGHT - 15 * n - 53) / 2, false);
+  DrawMiniWindow(g, 0, 0, 146, height);
+  g.SetColor(COLOR_FONT_BLUE);
+  g.DrawString("現在", 31, 7);
+  if (row_ >= 0 && row_ < n) DrawPips(g, island, open[row_], 61, 8);
+  orvanta::DrawBox(g, 11, 23, 127, 15 * n + 7);
+  const ResourceManager& com = *apdat().resCom_;
+  for (int i = 0; i < n; ++i) {
+    const int d = 40 + 15 * i;
+    const int kind = open[i];
+    if (i == row_) {
+      g.SetColor(COLOR_COMMAND_BG);
+      g.FillRect(16, d - 14, 117, 15);
+      com.DrawSeb(g, 139, d - 6, RESCOM_SEB_FINGER_L);
+    }
+    GameView::AddTouch(g, GameView::ID_DLGSEL, 16, d - 14, 117, 15, Tv(GameView::VALUE_2, i));
+    g.SetColor(COLOR_FONT_BLACK);
+    g.DrawString(data::Island::investNames_[kind], 18, d - 12);
+    com.DrawSeb(g, 54, d, RESCOM_SEB_UP_DOWN);
+    if (island.IsInvestMax(kind)) {
+      com.DrawSeb(g, 104, d - 11, RESCOM_SEB_MAX_MARK);
+    } else {
+      const bool short_ = player().GetMoney() < NextCost(island, kind);
+      const int set = short_ ? RESCOM_SEB_NUM_RED : RESCOM_SEB_NUM_BLUE;
+      DrawNumImage(g, set, NextCost(island, kind), 120, d - 10, 0, Graphics::ANCHOR_RIGHT);
+      com.DrawSeb(g, 122, d - 10, set, 17);
+    }
+  }
+  if (row_ >= 0 && row_ < n) {
+    g.SetColor(COLOR_FONT_BLUE);
+    g.DrawString(data::Island::investExplain_[open[row_]], 73, 15 * n + 35, Graphics::ANCHOR_CENTER);
+  }
+}
+
+void IslandInfoForm::DrawTakeOff(Graphics& g) {
+  resEvent_->DrawSeb(g, 21, 45, 0);
+  {
+    const auto clip = g.ScopedImageClip(21, 45, 180, 80);
+    const ResourceManager& game = *apdat().resGame_;
+    if (phase_ == 0) {
+      game.DrawSeb(g, 84, 50, RESGAME_SEB_HELI_BANNER);
+      DrawHeli(g, 111, 110, 0, 0);
+      game.DrawSeb(g, 130, 114, RESGAME_SEB_HELI_CREW);
+      DrawBalloon(g, BALLOON_SYUPPATU, 130, 92 + counter_ / 4 % 2);
+    } else {
+      DrawHeli(g, 111 + drift_ / 4096, 110, height_, frame_);
+      game.DrawSeb(g, 84, 50, RESGAME_SEB_HELI_BANNER);
+    }
+  }
+  g.SetColor(COLOR_FONT_BLUE);
+  g.DrawString("現金輸送団が出発しました。", 111, 131, Graphics::ANCHOR_CENTER);
+  DrawCommand(g, "了解", 111, 155,
+              {.anchor = Graphics::ANCHOR_CENTER,
+               .active = phase_ == 3,
+               .cursor = phase_ == 3,
+               .margin = 4,
+               .touch = phase_ == 3 ? Click() : TouchCommand{}});
+}
+
+}  // namespace
+
+SubFormPtr CreateIslnadInfo(WorldChip& island) { return std::make_shared<IslandInfoForm>(island); }
+
+}  // namespace orvanta
