@@ -88,7 +88,21 @@ ARROW = grid("""
 COM.animation(4, "RESCOM_SEB_FOCUS_MARK", size=(9, 10), origin="bottom", frames=2, hold=6,
               draw=lambda bob: Picture((9, 10)).paste(ARROW, 0, bob))
 # Crossed arrows above the cursor while moving a building, drawn from 18, -20 of the box.
-COM.animation(76, "RESCOM_SEB_REPLACE_MARK", size=(24, 20))
+@COM.animation(76, "RESCOM_SEB_REPLACE_MARK", size=(24, 20))
+def replace_mark():
+    arrow = grid("""
+        ....0....
+        ...030...
+        ..03430..
+        .0344430.
+        000343000
+        ..03330..
+        ..03230..
+        ..03230..
+        ..02220..
+        ..00000..
+    """, ramp="gold")
+    return Picture((24, 20)).paste(arrow, 3, 0).paste(arrow.flipped(vertical=True), 12, 9)
 
 # ---- Cells that the chip models do not draw.
 
@@ -157,8 +171,13 @@ def thicket():
     return picture.fill("pine0", floor).anchored(0, rise)
 # Its two near faces, by height level. Level 0 is never drawn.
 CLIFF = (WIDTH, DEPTH + HEIGHTS[-1])
-GAME.animation(15, "RESGAME_SEB_HIDE_HEIGHT", size=CLIFF, frames=len(HEIGHTS),
-               draw=lambda level: faces("pine1", "pine0", max(HEIGHTS[level], 1), CLIFF))
+@GAME.animation(15, "RESGAME_SEB_HIDE_HEIGHT", size=CLIFF, frames=len(HEIGHTS))
+def hidden_faces(level):
+    """Undergrowth down the faces: the lit face in leaves, the other in shade."""
+    picture = faces("pine2", "pine1", max(HEIGHTS[level], 1), CLIFF)
+    x, y = picture.coordinates()
+    leaves = picture.mask & ((np.sin(x * 1.7) + np.sin(y * 1.3 + x * .5)) > 1.1)
+    return picture.shade(-1, leaves).fill("pine0", picture.mask & ~np.roll(picture.mask, -1, 0))
 
 # The cut face of the sea along the map's two near edges: the lower left of a cell in the last row, the lower right of
 # one in the last column. Drawn from 0, 14 of the unraised box.
@@ -189,7 +208,11 @@ def rebuild_mark(way):
     arrow = arrow if way == "up" else arrow.flipped(vertical=True)
     return Picture((15, 16)).paste(arrow, 1, 2)
 # A sign over a dojo that has no master, drawn from 6, -12 of the box.
-GAME.animation(57, "RESGAME_SEB_NO_MASTER", size=(48, 13))
+@GAME.animation(57, "RESGAME_SEB_NO_MASTER", size=(48, 13))
+def no_master():
+    sign = Picture((48, 13)).rect(0, 0, 48, 13, "red0", 3).rect(1, 1, 46, 11, "red2", 2).rect(2, 1, 44, 1, "red3")
+    words = lettering("NO MASTER", "white", outline="red0")
+    return sign.paste(words, 24 - words.width // 2, 6 - words.height // 2)
 
 
 # ---- The sky, laid over the whole view at up to 38 percent, repeated sideways and stretched downwards.

@@ -36,3 +36,13 @@ def client(name):
 
 for _name in CLIENT_LOOKS:
     CLIENTS.cell(_name, draw=lambda name=_name: client(name))
+
+
+# In the manual's last picture, rowing to the right. The game draws it by itself, so it names no one's sheets.
+@BODY.animation(51, "BOAT", size=(48, 28), origin=(24, 24))
+def boat():
+    hull_ = blend([ball((0, 0, 3), (16, 6, 4)), ball((12, 0, 4), (6, 4, 4))], 2, "red", stripes("z", 9, 2, 2))
+    hull_ = hull_.cut(ball((0, 0, 7), (14, 4.6, 4))).above(0)
+    rower = head_model(CLIENT_LOOKS["rower"]) + body_model(CLIENT_LOOKS["rower"], "sit")
+    oars = limb((-2, -9, 2), (2, 8, 8), .5, "wood") + ball((-2, -9.5, 1.6), (1.2, 2.4, .5), "wood+1")
+    return render(Model(hull_, rower.move(z=2).turn(90), oars).scale(.85).turn(-70).move(z=1))

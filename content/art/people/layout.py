@@ -116,6 +116,3 @@ pose(26, "SLEEP", hold([figure(None, "asleep", y=-1, behind=props.BEDROLL[0].at(
 
 pose(40, "CAUGHT", hold([figure("cheer" if i else "down", before=props.CAGE[i]) for i in range(2)], 6))
 pose(48, "ACCIDENT_BODY", [figure("sit", "asleep", behind=props.DRIFTWOOD[0])] * 4)
-
-# In the manual's last picture, rowing to the right. The game draws it by itself, so it names no one's sheets.
-BODY.animation(51, "BOAT", size=(48, 28), origin=(24, 24))
