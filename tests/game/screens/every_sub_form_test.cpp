@@ -5,6 +5,7 @@
 #include "game/app/form_manager.h"
 #include "game/gamedata/island.h"
 #include "game/gamedata/news.h"
+#include "game/island/map.h"
 #include "game/screens/sub/common/new_game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
@@ -100,6 +101,7 @@ const std::vector<Opening>& OverTheIsland() {
       {TYPE_PICTURE_BOOK, [] { return CreatePictureBook(); }},
       {TYPE_SKILL_LIST, [] { return CreateSkillList(); }},
       {TYPE_OPERATIONS, [] { return CreateOperations(); }},
+      {TYPE_MASTER_HOUSE, [] { return CreateMasterHouse(player().GetHomeMap()->At(0, 0)); }},
   };
   return openings;
 }

@@ -9,7 +9,6 @@ SubFormPtr CreateClearPoint() { Unwritten("CreateClearPoint"); }
 SubFormPtr CreateConfig() { Unwritten("CreateConfig"); }
 SubFormPtr CreateGacha() { Unwritten("CreateGacha"); }
 SubFormPtr CreateItemShop() { Unwritten("CreateItemShop"); }
-SubFormPtr CreateMasterHouse(MapChip&) { Unwritten("CreateMasterHouse"); }
 SubFormPtr CreateMoneyTable() { Unwritten("CreateMoneyTable"); }
 SubFormPtr CreateMyIslandInfo() { Unwritten("CreateMyIslandInfo"); }
 SubFormPtr CreatePlayBonus() { Unwritten("CreatePlayBonus"); }
