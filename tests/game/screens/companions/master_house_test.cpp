@@ -38,7 +38,7 @@ TEST_F(MasterHouseTest, TheChosenMasterMovesInAndLeavesItsOldHouse) {
   for (MapChip& chip : home.mapchips_) {
     if (!house && chip.GetModel().CheckOriginalType(data::ChipModel::TYPE_DOJO)) house = &chip;
   }
-  if (!house) GTEST_SKIP() << "the late game has no master house";
+  ASSERT_NE(house, nullptr) << "the late game has a master house";
   ASSERT_GE(player().GetMasterSize(), 2);
   for (Master& master : player().GetMaster()) master.homeX = master.homeY = -1;
   Master& first = player().GetMaster()[0];
