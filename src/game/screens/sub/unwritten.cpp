@@ -7,11 +7,9 @@ namespace orvanta {
 
 SubFormPtr CreateClearPoint() { Unwritten("CreateClearPoint"); }
 SubFormPtr CreateConfig() { Unwritten("CreateConfig"); }
-SubFormPtr CreateGacha() { Unwritten("CreateGacha"); }
 SubFormPtr CreateItemShop() { Unwritten("CreateItemShop"); }
 SubFormPtr CreateMoneyTable() { Unwritten("CreateMoneyTable"); }
 SubFormPtr CreateMyIslandInfo() { Unwritten("CreateMyIslandInfo"); }
-SubFormPtr CreatePlayBonus() { Unwritten("CreatePlayBonus"); }
 SubFormPtr CreateRebuildPictureBook() { Unwritten("CreateRebuildPictureBook"); }
 SubFormPtr CreateTrophy() { Unwritten("CreateTrophy"); }
 
