@@ -260,8 +260,10 @@ bool GachaForm::ProResult() {
       if (skip) {
         frame_ = MOVE_FRAMES;
       } else if (frame_ > MOVE_FRAMES) {
+        // The prize stays where the move left it, in the centre.
         frame_ = 0;
         reveal_ = REVEAL_SHOW;
+        return true;
       }
       GachaBox& box = boxes_[chosen_];
       box.prize.x = Graph::Easing(box.home.x, CENTRE_X, 30, frame_, 80);
@@ -313,6 +315,9 @@ void GachaForm::Paint(Graphics& g) {
   if (const data::Client* clerk = apdat().clientList_.Find(4)) clerk->Draw(g, 191, 123);
   if (processStep_ == GACHA_STEP_COURSE_SELECT) DrawBalloon(g, BALLOON_IRASSYAI, 190, 106);
   if (processStep_ == GACHA_STEP_CURTAIN_OPEN) DrawBalloon(g, BALLOON_START, 190, 106);
+  // The English of the course offer is long; it and the course labels below it are set smaller.
+  std::optional<Graphics::Scope> small;
+  if (processStep_ == GACHA_STEP_COURSE_SELECT && Language::English()) small.emplace(g.ScopedFont(9));
   DrawMessage(g);
   if (processStep_ == GACHA_STEP_COURSE_SELECT) DrawCourses(g);
   if (processStep_ == GACHA_STEP_RESULT && reveal_ != REVEAL_MOVE) AddScreenTouch(g);
