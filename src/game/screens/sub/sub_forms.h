@@ -87,6 +87,9 @@ SubFormPtr CreateGoldShop();
 SubFormPtr CreateGacha();
 /// Says that food, wood or medals fall short.
 SubFormPtr CreatePointCheckDialog(int type);
+/// Who hands out the medals of a gold-get report: the play-time bonus runs its first-time event when it closes.
+enum GoldGetMode : int { GOLD_GET_MODE_PLAY_BONUS, GOLD_GET_MODE_INSTALL_BONUS };
+/// Reports `value` medals; with `add` it credits them when the player closes it, else the caller has done so.
 SubFormPtr CreateGoldGetDialog(int value, int mode, bool add);
 SubFormPtr CreatePlayBonus();
 
