@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "framework/core/property.h"
+#include "game/app/form_manager.h"
+#include "game/screens/sub/sub_form.h"
+#include "game/screens/sub/sub_forms.h"
+#include "game/state/save_slots.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+int& StoredBonus() { return apdat().sysSave_->ints[SYSSAVEI_PLAY_BONUS_GOLD]; }
+
+class PlayBonusTest : public GameTest {
+ protected:
+  PlayBonusTest() : GameTest(DriverOptions{.pixels = std::getenv("ORVANTA_SHOTS") != nullptr}) {}
+
+  void Shot(const char* name) const {
+    if (const char* dir = std::getenv("ORVANTA_SHOTS")) driver.Shot(std::string(dir) + "/" + name + ".png");
+  }
+
+  void Offer(int medals) {
+    StoredBonus() = medals;
+    FormManager::GetInstance().Push(CreatePlayBonus());
+    driver.UntilText("Take them");
+    driver.Frames(40);
+  }
+};
+
+TEST_F(PlayBonusTest, TheBonusIsClearedAndSavedBeforeTheReportCreditsItOnce) {
+  const int medals = player().GetGoldPoint();
+  Offer(10);
+  driver.ExpectText("(the most)");
+  Shot("play_bonus");
+  driver.Key("select");
+  driver.UntilText("Report");
+  EXPECT_EQ(StoredBonus(), 0);
+  apdat().LoadSystem();
+  EXPECT_EQ(StoredBonus(), 0) << "the cleared bonus is on disk";
+  EXPECT_EQ(player().GetGoldPoint(), medals) << "the report credits the medals only when it closes";
+  driver.Frames(40);
+  Shot("gold_get");
+  driver.Click(240, 300);  // A tap anywhere closes the report.
+  driver.Frames(5);
+  EXPECT_EQ(player().GetGoldPoint(), medals + 10);
+  EXPECT_FALSE(driver.HasText("Report"));
+}
+
+TEST_F(PlayBonusTest, NextTimeLeavesTheBonusForALaterRun) {
+  const int medals = player().GetGoldPoint();
+  Offer(3);
+  EXPECT_FALSE(driver.HasText("(the most)"));
+  driver.Key("right");
+  driver.Key("select");
+  driver.Frames(5);
+  EXPECT_FALSE(driver.HasText("Take them"));
+  EXPECT_EQ(StoredBonus(), 3);
+  EXPECT_EQ(player().GetGoldPoint(), medals);
+}
+
+TEST_F(PlayBonusTest, AReportOfMedalsAlreadyCreditedChangesNothing) {
+  const int medals = player().GetGoldPoint();
+  FormManager::GetInstance().Push(CreateGoldGetDialog(7, GOLD_GET_MODE_INSTALL_BONUS, false));
+  driver.UntilText("Medals GET");
+  driver.Frames(40);
+  driver.Key("soft2");
+  driver.Frames(5);
+  EXPECT_FALSE(driver.HasText("Report"));
+  EXPECT_EQ(player().GetGoldPoint(), medals);
+}
+
+}  // namespace
+}  // namespace orvanta
