@@ -95,6 +95,7 @@ const std::vector<Opening>& OverTheIsland() {
       {TYPE_BATTLE_EDIT, [] { return CreateBattleEdit(BATTLE_EDIT_MODE_ALL); }},
       {TYPE_MASTER_LIST, [] { return CreateMasterList(MASTER_LIST_MODE_LIST); }},
       {TYPE_GOLD_SHOP, [] { return CreateGoldShop(); }},
+      {TYPE_TROPHY, [] { return CreateTrophy(); }},
       {TYPE_ENEMY_LIST, [] { return CreateEnemyList(); }},
       {TYPE_ENEMY_STATE, [] { return CreateEnemyState({0}, 0, false); }},
       {TYPE_ENEMY_GOOD_BAY, [] { return CreateEnemyGoodBay(ENEMY_GOOD_BAY_MODE_DEL); }},
