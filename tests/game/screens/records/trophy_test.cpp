@@ -48,7 +48,7 @@ TEST_F(TrophyTest, TheTitleCountsWonTrophiesOnly) {
 
   driver.ExpectText("Trophies");
   EXPECT_FALSE(driver.HasText(" won"));
-  EXPECT_FALSE(driver.HasText("Won")) << "no date label before a win";
+  EXPECT_FALSE(driver.HasText("Achieved")) << "no date label before a win";
   driver.Key("soft2");
   driver.Frames(2);
   EXPECT_FALSE(none->CheckUsable());
@@ -64,7 +64,7 @@ TEST_F(TrophyTest, ScrollingWrapsAndShownTrophiesLoseTheirMarkOnClosing) {
   ASSERT_GE(n, 2);
   Know(n, 1);
   const SubFormPtr list = Open();
-  driver.ExpectText("Won");
+  driver.ExpectText("Achieved");
   driver.Key("up");
   driver.Frames(2);
   EXPECT_EQ(list->select_, n - 1) << "up from the first wraps to the last";
