@@ -15,6 +15,7 @@
 #include "game/gameutil/windows.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
+#include "game/screens/sub/trips/heli.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "generated/res_com.h"
@@ -32,19 +33,8 @@ constexpr int DESCENT = 50;
 constexpr int HEIGHT = 80;
 constexpr int HELI_X = 84;
 constexpr int HELI_Y = 102;
-constexpr int BODY_PART = 1;
 
 int FrameCount(const ResourceManager& res, int seb) { return std::max(res.seb[seb]->GetMaxFrame(), 1); }
-
-/// Draws the helicopter with its body `h` pixels above its shadow.
-void DrawHeli(Graphics& g, int x, int y, int h, int frame) {
-  const ResourceManager& res = *apdat().resGame_;
-  const Seb& seb = *res.seb[RESGAME_SEB_MINI_HELI_RIGHT];
-  const int f = frame % std::max(seb.GetMaxFrame(), 1);
-  for (int part = 0; part < seb.GetLayersNum(); ++part) {
-    DrawSprite(g, x, part == BODY_PART ? y - h : y, res.img, seb.GetSprite(f, part));
-  }
-}
 
 /// One of the coins that are unloaded.
 struct Coin {

@@ -23,6 +23,7 @@
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
+#include "game/screens/sub/trips/heli.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/view/game_view.h"
@@ -41,22 +42,11 @@ enum Step : int { ISLAND_INFO_STEP_SELECT, ISLAND_INFO_STEP_INVEST_SELECT, ISLAN
 enum Command : int { COMMAND_INVEST, COMMAND_TRAVEL };
 constexpr int COLOSSEUM_COST = 2;
 constexpr int HEIGHT = 80;
-constexpr int BODY_PART = 1;
 
 int FrameCount(const ResourceManager& res, int seb) { return std::max(res.seb[seb]->GetMaxFrame(), 1); }
 
 void RunEvent(int id) {
   if (data::FixEvent* ev = apdat().eventList_.Find(id)) ev->ExeEvent();
-}
-
-/// Draws the helicopter with its body `h` pixels above its shadow.
-void DrawHeli(Graphics& g, int x, int y, int h, int frame) {
-  const ResourceManager& res = *apdat().resGame_;
-  const Seb& seb = *res.seb[RESGAME_SEB_MINI_HELI_RIGHT];
-  const int f = frame % std::max(seb.GetMaxFrame(), 1);
-  for (int part = 0; part < seb.GetLayersNum(); ++part) {
-    DrawSprite(g, x, part == BODY_PART ? y - h : y, res.img, seb.GetSprite(f, part));
-  }
 }
 
 class IslandInfoForm final : public SubForm {

@@ -8,6 +8,7 @@
 #include "framework/host/canvas.h"
 #include "game/gamedata/survival.h"
 #include "game/gameutil/shapes.h"
+#include "game/screens/sub/common/dialog_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
@@ -23,10 +24,11 @@ int ButtonStep(int count, int width) {
   return width > 84 ? width * 15 / 10 : 84;
 }
 
-class VehicleSelectForm final : public SubForm {
+/// The message window of a dialog, with the tools for buttons.
+class VehicleSelectForm final : public DialogForm {
  public:
   VehicleSelectForm(String text, Vector<int> tools)
-      : SubForm(TYPE_VEHICLE_SELECT), text_(std::move(text)), vehicleCommand_(std::move(tools)) {}
+      : DialogForm(TYPE_VEHICLE_SELECT, std::move(text), {}), vehicleCommand_(std::move(tools)) {}
 
  private:
   bool Process() override;
@@ -37,7 +39,6 @@ class VehicleSelectForm final : public SubForm {
     return survival != nullptr ? survival->name_ : String();
   }
 
-  String text_;
   Vector<int> vehicleCommand_;  ///< The kinds of the survival tools offered, in order.
 };
 
@@ -52,15 +53,7 @@ bool VehicleSelectForm::Process() {
 }
 
 void VehicleSelectForm::Paint(Graphics& g) {
-  DrawWindow(g, {.width = 210,
-                 .height = 110,
-                 .title = "メッセージ",
-                 .sideSpace = 12,
-                 .topSpace = 9,
-                 .bottomSpace = 28,
-                 .flag = WNDFLAG_BOX});
-  Lib::SetCenterOrigin(g);
-  TextLayout::Draw(g, text_, 30, 105, 180, 32, Rgb(6, 6, 6), 6, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+  DrawMessage(g);
   const int n = vehicleCommand_.Size();
   int widest = 0;
   for (const int tool : vehicleCommand_) widest = std::max(widest, g.StringWidth(NameOf(tool)));
