@@ -103,7 +103,24 @@ COM.animation(12, "RESCOM_SEB_GET", size=(30, 11),
 COM.animation(16, "RESCOM_SEB_LEVELUP", size=(48, 11),
               draw=lettering("LEVEL UP", ["teal4", "teal3", "grass3"], font="large", outline="teal0"))
 # The icons of the picker of maps, from their top left corner. "home" also floats over a leader who can sail home.
-GAME.animation(21, "RESGAME_SEB_MAPCHANGE", size=(24, 24), frames=["home", "world", "visited"])
+@GAME.animation(21, "RESGAME_SEB_MAPCHANGE", size=(24, 24), frames=["home", "world", "visited"])
+def map_change(kind):
+    """A round badge: a hut for home, a globe for the chart, a flagged isle for an island visited before."""
+    badge = Picture((24, 24))
+    x, y = badge.coordinates()
+    disc = (x - 11.5) ** 2 + (y - 11.5) ** 2
+    badge.fill("wood0", disc < 132).fill("gold2", disc < 110).fill("sky3", disc < 80).fill("sky4", (disc < 80) & (y < 7))
+    if kind == "world":
+        globe = (x - 11.5) ** 2 + (y - 11.5) ** 2 < 42
+        land = globe & ((np.sin(x * .7) + np.cos(y * .9 + x * .3)) > .6)
+        badge.fill("sea2", globe).fill("grass2", land).fill("sea0", globe & ~np.roll(globe, 1, 1))
+        return badge.fill("sea3", globe & (x + y < 18) & ~land)
+    badge.fill("sea2", (disc < 80) & (y >= 15)).fill("sand3", (abs(x - 11.5) < 7 - (y - 15)) & (y >= 14) & (y < 17))
+    if kind == "home":
+        badge.polygon([(6, 11), (11, 5), (17, 11)], "straw2").polygon([(7, 10), (11, 6), (15, 10)], "straw3")
+        return badge.rect(8, 11, 8, 4, "wood2").rect(11, 12, 2, 3, "wood0")
+    badge.rect(11, 5, 1, 10, "wood1").polygon([(12, 5), (17, 7), (12, 9)], "red2")
+    return badge.fill("grass2", (abs(x - 11.5) < 5 - (y - 13)) & (y >= 12) & (y < 15))
 
 # A glint where something ripe is noticed, centred on the point.
 def sparkle(size, arm):
