@@ -7,11 +7,9 @@
 #include "game/screens/main/map_effects.h"
 #include "game/screens/main/map_layers.h"
 #include "game/screens/main/popups.h"
-#include "game/screens/sub/items/shop_goods.h"
 #include "game/screens/sub/sub_forms.h"
 
 namespace orvanta {
 
-bool ShopHasNewGoods() { Unwritten("ShopHasNewGoods"); }
 
 }  // namespace orvanta
