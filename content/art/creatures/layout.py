@@ -73,7 +73,15 @@ ENEMY.animation(37, "MAP_EAT", lines=[hold([afoot("front"), afoot("attack")] * 3
                                       [marker(-20, -11, (16, 16))] * 20])
 
 #: A "z", a "zZ" and a "zZZ" that rise to the upper right of a sleeper. They also show over the roof of its house.
-SNORE = Sprites(3, size=(14, 14), label="snore")
+SNORE_Z = grid("0000 0440 .00. 0440 0000", ramp="snow")
+
+
+@Sprites(3, size=(14, 14), label="snore")
+def SNORE(count):
+    zeds = Picture((14, 14))
+    for number in range(count + 1):
+        zeds.paste(SNORE_Z if number == 0 else SNORE_Z.scaled(1), 1 + 4 * number, 9 - 4 * number)
+    return zeds
 ENEMY.animation(38, "MAP_SLEEP", lines=[afoot("sleep"), hold([sprite.at(4, -30) for sprite in SNORE], 8)])
 
 # ---- In battle. Line 0 holds the cues and line 1 the body, whose foot is also where thrown bait starts.

@@ -2,9 +2,20 @@
 from tools.content.art import *
 
 # The mark that an area has never been visited, before its name.
-COM.animation(59, "RESCOM_SEB_HATU", size=(14, 9))
+@COM.animation(59, "RESCOM_SEB_HATU", size=(14, 9))
+def first_visit():
+    tag = Picture((14, 9)).rect(0, 0, 14, 9, "ember0", 2).rect(1, 1, 12, 7, "ember2", 1).rect(2, 1, 10, 1, "ember3")
+    return tag.polygon([(7, 2), (8, 4), (10, 4), (8.5, 5.5), (9, 7), (7, 6), (5, 7), (5.5, 5.5), (4, 4), (6, 4)],
+                       "gold4")
 # The small pointer under the command that the party's state allows.
-COM.animation(31, "RESCOM_SEB_COMMAND_MARK", size=(9, 6))
+COM.animation(31, "RESCOM_SEB_COMMAND_MARK", size=(9, 6), draw=grid("""
+    000000000
+    034444430
+    .0344430.
+    ..03430..
+    ...030...
+    ....0....
+""", ramp="gold"))
 # The supply truck facing right, in the result.
 GAME.animation(36, "RESGAME_SEB_TRUCK_RIGHT", size=(24, 16), origin="bottom", frames=2, hold=3)
 # The result's gauges: the island's cleared fifths (frame 0 the rail, 1 a full fifth, 2 half of one), the bars under
@@ -20,7 +31,9 @@ COM.animation(69, "RESCOM_SEB_ROLL_MONEY", size=(16, 16), draw=COIN)
 EFFECT.animation(35, "RESEFFECT_SEB_CHANGE_SMOKE_CENTER", size=(80, 60), origin="centre", frames=12, hold=2)
 # The cash that the investment helicopter unloads beside itself, and the mark of an investment at its last level.
 GAME.animation(41, "RESGAME_SEB_INVEST_CASH", size=(20, 12), origin="bottom")
-COM.animation(17, "RESCOM_SEB_MAX_MARK", size=(24, 9))
+COM.animation(17, "RESCOM_SEB_MAX_MARK", size=(24, 9),
+              draw=lambda: Picture((24, 9)).rect(0, 0, 24, 9, "red0", 2).rect(1, 1, 22, 7, "red2", 1)
+              .rect(2, 1, 20, 1, "red3").text(5, 2, "MAX", "gold4"))
 # The island information: the mark of an inhabited island, and the crew that waves the helicopter off.
 WINDOW_ITEM.animation(19, "RESWINDOW_INHABITED", size=(30, 16))
 GAME.animation(40, "RESGAME_SEB_HELI_CREW", size=(12, 16), origin="bottom")

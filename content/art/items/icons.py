@@ -227,5 +227,11 @@ for _cell in ["kelp_wrap", "fish_cake", "ginger_drop"]:
     ITEMS.cell(_cell, draw=PAINTERS[_cell])
 for _cell in ["driftwood_club", "gull_feather", "shell_buckler"]:
     EQUIPMENT.cell(_cell, draw=PAINTERS[_cell])
+RESEARCH_MORE = {
+    "gardening": lambda: centred(ball((0, 0, 7), (3, 3, 4), "leaf") + ball((3, 0, 9), (2.6, 1, 1.6), "leaf+1")
+                                 + cylinder((0, 0, 0), (0, 0, 4), (3.6), "tile", courses)),
+    "carpentry": lambda: centred(box((-6, -2, 0), (6, 2, 2), "wood", planks)
+                                 + box((-1, -4.5, 2), (1, 4.5, 3), "steel").turn(30).move(z=0)),
+}
 for _cell in ["gardening", "carpentry"]:
-    RESEARCH.cell(_cell)
+    RESEARCH.cell(_cell, draw=RESEARCH_MORE[_cell])
