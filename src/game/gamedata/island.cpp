@@ -26,9 +26,16 @@ namespace {
 /// Every milestone, gold step and kind of investment waits at first.
 Vector<Flag> Pending(int count) { return Vector<Flag>(count, NO); }
 
-Vector<Island::Milestone> ReadMilestones(StringArrayStream& fields) {
+/// Every island gives its lists of milestones, perhaps empty; a list marked absent (a negative count) leaves the
+/// island without the flags that its saves keep, so the row cannot be read.
+Vector<Island::Milestone> ReadMilestones(StringArrayStream& fields, const char* list) {
+  const int rows = fields.GetInt();
+  if (rows < 0) throw FormatException(String("an island without its ") + list + " list");
   Vector<Island::Milestone> milestones;
-  for (const Vector<int>& row : fields.GetDoubleArray()) milestones.Add({.percent = row[0], .event = row[1]});
+  for (int i = 0; i < rows; ++i) {
+    const Vector<int> row = fields.GetIntArray();
+    milestones.Add({.percent = row[0], .event = row[1]});
+  }
   return milestones;
 }
 
@@ -57,7 +64,7 @@ std::shared_ptr<Island> Island::UnPack(const String& s) {
   row->area_ = fields.GetIntArray();
   row->achieveMax_ = std::max(fields.GetInt(), 1);
   for (const Vector<int>& col : fields.GetDoubleArray()) row->achieveCol_.Add({.kind = col[0], .amount = col[1]});
-  row->achieveEvent_ = ReadMilestones(fields);
+  row->achieveEvent_ = ReadMilestones(fields, "achievement-event");
   row->eventClientID_ = fields.GetInt();
   row->defGuestNum_ = ReadRange(fields);
   row->defGuestMove_ = ReadRange(fields);
@@ -66,7 +73,7 @@ std::shared_ptr<Island> Island::UnPack(const String& s) {
     for (const Vector<int>& step : fields.GetDoubleArray()) steps.Add({.cost = step[0], .event = step[1]});
     row->investEnvent_.Add(std::move(steps));
   }
-  row->frontierEvent_ = ReadMilestones(fields);
+  row->frontierEvent_ = ReadMilestones(fields, "frontier-event");
   row->seaLv_ = fields.GetInt();
   row->seaEnemy_ = ReadGroups(fields);
   row->skyLv_ = fields.GetInt();

@@ -15,7 +15,10 @@ constexpr int64_t SECOND_MILLIS = 1000;
 }  // namespace
 
 TimeZone GetTimeZone() {
-  const int sec = apdat().save_->ints[SAVEI_SEC];
+  // Before any game is loaded (title, support screen) there is no clock to read: show daylight.
+  const std::shared_ptr<Property>& save = apdat().save_;
+  if (!save) return TIME_ZONE_DAY_TIME;
+  const int sec = save->ints[SAVEI_SEC];
   if (CheckTimeZone(sec, 5 * TIME_HOUR, 8 * TIME_HOUR)) return TIME_ZONE_EARLY_MORNING;
   if (CheckTimeZone(sec, 8 * TIME_HOUR, 16 * TIME_HOUR)) return TIME_ZONE_DAY_TIME;
   if (CheckTimeZone(sec, 16 * TIME_HOUR, 19 * TIME_HOUR)) return TIME_ZONE_EVENING;

@@ -161,6 +161,11 @@ TEST_F(Places, AnIslandsStateHasItsLayoutAndANewGameForgetsTheGuests) {
   EXPECT_TRUE(island.IsHideSea());
 }
 
+TEST_F(Places, AnIslandWithoutItsAchievementEventsCannotBeRead) {
+  EXPECT_NO_THROW(MakeRow<Island>("0 I 1 0 1 1 1 1 0 0 1 0 0 0 2 0 0 2 0 0 0 0 1 0 1 0"));  // Empty is fine.
+  EXPECT_THROW(MakeRow<Island>("0 I 1 0 1 1 1 1 0 0 1 0 -1 0 2 0 0 2 0 0 0 0 1 0 1 0"), FormatException);
+}
+
 TEST_F(Places, TrophiesAreWonOnceByTheirCondition) {
   Trophy& rich = PutRow(app.trophyList_, "0 Rich;Man 1 2 2 2 100000 Save_<0>G -1 300 1");
   EXPECT_EQ(rich.name_, "Rich,Man");

@@ -39,6 +39,11 @@ TEST_F(GameClock, TellsThePartOfTheDayAtItsEdges) {
   }
 }
 
+TEST_F(GameClock, WithNoGameLoadedItIsDaytime) {
+  apdat().save_.reset();
+  EXPECT_EQ(GetTimeZone(), TIME_ZONE_DAY_TIME);
+}
+
 TEST_F(GameClock, PaysOneBonusMedalForSevenMinutesOfPlayAndKeepsAtMostTen) {
   platform::Clock::UseVirtualTime();
   const Vector<int>& ints = apdat().sysSave_->ints;
