@@ -157,10 +157,18 @@ void UpdataEffect() {
 }
 
 void RegistZSortEffect(int ofx, int ofy) {
-  for (const MapEffect& e : effects()) {
+  const MapEffects& list = effects();
+  // The newest smoke comes first, which decides the order among equal depths.
+  for (int i = list.Size() - 1; i >= 0; --i) {
+    const MapEffect& e = list[i];
     if (e.type != EFF_TYPE_DESTRUCT) continue;
-    sceneList().InsertGameObject(
-        {.type = GOBJTYPE_EFFECT, .depth = e.y + 15, .seb = e.seb, .frame = e.frame, .x = ofx + e.x, .y = ofy + e.y});
+    // Smoke is always the big one, whatever its record names. It covers the ground of the next two rows.
+    sceneList().InsertGameObject({.type = GOBJTYPE_EFFECT,
+                                  .depth = ofy + e.y + 29,
+                                  .seb = RESEFFECT_SEB_BIG_SMOKE,
+                                  .frame = e.frame,
+                                  .x = ofx + e.x,
+                                  .y = ofy + e.y});
   }
 }
 

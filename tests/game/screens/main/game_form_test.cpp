@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "framework/core/property.h"
 #include "framework/host/touch_event.h"
 #include "game/app/form_manager.h"
 #include "game/island/human.h"
 #include "game/island/map.h"
+#include "game/screens/main/map_effects.h"
+#include "game/screens/main/scene/scene_list.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/state/save_slots.h"
+#include "generated/res_effect.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -106,6 +111,24 @@ TEST_F(GameFormTest, TheCursorStaysOnTheMap) {
 
 namespace orvanta {
 namespace {
+
+TEST_F(GameFormTest, DemolitionSmokeSortsByItsPlaceOnTheMapNewestFirst) {
+  game().effects_.Clear();
+  AddEffect(EFF_TYPE_DESTRUCT, 100, 50, RESEFFECT_SEB_KIRAMEKI);
+  AddEffectAddPoint(Player::POINT_WOOD, 5, 0, 0);
+  AddEffect(EFF_TYPE_DESTRUCT, 10, 20, 0);
+  sceneList().ClearZSortObjects();
+  RegistZSortEffect(-7, 40);
+
+  const Vector<GameObject>& smoke = sceneList().Objects();
+  ASSERT_EQ(smoke.Size(), 2);
+  for (const auto& [object, depth, x, y] : {std::tuple(smoke[0], 89, 3, 60), std::tuple(smoke[1], 119, 93, 90)}) {
+    EXPECT_EQ(object.type, GOBJTYPE_EFFECT);
+    EXPECT_EQ(object.seb, RESEFFECT_SEB_BIG_SMOKE);
+    EXPECT_EQ(object.depth, depth);
+    EXPECT_EQ((Point{object.x, object.y}), (Point{x, y}));
+  }
+}
 
 TEST_F(GameFormTest, ResidentsAndCreaturesGoToWorkAndBringInHarvests) {
   const auto points = [] {

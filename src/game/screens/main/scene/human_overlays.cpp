@@ -229,9 +229,12 @@ void Human::DrawOpt(Graphics& g, int ofX, int ofY) {
   }
   if (type_ != TYPE_GUEST) {
     if (const Command* command = script_.Head()) WorkOverlay(g, *this, *command, {ofX, ofY}, feet).Draw();
-    if (workGetEffect_) DrawWorkGain(g, *workGetEffect_, feet);
-  } else if (const int most = GetMoveHPMax(); most > 0 && moveHP_ * 100 / most <= TIRED_RATIO) {
-    DrawSweat(g, feet.x + 16, feet.y - 18, loopFrame_);
+  }
+  if (workGetEffect_) DrawWorkGain(g, *workGetEffect_, feet);
+  if (type_ == TYPE_GUEST) {
+    if (const int most = GetMoveHPMax(); most > 0 && moveHP_ * 100 / most <= TIRED_RATIO) {
+      DrawSweat(g, feet.x + 16, feet.y - 18, loopFrame_);
+    }
   }
   if (fukidashiNo_ != -1) DrawSpeech(g, *this, feet);
 }

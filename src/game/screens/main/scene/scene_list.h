@@ -22,6 +22,7 @@ enum GameObjectType : int {
 
 /// For filters, which have the bit `1 << type` of each type that they let through.
 constexpr int GOBJTYPEBITS_ALL = 0x0FFFFFFF;
+constexpr int GOBJTYPEBITS_2D = 1 << GOBJTYPE_FUKIDASHI;
 constexpr int HARVEST_ICONS_PER_MODEL = 1000;
 
 struct GameObject {
