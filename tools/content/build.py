@@ -43,6 +43,8 @@ class Project:
         files["filelist"] = "\n".join(sorted(files))
         for name, data in files.items():
             write_if_changed(folder / "Data" / name, data)
+        for name, data in art.loose_files().items():
+            write_if_changed(folder / name, data)
 
     def _record_key(self):
         try:

@@ -1,12 +1,14 @@
 #include "platform/engine/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <string_view>
 
+#include "platform/engine/paths.h"
 #include "platform/engine/screen.h"
 
 namespace platform::window {
@@ -62,6 +64,15 @@ float DenseDisplayZoom(int height) {
   return std::max(zoom, 1.0F);
 }
 
+/// The icon that the desktop shows for the window; a missing one leaves the desktop's own.
+void SetIcon() {
+  const std::string file = paths::AssetFolder() + "/icon.png";
+  SDL_Surface* icon = IMG_Load(file.c_str());
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(handle, icon);
+  SDL_FreeSurface(icon);
+}
+
 void CreateWindowAndContext(const Options& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -79,6 +90,7 @@ void CreateWindowAndContext(const Options& options) {
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (handle == nullptr) Fail("cannot open a window with OpenGL ES 3");
   SDL_SetWindowMinimumSize(handle, MIN_WIDTH, MIN_HEIGHT);
+  if (!headless) SetIcon();
   context = SDL_GL_CreateContext(handle);
   if (context == nullptr) Fail("OpenGL ES 3 is not available");
 }

@@ -2,6 +2,7 @@
 from .catalogue import (BANNER, BATTLE, BATTLE_FAR, BATTLE_GROUND, BATTLE_LEFT, BATTLE_NEAR, BODY, CHIP, COM, EFFECT,
                         ENEMY, EVENT, FRIEND, GAME, HEAD, INSTALL_BONUS, LINEUP, LOAD, MOKIRAN, SEARCH_BACK, SYSTEM,
                         TITLE, VEHICLE, VOMELLIB, WINDOW_ITEM, WORLD_CHIP)
+from .loose import loose_file
 from .palette import RAMPS
 from .picture import Picture, grid, lettering, moved, png
 from .renderer import FRONT, ISO, Camera, render

@@ -4,7 +4,7 @@ import struct
 from .. import cache, sources
 from ..archive import list_file
 from ..errors import ContentError
-from . import checks, picture, seb, sprites
+from . import checks, loose, picture, seb, sprites
 from .catalogue import ARCHIVES
 from .packs import Image
 from .sprites import Artwork
@@ -16,6 +16,7 @@ def load(root, report):
     """Runs the art modules, numbers what they left open, and checks the result."""
     for archive in ARCHIVES.values():
         archive.clear()
+    loose.FILES.clear()
     sprites.fingerprints = cache.Fingerprints()
     picture.declaring = True
     try:
@@ -185,3 +186,8 @@ def entries(report):
     for files, name, image, key in slots:
         files[name] = cache.remember(key, lambda: image.picture().png())
     return result
+
+
+def loose_files():
+    """{file name: PNG bytes} of the pictures that live outside the archives."""
+    return loose.pictures()
