@@ -1,133 +1,346 @@
-// Opens every kind of sub-screen that is written, over the title or the island, works it a little and draws it.
-// A kind joins its table once it can open.
+// Opens every kind of sub-screen, works it a little and draws it, and finds no caught error and no untranslated text.
+// Each kind has one row: an opening, or a place in the list of the kinds that are not written yet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "drive/game/fixture.h"
+#include "framework/core/property.h"
 #include "game/app/form_manager.h"
+#include "game/gamedata/area.h"
+#include "game/gamedata/chip_model.h"
+#include "game/gamedata/consumables.h"
+#include "game/gamedata/course.h"
+#include "game/gamedata/enemy.h"
+#include "game/gamedata/equip.h"
 #include "game/gamedata/island.h"
 #include "game/gamedata/news.h"
+#include "game/gamedata/research.h"
+#include "game/gamedata/survival.h"
+#include "game/island/building.h"
 #include "game/island/map.h"
+#include "game/island/map_chip.h"
+#include "game/screens/main/game_form.h"
 #include "game/screens/sub/common/new_game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "game/state/save_slots.h"
+#include "game/world/search_course.h"
 #include "game/world/world_map.h"
 #include "support/game_test.h"
 
 namespace orvanta {
 namespace {
 
+/// What a kind is opened over.
+enum class Over { Title, NewGame, LateGame };
+
 struct Opening {
+  SubFormType type;
+  Over over;
+  std::function<SubFormPtr()> make;
+  /// For kinds that only other screens open: the keys that lead from the made screen to the one of the kind, which is
+  /// then on top.
+  std::vector<const char*> keys = {};
+  bool reached = false;
+};
+
+/// The kinds that are not written yet, with the factory that will make them once they are, where there is one. Opening
+/// one of these still throws; when a kind is written, move it to `Openings`.
+struct Gap {
   SubFormType type;
   std::function<SubFormPtr()> make;
 };
 
-const std::vector<Opening>& OverTheTitle() {
+const std::vector<Gap>& Gaps() {
+  static const std::vector<Gap> gaps = {
+      {TYPE_CONFIG, [] { return CreateConfig(); }},
+      {TYPE_CLEARPOINT, [] { return CreateClearPoint(); }},
+      {TYPE_ITEM_SHOP, [] { return CreateItemShop(); }},
+      {TYPE_MONEY_TABLE, [] { return CreateMoneyTable(); }},
+      {TYPE_MY_ISLAND_INFO, [] { return CreateMyIslandInfo(); }},
+      {TYPE_REBUILD_PICTURE_BOOK, [] { return CreateRebuildPictureBook(); }},
+      {TYPE_TOTAL_RANK, [] { return CreateNetRanking(true); }},
+      {TYPE_CHECK_MARKET_LIST, nullptr},
+      {TYPE_BATTLE_WIN, nullptr},
+      {TYPE_MARKET_NOTES, nullptr},
+      {TYPE_USER_SEND, nullptr},
+      {TYPE_PASS_DECODE, nullptr},
+      {TYPE_RECOVERY_RECEIVE, nullptr},
+      {TYPE_RECEIVED_MARKET, nullptr},
+      {TYPE_AD_OFF_SHOP, nullptr},
+      {TYPE_INSTALL_BONUS, nullptr},
+      {TYPE_BONUS_OLDPURCHASE, nullptr},
+  };
+  return gaps;
+}
+
+/// The parent cell of an area of the home island that has an open course.
+MapChip& AreaChip() {
+  Map& map = *player().GetHomeMap();
+  for (int y = 0; y < map.GetHeightNum(); ++y) {
+    for (int x = 0; x < map.GetWidthNum(); ++x) {
+      MapChip& chip = map.At(x, y);
+      if (chip.GetArea() != nullptr && map.GetParentChip(&chip) == &chip &&
+          !chip.GetArea()->GetOpenCourse().IsEmpty()) {
+        return chip;
+      }
+    }
+  }
+  throw std::runtime_error("no area with an open course");
+}
+
+/// The parent cell of the first island that is not home.
+WorldChip& IslandAway() {
+  WorldMap& map = *apdat().worldMap_;
+  for (const data::Island& island : apdat().islandList_) {
+    if (island.IsHome()) continue;
+    for (WorldChip* chip : map.GetIslandGroup(island.id_)) {
+      if (map.GetParentChip(chip) == chip) return *chip;
+    }
+  }
+  throw std::runtime_error("no island away from home");
+}
+
+/// A piece of equipment, made owned.
+data::Equip& OwnedEquip() {
+  data::Equip& equip = apdat().equipList_[0];
+  if (equip.num_ < 1) equip.num_ = 1;
+  return equip;
+}
+
+/// Puts up a finished building of that type on the home island.
+void BuildAtHome(int type) {
+  const data::ChipModel* model = nullptr;
+  for (const data::ChipModel& candidate : apdat().chipModel_) {
+    if (candidate.CheckType(type)) model = &candidate;
+  }
+  if (model == nullptr) throw std::runtime_error("no such building");
+  Map& map = *player().GetHomeMap();
+  for (int y = 0; y < map.GetHeightNum(); ++y) {
+    for (int x = 0; x < map.GetWidthNum(); ++x) {
+      if (!map.At(x, y).CheckBuild(model)) continue;
+      map.At(x, y).Build(model->id_);
+      map.At(x, y).building_->build_ = NO;
+      map.UpdataMapInfo(false);
+      return;
+    }
+  }
+  throw std::runtime_error("no room for the building");
+}
+
+data::Research& FinishedStep() {
+  for (data::Research& research : apdat().researchList_) {
+    if (research.info_.IsEmpty()) continue;
+    research.end_ = 0;
+    research.progressPoint_ = research.GetCost();
+    return research;
+  }
+  throw std::runtime_error("no research");
+}
+
+const std::vector<Opening>& Openings() {
   static const std::vector<Opening> openings = {
-      {TYPE_DIALOG, [] { return MakeDialog("セーブデータがありません"); }},
-      {TYPE_NO_MYMENU, [] { return MakeNoMymenu("読み込みに失敗しました。"); }},
-      {TYPE_WAIT, [] { return MakeWait(3); }},
-      {TYPE_SAVE_MENU,
+      // Over the title.
+      {TYPE_DIALOG, Over::Title, [] { return MakeDialog("セーブデータがありません"); }},
+      {TYPE_NO_MYMENU, Over::Title, [] { return MakeNoMymenu("読み込みに失敗しました。"); }},
+      {TYPE_WAIT, Over::Title, [] { return MakeWait(3); }},
+      {TYPE_SAVE_MENU, Over::Title,
        [] {
          return CreateSaveMenu({136, 152});
        }},
-      {TYPE_NEWGAME, [] { return std::make_shared<NewGameForm>(); }},
-      {TYPE_HTTP_CONNECT_ERR, [] { return CreateHttpConnectErr(); }},
-      {TYPE_USER_AGREEMENT, [] { return CreateUserAgreement(); }},
-      {TYPE_LINEUP, [] { return CreateLineupInfo(); }},
-  };
-  return openings;
-}
+      {TYPE_NEWGAME, Over::Title, [] { return std::make_shared<NewGameForm>(); }},
+      {TYPE_HTTP_CONNECT_ERR, Over::Title, [] { return CreateHttpConnectErr(); }},
+      {TYPE_USER_AGREEMENT, Over::Title, [] { return CreateUserAgreement(); }},
+      {TYPE_LINEUP, Over::Title, [] { return CreateLineupInfo(); }},
 
-const std::vector<Opening>& OverTheIsland() {
-  static const std::vector<Opening> openings = {
-      {TYPE_TALK, [] { return MakeTalkForm(0, SPEAKER_OF_TALK, 0); }},
-      {TYPE_SYSTEM_MENU,
+      // Over the island of a new game.
+      {TYPE_TALK, Over::NewGame, [] { return MakeTalkForm(0, SPEAKER_OF_TALK, 0); }},
+      {TYPE_MAIN_MENU, Over::NewGame, [] { return CreateMainMenu(); }},
+      {TYPE_SYSTEM_MENU, Over::NewGame,
        [] {
          return CreateSystemMenu({60, 40});
        }},
-      {TYPE_ENEMY_MENU,
+      {TYPE_ENEMY_MENU, Over::NewGame,
        [] {
          return CreateEnemyMenu({60, 40});
        }},
-      {TYPE_ACTION_MENU,
+      {TYPE_ACTION_MENU, Over::NewGame,
        [] {
          return CreateActionMenu({60, 40});
        }},
-      {TYPE_ITEM_MENU,
+      {TYPE_ITEM_MENU, Over::NewGame,
        [] {
          return CreateItemMenu({60, 40});
        }},
-      {TYPE_INFO_MENU,
+      {TYPE_INFO_MENU, Over::NewGame,
        [] {
          return CreateInfoMenu({60, 40});
        }},
-      {TYPE_MANUAL, [] { return CreateManual(); }},
-      {TYPE_SAVE, [] { return CreateSave(); }},
-      {TYPE_NEWS, [] { return MakeNews((*apdat().newsList_.begin()).id_, ""); }},
-      {TYPE_BUILD, [] { return CreateBuild(); }},
-      {TYPE_DEVELOP, [] { return CreateResearch(); }},
-      {TYPE_DEPARTURE_EVENT, [] { return CreateDepartureEvent("Grove Path"); }},
-      {TYPE_GAME_EVENT, [] { return CreateMoneyGetEvent(0, 12345); }},
-      {TYPE_VIEW_CHANGE, [] { return CreateMoveCamera(100, 100, 20); }},
-      {TYPE_VEHICLE_SELECT,
+      {TYPE_EVENT, Over::NewGame, [] { return MakeEvent(0, ""); }},
+      {TYPE_MANUAL, Over::NewGame, [] { return CreateManual(); }},
+      {TYPE_SAVE, Over::NewGame, [] { return CreateSave(); }},
+      {TYPE_NEWS, Over::NewGame, [] { return MakeNews((*apdat().newsList_.begin()).id_, ""); }},
+      {TYPE_BUILD, Over::NewGame, [] { return CreateBuild(); }},
+      {TYPE_DEVELOP, Over::NewGame, [] { return CreateResearch(); }},
+      {TYPE_RESEARCH_END, Over::NewGame, [] { return CreateResearchEnd(FinishedStep()); }},
+      {TYPE_DEPARTURE_EVENT, Over::NewGame, [] { return CreateDepartureEvent("Grove Path"); }},
+      {TYPE_GAME_EVENT, Over::NewGame, [] { return CreateMoneyGetEvent(0, 12345); }},
+      {TYPE_VIEW_CHANGE, Over::NewGame, [] { return CreateMoveCamera(100, 100, 20); }},
+      {TYPE_VEHICLE_SELECT, Over::NewGame,
        [] {
          return CreateVehicleSelect("Gull Rock", {0, 1});
        }},
-      {TYPE_ARRIVE_ISLAND, [] { return CreateArriveIsland(apdat().islandList_[0], true); }},
-      {TYPE_ISLAND_INFO,
-       [] {
-         // The first island that is not home, by its parent chip.
-         WorldMap& map = *apdat().worldMap_;
-         for (const data::Island& island : apdat().islandList_) {
-           if (island.IsHome()) continue;
-           for (WorldChip* chip : map.GetIslandGroup(island.id_)) {
-             if (map.GetParentChip(chip) == chip) return CreateIslnadInfo(*chip);
-           }
-         }
-         throw std::runtime_error("no island away from home");
-       }},
-      {TYPE_INVEST_ISLAND,
+      {TYPE_ARRIVE_ISLAND, Over::NewGame, [] { return CreateArriveIsland(apdat().islandList_[0], true); }},
+      {TYPE_ISLAND_INFO, Over::NewGame, [] { return CreateIslnadInfo(IslandAway()); }},
+      {TYPE_FIND_ISLAND, Over::NewGame, [] { return CreateFindIsland(IslandAway()); }},
+      {TYPE_INVEST_ISLAND, Over::NewGame,
        [] {
          player().heliGoIsland_ = apdat().islandList_[0].id_;
          return CreateInvestIsland();
        }},
-      {TYPE_BATTLE_EDIT, [] { return CreateBattleEdit(BATTLE_EDIT_MODE_ALL); }},
-      {TYPE_MASTER_LIST, [] { return CreateMasterList(MASTER_LIST_MODE_LIST); }},
-      {TYPE_GOLD_SHOP, [] { return CreateGoldShop(); }},
-      {TYPE_TROPHY, [] { return CreateTrophy(); }},
-      {TYPE_ENEMY_LIST, [] { return CreateEnemyList(); }},
-      {TYPE_ENEMY_STATE, [] { return CreateEnemyState({0}, 0, false); }},
-      {TYPE_ENEMY_GOOD_BAY, [] { return CreateEnemyGoodBay(ENEMY_GOOD_BAY_MODE_DEL); }},
-      {TYPE_PICTURE_BOOK, [] { return CreatePictureBook(); }},
-      {TYPE_SKILL_LIST, [] { return CreateSkillList(); }},
-      {TYPE_OPERATIONS, [] { return CreateOperations(); }},
-      {TYPE_MASTER_HOUSE, [] { return CreateMasterHouse(player().GetHomeMap()->At(0, 0)); }},
+      {TYPE_AREA_SELECT, Over::NewGame, [] { return CreateAreaSelect(AreaChip()); }},
+      {TYPE_BREAK_AREA, Over::NewGame, [] { return CreateBreakArea(*AreaChip().GetArea()); }},
+      {TYPE_FIND_AREA, Over::NewGame, [] { return CreateFindArea(*AreaChip().GetArea()); }},
+      {TYPE_SEARCH_END, Over::NewGame,
+       [] {
+         data::Course& course = *AreaChip().GetArea()->GetOpenCourse()[0];
+         player().searchCourse_ = std::make_shared<SearchCourse>(course);
+         return CreateSearchEnd(player().searchCourse_);
+       }},
+      {TYPE_SHOW_RESERVE_CASKET, Over::NewGame, [] { return CreateShowReserveCasket(); }},
+      {TYPE_OPEN_ROAD, Over::NewGame, [] { return CreateOpenRoad(0, 0, apdat().islandList_[0].id_); }},
+      {TYPE_CHIP_INFO, Over::NewGame, [] { return CreateChipInfo(AreaChip()); }},
+      {TYPE_BATTLE_EDIT, Over::NewGame, [] { return CreateBattleEdit(BATTLE_EDIT_MODE_ALL); }},
+      {TYPE_BATTLE_EDIT_CHANGE_MENU,
+       Over::NewGame,
+       [] { return CreateBattleEdit(BATTLE_EDIT_MODE_ALL); },
+       {"select"},
+       true},
+      {TYPE_ENEMY_LIST, Over::NewGame, [] { return CreateEnemyList(); }},
+      {TYPE_ENEMY_STATE, Over::NewGame, [] { return CreateEnemyState({0}, 0, false); }},
+      {TYPE_ENEMY_GOOD_BAY, Over::NewGame, [] { return CreateEnemyGoodBay(ENEMY_GOOD_BAY_MODE_DEL); }},
+      {TYPE_EQUIP_LIST, Over::NewGame, [] { return CreateEquipList(*player().enemyBox_[0], 0); }},
+      {TYPE_CAPTURE_EVENT, Over::NewGame,
+       [] { return CreateCaptureEvent(apdat().enemyList_[player().enemyBox_[0]->GetSpecies().id_].GetInitEnemy(3)); }},
+      {TYPE_NEW_FRIEND,
+       Over::NewGame,
+       [] { return CreateCaptureEvent(apdat().enemyList_[player().enemyBox_[0]->GetSpecies().id_].GetInitEnemy(3)); },
+       {},
+       true},
+      {TYPE_PICTURE_BOOK, Over::NewGame, [] { return CreatePictureBook(); }},
+      {TYPE_SKILL_LIST, Over::NewGame, [] { return CreateSkillList(); }},
+      {TYPE_OPERATIONS, Over::NewGame, [] { return CreateOperations(); }},
+      {TYPE_MASTER_HOUSE, Over::NewGame, [] { return CreateMasterHouse(player().GetHomeMap()->At(0, 0)); }},
+      {TYPE_ITEM_LIST, Over::NewGame, [] { return CreateItemList(ITEM_TAB_ALL); }},
+      {TYPE_ITEM_LIST_USE_ITEM, Over::NewGame,
+       [] {
+         return CreateUseItemMenu(apdat().consList_[0], {60, 40});
+       }},
+      {TYPE_ITEM_LIST_EQUIP_MENU, Over::NewGame,
+       [] {
+         return CreateEquipMenu(OwnedEquip(), {60, 40});
+       }},
+      {TYPE_ITEM_CREATE, Over::NewGame, [] { return CreateItemCreate(apdat().consList_[0], 1); }},
+      {TYPE_COMP_EQUIP, Over::NewGame, [] { return CreateCompEquip(OwnedEquip()); }},
+      {TYPE_SMITH_EQUIP, Over::NewGame, [] { return CreateSmithEquip(OwnedEquip()); }},
+      {TYPE_GACHA, Over::NewGame, [] { return CreateGacha(); }},
+      {TYPE_GOLD_SHOP, Over::NewGame, [] { return CreateGoldShop(); }},
+      {TYPE_GOLD_GET_DIALOG, Over::NewGame, [] { return CreateGoldGetDialog(7, GOLD_GET_MODE_INSTALL_BONUS, false); }},
+      {TYPE_PLAY_BONUS, Over::NewGame,
+       [] {
+         apdat().sysSave_->ints[SYSSAVEI_PLAY_BONUS_GOLD] = 3;
+         return CreatePlayBonus();
+       }},
+      {TYPE_TROPHY, Over::NewGame, [] { return CreateTrophy(); }},
+
+      // Over the island of a game that has everything.
+      {TYPE_SURVIVAL_LV_UP, Over::LateGame, [] { return CreateSurvivalLvUp(*apdat().survivalList_.begin()); }},
+      {TYPE_POINT_CHECK_DIALOG, Over::NewGame,
+       [] {
+         // The shipped buildings have no medal exchange, so the lottery stall stands in for one.
+         for (data::ChipModel& model : apdat().chipModel_) {
+           if (model.CheckType(data::ChipModel::TYPE_GACHA_SHOP)) model.type_ = data::ChipModel::TYPE_GOLD_SHOP;
+         }
+         BuildAtHome(data::ChipModel::TYPE_GOLD_SHOP);
+         return CreatePointCheckDialog(Player::POINT_GOLD);
+       }},
+      {TYPE_MASTER_LIST, Over::LateGame, [] { return CreateMasterList(MASTER_LIST_MODE_LIST); }},
+      {TYPE_MASTER_MENU, Over::LateGame, [] { return CreateMasterList(MASTER_LIST_MODE_LIST); }, {"select"}, true},
   };
   return openings;
 }
 
-class EverySubFormTest : public TitleTest, public testing::WithParamInterface<Opening> {};
-
-TEST_P(EverySubFormTest, OpensRunsAndDrawsCleanly) {
-  driver.Key("select");
-  const SubFormPtr form = GetParam().make();
-  ASSERT_EQ(form->type_, GetParam().type);
-  FormManager::GetInstance().Push(form);
-  driver.Frames(10);
-  for (const char* key : {"down", "up", "right", "left"}) driver.Key(key);
-  driver.Frames(5);
-  EXPECT_EQ(driver.Stats().caughtErrors, 0);
-  EXPECT_TRUE(driver.UntranslatedTexts().empty()) << *driver.UntranslatedTexts().begin();
+TEST(EverySubForm, EachKindIsOpenedOrAwaitsItsScreen) {
+  std::multiset<int> listed;
+  for (const Opening& opening : Openings()) listed.insert(opening.type);
+  for (const Gap& gap : Gaps()) listed.insert(gap.type);
+  for (const SubFormKind& kind : SubFormKinds()) {
+    EXPECT_EQ(listed.count(kind.type), 1U) << kind.name;
+    listed.erase(kind.type);
+  }
+  for (const int type : listed) ADD_FAILURE() << type << " is no kind of sub-screen";
 }
 
-class EveryIslandSubFormTest : public GameTest, public testing::WithParamInterface<Opening> {};
+/// Opens the kind over what it needs, and gives the sub-screen on top afterwards.
+class EverySubFormTest : public TitleTest, public testing::WithParamInterface<Opening> {
+ protected:
+  void SetUp() override {
+    TitleTest::SetUp();
+    switch (GetParam().over) {
+      case Over::Title:
+        driver.Key("select");
+        break;
+      case Over::NewGame:
+        EnterNewGame(driver);
+        break;
+      case Over::LateGame:
+        EnterFixture(driver, Stage::Late);
+        break;
+    }
+    if (GetParam().over != Over::Title) WelcomeAndClose();
+  }
 
-TEST_P(EveryIslandSubFormTest, OpensRunsAndDrawsCleanly) {
-  const SubFormPtr form = GetParam().make();
-  ASSERT_EQ(form->type_, GetParam().type);
+  /// Lets the game's own first screens come and go, so that the kind opens over the island alone.
+  void WelcomeAndClose() {
+    driver.Frames(10);
+    for (int i = 0; i < 100 && FormManager::GetInstance().GetTopForm() != apdat().frmGame_; ++i) {
+      driver.Key("select");
+      driver.Frames(3);
+    }
+    ASSERT_EQ(FormManager::GetInstance().GetTopForm(), apdat().frmGame_);
+  }
+
+  static std::shared_ptr<SubForm> Top() {
+    return std::dynamic_pointer_cast<SubForm>(FormManager::GetInstance().GetTopForm());
+  }
+
+  /// Pages through the explanations that a screen gives when it is first opened.
+  void SkipTalks() {
+    for (int i = 0; i < 100 && Top() != nullptr && Top()->type_ == TYPE_TALK; ++i) {
+      driver.Key("select");
+      driver.Frames(3);
+    }
+  }
+};
+
+TEST_P(EverySubFormTest, OpensRunsAndDrawsCleanly) {
+  const Opening& opening = GetParam();
+  const SubFormPtr form = opening.make();
   FormManager::GetInstance().Push(form);
   driver.Frames(10);
+  if (opening.type != TYPE_TALK) SkipTalks();
+  for (const char* key : opening.keys) {
+    driver.Key(key);
+    driver.Frames(5);
+    SkipTalks();
+  }
+  const auto top = opening.reached ? Top() : std::static_pointer_cast<SubForm>(form);
+  ASSERT_NE(top, nullptr);
+  ASSERT_EQ(top->type_, opening.type);
   for (const char* key : {"down", "up", "right", "left"}) driver.Key(key);
   driver.Frames(5);
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
@@ -136,8 +349,31 @@ TEST_P(EveryIslandSubFormTest, OpensRunsAndDrawsCleanly) {
 
 std::string KindName(const testing::TestParamInfo<Opening>& info) { return std::string(KindOf(info.param.type).name); }
 
-INSTANTIATE_TEST_SUITE_P(OverTheTitle, EverySubFormTest, testing::ValuesIn(OverTheTitle()), KindName);
-INSTANTIATE_TEST_SUITE_P(OverTheIsland, EveryIslandSubFormTest, testing::ValuesIn(OverTheIsland()), KindName);
+INSTANTIATE_TEST_SUITE_P(Kinds, EverySubFormTest, testing::ValuesIn(Openings()), KindName);
+
+/// The gaps that have a factory already.
+std::vector<Gap> GapsWithFactory() {
+  std::vector<Gap> gaps;
+  std::ranges::copy_if(Gaps(), std::back_inserter(gaps), [](const Gap& gap) { return gap.make != nullptr; });
+  return gaps;
+}
+
+/// A kind that is not written yet still says so; once it opens, it belongs among the openings.
+class UnwrittenSubFormTest : public testing::TestWithParam<Gap> {};
+
+TEST_P(UnwrittenSubFormTest, StillAwaitsItsScreen) {
+  try {
+    GetParam().make();
+    ADD_FAILURE() << "it opens now: move it from the gaps to the openings";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("not written yet"), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, UnwrittenSubFormTest, testing::ValuesIn(GapsWithFactory()),
+                         [](const testing::TestParamInfo<Gap>& info) {
+                           return std::string(KindOf(info.param.type).name);
+                         });
 
 }  // namespace
 }  // namespace orvanta
