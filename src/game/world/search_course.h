@@ -113,6 +113,8 @@ class SearchCourse {
   bool IsForceEnd() const { return forceEnd_ == YES; }
   bool IsActive() const { return active_ == YES; }
   bool IsCourseClear() const { return courseClear_ == YES; }
+  /// Whether the run has shown its result or been ended, and is only winding up: it can no longer be broken off.
+  bool IsEnding() const { return clearFlag_ == YES || forceEnd_ == YES; }
   bool IsPerfect() const { return perfect_ == YES; }
   /// Notes an `Island::Achievement`.
   void AddAchievePoint(int type) { achievePoint_.Add(type); }

@@ -173,3 +173,50 @@ TEST_F(TripsTest, AGainAnnouncedWaitsForItsFramesAndKeepsTheStockWithinNinetyNin
 
 }  // namespace
 }  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+TEST_F(TripsTest, AfterTheResultTheAreaNoLongerOffersToBreakOff) {
+  apdat().eventList_.Clear();  // No scripted event screen stops the walk.
+  MapChip& chip = AreaChip();
+  data::Course& course = *chip.GetArea()->GetOpenCourse()[0];
+  course.searchLength_ = 400;
+  course.eventNum_ = {3, 3};
+  course.fixEvent_ = {{10, 1}, {20, 0}, {30, 1}};
+  course.surpriseEnemy_ = 0;
+  player().researchPoint_[Player::POINT_FOOD] = 99;
+  player().GoSearchArea(course);
+  driver.Until(
+      [&] {
+        if (!Top().empty() && Top() != "SearchEnd") driver.Key("select");
+        return Top() == "SearchEnd";
+      },
+      "the result", 6000);
+  driver.Until(
+      [&] {
+        driver.Key("select");
+        return Top().empty();
+      },
+      "the result's end");
+  // The party still cheers on the strip, and then goes home.
+  ASSERT_NE(player().searchCourse_, nullptr);
+  ASSERT_EQ(player().state_, Player::STATE_SEARCH);
+
+  FormManager::GetInstance().Push(CreateAreaSelect(chip));
+  driver.Frames(2);
+  EXPECT_FALSE(driver.HasText("Break off"));
+  EXPECT_TRUE(driver.HasText("On the way"));
+  driver.Key("select");
+  EXPECT_FALSE(driver.IsDialogOpen());
+  EXPECT_EQ(Top(), "AreaSelect");
+  driver.Key("soft2");
+  // It ends as a cleared run does: the area opens up, and everyone is home.
+  driver.Until([] { return player().searchCourse_ == nullptr && Top().empty(); }, "the end of the run");
+  EXPECT_EQ(player().state_, Player::STATE_NORMAL);
+  EXPECT_TRUE(course.GetArea()->IsSearchEnd());
+  EXPECT_EQ(driver.Stats().caughtErrors, 0);
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -109,6 +109,10 @@ class AreaSelectForm final : public SubForm {
   bool Suspended(const data::Area& area) const {
     return Here(area) != nullptr && player().state_ == Player::STATE_NORMAL;
   }
+  /// Whether the party is on its way, to the area or home from its result, so that there is nothing to break off.
+  bool Travelling(const data::Area& area) const {
+    return UnderWay(area) && (player().state_ == Player::STATE_GOING || Here(area)->IsEnding());
+  }
 
   MapChip& chip_;
   int processStep_ = AREA_SELECT_STEP_MAIN;
@@ -197,7 +201,7 @@ bool AreaSelectForm::AnswerMain(data::Area& area) {
 bool AreaSelectForm::Select(data::Area& area) {
   Player& me = player();
   if (UnderWay(area)) {
-    if (me.state_ != Player::STATE_SEARCH) return true;
+    if (Travelling(area)) return true;
     const String text = me.IsCharSearchMap() ? Language::LT("探検を中断し\n<0>に戻りますか", me.islandName_)
                                              : String("探検を中断しますか");
     Push(text, "はい\tいいえ", 1);
@@ -400,7 +404,7 @@ void AreaSelectForm::DrawCommands(Graphics& g, const data::Area& area) {
   if (UnderWay(area)) {
     g.SetColor(COLOR_FONT_GRAY);
     g.DrawString(left, leftX, COMMAND_Y);
-    if (me.state_ == Player::STATE_GOING) {
+    if (Travelling(area)) {
       g.SetColor(COLOR_FONT_BLACK);
       g.DrawString("移動中です", 145, COMMAND_Y);
       com.DrawSeb(g, 137, 168, RESCOM_SEB_COMMAND_MARK);
