@@ -71,6 +71,7 @@ class WorldChipModel;
 }  // namespace data
 
 class AppData;
+class BattleCommand;
 class BattleForm;
 class BillingForm;
 class BootForm;

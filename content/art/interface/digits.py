@@ -12,7 +12,7 @@ from tools.content.art.font import FONTS
 
 FRAMES = 46
 
-# Signs by frame, for sheets whose screens put them there: a dash, a comma, a per cent, "Lv", a coin and a times.
+# Signs by frame, for sheets whose screens put them there: a dash, a comma, a per cent, "Lv", a coin, a times and "E".
 SIGNS = {
     "NUM_MINI": {10: "-", 11: ",", 12: "Lv", 13: "-", 45: "-"},
     "NUM_MINI_WHITE": {10: "-", 11: ",", 45: "-"},
@@ -20,6 +20,7 @@ SIGNS = {
     "NUM4": {10: "+", 11: ",", 45: "-"},
     "NUM5": {10: "%", 11: ",", 45: "-"},
     "NUM_YELLOW_2": {10: "-", 11: ",", 12: "coin", 13: "x", 45: "-"},
+    "NUM_BLUE": {10: "-", 11: ",", 14: "E", 45: "-"},  # The win window writes its "E" of experience as frame 14.
 }
 DEFAULT_SIGNS = {10: "-", 11: ",", 45: "-"}
 
@@ -28,6 +29,7 @@ MARKS = {
     "Lv": "#.... #.... #.#.# #.#.# ###.#",
     "x": "#.# .#. #.#",
     "coin": ".###. ##.## #.#.# ##.## .###.",
+    "E": "### #.. ##. #.. ###",
 }
 
 # Fill from the top down, then the outline.

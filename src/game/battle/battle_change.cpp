@@ -19,7 +19,7 @@ class ChangeCharCommand final : public BattleCommand {
  public:
   explicit ChangeCharCommand(BattleForm& form) : BattleCommand(TYPE_CHANGE_CHAR, form) {}
 
-  void Updata() override;
+  bool Updata() override;
   void Draw(Graphics& g, int /*ofx*/, int /*ofy*/) override {
     form().DrawTelop(g, 7, 177, 226, 52);
     GameView::AddTouch(GameView::ID_KEYCLICK);
@@ -85,10 +85,13 @@ void ChangeCharCommand::Arrive() {
   processStep_ = 2;
 }
 
-void ChangeCharCommand::Updata() {
+bool ChangeCharCommand::Updata() {
   BattleForm& battle = form();
   Vector<Fighter*>& line = battle.force_[0];
-  if (processStep_ == 0) return StepOut();
+  if (processStep_ == 0) {
+    StepOut();
+    return true;
+  }
   if (processStep_ == 1) {
     bool anyLeaving = false;
     for (int i = line.Size() - 1; i >= 0; --i) {
@@ -105,7 +108,7 @@ void ChangeCharCommand::Updata() {
       }
     }
     if (!anyLeaving) Arrive();
-    return;
+    return true;
   }
   bool moving = false;
   for (Fighter* f : line) {
@@ -115,7 +118,7 @@ void ChangeCharCommand::Updata() {
       f->y_ -= 5;
     }
   }
-  if (moving) return;
+  if (moving) return true;
   const int n = line.Size();
   for (int i = 0; i < n; ++i) {
     if (!arriving_.Contains(line[i])) continue;
@@ -125,6 +128,7 @@ void ChangeCharCommand::Updata() {
   }
   for (Fighter* f : battle.playerAllForce_) f->oldForceID_ = f->Model().forceID_;
   battle.PopBattleCommand();
+  return true;
 }
 
 }  // namespace

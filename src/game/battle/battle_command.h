@@ -24,8 +24,9 @@ class BattleCommand {
   virtual ~BattleCommand() = default;
 
   virtual void Init() {}
-  /// One update while it is the top menu.
-  virtual void Updata() {}
+  /// One update while it is the top menu. False once it has ended for a host other than the battle, which goes by its
+  /// pop.
+  virtual bool Updata() { return true; }
   virtual void Finish() {}
   /// At the command panel, whose top left is (ofx, ofy).
   virtual void Draw(Graphics& /*g*/, int /*ofx*/, int /*ofy*/) {}
@@ -41,6 +42,9 @@ class BattleCommand {
   int focus_ = 0;
   int result_ = 0;
   Vector<std::array<int, 2>> focusPoint_;
+
+  /// The battle that it belongs to, kept alive by whoever holds the result.
+  std::shared_ptr<BattleForm> Battle() const;
 
  protected:
   BattleForm& form() const { return *form_; }
@@ -77,8 +81,9 @@ bool PartyChanged(const BattleForm& battle);
 /// the personality that learns fast, and a quarter for a reserve member that did not fight, never below 1.
 int WinExpShare(const Fighter& member, int totalExp);
 
-/// The win: "勝利しました!!", then the experience rolls into the party, and a window shows each level gained. In a
-/// background battle nothing waits for a key.
+/// The win: "勝利しました!!", then the experience rolls into the party, and a window shows each level gained. A battle
+/// in the background shows it in the battle-win sub-screen, over the game screen, where the victory message passes by
+/// itself and the last window is closed by whoever hosts it.
 class WinCommand final : public BattleCommand {
  public:
   enum Step : int {
@@ -93,17 +98,21 @@ class WinCommand final : public BattleCommand {
 
   explicit WinCommand(BattleForm& form) : BattleCommand(TYPE_WIN, form) {}
   void Init() override;
-  void Updata() override;
+  /// False once the last window has been read in a background battle; on the battle screen it pops itself instead.
+  bool Updata() override;
   void Draw(Graphics& g, int ofx, int ofy) override;
 
   /// Adds every share that is still to count, as select does, and tells whether anyone gained a level.
   bool AddAllExp();
 
  private:
-  /// A member's panel in the window.
+  /// A member's panel in the window. It keeps its creature, which outlives a background battle that has ended.
   struct Entry {
-    Fighter* fighter;
-    int share;
+    EnemyPtr creature;
+    String name;
+    bool dead = false;
+    bool tookPart = true;
+    int share = 0;
     int levels = 0;
     int x = 0;
     int y = 0;
@@ -120,11 +129,13 @@ class WinCommand final : public BattleCommand {
   int NextLevelled(int from) const;
   void DrawPanels(Graphics& g, int ox, int oy);
   void DrawLevelWindow(Graphics& g);
+  void DrawNextMark(Graphics& g, int x, int y) const;
 
   Vector<Entry> vec_;
   int frame_ = 0;
   int value1_ = 0;
   bool blink_ = false;
+  bool background_ = false;
 };
 
 }  // namespace orvanta

@@ -191,7 +191,7 @@ class SkillCommand final : public ListCommand {
     member_->commandTarget_ = 0;
   }
 
-  void Updata() override;
+  bool Updata() override;
   void Draw(Graphics& g, int ofx, int ofy) override;
 
  private:
@@ -208,7 +208,7 @@ class SkillCommand final : public ListCommand {
   Vector<const data::Skill*> skills_;
 };
 
-void SkillCommand::Updata() {
+bool SkillCommand::Updata() {
   BattleForm& battle = form();
   switch (processStep_) {
     case SKILL_STEP_SELECT: {
@@ -222,7 +222,7 @@ void SkillCommand::Updata() {
           battle.AddTelop("");
           battle.AddTelop("MPがたりません");
           processStep_ = SKILL_STEP_NO_MP;
-          return;
+          return true;
         }
         target_ = 0;
         if (AimsAtEnemies(Focus().type_)) target_ = NextStanding(battle.force_[1], -1 + battle.force_[1].Size(), 1);
@@ -232,11 +232,11 @@ void SkillCommand::Updata() {
         member_->subCommand_ = 0;
         battle.PopBattleCommand();
       }
-      return;
+      return true;
     }
     case SKILL_STEP_NO_MP:
       if (battle.CheckTelop()) processStep_ = SKILL_STEP_SELECT;
-      return;
+      return true;
     case SKILL_STEP_SELECT_TARGET: {
       battle.SetSoftLabel(SOFT_NONE, SOFT_MODORU);
       const data::Skill& skill = Focus();
@@ -273,19 +273,20 @@ void SkillCommand::Updata() {
       } else if (IsPushSoftLabel(SOFT_MODORU)) {
         processStep_ = SKILL_STEP_SELECT;
       }
-      return;
+      return true;
     }
     case SKILL_STEP_INPUT_CHECK:
       member_->subCommand_ = Focused();
       member_->commandTarget_ = target_;
       result_ = 0;
       battle.PopBattleCommand();
-      return;
+      return true;
     default:
       battle.SetSoftLabel(SOFT_NONE, SOFT_NONE);
       if (battle.CheckTelop()) battle.PopBattleCommand();
-      return;
+      return true;
   }
+  return true;
 }
 
 void SkillCommand::Draw(Graphics& g, int ofx, int ofy) {
@@ -323,7 +324,7 @@ class ItemSelectCommand final : public ListCommand {
     processStep_ = ITEM_SELECT_STEP_NO_ITEM;
   }
 
-  void Updata() override;
+  bool Updata() override;
   void Draw(Graphics& g, int ofx, int ofy) override;
 
   data::Consumables* item_ = nullptr;
@@ -343,7 +344,7 @@ class ItemSelectCommand final : public ListCommand {
   Vector<data::Consumables*> items_;
 };
 
-void ItemSelectCommand::Updata() {
+bool ItemSelectCommand::Updata() {
   using C = data::Consumables;
   BattleForm& battle = form();
   Canvas& keys = Keys();
@@ -360,7 +361,7 @@ void ItemSelectCommand::Updata() {
           battle.AddTelop("");
           battle.AddTelop("今は捕獲できない");
           processStep_ = ITEM_SELECT_NO_CAPTURE;
-          return;
+          return true;
         }
         if (item_->type_ == C::TYPE_CAPTURE) target_ = NextStanding(battle.force_[1], battle.force_[1].Size() - 1, 1);
         if (item_->type_ == C::TYPE_REVIVE) {
@@ -373,7 +374,7 @@ void ItemSelectCommand::Updata() {
         result_ = -1;
         battle.PopBattleCommand();
       }
-      return;
+      return true;
     case ITEM_SELECT_STEP_SELECT_TARGET: {
       const int type = item_->type_;
       const bool forward = keys.CheckKeyRepeat(KEY_RIGHT) || keys.CheckKeyRepeat(KEY_DOWN);
@@ -404,14 +405,14 @@ void ItemSelectCommand::Updata() {
       } else {
         result_ = -1;
         battle.PopBattleCommand();
-        return;
+        return true;
       }
       if (keys.CheckKeyPulse(KEY_SELECT)) {
         battle.PopBattleCommand();
       } else if (IsPushSoftLabel(SOFT_MODORU)) {
         processStep_ = ITEM_SELECT_STEP_MAIN_SELECT;
       }
-      return;
+      return true;
     }
     case ITEM_SELECT_STEP_NO_ITEM:
       battle.SetSoftLabel(SOFT_NONE, SOFT_NONE);
@@ -419,11 +420,12 @@ void ItemSelectCommand::Updata() {
         result_ = -1;
         battle.PopBattleCommand();
       }
-      return;
+      return true;
     default:
       if (battle.CheckTelop()) processStep_ = ITEM_SELECT_STEP_MAIN_SELECT;
-      return;
+      return true;
   }
+  return true;
 }
 
 void ItemSelectCommand::Draw(Graphics& g, int ofx, int ofy) {
@@ -444,7 +446,7 @@ class ItemEffectCommand final : public BattleCommand {
   ItemEffectCommand(BattleForm& form, data::Consumables& item, int target)
       : BattleCommand(TYPE_ITEM_EFFECT, form), item_(&item), target_(target) {}
 
-  void Updata() override;
+  bool Updata() override;
   void Draw(Graphics& g, int /*ofx*/, int /*ofy*/) override {
     form().DrawTelop(g, 7, 177, 226, 52);
     GameView::AddTouch(GameView::ID_KEYCLICK);
@@ -518,14 +520,14 @@ void ItemEffectCommand::Apply(Fighter& member) {
   }
 }
 
-void ItemEffectCommand::Updata() {
+bool ItemEffectCommand::Updata() {
   BattleForm& battle = form();
   if (processStep_ == 0) {
     battle.SetSoftLabel(SOFT_NONE, SOFT_NONE);
     processStep_ = 1;
     battle.DeleteTelop();
     Start();
-    return;
+    return true;
   }
   if (processStep_ == 1) {
     bool busy = !commandEffect_.IsEmpty();
@@ -534,7 +536,7 @@ void ItemEffectCommand::Updata() {
     }
     if (!busy) {
       processStep_ = 2;
-      return;
+      return true;
     }
     for (int i = commandEffect_.Size() - 1; i >= 0; --i) {
       const std::shared_ptr<data::SkillEffect> effect = commandEffect_[i];
@@ -548,15 +550,16 @@ void ItemEffectCommand::Updata() {
       if (line.HasIndex(effect->hitIndex_)) Apply(*line[effect->hitIndex_]);
       break;
     }
-    return;
+    return true;
   }
-  if (!battle.CheckTelop()) return;
+  if (!battle.CheckTelop()) return true;
   for (Fighter* f : battle.captureBox_) {
     battle.force_[1].RemoveElement(f);
     battle.process_.RemoveElement(f);
   }
   item_->Add(-1);
   battle.PopBattleCommand();
+  return true;
 }
 
 }  // namespace

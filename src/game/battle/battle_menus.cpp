@@ -114,7 +114,7 @@ class InputCommand final : public BattleCommand {
     processStep_ = INPUT_STATE_CHECK;
   }
 
-  void Updata() override;
+  bool Updata() override;
   void Draw(Graphics& g, int ofx, int ofy) override;
 
   bool SetTouchValue(int type, int value) override {
@@ -198,7 +198,7 @@ void InputCommand::Choose(int row) {
   }
 }
 
-void InputCommand::Updata() {
+bool InputCommand::Updata() {
   BattleForm& battle = form();
   switch (processStep_) {
     case INPUT_STATE_CHECK: {
@@ -206,30 +206,30 @@ void InputCommand::Updata() {
       if (inputChar_ >= Line().Size()) {
         result_ = 1;
         battle.PopBattleCommand();
-        return;
+        return true;
       }
       Fighter& m = Member();
       if (!m.ActCheck()) {
         m.inputCommand_ = true;
         if (m.dead_) {
           ++inputChar_;
-          return;
+          return true;
         }
         battle.AddTelop("");
         battle.AddTelop(m.GetActErrStr());
         processStep_ = INPUT_STATE_ERR;
-        return;
+        return true;
       }
       processStep_ = INPUT_STATE_INPUT;
       inputSelect_ = m.mainCommand_;
-      return;
+      return true;
     }
     case INPUT_STATE_ERR:
-      if (!battle.CheckTelop()) return;
+      if (!battle.CheckTelop()) return true;
       battle.DeleteTelop();
       ++inputChar_;
       processStep_ = INPUT_STATE_CHECK;
-      return;
+      return true;
     case INPUT_STATE_INPUT: {
       Fighter& m = Member();
       AddFocus(0, inputChar_);
@@ -239,7 +239,7 @@ void InputCommand::Updata() {
       data::FixEvent& tutorial = apdat().eventList_[data::EV_FIRST_AURA];
       if (auraFull && tutorial.exeNum_ < 1) {
         tutorial.ExeTutorial(-99, 0, m.Model().name_);
-        return;
+        return true;
       }
       Canvas& keys = Keys();
       if (keys.CheckKeyRepeat(KEY_UP)) inputSelect_ = (inputSelect_ + 2) % 3;
@@ -259,13 +259,13 @@ void InputCommand::Updata() {
       } else if (IsPushSoftLabel(SOFT_MODORU)) {
         Back();
       }
-      return;
+      return true;
     }
     case INPUT_STATE_SELECT_ATTACK: {
       battle.SetSoftLabel(SOFT_NONE, SOFT_MODORU);
       if (inputSelect_ != Fighter::COMMAND_ATTACK) {
         processStep_ = INPUT_STATE_INPUT;
-        return;
+        return true;
       }
       if (Member().IsAllAttack()) {
         for (int i = 0; i < Enemies().Size(); ++i) {
@@ -285,21 +285,21 @@ void InputCommand::Updata() {
       } else if (IsPushSoftLabel(SOFT_MODORU)) {
         processStep_ = INPUT_STATE_INPUT;
       }
-      return;
+      return true;
     }
     case INPUT_STATE_SELECT_SKILL:
-      if (battle.command_.Contains(skillMenu_)) return;
+      if (battle.command_.Contains(skillMenu_)) return true;
       if (skillMenu_ && skillMenu_->result_ == 0) {
         skillMenu_ = nullptr;
         Next();
-        return;
+        return true;
       }
       skillMenu_ = nullptr;
       processStep_ = INPUT_STATE_INPUT;
-      return;
+      return true;
     case INPUT_STATE_SELECT_DEFENCE:
       Next();
-      return;
+      return true;
     case INPUT_STATE_SELECT_AURA:
       battle.SetSoftLabel(SOFT_NONE, SOFT_MODORU);
       if (battle.CheckTelop() || IsPushSoftLabel(SOFT_MODORU)) {
@@ -307,10 +307,11 @@ void InputCommand::Updata() {
         battle.DeleteTelop();
         processStep_ = INPUT_STATE_INPUT;
       }
-      return;
+      return true;
     default:
-      return;
+      return true;
   }
+  return true;
 }
 
 void InputCommand::Draw(Graphics& g, int ofx, int ofy) {
@@ -372,7 +373,7 @@ class MainCommand final : public BattleCommand {
     useCommand_.Add(2);
   }
 
-  void Updata() override;
+  bool Updata() override;
   void Draw(Graphics& g, int ofx, int ofy) override {
     Vector<MainRow> rows;
     for (int row : useCommand_) rows.Add(commandList_[row]);
@@ -391,13 +392,13 @@ class MainCommand final : public BattleCommand {
   std::shared_ptr<BattleCommand> command_;
 };
 
-void MainCommand::Updata() {
+bool MainCommand::Updata() {
   BattleForm& battle = form();
   if (battle.autoBattle_) {
     battle.SetAutoBattle();
     battle.AddCommandChangeState(BattleForm::STATE_ENEMY_THINK);
     battle.PopBattleCommand();
-    return;
+    return true;
   }
   if (SubFormPtr dialog = battle.TakeDialog()) {
     if (dialog->type_ == TYPE_BATTLE_EDIT) {
@@ -405,13 +406,13 @@ void MainCommand::Updata() {
         battle.AddCommandChangeChar();
         battle.AddCommandChangeState(BattleForm::STATE_ENEMY_THINK);
         battle.PopBattleCommand();
-        return;
+        return true;
       }
       for (Fighter* f : battle.force_[0]) f->oldForceID_ = f->Model().forceID_;
     } else if (dialog->humanCharaIndex_ == ESCAPE_DIALOG && dialog->result_ == 0) {
       battle.AddCommandChangeState(BattleForm::STATE_ESCAPE);
       battle.PopBattleCommand();
-      return;
+      return true;
     }
   }
   if (command_) {
@@ -421,12 +422,12 @@ void MainCommand::Updata() {
       battle.AddCommandItemEffect(choice.itemID, choice.target);
       battle.AddCommandChangeState(BattleForm::STATE_ENEMY_THINK);
       battle.PopBattleCommand();
-      return;
+      return true;
     }
     if (done->type_ == TYPE_INPUT && done->result_ == 1) {
       battle.AddCommandChangeState(BattleForm::STATE_ENEMY_THINK);
       battle.PopBattleCommand();
-      return;
+      return true;
     }
   }
   battle.SetSoftLabel(SOFT_AUTO, SOFT_ESCAPE);
@@ -456,6 +457,7 @@ void MainCommand::Updata() {
     question->humanCharaIndex_ = ESCAPE_DIALOG;
     battle.PushDialog(question);
   }
+  return true;
 }
 
 }  // namespace

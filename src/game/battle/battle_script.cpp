@@ -94,8 +94,15 @@ CommandResult BattleForm::ScrInputCommand(Command& c) {
 
 CommandResult BattleForm::ScrWin(Command& c) {
   if (c[1] == 0) {
-    PushBattleCommand(std::make_shared<WinCommand>(*this));
     c[1] = 1;
+    // A battle of the background does not wait for its result: the game screen shows it while the battle fades out.
+    if (IsExAutoBattle()) {
+      // The battle ends as won even should the game screen's sub-screen start late.
+      endState_ = END_STATE_WIN;
+      apdat().Push(CreateBattleWin(std::make_shared<WinCommand>(*this)));
+    } else {
+      PushBattleCommand(std::make_shared<WinCommand>(*this));
+    }
   }
   return ExecuteCommand() ? CommandResult::Waiting : CommandResult::Finished;
 }
@@ -225,6 +232,10 @@ void BattleForm::SetTouchValue(int type, int value) {
   const int kind = type & ~0xFFFF;
   if (!command_.IsEmpty() && command_[0]->SetTouchValue(kind, value)) return;
   MyFormBase::SetTouchValue(type, value);
+}
+
+std::shared_ptr<BattleForm> BattleCommand::Battle() const {
+  return std::static_pointer_cast<BattleForm>(form_->shared_from_this());
 }
 
 bool BattleForm::PushBattleCommand(std::shared_ptr<BattleCommand> command) {

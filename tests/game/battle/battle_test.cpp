@@ -50,6 +50,13 @@ class BattleTest : public TitleTest {
     return -1;
   }
 
+  /// Reads the result that a battle won in the background leaves over the screen, with select, until it closes.
+  void ReadTheWin() {
+    ASSERT_TRUE(driver.IsTopForm("BattleWinForm"));
+    for (int i = 0; i < 300 && driver.IsTopForm("BattleWinForm"); ++i) driver.Key("select");
+    ASSERT_FALSE(driver.IsTopForm("BattleWinForm"));
+  }
+
   static int FirstGroup() { return (*apdat().groupList_.begin()).id_; }
 
   static Fighter& Member(BattleForm& battle, int side, int index) { return *battle.force_[side][index]; }
@@ -102,11 +109,18 @@ TEST_F(BattleTest, AWonBattleCarriesHpOverAndSharesItsExperience) {
   ASSERT_GT(RunToEnd(*battle), 0);
   ASSERT_EQ(battle->endState_, BattleForm::END_STATE_WIN);
   EXPECT_EQ(creature.battleHP_, std::max(first.GetNowParam(Fighter::PARAM_HP), 0));
-  if (!first.dead_ && !creature.IsLvLimit()) {
-    EXPECT_EQ(creature.exp_, expBefore + WinExpShare(first, battle->totalExp_));
-  }
+  const int share = WinExpShare(first, battle->totalExp_);
+  const bool counts = !first.dead_ && !creature.IsLvLimit();
+  // The result is read over the screen once the battle has ended, and outlives it.
+  EXPECT_EQ(creature.exp_, expBefore);
+  driver.Frames(1);
   battle->Finish();
   player().frmBattle_ = nullptr;
+  battle.reset();
+  ReadTheWin();
+  if (counts) {
+    EXPECT_EQ(creature.exp_, expBefore + share);
+  }
 }
 
 TEST_F(BattleTest, AMemberOneShortOfItsNextLevelGainsItAfterTheWin) {
@@ -122,10 +136,20 @@ TEST_F(BattleTest, AMemberOneShortOfItsNextLevelGainsItAfterTheWin) {
   first.dead_ = false;
   ASSERT_GT(RunToEnd(*battle), 0);
   ASSERT_EQ(battle->endState_, BattleForm::END_STATE_WIN);
-  EXPECT_GE(creature.Lv_, 2);
-  EXPECT_EQ(creature.exp_, data::Enemy::GetLvExp(2) - 1 + WinExpShare(first, battle->totalExp_));
+  const int share = WinExpShare(first, battle->totalExp_);
+  // The level-up window of that member shows, and waits for select like the rest.
+  driver.Frames(1);
   battle->Finish();
   player().frmBattle_ = nullptr;
+  ASSERT_TRUE(driver.IsTopForm("BattleWinForm"));
+  bool levelWindow = false;
+  for (int i = 0; i < 300 && driver.IsTopForm("BattleWinForm"); ++i) {
+    driver.Key("select");
+    levelWindow = levelWindow || driver.HasText("Reached LV");
+  }
+  EXPECT_TRUE(levelWindow);
+  EXPECT_GE(creature.Lv_, 2);
+  EXPECT_EQ(creature.exp_, data::Enemy::GetLvExp(2) - 1 + share);
 }
 
 TEST_F(BattleTest, JoiningABackgroundBattleKeepsItAsItStands) {

@@ -67,7 +67,8 @@ SubFormPtr CreatePictureBook();
 SubFormPtr CreateMasterList(int mode);
 SubFormPtr CreateMasterHouse(MapChip& chip);
 SubFormPtr CreateOperations();
-SubFormPtr CreateBattleWin();
+/// Hosts the win result of a battle in the background, and closes once the result has been read.
+SubFormPtr CreateBattleWin(std::shared_ptr<BattleCommand> com);
 
 // ---- items
 
