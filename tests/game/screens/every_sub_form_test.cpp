@@ -59,7 +59,6 @@ const std::vector<Gap>& Gaps() {
   static const std::vector<Gap> gaps = {
       {TYPE_CONFIG, [] { return CreateConfig(); }},
       {TYPE_CLEARPOINT, [] { return CreateClearPoint(); }},
-      {TYPE_ITEM_SHOP, [] { return CreateItemShop(); }},
       {TYPE_MONEY_TABLE, [] { return CreateMoneyTable(); }},
       {TYPE_MY_ISLAND_INFO, [] { return CreateMyIslandInfo(); }},
       {TYPE_REBUILD_PICTURE_BOOK, [] { return CreateRebuildPictureBook(); }},
@@ -249,6 +248,7 @@ const std::vector<Opening>& Openings() {
       {TYPE_SMITH_EQUIP, Over::NewGame, [] { return CreateSmithEquip(OwnedEquip()); }},
       {TYPE_GACHA, Over::NewGame, [] { return CreateGacha(); }},
       {TYPE_GOLD_SHOP, Over::NewGame, [] { return CreateGoldShop(); }},
+      {TYPE_ITEM_SHOP, Over::NewGame, [] { return CreateItemShop(); }},
       {TYPE_GOLD_GET_DIALOG, Over::NewGame, [] { return CreateGoldGetDialog(7, GOLD_GET_MODE_INSTALL_BONUS, false); }},
       {TYPE_PLAY_BONUS, Over::NewGame,
        [] {

@@ -7,7 +7,6 @@ namespace orvanta {
 
 SubFormPtr CreateClearPoint() { Unwritten("CreateClearPoint"); }
 SubFormPtr CreateConfig() { Unwritten("CreateConfig"); }
-SubFormPtr CreateItemShop() { Unwritten("CreateItemShop"); }
 SubFormPtr CreateMoneyTable() { Unwritten("CreateMoneyTable"); }
 SubFormPtr CreateMyIslandInfo() { Unwritten("CreateMyIslandInfo"); }
 SubFormPtr CreateRebuildPictureBook() { Unwritten("CreateRebuildPictureBook"); }

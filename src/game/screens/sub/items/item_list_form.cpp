@@ -20,6 +20,7 @@
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/sub/items/item_list.h"
+#include "game/screens/sub/items/item_tabs.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
@@ -102,7 +103,6 @@ constexpr int TABS = 4;
 constexpr int RED = Graphics::GetColorOfRGB(255, 0, 0);
 constexpr int COST_BACK = Graphics::GetColorOfRGB(181, 232, 205);
 constexpr int TIMES_GLYPH = 13;
-constexpr int ENGLISH_TAB_FONT = 10;
 constexpr Point MENU_POSITION = {136, 117};
 constexpr std::array<const char*, TABS> TAB_LABELS = {"すべて", "そうび", "消耗品", "ｻﾊﾞｲﾊﾞﾙ"};
 
@@ -343,10 +343,7 @@ bool ItemListForm::ProCompEquip() {
 void ItemListForm::Paint(Graphics& g) {
   orvanta::DrawWindow(g, WINDOW_W, WINDOW_H, WINDOW_OFFSET_Y, "どうぐ一覧", true);
   DrawTabs(g);
-  const ResourceManager& com = *apdat().resCom_;
-  const int k = frame_ / 12 % 3;
-  com.DrawSeb(g, 53 * tab_ + 5 - k, 31, RESCOM_SEB_SCROLL_ARROW, 0);
-  com.DrawSeb(g, 53 * tab_ + 58 + k, 31, RESCOM_SEB_SCROLL_ARROW, 1);
+  DrawItemTabArrows(g, tab_, frame_ / 12 % 3);
   DrawBox(g, 9, 41, 204, 109);
   if (step_ == ITEM_LIST_STEP_MAIN_SELECT) DrawScroll(g, 215, 41, 109, rows_.Size(), ITEM_LIST_SCROLL_MAX);
   if (rows_.IsEmpty()) {
@@ -386,20 +383,7 @@ void ItemListForm::Paint(Graphics& g) {
 void ItemListForm::DrawTabs(Graphics& g) {
   g.SetColor(172, 164, 110);
   g.FillRect(5, 21, 213, 19);
-  std::optional<Graphics::Scope> font;
-  if (Language::English()) font.emplace(g.ScopedFont(ENGLISH_TAB_FONT));
-  const ResourceManager& com = *apdat().resCom_;
-  for (int i = 0; i < TABS; ++i) {
-    const int x = 32 + 53 * i;
-    const bool current = i == tab_;
-    com.DrawSeb(g, x - 26, 22, RESCOM_SEB_BUILD_UI, current ? 1 : 0);
-    Text(g, TAB_LABELS[i], x, 26, current ? Graphics::GetColorOfRGB(97, 92, 55) : Graphics::GetColorOfRGB(221, 198, 33),
-         Graphics::ANCHOR_CENTER);
-    if (step_ != ITEM_LIST_STEP_MAIN_SELECT) continue;
-    GameView::AddTouch(g, GameView::ID_ENTER, x - 26, 22, *com.seb[RESCOM_SEB_BUILD_UI], current ? 1 : 0,
-                       GameView::VALUE_ITEM_TAB + i,
-                       TouchOption::Create()->Margin(i == 0 ? 40 : 0, i == TABS - 1 ? 40 : 0, 40, 0));
-  }
+  DrawItemTabs(g, TAB_LABELS, tab_, step_ == ITEM_LIST_STEP_MAIN_SELECT ? GameView::VALUE_ITEM_TAB : 0);
 }
 
 void ItemListForm::DrawRow(Graphics& g, const ItemRow& row, int index, int d) {
