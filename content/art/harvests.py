@@ -25,6 +25,67 @@ def ore():
                  (-1, -2, 6)])
     return render(rock.stain(ball(centre, 1.7, "gold+1") for centre in [(-3, 3, 0), (3, 3, -1), (0, 0, 4)]), FRONT)
 
-# Declared with the first hour's rows; painted later.
-for _cell in ["melons", "coconuts", "pine_logs"]:
-    ICONS.cell(_cell)
+
+@ICONS.cell("melons")
+def melons():
+    melon = ball((0, 0, 0), (5, 4, 4), "leaf-1", stripes("x", 2, 1))
+    return render(melon.turn(-20) + limb((4.4, 0, 1), (6, 0, 3.4), .6, "wood"), FRONT)
+
+
+@ICONS.cell("coconuts")
+def coconuts():
+    nut = ball((0, 0, 0), 3.4, "soil+1", clumps).stain(ball((-1, 3, 1), 1, "coal"))
+    return render(nut.move(x=-3) + nut.move(x=3) + ball((0, 1, 4), 3, "soil", clumps), FRONT)
+
+
+@ICONS.cell("pine_logs")
+def pine_logs():
+    log = cylinder((0, -4, 0), (0, 4, 0), 2.7, "bark").stain(cylinder((0, 3.8, 0), (0, 5, 0), 2, "sand"))
+    needles = ball((5, 2, 6), (2, 1, 1.6), "pine", clumps)
+    return render((log.move(x=-3) + log.move(x=3) + log.move(z=4.6) + needles).turn(-12), FRONT)
+
+
+@ICONS.cell("eggs")
+def eggs():
+    egg = ball((0, 0, 0), (2.6, 2.6, 3.4), "plaster+1")
+    return render(egg.move(x=-3) + egg.move(x=2.6, y=1).recolour(plaster="sand") + ball((0, 0, -4), (6.6, 4, 1.6),
+                                                                                           "straw", thatch), FRONT)
+
+
+@ICONS.cell("fish")
+def fish():
+    body = ball((0, 0, 0), (5.4, 2, 2.8), "sky", scales) + hull([(-4.6, 0, 0), (-7.4, 0, 3), (-7.4, 0, -3), (-5, .6, 0)],
+                                                                 "sky-1")
+    return render((body + eyes((3.4, 1.8, 1))).roll(0).pitch(0).turn(0), FRONT)
+
+
+@ICONS.cell("pumpkins")
+def pumpkins():
+    lobes = Model(ball((x, 0, 0), (2.4, 3, 4), "ember+1") for x in (-2.4, 0, 2.4))
+    return render(lobes + limb((0, 0, 3.4), (1, 0, 6.4), .8, "wood"), FRONT)
+
+
+@ICONS.cell("taro")
+def taro():
+    corm = ball((0, 0, -1), (3.6, 3, 4), "plum+1", stripes("z", 2, 1))
+    leaf = hull([(0, 0, 3), (-5, 0, 7), (0, 0, 7.6), (5, 0, 7), (0, 1, 5)], "leaf")
+    return render(corm + leaf + limb((0, 0, 2), (0, 0, 5), .6, "leaf+1"), FRONT)
+
+
+@ICONS.cell("mangoes")
+def mangoes():
+    mango = ball((0, 0, 0), (3, 2.6, 3.8), "gold+1").stain(ball((1, 1, 2), 2.4, "red+1"))
+    return render(mango.roll(-25).move(x=-2.6) + mango.roll(25).move(x=2.6, y=1) + ball((0, 0, 4.6), (2, .6, 1),
+                                                                                           "leaf+1"), FRONT)
+
+
+@ICONS.cell("bamboo_canes")
+def bamboo_canes():
+    cane = cylinder((0, 0, -6), (0, 0, 6), 1.4, "leaf+1", stripes("z", 4, 1))
+    return render(Model(cane.roll(20 * i - 20).move(x=3 * i - 3) for i in range(3)), FRONT)
+
+
+@ICONS.cell("ore_lumps")
+def ore_lumps():
+    lump = hull([(-4, 0, -3), (3, 3, -3), (4, -2, -2), (0, -3, -3), (-1, 1, 3), (2, 0, 2)], "steel")
+    return render(lump.stain(Model(ball(c, 1.5, "gold+1") for c in [(-2, 2, 0), (2, 2, -1), (0, 1, 2)])).scale(1.5), FRONT)

@@ -217,5 +217,354 @@ def lighthouse(frame):
     cap = cone((0, 0, 40), (0, 0, 46), 5, "red") + cylinder((0, 0, 33), (0, 0, 35), 5.6, "steel")
     return site(Model(tower, lamp_room, cap, door(0, 3, 6).move(y=6.5)), rise=50)
 
-# Declared with the first hour's rows; painted later.
-cell("bakery")
+
+@cell("bakery", 2)
+def bakery(frame):
+    """A brick oven house whose chimney puffs, with loaves on the sill."""
+    walls = box((-11, -8, 0), (11, 8, 15), "plaster", courses).stain(box((-11.4, -8.4, 0), (11.4, 8.4, 3), "red-1"))
+    roof = gable((-12.5, -10.5, 14), (12.5, 10.5, 25), "ember", courses)
+    oven = ball((-7, 11, 0), (5, 4, 6), "red", bricks).above(0).cut(ball((-7, 14.5, 0), (2, 2, 3)))
+    chimney = box((4, -4, 18), (8, 0, 31), "red", bricks)
+    smoke = Model(ball((6 + frame, -2, 33 + 3 * i + 2 * frame), 1.6 + .5 * i, "stone+1") for i in range(2))
+    loaves = Model(ball((x, 9.2, 6.4), (1.6, 1, .9), "gold-1") for x in (1.5, 5, 8.5))
+    sign = box((-3, 8.2, 16), (3, 8.8, 19), "wood+1").stain(ball((0, 8.9, 17.5), (1.6, .4, .8), "gold"))
+    return site(Model(walls, roof, oven, chimney, smoke, loaves, door(-1, 5, 9).move(y=8), box((0, 8, 5.2), (10, 9.6, 6),
+                      "wood"), window(5, 7, 7, 5).move(y=8), side_window(0, 7, 6).move(x=11), sign), rise=40)
+
+
+# Farms, stores, power and work: they show what they are for by what stands around them.
+
+@cell("chicken_coop", 2)
+def chicken_coop(frame):
+    coop = box((-10, -9, 3), (2, 1, 13), "wood", boards) + gable((-11, -10.5, 12), (3, 2.5, 19), "red", planks)
+    legs = Model(cylinder((x, y, 0), (x, y, 3), .7, "wood-1") for x in (-9, 1) for y in (-8, 0))
+    ramp = hull([(-6, 1, 3), (-3, 1, 3), (-6, 7, 0), (-3, 7, 0), (-6, 1, 3.8), (-3, 7, .8)], "wood+1", planks)
+    fence = Model(cylinder((x, 12, 0), (x, 12, 5), .6, "wood") for x in range(-12, 13, 4))
+    fence += limb((-12, 12, 4), (12, 12, 4), .4, "wood") + limb((12, -8, 4), (12, 12, 4), .4, "wood")
+    fence += Model(cylinder((12, y, 0), (12, y, 5), .6, "wood") for y in range(-8, 12, 4))
+    def hen(x, y, peck):
+        body = ball((x, y, 2.4), (2, 1.6, 1.6), "plaster+1") + ball((x + 1.6, y, 4 - 1.6 * peck), 1.1, "plaster+1")
+        return body + ball((x + 2.6, y, 4 - 1.6 * peck), .5, "gold") + ball((x + 1.6, y, 5 - 1.6 * peck), .5, "red+1")
+    return site(Model(coop, legs, ramp, fence, hen(3, 6, frame), hen(6, 0, 1 - frame), hen(-1, 9, 0),
+                      box((-10, 1, 4), (-7, 1.6, 9), "coal+1")))
+
+
+@cell("fish_pond", 2, rise=14)
+def fish_pond(frame):
+    ground = Ground(rise=14).grass()
+    reach = np.hypot(ground.u - .5, ground.v - .5)
+    ground.paint("stone1", reach < .4).paint("stone3", reach < .37).sea(frame, reach < .33)
+    ground.paint("teal2", (reach < .33) & (ground.noise(71) > .5))
+    fish = ball((0, 0, 0), (1.6, .8, .5), "ember+1") + cone((-1.4, 0, 0), (-2.8, 0, 0), .8, "ember")
+    school = Model(fish.turn(40 + 90 * i + 30 * frame).move(*[(-4, 3), (4, -2), (2, 5)][i], z=.2) for i in range(3))
+    reeds = Model(limb((x, y, 0), (x + .6, y, 7 + (x % 3)), .4, "leaf+1") for x, y in [(-11, -3), (-10.4, -1), (-11, 1)])
+    net = cylinder((9, 10, 0), (9, 10, 8), .5, "wood") + ring((9, 10, 8.4), 2.2, .35, "straw")
+    return ground.on(Model(school, reeds, net, box((10, -4, 0), (13, 4, 2), "wood", planks))).picture
+
+
+@cell("boardwalk", rise=4)
+def boardwalk():
+    """Planks on stilts over the sand, from west to east."""
+    ground = Ground(rise=4).sand()
+    deck = box((-16, -7, 2), (16, 7, 3.6), "wood", boards)
+    posts = Model(cylinder((x, y, -1), (x, y, 2), 1, "wood-1") for x in (-10, 0, 10) for y in (-6, 6))
+    return ground.on(deck + posts + limb((-14, 7, 6), (14, 7, 6), .6, "straw+1"), shadow=False).picture
+
+
+@cell("windmill", 4, rise=50)
+def windmill(frame):
+    tower = cylinder((0, 0, 0), (0, 0, 30), (9, 5.5), "plaster", courses)
+    cap = cone((0, 0, 29), (0, 0, 38), 6.5, "straw", thatch)
+    sail = box((-.6, 0, 0), (.6, 1, 16), "wood-1").stain(box((-.7, -.2, 4), (.7, 1.2, 16), "sand+1", stripes("z", 3, 1)))
+    sails = Model(sail.roll(45 + 90 * i + 22.5 * frame) for i in range(4)).move(y=7.4, z=31)
+    return site(Model(tower, cap, sails, cylinder((0, 5.5, 31), (0, 8, 31), 1.4, "wood"), door(0, 4, 7).move(y=7.4),
+                      window(0, 17, 3, 4).move(y=6.4)), rise=50)
+
+
+@cell("water_wheel", 4, rise=30)
+def water_wheel(frame):
+    """A mill on a river that runs from west to east; the river keeps its clear water, for the sea below to show."""
+    ground = Ground(rise=30).grass()
+    far = ground.course("we") + .02 * ground.noise(51, largest=2)
+    ground.paint("grass1", far < .27).paint("sand2", far < .25).paint("soil2", far < .22).paint("clear", far < .2)
+    hub = (-4, 2, 5)
+    paddle = box((-.5, -1.8, 0), (.5, 1.8, 7), "wood", planks).move(*hub)
+    wheel = ring(hub, 6.5, .8, "wood-1").pitch(90, hub).turn(90, hub)
+    wheel += Model(paddle.roll(90 * i + 22.5 * frame, about=hub) for i in range(4)).move(y=0)
+    house = box((-14, -14, 0), (2, -6, 17), "stone", courses) + gable((-15, -15.5, 16), (3, -4.5, 25), "tile", courses)
+    return ground.on(Model(house, wheel.move(y=-1), cylinder((-4, -6, 5), (-4, 2, 5), 1, "steel"),
+                           window(-6, 9, 4, 4).move(y=-6)), shadow=False).picture
+
+
+@cell("galleon", 2, rise=50)
+def galleon(rock):
+    """An old ship at anchor, now a floating tavern. It rocks with the waves."""
+    ground = Ground(rise=50).sea(rock)
+    hull_ = hull([(-14, -5, 4), (14, -5, 4), (-14, 5, 4), (14, 5, 4), (-11, -3, -2), (11, -3, -2), (-11, 3, -2),
+                  (11, 3, -2), (19, 0, 6)], "wood", planks).stain(box((-15, -6, 3), (20, 6, 4.5), "gold-1"))
+    stern = box((-15, -5, 4), (-8, 5, 11), "wood-1", planks) + box((-14, 5, 6), (-9, 5.4, 9), "gold4")
+    masts = Model(cylinder((x, 0, 4), (x, 0, 38 - abs(x)), .9, "bark") for x in (-3, 7))
+    sails = Model(box((x - .4, -6, 16), (x + .4, 6, 30 - abs(x) / 2), "plaster+1", stripes("z", 6, 1)) for x in (-3, 7))
+    flag = box((6.6, 0, 33), (7, 4, 36), "red")
+    ship = Model(hull_, stern, masts, sails, flag, limb((12, 0, 8), (22, 0, 8), .5, "bark"))
+    return ground.on(ship.roll(3 - 6 * rock).turn(-8), shadow=False).picture
+
+
+@cell("timber_yard", rise=30)
+def timber_yard():
+    log = cylinder((0, -10, 0), (0, 10, 0), 2.1, "wood").stain(cylinder((0, 9.6, 0), (0, 11, 0), 1.6, "sand+1"))
+    stack = Model(log.move(x, z=z) for x, z in [(-10, 2), (-6, 2), (-2, 2), (-8, 5.6), (-4, 5.6), (-6, 9.2)])
+    crane = cylinder((8, -8, 0), (8, -8, 24), 1, "wood-1") + limb((8, -8, 23), (2, 4, 23), .7, "wood-1")
+    crane += limb((2, 4, 23), (2, 4, 13), .2, "straw") + box((1, 3, 11), (3, 5, 13), "steel")
+    saw = box((4, 6, 0), (12, 10, 4), "wood+1", planks) + cylinder((8, 7.6, 4), (8, 8.4, 4), 3, "steel+1")
+    shed = box((4, -12, 0), (13, -2, 10), "bark", boards) + gable((3, -13, 9), (14, -1, 15), "wood", planks)
+    return site(Model(stack, crane, saw, shed))
+
+
+@cell("larder", rise=30)
+def larder():
+    """A cool stone store half sunk in a bank, with hams and strings of onions at the door."""
+    mound = ball((0, -3, 0), (13, 11, 14), "grass", clumps).above(0)
+    front = box((-9, 5, 0), (9, 8, 12), "stone", courses).cut(box((-3, 6, 0), (3, 9, 8)))
+    arch = door(0, 6, 8, "wood-1").move(y=6) + box((-4, 8, 8), (4, 8.8, 9.4), "stone+1")
+    onions = Model(ball((x, 8.6, z), 1, "gold+1") for x in (-6, 6) for z in (3, 5, 7, 9))
+    barrels = Model(cylinder((x, 11, 0), (x, 11, 5), 2.2, "wood", planks) for x in (-10, 10))
+    return site(Model(mound, front, arch, onions, barrels, cylinder((5, -4, 12), (5, -4, 17), 1.4, "stone")))
+
+
+@cell("ore_pit", rise=12)
+def ore_pit():
+    ground = Ground(rise=12).grass()
+    reach = np.hypot(ground.u - .5, ground.v - .5) + .03 * ground.noise(81)
+    ground.paint("soil1", reach < .4).paint("stone1", reach < .33).paint("stone2", (reach < .33) & (ground.noise(82) > 0))
+    ground.paint("coal2", reach < .15)
+    ore = Model(hull([(x - 2, y - 2, 0), (x + 2, y - 1, 0), (x, y + 2, 0), (x, y, 3.4)], "stone+1") for x, y in
+                [(-6, 4), (6, -4), (-2, -7)])
+    ore = ore.stain(Model(ball((x, y, 1.6), 1, "gold+1") for x, y in [(-6, 4), (6, -4), (-2, -7)]))
+    frame = Model(cylinder((x, 6, 0), (x, 6, 12), .8, "wood-1") for x in (-4, 4)) + limb((-5, 6, 12), (5, 6, 12), .8, "wood")
+    bucket = limb((0, 6, 12), (0, 6, 6), .15, "straw") + cylinder((0, 6, 4), (0, 6, 6), 1.4, "steel")
+    return ground.on(Model(ore, frame, bucket, box((8, 7, 0), (13, 11, 3), "wood", boards))).picture
+
+
+def house_front(walls, depth, *parts):
+    """Parts of a front wall placed at the wall's depth."""
+    return Model(walls, *(part.move(y=depth) for part in parts))
+
+
+@cell("stone_house", rise=34)
+def stone_house():
+    walls = box((-12, -9, 0), (12, 9, 17), "stone", courses)
+    roof = gable((-13.5, -11, 16), (13.5, 11, 30), "blue", courses)
+    return site(Model(house_front(walls, 9, door(-4, 5, 10), window(5, 8, 5, 5), window(-10, 8, 3, 5)), roof,
+                      box((5, -4, 22), (9, 0, 34), "stone", courses), side_window(-3, 8, 5, 5).move(x=12),
+                      side_window(4, 8, 5, 5).move(x=12), ball((10, 12, 1), (3, 2, 2.4), "berry", clumps),
+                      box((-6, 9, 0), (-2, 13, .8), "stone+1")), rise=34)
+
+
+@cell("manor", rise=40)
+def manor():
+    walls = box((-13, -10, 0), (13, 10, 22), "plaster+1")
+    roof = gable((-14.5, -12, 21), (14.5, 12, 33), "tile", courses, hip=6)
+    porch = box((-5, 10, 0), (5, 14, 1.5), "stone+1") + Model(cylinder((x, 13, 1.5), (x, 13, 11), .9, "plaster+1")
+                                                               for x in (-4, 4))
+    porch += box((-5.5, 10, 11), (5.5, 14, 12.5), "tile")
+    windows = Model(window(x, z, 3.4, 5).move(y=10) for x in (-9, 9) for z in (4, 13)) + window(0, 14, 4, 5).move(y=10)
+    return site(Model(walls, roof, porch, windows, door(0, 5, 9, "berry-1").move(y=10),
+                      side_window(-5, 13, 4, 5).move(x=13), side_window(5, 13, 4, 5).move(x=13),
+                      side_window(-5, 4, 4, 5).move(x=13), side_window(5, 4, 4, 5).move(x=13),
+                      box((-10, -6, 27), (-7, -3, 37), "plaster", courses)), rise=40)
+
+
+@cell("villa", 2, rise=46)
+def villa(frame):
+    """The finest home on the island: two storeys, a tower with a flag and a garden terrace."""
+    walls = box((-13, -10, 0), (7, 10, 20), "sand+1", courses)
+    tower = box((7, -9, 0), (14, -2, 32), "sand+1", courses) + gable((6, -10, 32), (15, -1, 40), "sea", courses, hip=4.5)
+    roof = gable((-14, -11.5, 19), (8, 11.5, 29), "sea", courses, hip=4)
+    balcony = box((-10, 10, 10), (2, 13, 11), "stone+1") + Model(cylinder((x, 12.5, 11), (x, 12.5, 14), .4, "plaster+1")
+                                                                 for x in range(-10, 3, 2))
+    flag = cylinder((10.5, -5.5, 40), (10.5, -5.5, 46), .4, "steel") + box((10.5, -5.5, 43), (10.9, -2 + frame, 46), "red")
+    hedge = Model(ball((x, 14, 1.4), (2.2, 1.6, 2), "leaf", clumps) for x in (8, 12))
+    return site(Model(walls, tower, roof, balcony, flag, hedge, door(-4, 5, 9, "teal-1").move(y=10),
+                      Model(window(x, z, 3, 5).move(y=10) for x in (-10, 2) for z in (3, 13)),
+                      window(-4, 14, 3, 4).move(y=10), window(10.5, 20, 3, 5).move(y=-2),
+                      side_window(-5, 13, 4, 5).move(x=7), side_window(4, 13, 4, 5).move(x=7),
+                      side_window(-5.5, 24, 3, 5).move(x=14)), rise=46)
+
+
+@cell("burrow", rise=20)
+def burrow():
+    """A companion's home under a grassy knoll, with a round door and a flower box."""
+    knoll = ball((0, -2, 0), (13, 12, 11), "grass", clumps).above(0)
+    knoll = knoll.cut(ball((0, 10, 0), (4.6, 4, 6)))
+    door_ = cylinder((0, 8, 3.5), (0, 9, 3.5), 3.6, "leaf-1", planks) + ball((1.8, 9.2, 3.4), .5, "gold+1")
+    frame = ring((0, 8.6, 3.5), 4.2, .8, "stone").pitch(90, (0, 8.6, 3.5))
+    window_ = cylinder((-7, 6.5, 6), (-7, 7.6, 6), 1.8, "glass")
+    flowers = Model(ball((x, 11.5, 1.2), 1, colour) for x, colour in [(-8, "rose+1"), (-6, "gold+1"), (7, "plum+1")])
+    return site(Model(knoll, frame.above(0), door_, window_, flowers, cylinder((6, -5, 9), (6, -5, 14), 1.2, "stone")))
+
+
+@cell("nest_tower", rise=48)
+def nest_tower():
+    """Perches and nests on a tall post, for companions that fly."""
+    post = cylinder((0, 0, 0), (0, 0, 36), 2.2, "wood", planks)
+    ledges = Model(cylinder((0, 0, z), (0, 0, z + 1.5), r, "wood-1") for z, r in [(12, 7), (24, 6), (36, 5)])
+    nests = Model(ring((0, 0, z + 2), r - 1.2, 1.3, "straw", thatch) for z, r in [(12, 7), (24, 6), (36, 5)])
+    eggs = ball((2, 1, 39), (1.2, 1.2, 1.5), "sky+1") + ball((-1, 2, 39), (1.2, 1.2, 1.5), "sky+1")
+    ladder = Model(limb((x, 7, 0), (x, 5, 12), .4, "wood+1") for x in (-1.5, 1.5))
+    ladder += Model(limb((-1.5, 7 - z / 6, z), (1.5, 7 - z / 6, z), .3, "wood+1") for z in range(2, 12, 3))
+    return site(Model(post, ledges, nests, eggs, ladder, cylinder((0, 0, 0), (0, 0, 1.5), 8, "stone", courses)), rise=48)
+
+
+@cell("seaside_hotel", 2, rise=46)
+def seaside_hotel(frame):
+    """Three floors with balconies; at night its windows are lit."""
+    lit = "gold4" if frame else "glass"
+    walls = box((-12, -9, 0), (12, 9, 31), "plaster+1", stripes("z", 10, 1))
+    roof = box((-13, -10, 31), (13, 10, 33), "teal") + box((-4, -3, 33), (4, 3, 37), "teal-1")
+    sign = box((-8, 9, 33), (8, 9.6, 37), "teal+1").stain(box((-7, 9.6, 34.4), (7, 10, 35.6), "plaster+1"))
+    windows = Model(window(x, z, 4, 5, lit).move(y=9) for x in (-7, 0, 7) for z in (12, 22))
+    balconies = Model(box((x - 3, 9, z), (x + 3, 11, z + .8), "teal") for x in (-7, 0, 7) for z in (12, 22))
+    awning = hull([(-6, 9, 10), (6, 9, 10), (-6, 13, 8), (6, 13, 8), (-6, 9, 11), (6, 13, 9)], "teal", stripes("x", 3, 1))
+    side = Model(side_window(y, z, 4, 5, lit).move(x=12) for y in (-4, 4) for z in (3, 12, 22))
+    return site(Model(walls, roof, sign, windows, balconies, awning, door(0, 6, 8, lit).move(y=9), side,
+                      cylinder((-10, 12, 0), (-10, 12, 12), .5, "wood") + cone((-10, 12, 10), (-10, 12, 13), 4, "rose")),
+                rise=46)
+
+
+@cell("resort", 2, rise=36)
+def resort(frame):
+    """Cabins around a blue pool under palms."""
+    ground = Ground(rise=36).grass()
+    cabin = box((-4, -4, 0), (4, 4, 8), "wood+1", planks) + cone((0, 0, 7), (0, 0, 15), 6.2, "straw", thatch)
+    lit = "gold4" if frame else "glass"
+    pool = box((-5, -2, 0), (7, 9, .6), "stone+1").cut(box((-4, -1, .2), (6, 8, 1))) + box((-4, -1, 0), (6, 8, .2), "sky+1")
+    palm = chain([(0, 0, 0), (1, 0, 8), (3, 0, 16)], (1.2, .8), "bark") + Model(
+        limb((3, 0, 16), (3 + 7 * np.cos(a), 7 * np.sin(a), 12), (1.6, .4), "leaf") for a in np.linspace(0, 6, 6))
+    return ground.on(Model(cabin.move(-9, -8), cabin.move(8, -10), window(0, 2, 3, 3, lit).move(-9, -4),
+                           window(0, 2, 3, 3, lit).move(8, -6), pool, palm.move(-10, 8), palm.turn(90).move(12, 4),
+                           box((-9, 3, 0), (-6, 5, 1.4), "rose+1"))).picture
+
+
+@cell("bathhouse", 4, rise=40)
+def bathhouse(frame):
+    """Warm baths under a curved roof; steam rises from its vent."""
+    walls = box((-12, -9, 0), (12, 9, 13), "wood", boards)
+    roof = gable((-14, -11.5, 12), (14, 11.5, 22), "night+1", stripes("y", 2, 1), hip=2)
+    curtain = box((-4, 9, 6), (4, 9.8, 11), "sky", stripes("x", 2, 1)) + door(0, 8, 6, "wood-1").move(y=9)
+    tub = cylinder((9, 12, 0), (9, 12, 3), 3, "wood", planks).cut(cylinder((9, 12, 1), (9, 12, 4), 2.4))
+    tub += cylinder((9, 12, 0), (9, 12, 2.4), 2.4, "sky+1")
+    steam = Model(ball((-6 + (frame + i) % 2, -3, 24 + 4 * ((frame + i) % 4)), 1.4 + ((frame + i) % 4) * .5, "plaster+1")
+                  for i in range(2))
+    return site(Model(walls, roof, curtain, tub, steam, window(-8, 6, 4, 3).move(y=9),
+                      box((-7, -5, 21), (-5, -1, 24), "wood-1")), rise=40)
+
+
+@cell("cafe", 2, rise=34)
+def cafe(frame):
+    walls = box((-11, -9, 0), (11, 5, 14), "rose+1", courses)
+    roof = gable((-12, -10.5, 13), (12, 6.5, 22), "plum", courses)
+    awning = hull([(-11, 5, 11), (11, 5, 11), (-11, 10, 8), (11, 10, 8), (-11, 5, 12), (11, 10, 9)], "plaster+1",
+                  stripes("x", 4, 2, 2))
+    table = cylinder((0, 0, 0), (0, 0, 4), .5, "steel") + cylinder((0, 0, 4), (0, 0, 4.6), 2.6, "plaster+1")
+    cup = cylinder((.8, 0, 4.6), (.8, 0, 6), .7, "teal+1")
+    chairs = Model(box((x - 1, -1, 0), (x + 1, 1, 2.6), "wood") for x in (-3.6, 3.6))
+    steam = ball((.8, 0, 7.6 + frame), (.6, .6, .9 + frame * .4), "plaster+1")
+    board = hull([(-1.6, 0, 0), (1.6, 0, 0), (-1.6, 1.8, 0), (1.6, 1.8, 0), (-1.6, .9, 7), (1.6, .9, 7)], "coal+1")
+    return site(Model(walls, roof, awning, door(-5, 4, 9, "wood+1").move(y=5), window(4, 4, 7, 6).move(y=5),
+                      (table + cup + chairs + steam).move(-3, 10), (table + chairs).move(7, 11), board.move(11, 8)),
+                rise=34)
+
+
+@cell("souvenir_shop", 2, rise=34)
+def souvenir_shop(frame):
+    hut_ = box((-10, -9, 0), (8, 6, 12), "sky+1", planks) + gable((-11, -10.5, 11), (9, 7.5, 21), "gold", thatch)
+    shells = Model(ball((x, 6.6, z), .9, colour) for x, z, colour in
+                   [(-7, 8, "rose+1"), (-5, 8, "plaster+1"), (-3, 8, "sky+1"), (3, 8, "gold+1"), (5, 8, "rose+1")])
+    rack = box((-9, 6, 0), (7, 9, 5), "wood", planks) + Model(ball((x, 7.5, 5.8), (1.2, 1, .8), colour) for x, colour in
+                                                             [(-7, "teal+1"), (-4, "ember+1"), (-1, "berry+1"), (2, "leaf+1")])
+    windmill_toy = cylinder((10, 9, 0), (10, 9, 10), .3, "steel") + Model(
+        box((10, 9, 10), (10.3, 12, 10.8), ["red+1", "gold+1", "sky+1"][i]).roll(120 * i + 60 * frame, (10, 9, 10.4))
+        for i in range(3))
+    kite = hull([(0, 0, 4), (2, 0, 0), (0, 0, -4), (-2, 0, 0), (0, .3, 0)], "red+1").move(0, 6.8, 16)
+    return site(Model(hut_, shells, rack, windmill_toy, kite, door(-1, 4, 8).move(y=6)), rise=34)
+
+
+@cell("fish_market", rise=34)
+def fish_market():
+    roof = hull([(-13, -9, 18), (13, -9, 18), (-13, 10, 13), (13, 10, 13), (-13, -9, 19.5), (13, 10, 14.5)], "sea",
+                stripes("x", 5, 2, 1))
+    posts = Model(cylinder((x, y, 0), (x, y, 18 - (y + 9) / 4), .9, "wood-1") for x in (-12, 12) for y in (-8, 9))
+    slab = box((-10, -4, 0), (10, 4, 6), "stone+1") + box((-10, -4, 6), (10, 4, 6.6), "ice+1")
+    fish = ball((0, 0, 0), (2.6, 1.1, .8), "sky") + cone((-2.4, 0, 0), (-4.4, 0, 0), 1.2, "sky-1")
+    catch = Model(fish.turn(a).move(x, y, 7.2) for x, y, a in [(-6, -1, 10), (-1, 1, -15), (4, -1, 20), (7, 2, 160)])
+    crab = ball((0, 0, 0), (1.6, 1.2, .8), "red+1").move(-7, 2.2, 7.2)
+    basket = cylinder((9, 11, 0), (9, 11, 4), (2.4, 3), "straw", thatch)
+    sign = box((-4, 9.4, 10), (4, 10, 13), "plaster+1").stain(ball((0, 10.1, 11.5), (2, .4, .8), "sea"))
+    return site(Model(roof, posts, slab, catch, crab, basket, sign, cylinder((-9, 11, 0), (-9, 11, 5), 2, "wood", planks)),
+                rise=34)
+
+
+@cell("flower_garden", rise=16)
+def flower_garden():
+    ground = Ground(rise=16).grass()
+    far = np.minimum(np.abs(ground.u - .5), np.abs(ground.v - .5))
+    ground.paint("sand2", far < .06).paint("sand3", (far < .04) & ground.dashes(91, 9, 1))
+    colours = ["rose+1", "gold+1", "plum+1", "sky+1", "plaster+1", "red+1"]
+    beds = Model(ball((x + dx, y + dy, 1.3), .9, colours[(i + j) % 6]) for i, (x, y) in
+                 enumerate([(-8, -8), (8, -8), (-8, 8), (8, 8)]) for j, (dx, dy) in
+                 enumerate([(-3, -3), (0, -3), (3, -3), (-3, 0), (0, 0), (3, 0), (-3, 3), (0, 3), (3, 3)]))
+    leaves = Model(ball((x, y, .5), (5, 5, 1.4), "leaf", clumps) for x, y in [(-8, -8), (8, -8), (-8, 8), (8, 8)])
+    arch = Model(limb((x, 0, 0), (x, 0, 12), .6, "wood+1") for x in (-4, 4)) + ring((0, 0, 12), 4, .7, "leaf+1").pitch(90, (0, 0, 12)).above(12)
+    arch += Model(ball((x, 0, z), .8, "rose+1") for x, z in [(-4, 9), (4, 7), (-2.5, 15), (2.8, 15)])
+    return ground.on(Model(leaves, beds, arch.turn(45))).picture
+
+
+@cell("fountain", 4, rise=26)
+def fountain(frame):
+    basin = cylinder((0, 0, 0), (0, 0, 3.5), 11, "stone+1", courses).cut(cylinder((0, 0, 1.5), (0, 0, 5), 9.6))
+    water = cylinder((0, 0, 0), (0, 0, 2.6), 9.6, "sky+1")
+    column = cylinder((0, 0, 2), (0, 0, 12), 1.6, "stone+1") + cylinder((0, 0, 12), (0, 0, 13.4), 4.6, "stone+1")
+    spout = Model(ball((0, 0, 15 + frame % 2), (1, 1, 2.2), "sky+2"),
+                  Model(ball((5 * np.cos(a), 5 * np.sin(a), 12 - 3 * ((frame + k) % 4)), .7, "sky+2")
+                        for k, a in enumerate(np.linspace(0, 5.5, 6))))
+    return site(Model(basin, water, column, spout, ball((0, 0, 17.6), 1.2, "gold+1")), rise=26)
+
+
+@cell("clock_tower", 2, rise=56)
+def clock_tower(frame):
+    tower = box((-6, -6, 0), (6, 6, 40), "stone", courses) + box((-7, -7, 0), (7, 7, 4), "stone-1", courses)
+    top = gable((-7.5, -7.5, 40), (7.5, 7.5, 52), "leaf-1", courses, hip=7.5)
+    face = cylinder((0, 6, 32), (0, 6.8, 32), 4.2, "plaster+1")
+    hands = limb((0, 7, 32), (0, 7, 35.2), .35, "coal-1") + limb((0, 7, 32), (2.4 if frame else -2.4, 7, 31), .35, "coal-1")
+    side_face = cylinder((6, 0, 32), (6.8, 0, 32), 4.2, "plaster+1")
+    bell = ball((0, 0, 44), (2, 2, 2.4), "gold").above(42)
+    return site(Model(tower, top, face, hands, side_face, bell, door(0, 4, 7).move(y=6), window(0, 18, 2, 5).move(y=6),
+                      side_window(0, 18, 2, 5).move(x=6)), rise=56)
+
+
+@cell("observatory", 2, rise=40)
+def observatory(frame):
+    """A white drum whose dome turns slowly; a lamp burns by the door at night."""
+    drum = cylinder((0, 0, 0), (0, 0, 16), 11, "plaster+1", courses)
+    dome = ball((0, 0, 16), 11, "steel+1", stripes("y", 4, 1)).above(16)
+    slit = box((-1.5, 0, 16), (1.5, 12, 27), "night").clip(ball((0, 0, 16), 11.6)).above(16)
+    scope = cylinder((0, 3, 22), (0, 13, 30), 1.6, "gold")
+    lamp_ = ball((5, 11.5, 8), .9, "gold4" if frame else "glass")
+    slit_scope = Model(slit, scope).turn(30 * frame - 15)
+    return site(Model(drum, dome, slit_scope, door(0, 4.6, 8).move(y=10.6), lamp_, box((-4, 11, 0), (4, 14, .8), "stone")),
+                rise=40)
+
+
+@cell("arena", 2, rise=26)
+def arena(frame):
+    """A sandy ring behind a low wall, with banners, where companions spar before a crowd."""
+    ground = Ground(rise=26).grass()
+    reach = np.hypot(ground.u - .5, ground.v - .5)
+    ground.paint("sand2", reach < .42).paint("sand3", reach < .34).paint("plaster4", np.abs(reach - .2) < .012)
+    wall = ring((0, 0, 0), 12, 1.6, "stone", courses).above(0).cut(box((-3, 8, -2), (3, 16, 6)))
+    banners = Model(cylinder((x, y, 0), (x, y, 18), .5, "wood") + box((x, y - .3, 11 + frame), (x + 4, y + .3, 17), colour)
+                    for x, y, colour in [(-10, -6, "red"), (6, -10, "sky"), (-6, 10, "gold")])
+    bench = box((-12, -4, 0), (-9, 4, 4), "wood", planks)
+    return ground.on(Model(wall, banners, bench, Model(ball((x, y, 1.6), 1.6, "coal+1") for x, y in [(-2, 0), (3, 1)]))
+                     ).picture

@@ -157,8 +157,3 @@ def boulder():
 
 
 cell("removal", rise=0)  # Never drawn: the build menu has a picture of its own for the removal tool.
-
-# Declared with the first hour's rows; painted later.
-cell("melon_patch", 4, rise=8)
-cell("coconut_palm", 4)
-cell("sea_pine", 4)
