@@ -8,12 +8,14 @@
 #include "drive/game/fixture.h"
 #include "framework/core/property.h"
 #include "game/app/form_manager.h"
+#include "game/battle/battle_form.h"
 #include "game/gamedata/area.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/consumables.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/equip.h"
+#include "game/gamedata/group.h"
 #include "game/gamedata/island.h"
 #include "game/gamedata/news.h"
 #include "game/gamedata/research.h"
@@ -41,6 +43,7 @@ enum class Over { Title, NewGame, LateGame };
 struct Opening {
   SubFormType type;
   Over over;
+  /// Null where the game opens the screen itself.
   std::function<SubFormPtr()> make;
   /// For kinds that only other screens open: the keys that lead from the made screen to the one of the kind, which is
   /// then on top.
@@ -64,7 +67,6 @@ const std::vector<Gap>& Gaps() {
       {TYPE_REBUILD_PICTURE_BOOK, [] { return CreateRebuildPictureBook(); }},
       {TYPE_TOTAL_RANK, [] { return CreateNetRanking(true); }},
       {TYPE_CHECK_MARKET_LIST, nullptr},
-      {TYPE_BATTLE_WIN, nullptr},
       {TYPE_MARKET_NOTES, nullptr},
       {TYPE_USER_SEND, nullptr},
       {TYPE_PASS_DECODE, nullptr},
@@ -129,6 +131,23 @@ void BuildAtHome(int type) {
     }
   }
   throw std::runtime_error("no room for the building");
+}
+
+/// Lets the party win a battle in the background, which leaves its result over the island. Gives no screen: the battle
+/// opens it.
+SubFormPtr WinInTheBackground() {
+  for (data::Course& course : apdat().courseList_) {
+    if (!course.GetArea()) continue;
+    auto battle = std::make_shared<BattleForm>();
+    player().frmBattle_ = battle;
+    battle->SetArea({std::shared_ptr<data::Course>(), &course}, apdat().groupList_[(*apdat().groupList_.begin()).id_],
+                    1);
+    battle->Init();
+    for (int frame = 0; frame < 20000 && battle->_updata(); ++frame) {
+    }
+    return nullptr;
+  }
+  throw std::runtime_error("no course with an area");
 }
 
 data::Research& FinishedStep() {
@@ -268,6 +287,7 @@ const std::vector<Opening>& Openings() {
          BuildAtHome(data::ChipModel::TYPE_GOLD_SHOP);
          return CreatePointCheckDialog(Player::POINT_GOLD);
        }},
+      {TYPE_BATTLE_WIN, Over::LateGame, WinInTheBackground, {}, true},
       {TYPE_MASTER_LIST, Over::LateGame, [] { return CreateMasterList(MASTER_LIST_MODE_LIST); }},
       {TYPE_MASTER_MENU, Over::LateGame, [] { return CreateMasterList(MASTER_LIST_MODE_LIST); }, {"select"}, true},
   };
@@ -330,7 +350,7 @@ class EverySubFormTest : public TitleTest, public testing::WithParamInterface<Op
 TEST_P(EverySubFormTest, OpensRunsAndDrawsCleanly) {
   const Opening& opening = GetParam();
   const SubFormPtr form = opening.make();
-  FormManager::GetInstance().Push(form);
+  if (form) FormManager::GetInstance().Push(form);
   driver.Frames(10);
   if (opening.type != TYPE_TALK) SkipTalks();
   for (const char* key : opening.keys) {

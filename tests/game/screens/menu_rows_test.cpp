@@ -44,7 +44,7 @@ const Row ROWS[] = {
     {"BattleIn", MAIN_MENU_ENEMY, MENU_BATTLE_IN, false, StartBattleInTheBackground},
     {"GoodBye", MAIN_MENU_ENEMY, MENU_GOOD_BYE, false, [] { player().EventFlagOn(Player::FLAG_GOOD_BAY_OK); }},
     {"Research", MAIN_MENU_ACTION, MENU_RESEARCH},
-    {"EquipShop", MAIN_MENU_ACTION, MENU_EQUIP_SHOP, true},
+    {"EquipShop", MAIN_MENU_ACTION, MENU_EQUIP_SHOP},
     {"Gacha", MAIN_MENU_ACTION, MENU_GACHA},
     {"GoldShop", MAIN_MENU_ACTION, MENU_GOLD_SHOP},
     {"VomelClub", MAIN_MENU_ACTION, MENU_VOMEL_CLUB},
