@@ -1,6 +1,7 @@
 from support import ContentTest, errors
 
-from tools.content.schemas import bonuses, events, harvests, islands, maps, motions, skill_effects
+from tools.content.schemas import (bonuses, consumables, events, groups, harvests, islands, maps, motions,
+                                   skill_effects, species)
 from tools.content.tables import *
 
 TALKS = Table("talks", ids=AUTO, fixed={"TALK_HELLO": 1}, columns=dict(pages=List(Text(), default=None)))
@@ -155,3 +156,33 @@ class TableTest(ContentTest):
         self.write("art/a.py", 'INSTALL_BONUS.picture_file("gm1.png", size=(4, 4))')
         self.build(bonuses.install)
         self.assertEqual(self.entries("xls")["install.txt"].decode(), "0\t5\t1\t1\t2|港町|Harbour\t2|org.a|org.a")
+
+    def test_creatures_can_be_caught_and_the_lottery_has_a_fallback(self):
+        others = [Table(name, {}) for name in ["skill_groups", "equipment", "chip_models", "research", "talks",
+                                               "skill_effects"]]
+        self.write("tables/skill_groups.toml", "[plain]\nid = 0")
+        self.write("tables/skill_effects.toml", "[heal]\nid = 0")
+        creature = ('[%s]\nid = %d\nname = "A"\nstarter = true\nimage = "a"\nsize = "small"\nelement = "none"\n'
+                    'wariness = 5\nexp = 6\nwits = 10\ndescription = "A."\nskills = "plain"\n'
+                    + "".join(f"stats.{stat} = [1, 2]\n" for stat in species.STATS))
+        self.write("tables/species.toml", "".join(creature % (name, i) for i, name in enumerate(["kit", "newt", "ram"])))
+        self.write("tables/groups.toml", """
+            [kits]
+            id = 0
+            members = [["kit", 1, 2], ["newt", 0, 1]]
+            [boss]
+            id = 1
+            event_battle = true
+            members = [["ram", 1, 1]]
+        """)
+        self.write("tables/consumables.toml", '[salve]\nid = 0\nname = "Salve"\nicon = "salve"\neffect = "heal"\n'
+                                              'kind = "heal_hp"\namount = [0, 0]\ndescription = "Heals."')
+        self.write("art/a.py", 'ENEMY.sheet(0, "a", (4, 4), columns=1, cells=1)\n'
+                               'COM.sheet(AUTO, "item_icons", (4, 4), columns=2, cells=1).cell("salve")')
+        tables = [species.species, groups.groups, consumables.consumables, *others]
+        message = self.failure(*tables)
+        self.assertIn("species.toml:39: error: ram: no group that is not an event battle", message)
+        self.assertNotIn("kit:", message)
+        self.assertNotIn("newt:", message)
+        self.assertIn("consumables.toml:7: error: salve.amount: an item of the kind heal_hp needs an amount", message)
+        self.assertIn("consumables.toml:1: error: salve.price: the lottery falls back on this item", message)

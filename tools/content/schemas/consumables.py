@@ -36,3 +36,15 @@ def it_is_used_where_it_works(row, content):
         yield row.fault("effect", "an item for battle needs an effect")
     if row.shop_rank >= 0 and row.price < 1:
         yield row.fault("price", "what the shop sells needs a price")
+
+
+#: The kinds whose `amount` is what they heal, add or restore.
+AMOUNTED = {"heal_hp", "heal_mp", "revive", "bait", "heal_all_hp", "heal_all_mp", *NEVER_IN_BATTLE}
+
+
+@consumables.row_rule
+def it_has_an_effect(row, content):
+    if row.kind.name in AMOUNTED and max(row.amount.least, row.amount.most) < 1:
+        yield row.fault("amount", f"an item of the kind {row.kind.name} needs an amount above 0")
+    if row.id == consumables.fixed["ITEM_LOTTERY_FALLBACK"] and row.price < 1:
+        yield row.fault("price", "the lottery falls back on this item, and gives only what has a price")

@@ -38,3 +38,13 @@ def columns_agree(row, content):
         yield row.fault("kind", "only a weapon has an element, a hit_effect or hits_all")
     if row.hit_effect.target and not row.hit_effect.target.hits:
         yield row.fault("hit_effect", f"{row.hit_effect.name} never lands a hit")
+
+
+@equipment.row_rule
+def combining_makes_something_else(row, content):
+    if row.combines_into == row.id:
+        yield row.fault("combines_into", "combining a piece must make another piece")
+    if row.ingredients and not any(part.do.name == "equipment" for part in row.ingredients):
+        yield row.fault("ingredients", "combining uses up at least one piece of equipment")
+    if row.id == equipment.fixed["EQUIP_LOTTERY_FALLBACK"] and not row.price:
+        yield row.fault("price", "the lottery falls back on this piece, and gives only what has a price")

@@ -39,3 +39,17 @@ class Lessons(List):
 
 #: A creature's racial level, from 0 to 4, is drawn when it is met; areas of a higher level give higher ones.
 skill_groups = Table("skill_groups", ids=AUTO, columns=dict(learns=Lessons()))
+
+
+#: Of these the power is a number of turns, and a skill that lasts no turn does nothing.
+AILMENTS = {"poison", "confuse", "paralyse", "sleep"}
+
+
+@skills.row_rule
+def a_skill_does_something(row, content):
+    if not row.description.strip():
+        yield row.fault("description", "the skill book and the battle show it: write what the skill does")
+    kind = row.kind.name
+    if kind in {"attack", "heal", "revive", "attack_up", "defence_up", "speed_up", "attack_down", "defence_down",
+                "speed_down", "aura_up"} | AILMENTS and max(row.power.least, row.power.most) < 1:
+        yield row.fault("power", f"a skill of the kind {kind} needs a power above 0")

@@ -63,3 +63,12 @@ def stats_are_sound(row, content):
 def there_are_starters(rows, content):
     if sum(row.starter for row in rows) < 3:
         yield rows[0].fault("starter", "at least three species can be the first companion")
+
+
+@species.rule
+def every_species_can_be_won(rows, content):
+    """Event battles cannot be captured, so each species needs a group of its own kind that a course can name."""
+    wild = {int(member.species) for group in content["groups"] if not group.event_battle for member in group.members}
+    for row in rows:
+        if row.id not in wild:
+            yield row.fault(None, "no group that is not an event battle has it as a member, so it can never be caught")

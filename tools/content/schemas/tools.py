@@ -63,3 +63,13 @@ def levels_suit_the_ability(row, content):
         if ability == "cook" and level.value.least < 1:
             yield row.fault("levels", "a meal must fill some hunger")
     yield from frames_fault(row, "pose", REPORT_FRAMES.get(row.pose, 0) + 1, "the research report shows its last")
+
+
+@tools.row_rule
+def values_rise_with_the_level(row, content):
+    if row.ability.name in {"sleep", "grow", "endure", "level_limit", "fast_travel"}:
+        values = [level.value.least for level in row.levels]
+        if values[0] < 1:
+            yield row.fault("levels", f"the value of a {row.ability.name} tool must be above 0")
+        if any(later < earlier for earlier, later in zip(values, values[1:])):
+            yield row.fault("levels", "a later level gives less than an earlier one")
