@@ -6,7 +6,6 @@
 namespace orvanta {
 
 SubFormPtr CreateClearPoint() { Unwritten("CreateClearPoint"); }
-SubFormPtr CreateConfig() { Unwritten("CreateConfig"); }
 SubFormPtr CreateMoneyTable() { Unwritten("CreateMoneyTable"); }
 SubFormPtr CreateMyIslandInfo() { Unwritten("CreateMyIslandInfo"); }
 SubFormPtr CreateRebuildPictureBook() { Unwritten("CreateRebuildPictureBook"); }
