@@ -60,10 +60,7 @@ struct Gap {
 
 const std::vector<Gap>& Gaps() {
   static const std::vector<Gap> gaps = {
-      {TYPE_CONFIG, [] { return CreateConfig(); }},
       {TYPE_CLEARPOINT, [] { return CreateClearPoint(); }},
-      {TYPE_MONEY_TABLE, [] { return CreateMoneyTable(); }},
-      {TYPE_MY_ISLAND_INFO, [] { return CreateMyIslandInfo(); }},
       {TYPE_REBUILD_PICTURE_BOOK, [] { return CreateRebuildPictureBook(); }},
       {TYPE_TOTAL_RANK, [] { return CreateNetRanking(true); }},
       {TYPE_CHECK_MARKET_LIST, nullptr},
@@ -275,6 +272,9 @@ const std::vector<Opening>& Openings() {
          return CreatePlayBonus();
        }},
       {TYPE_TROPHY, Over::NewGame, [] { return CreateTrophy(); }},
+      {TYPE_CONFIG, Over::NewGame, [] { return CreateConfig(); }},
+      {TYPE_MONEY_TABLE, Over::LateGame, [] { return CreateMoneyTable(); }},
+      {TYPE_MY_ISLAND_INFO, Over::LateGame, [] { return CreateMyIslandInfo(); }},
 
       // Over the island of a game that has everything.
       {TYPE_SURVIVAL_LV_UP, Over::LateGame, [] { return CreateSurvivalLvUp(*apdat().survivalList_.begin()); }},

@@ -6,8 +6,6 @@
 namespace orvanta {
 
 SubFormPtr CreateClearPoint() { Unwritten("CreateClearPoint"); }
-SubFormPtr CreateMoneyTable() { Unwritten("CreateMoneyTable"); }
-SubFormPtr CreateMyIslandInfo() { Unwritten("CreateMyIslandInfo"); }
 SubFormPtr CreateRebuildPictureBook() { Unwritten("CreateRebuildPictureBook"); }
 
 }  // namespace orvanta

@@ -1,0 +1,121 @@
+// The island record: the home island's name, the time played, the companions, the wipe-outs and captures, the islands
+// found, the areas conquered and the residents.
+
+#include <optional>
+
+#include "framework/draw/graphics.h"
+#include "framework/draw/resource_manager.h"
+#include "framework/lang/language.h"
+#include "game/gamedata/area.h"
+#include "game/gamedata/character.h"
+#include "game/gamedata/enemy.h"
+#include "game/gamedata/island.h"
+#include "game/gameutil/texts.h"
+#include "game/gameutil/windows.h"
+#include "game/island/human.h"
+#include "game/screens/sub/panels.h"
+#include "game/screens/sub/sub_form.h"
+#include "game/screens/sub/sub_forms.h"
+#include "game/state/app_data.h"
+#include "game/state/player.h"
+#include "generated/res_body.h"
+#include "generated/res_enemy.h"
+#include "generated/res_game.h"
+
+namespace orvanta {
+namespace {
+
+constexpr int BROWN = Graphics::GetColorOfRGB(134, 92, 72);
+
+void Text(Graphics& g, const String& text, int x, int y, int color, int anchor = Graphics::ANCHOR_DEFAULT) {
+  g.SetColor(color);
+  g.DrawString(text, static_cast<float>(x), static_cast<float>(y), anchor);
+}
+
+/// Islands that the chart shows, on land and at sea, and that have an area to explore.
+int FoundIslands() {
+  int found = 0;
+  for (const data::Island& island : apdat().islandList_) found += island.IsFindIsland() ? 1 : 0;
+  return found;
+}
+
+int ConqueredAreas() {
+  int conquered = 0;
+  for (const data::Area& area : apdat().areaList_) conquered += area.IsPerfect() ? 1 : 0;
+  return conquered;
+}
+
+class MyIslandInfoForm final : public SubForm {
+ public:
+  MyIslandInfoForm() : SubForm(TYPE_MY_ISLAND_INFO) {}
+
+ private:
+  bool Process() override { return IsPushSoftLabel(SOFT_MODORU) ? Pop() : true; }
+  void Paint(Graphics& g) override;
+
+  static void DrawPicture(Graphics& g);
+  static void DrawCounts(Graphics& g);
+  static void DrawResidents(Graphics& g);
+};
+
+void MyIslandInfoForm::Paint(Graphics& g) {
+  const Player& p = player();
+  orvanta::DrawWindow(g, 223, 174, WINDOW_OFFSET_Y, "島の情報", true);
+  if (const data::Island* home = p.GetHomeIsland()) Text(g, home->GetName(), 13, 26, BROWN);
+  Text(g, LT("ﾌﾟﾚｲ <0>時間<1>分", String() + p.playTime_ / 60 + "\t" + p.playTime_ % 60), 213, 26, COLOR_FONT_BLUE,
+       Graphics::ANCHOR_RIGHT);
+  DrawBox(g, 9, 41, 204, 109);
+  DrawPicture(g);
+  DrawCounts(g);
+  DrawExBox(g, 14, 100, 193, 46);
+  Text(g, LT("<0>つの島発見", FoundIslands()), 111, 110, COLOR_FONT_BLACK, Graphics::ANCHOR_CENTER);
+  Text(g, LT("<0>ｴﾘｱ制覇", ConqueredAreas()), 111, 126, COLOR_FONT_BLACK, Graphics::ANCHOR_CENTER);
+  DrawResidents(g);
+}
+
+void MyIslandInfoForm::DrawPicture(Graphics& g) {
+  DrawRect(g, 14, 44, 76, 53, Graphics::GetColorOfRGB(181, 126, 34));
+  DrawRect(g, 15, 45, 74, 51, Graphics::GetColorOfRGB(242, 227, 205));
+  const auto clip = g.ScopedImageClip(16, 46, 73, 50);
+  FillRect(g, 16, 46, 73, 50, Graphics::GetColorOfRGB(172, 207, 207), Graphics::GetColorOfRGB(132, 161, 177), 4);
+  apdat().resGame_->DrawSeb(g, 40, 50, RESGAME_SEB_MAPCHANGE);
+  player().Draw(g, 29, 92, RESBODY_SEB_TALK_WAIT_RIGHT, 0);
+  const Vector<HumanPtr>& creatures = apdat().humans_[HUMAN_ENEMY];
+  if (!creatures.IsEmpty() && creatures[0]->enemyModel_) {
+    creatures[0]->enemyModel_->Draw(g, 76, 91, 0, RESENEMY_SEB_WALK_DOWN, 0);
+  }
+}
+
+void MyIslandInfoForm::DrawCounts(Graphics& g) {
+  const Player& p = player();
+  const bool english = Language::English();
+  DrawExBox(g, 92, 44, 115, 54);
+  const int labelX = english ? 95 : 118;
+  Text(g, "仲間", labelX, 49, BROWN);
+  Text(g, "全滅", labelX, 65, BROWN);
+  Text(g, "確保", labelX, 81, BROWN);
+  const int valueX = english ? 200 : 181;
+  const int companions = apdat().humans_[HUMAN_ENEMY].Size();
+  Text(g, String() + companions + "/" + Player::ENEMY_BOX_MAX, valueX, 49, BROWN, Graphics::ANCHOR_RIGHT);
+  Text(g, LT("<0>回", p.destroyTeam_), valueX, 65, BROWN, Graphics::ANCHOR_RIGHT);
+  Text(g, LT("<0>回", p.allCaptureNum_), valueX, 81, BROWN, Graphics::ANCHOR_RIGHT);
+}
+
+void MyIslandInfoForm::DrawResidents(Graphics& g) {
+  const Vector<HumanPtr>& residents = apdat().humans_[HUMAN_RESIDENT];
+  // The first resident is the leader's own figure.
+  const int others = std::max(residents.Size() - 1, 0);
+  Text(g, LT("住民<0>人", others), 11, 155, COLOR_FONT_BLACK);
+  const int x = Language::English() ? 90 : 66;
+  for (int k = 0; k < others; ++k) {
+    if (const data::Character* character = residents[k + 1]->GetCharacter()) {
+      character->Draw(g, x + 13 * k, 169, RESBODY_SEB_TALK_WAIT, 0);
+    }
+  }
+}
+
+}  // namespace
+
+SubFormPtr CreateMyIslandInfo() { return std::make_shared<MyIslandInfoForm>(); }
+
+}  // namespace orvanta
