@@ -59,6 +59,9 @@ for number, direction in enumerate(DIRECTIONS):
     ENEMY.animation(1 + number, f"WALK_{direction}", lines=[hold(FACING[direction], 4)])
     ENEMY.animation(5 + number, f"LOOK_{direction}", lines=[hold([ahead, left, ahead, right, ahead], 5)])
 
+# Working a field or a tree on the island: it faces the viewer and paws at the ground three times.
+ENEMY.animation(9, "HARVEST", lines=[hold([afoot("front"), afoot("attack")] * 3, 4)])
+
 ENEMY.animation(18, "SEARCH_DASH_LEFT", lines=[hold(FACING["DOWN"], 2)])
 ENEMY.animation(19, "SEARCH_DASH_RIGHT", lines=[hold(FACING["RIGHT"], 2)])
 

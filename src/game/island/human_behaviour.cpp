@@ -22,6 +22,8 @@
 #include "game/state/player.h"
 #include "game/state/player_records.h"
 #include "generated/events.h"
+#include "generated/res_body.h"
+#include "generated/res_enemy.h"
 
 namespace orvanta {
 namespace {
@@ -37,8 +39,6 @@ constexpr int SEARCH_STEPS = 50;
 constexpr int TIRED_PERCENT = 20;
 constexpr int HOUSE_PARAM_SHARE = 5;
 constexpr int NO_HOUSE_HEAL = 10;
-constexpr int PLAIN_HARVEST_POSE = 11;
-constexpr int CREATURE_HARVEST_POSE = 9;
 /// The turns of the work search, as (column, row) steps.
 constexpr Point workDir[] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
 
@@ -454,11 +454,11 @@ data::Range Human::GetHarvestAdd(int place) const {
 }
 
 int Human::GetHarvetstSeb(int place) const {
-  if (type_ == TYPE_ENEMY) return CREATURE_HARVEST_POSE;
+  if (type_ == TYPE_ENEMY) return RESENEMY_SEB_HARVEST;
   if (type_ != TYPE_RESIDENT) return -1;
-  if (place == -1) return PLAIN_HARVEST_POSE;
+  if (place == -1) return RESBODY_SEB_HARVEST;
   const data::Survival* tool = apdat().survivalList_.Find(place);
-  if (tool == nullptr || !tool->IsFound() || tool->mainSeb_ == -1 || tool->IsBroken()) return PLAIN_HARVEST_POSE;
+  if (tool == nullptr || !tool->IsFound() || tool->mainSeb_ == -1 || tool->IsBroken()) return RESBODY_SEB_HARVEST;
   return tool->mainSeb_;
 }
 

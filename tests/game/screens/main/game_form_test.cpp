@@ -130,6 +130,15 @@ TEST_F(GameFormTest, DemolitionSmokeSortsByItsPlaceOnTheMapNewestFirst) {
   }
 }
 
+TEST_F(GameFormTest, EveryoneHasTheAnimationOfTheirHarvestingPose) {
+  for (const auto& people : apdat().humans_) {
+    for (const HumanPtr& human : people) {
+      if (human->type_ == Human::TYPE_GUEST) continue;
+      EXPECT_GT(human->GetMaxFrame(human->GetHarvetstSeb(-1)), 0) << "a person of kind " << human->type_;
+    }
+  }
+}
+
 TEST_F(GameFormTest, ResidentsAndCreaturesGoToWorkAndBringInHarvests) {
   const auto points = [] {
     return player().GetResearchPoint(Player::POINT_FOOD) + player().GetResearchPoint(Player::POINT_WOOD);
