@@ -14,11 +14,14 @@
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/fix_event.h"
+#include "game/gamedata/island.h"
+#include "game/gamedata/vehicle_model.h"
 #include "game/island/building.h"
 #include "game/island/map.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/state/save_slots.h"
+#include "game/world/vehicle.h"
 
 namespace orvanta {
 namespace {
@@ -124,6 +127,33 @@ void AddGameCommands(Script& script) {
     data::FixEvent* event = apdat().eventList_.Find(id);
     if (event == nullptr) throw DriverError("there is no event " + to_string(id));
     if (!event->ExeEvent()) throw DriverError("the event " + to_string(id) + " did not start");
+  });
+  // Guests coming ashore at the home island's first wharf, as a ship from another island lands them. They take the
+  // characters of the table in turn, since an island's own guests may not be found yet.
+  script.AddCommand("guests N", [](Arguments& args, std::ostream&) {
+    const int count = args.Int();
+    args.End();
+    if (!apdat().save_ || !apdat().player_) throw DriverError("no game is in progress");
+    const ChipList& wharves = player().GetHomeMap()->ports_[data::ChipModel::VEHICLE_PORT_WHARF];
+    if (wharves.IsEmpty()) throw DriverError("the home island has no wharf");
+    const data::Island* from = nullptr;
+    for (const data::Island& island : apdat().islandList_) {
+      if (!island.IsHome() && from == nullptr) from = &island;
+    }
+    const data::VehicleModel* ship = nullptr;
+    for (const data::VehicleModel& model : apdat().vehicleList_) {
+      if (model.moveType_ == data::VehicleModel::MOVE_TYPE_SEA && ship == nullptr) ship = &model;
+    }
+    Vehicle vehicle;
+    if (from == nullptr || ship == nullptr || !vehicle.Init(ship->id_, from->id_)) {
+      throw DriverError("no ship sails from another island");
+    }
+    const MapChip& wharf = *wharves[0];
+    Vector<const data::Character*> characters;
+    for (const data::Character& character : apdat().charList_) characters.Add(&character);
+    for (int i = 0; i < count && !characters.IsEmpty(); ++i) {
+      vehicle.AddGuest(*characters[i % characters.Size()], wharf.GetAX(), wharf.GetAY(), 0, 0, ship->id_);
+    }
   });
   script.AddCommand("get NAME", [](Arguments& args, std::ostream& out) {
     const std::string name = args.Word();
