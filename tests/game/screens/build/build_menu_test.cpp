@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "game/app/form_manager.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "game/view/game_view.h"
+#include "game/view/touch_effect.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -20,6 +23,9 @@ class BuildMenuTest : public GameTest {
     driver.Frames(5);
   }
   static GameForm& game() { return *apdat().frmGame_; }
+  static int Category() {
+    return FormManager::GetInstance().GetTopForm()->GetTouchValue(GameView::VALUE_BUILDCATEGORY, 0);
+  }
 };
 
 TEST_F(BuildMenuTest, TheFirstFacilityIsChosenAndTheIslandTakesOverInItsState) {
@@ -44,6 +50,38 @@ TEST_F(BuildMenuTest, BackClosesTheMenuAndLeavesTheIslandAsItWas) {
   driver.Frames(3);
   EXPECT_TRUE(game().IsTop());
   EXPECT_EQ(game().state_, GameForm::STATE_MAIN);
+}
+
+TEST_F(BuildMenuTest, TheCategoryArrowsWrapAndFlashTheTabOfTheCategoryShown) {
+  GameView& view = GameView::GetInstance();
+  const auto tap = [&](int key) {
+    const TouchComponent* arrow = view.GetComponent(GameView::ID_ARROW, key);
+    ASSERT_NE(arrow, nullptr);
+    const float scale = view.GetScaleRatio() / 100;
+    // The outer top corner: the tabs and the rows take the touches where they overlap the arrow.
+    const int x = key == KEYID_LEFT ? arrow->x + 4 : arrow->x + arrow->width - 4;
+    driver.Click(view.GetX() + static_cast<int>(static_cast<float>(x) * scale),
+                 view.GetY() + static_cast<int>(static_cast<float>(arrow->y + 4) * scale));
+  };
+  const auto flashedTab = [] {
+    for (const TouchEffect* effect : TouchEffectManager::GetInstance().GetEffects()) {
+      if (effect->id_ == TouchEffect::ID_BUILDTAB)
+        return Point{static_cast<int>(effect->x_), static_cast<int>(effect->y_)};
+    }
+    return Point{-1, -1};
+  };
+
+  tap(KEYID_LEFT);
+  const TouchComponent* last = view.GetComponent(GameView::ID_DLGSEL, GameView::VALUE_BUILDCATEGORY + 2);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(flashedTab(), (Point{last->paintX, last->paintY})) << "the tab flashes, not the arrow";
+  EXPECT_EQ(Category(), 2) << "left from the first category shows the last";
+  driver.Frames(20);
+  tap(KEYID_RIGHT);
+  const TouchComponent* first = view.GetComponent(GameView::ID_DLGSEL, GameView::VALUE_BUILDCATEGORY + 0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(Category(), 0) << "and right from the last the first again";
+  EXPECT_EQ(flashedTab(), (Point{first->paintX, first->paintY}));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ int Wood() { return player().GetResearchPoint(Player::POINT_WOOD); }
 
 class BuildForm final : public SubForm {
  public:
-  BuildForm() : SubForm(TYPE_BUILD) {}
+  BuildForm() : SubForm(TYPE_BUILD) { BindTouchValue(GameView::VALUE_BUILDCATEGORY, buildCategory_); }
 
   /// The tabs and the arrows beside them change the category; the rest goes on to the game view.
   bool OnTouchEvent(TouchEvent& e) override;
@@ -90,6 +90,8 @@ class BuildForm final : public SubForm {
   const Entry* Selected() const { return select_ < Entries().Size() ? &Entries()[select_] : nullptr; }
   void MoveSelection();
   void ChangeCategory(int category, int select);
+  /// Flashes the tab of the category that is shown now.
+  void FlashCategoryTab() const;
   bool Choose(const Entry& entry);
   void ShowDetails(const Entry& entry);
 
@@ -195,22 +197,29 @@ bool BuildForm::OnTouchEvent(TouchEvent& e) {
     const int tab = touch_value::Value(c.value);
     if ((e.type == TouchEvent::TYPE_UP || e.type == TouchEvent::TYPE_ENTER) && tab != buildCategory_) {
       ChangeCategory(tab, 0);
-      TouchEffectManager::GetInstance().AddEffect(GameView::GetInstance(), TouchEffect::ID_BUILDTAB,
-                                                  static_cast<float>(c.x), static_cast<float>(c.y), &c);
+      FlashCategoryTab();
     }
     return false;
   }
   if (c.id == GameView::ID_ARROW && (c.value == KEYID_LEFT || c.value == KEYID_RIGHT)) {
-    if (e.type != TouchEvent::TYPE_CLICK) return true;
+    // Held as a key as well, the arrow would turn the category a second time, from the left or right column.
+    if (e.type != TouchEvent::TYPE_CLICK) return false;
     const bool left = c.value == KEYID_LEFT;
     ChangeCategory(buildCategory_ + (left ? CATEGORIES - 1 : 1), 0);
-    TouchEffect& arrow = GameView::AddEffect(TouchEffect::ID_BUTTON, c.x, c.y, left ? 2 : 3, &c);
+    TouchEffect& arrow = GameView::AddEffect(TouchEffect::ID_BUTTON, c.paintX, c.paintY, left ? 2 : 3, &c);
     arrow.vx_ = left ? -10.0F : 10.0F;
-    TouchEffectManager::GetInstance().AddEffect(GameView::GetInstance(), TouchEffect::ID_BUILDTAB,
-                                                static_cast<float>(c.x), static_cast<float>(c.y), &c);
+    FlashCategoryTab();
     return false;
   }
   return true;
+}
+
+void BuildForm::FlashCategoryTab() const {
+  GameView& view = GameView::GetInstance();
+  const TouchComponent* tab = view.GetComponent(GameView::ID_DLGSEL, GameView::VALUE_BUILDCATEGORY + buildCategory_);
+  if (tab == nullptr) return;
+  TouchEffectManager::GetInstance().AddEffect(view, TouchEffect::ID_BUILDTAB, static_cast<float>(tab->paintX),
+                                              static_cast<float>(tab->paintY), tab);
 }
 
 bool BuildForm::Choose(const Entry& entry) {
