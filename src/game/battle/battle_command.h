@@ -42,6 +42,8 @@ class BattleCommand {
   int focus_ = 0;
   int result_ = 0;
   Vector<std::array<int, 2>> focusPoint_;
+  /// The animations that it plays on the stage, which the battle draws in depth order.
+  Vector<std::shared_ptr<data::SkillEffect>> commandEffect_;
 
   /// The battle that it belongs to, kept alive by whoever holds the result.
   std::shared_ptr<BattleForm> Battle() const;

@@ -379,6 +379,7 @@ bool BattleForm::StepBattleEnd() {
   if (processStep_ != 0) return !IsExAutoBattle();
   processStep_ = 1;
   ReflectionParam();
+  ReleaseOffscreen();
   Player& me = player();
   const bool won = endState_ == END_STATE_WIN;
   auto returnToGame = [&] {

@@ -50,6 +50,17 @@ class BattleForm final : public MyFormBase {
     SCR_CHECK_END_SCRIPT,
   };
   enum EffectKind : int { EFFECT_DAMAGE_NUM, EFFECT_NORMAL_EFFECT, EFFECT_POP_ENEMY, EFFECT_GET_CASKET };
+  /// The columns of a row of the depth-sort table, and what a row stands for.
+  enum ZObjColumn : int { ZOBJ_TYPE, ZOBJ_ID, ZOBJ_DEPTH, ZOBJ_X, ZOBJ_Y, ZOBJ_SCALE, ZOBJ_OPT, ZOBJ_END };
+  enum ZObjType : int {
+    ZTYPE_PLAYER,
+    ZTYPE_ENEMY,
+    ZTYPE_SKILL_EFFECT,
+    ZTYPR_COMMAND_EFFECT,
+    ZTYPE_FOOD_ITEM,
+    ZTYPE_EFFECT,
+  };
+  using ZObj = std::array<int, ZOBJ_END>;
 
   static constexpr int PLAYER_BASE_POS = 157;
   static constexpr int ENEMY_BASE_POS = 115;
@@ -66,6 +77,9 @@ class BattleForm final : public MyFormBase {
   static constexpr int BOTTOM_HEIGHT = 76;
   static constexpr int TELOP_HEIGHT = 16;
   static constexpr int TELOP_SPEED = 2;
+  static constexpr int SCALE_CHANGE_DEPTH = 10;
+  static constexpr int ZOBJ_ROWS = 100;
+  static constexpr int ZOBJ_GROWTH = 50;
   static constexpr std::array<int, 4> damageTable = {1, 1, 0, 0};
   static constexpr std::array<std::array<int, 2>, 2> SoundList = {{{2, 1}, {2, 0}}};
 
@@ -143,6 +157,32 @@ class BattleForm final : public MyFormBase {
   int GetEffectNum(int type) const;
   /// The telops in a box of the panel; the command menus draw them too.
   void DrawTelop(Graphics& g, int x, int y, int w, int h);
+  void DrawTelop(Graphics& g);
+
+  // ---- Drawing.
+
+  /// Whether the battle stands in the middle of a wide screen, with the panels at its sides.
+  static bool IsSide();
+  /// Whether something at this depth is near enough to be drawn with scaled sprites.
+  static bool ScaleCheck(int depth) { return depth < SCALE_CHANGE_DEPTH; }
+  /// From `startPos` to `endPos` over `maxFrame` frames, slow at both ends.
+  static int GetPosByCos(int maxFrame, int counter, int startPos, int endPos);
+  void SetStageFade(int type);
+  /// Makes the layer into which the stage is drawn, and binds it to this battle. A joined battle gets it too.
+  void MakeOffscreen();
+  void ReleaseOffscreen();
+  bool HasOffscreen() const { return imgGameScreen_ != nullptr; }
+
+  // The depth sort of what stands on the stage. The table is kept between frames and only grows.
+  void ClearZSortObjects() { zSize_ = 0; }
+  void AddZObj(int type, int id, float depth, float x, float y, int opt = 0);
+  void AddZObj(int type, int id, float depth, float x, float y, int8_t scale, int opt = 0);
+  void RegistZsortEffect(int ofx, int ofy);
+  /// Farthest first; rows of equal depth keep the order in which they were added.
+  void ZSort();
+  void DrawZSort(Graphics& g);
+  const Vector<ZObj>& zObj() const { return zObj_; }
+  int zSize() const { return zSize_; }
 
   /// A line of the message strip and its height in it.
   struct Telop {
@@ -198,6 +238,7 @@ class BattleForm final : public MyFormBase {
   std::shared_ptr<ResourceManager> resLeft_;
   std::shared_ptr<ResourceManager> resNear_;
   std::shared_ptr<ResourceManager> resBattle_;
+  std::shared_ptr<Offscreen> imgGameScreen_;
 
  private:
   /// Makes a fighter that the battle owns.
@@ -246,17 +287,30 @@ class BattleForm final : public MyFormBase {
   static int GetSkySpace();
   void LoadResource();
   void ReleaseResource();
+  bool DynamicRender(Graphics& g);
   void DrawStage(Graphics& g, int ofx, int ofy);
-  void DrawObjects(Graphics& g, int ofx, int ofy);
+  void DrawSkyStrips(Graphics& g, int x, int y, int w, int length);
   void DrawEffect(Graphics& g, int index, int ofx, int ofy);
-  void DrawFocus(Graphics& g, int ofx, int ofy);
+  void DrawFocus(Graphics& g);
+  void DrawHighSpeedArrow(Graphics& g);
   void DrawUpinfo(Graphics& g);
+  void DrawMemberBox(Graphics& g, const Fighter& f, int index);
   void DrawPanel(Graphics& g, int y0);
   void DrawBottomInfo(Graphics& g);
-  void DrawBattleIn(Graphics& g);
+  bool DrawCommand(Graphics& g, int ofx, int ofy);
+  bool DrawBattleIn(Graphics& g, int ofy);
+  void drawBattleInSub(Graphics& g, bool isOpen, int red, int green, int blue);
+  void DrawStageFade(Graphics& g, int x, int y, int w, int h);
+  void DrawFade(Graphics& g, int x, int y, int w, int h);
   void DrawAutoBattleStage(Graphics& g, int ofx, int ofy);
+  /// The fighters that stand, where each side is drawn from, and their thrown food; `lift` raises the party by size.
+  void AddStageObjects(Point player, Point enemy, Point food, bool lift);
+  static void DrawRepeat(Graphics& g, const std::shared_ptr<ResourceManager>& res, int seb, int x, int y);
 
   Vector<std::unique_ptr<Fighter>> fighters_;  ///< Every fighter of the battle, in the order made.
+  Vector<ZObj> zObj_ = Vector<ZObj>(ZOBJ_ROWS, ZObj{});
+  int zSize_ = 0;
+  int drawCount_ = 0;
   const Vector<EnemyPtr>* box_ = nullptr;
 };
 

@@ -458,7 +458,6 @@ class ItemEffectCommand final : public BattleCommand {
 
   data::Consumables* item_;
   int target_;
-  Vector<std::shared_ptr<data::SkillEffect>> commandEffect_;
 };
 
 void ItemEffectCommand::Start() {

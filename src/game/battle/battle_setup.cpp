@@ -38,8 +38,11 @@ Fighter& BattleForm::MakeFighter(int type, EnemyPtr model, int nameNum) {
 
 bool BattleForm::Init() {
   MyFormBase::Init();
-  // A battle joined from the background goes on as it stands.
-  if (initCansel_) return true;
+  // A battle joined from the background goes on as it stands; it only needs its layer on the screen.
+  if (initCansel_) {
+    MakeOffscreen();
+    return true;
+  }
   canvas().ClearKeyBuffer();
   canvas().SetKeyRepeatInterval(10);
   flash_ = 0;
@@ -55,6 +58,8 @@ bool BattleForm::Init() {
   captureBox_.Clear();
   _init();
   ChangeState(STATE_BATTLE_IN);
+  // A battle of the background is drawn into the game screen instead.
+  if (!IsExAutoBattle()) MakeOffscreen();
   return true;
 }
 
@@ -204,6 +209,7 @@ bool BattleForm::Finish() {
     for (int i = captureBox_.Size() - 1; i >= 0; --i) handed.Add(captureBox_[i]->model_);
   }
   captureBox_.Clear();
+  ReleaseOffscreen();
   ReleaseResource();
   for (Fighter* f : force_[0]) f->Dispose();
   for (Fighter* f : force_[1]) f->Dispose();

@@ -27,6 +27,19 @@ void DrawEffectSeb(Graphics& g, int seb, int x, int y, int frame) {
   if (HasSeb(fx, seb)) fx->DrawSeb(g, static_cast<float>(x), static_cast<float>(y), seb, frame);
 }
 
+/// Where the aura stands under a creature in animation `seb` at `frame`: the bottom centre of the first picture of
+/// that frame, or the creature's own point when the frame has none. Nothing when that picture is empty.
+std::optional<Point> AuraAnchor(int seb, int frame) {
+  const std::shared_ptr<ResourceManager>& pack = apdat().resEnemy_;
+  if (!HasSeb(pack, seb)) return Point{0, 0};
+  for (const Sprite& part : pack->seb[seb]->GetSprites(frame)) {
+    if (part.texId < 0) continue;
+    if (part.w == 0 || part.h == 0) return std::nullopt;
+    return Point{part.transX + part.w / 2, part.transY + part.h};
+  }
+  return Point{0, 0};
+}
+
 }  // namespace
 
 void Fighter::DrawHPMater(Graphics& g, int x, int y, int now, int max, int type) {
@@ -59,11 +72,13 @@ void Fighter::Draw(Graphics& g, int ofx, int ofy, bool shadow) {
     const int y = static_cast<int>(y_);
     const int h = model_->GetSizeHeight(data::Enemy::scaleDraw_);
     const std::shared_ptr<ResourceManager>& battle = form_->resBattle_;
-    if (auraTime_ >= 1 && HasSeb(battle, RESBATTLE_SEB_AURA)) {
-      battle->DrawSeb(g, static_cast<float>(ofx + sway + x), static_cast<float>(ofy + y), RESBATTLE_SEB_AURA,
-                      form_->loopFrame_);
-    }
     const int seb = apdat().motionList_[GetMotion()].seb_[type_];
+    if (auraTime_ >= 1 && HasSeb(battle, RESBATTLE_SEB_AURA)) {
+      if (const std::optional<Point> anchor = AuraAnchor(seb, frame)) {
+        battle->DrawSeb(g, static_cast<float>(ofx + sway + anchor->x + x), static_cast<float>(ofy + anchor->y + y),
+                        RESBATTLE_SEB_AURA, form_->loopFrame_);
+      }
+    }
     model_->Draw(g, ofx + sway + x, ofy + y, lift, seb, frame, model_->workFlash_ > 0, shadow, true);
     MyConfig::sebScaleDraw_ = false;
     const int x0 = ofx + sway + x;
