@@ -83,6 +83,12 @@ void Gradient(Graphics& g, int x, int y, int w, int rows, std::array<int, 3> fro
   }
 }
 
+/// A text of the stage's layer. The layer keeps its texts apart from its pictures, where the origin does not move them,
+/// so the text is placed as the origin would place it.
+void LayerText(Graphics& g, const String& text, int x, int y) {
+  g.DrawString(text, static_cast<float>(x + g.GetOriginX()), static_cast<float>(y + g.GetOriginY()));
+}
+
 Offscreen::Layout GetLayout() {
   const GameView& view = GameView::GetInstance();
   return {.width = view.GetGameWidth() * 100 / SMALLEST_SCALE + 1,
@@ -572,7 +578,7 @@ void BattleForm::DrawMemberBox(Graphics& g, const Fighter& f, int index) {
     }
   }
   g.SetColor(f.dead_ ? 131 : 164, f.dead_ ? 66 : 164, f.dead_ ? 22 : 164);
-  g.DrawString(f.Model().name_, static_cast<float>(bx + 16), 5);
+  LayerText(g, f.Model().name_, bx + 16, 5);
   if (f.dead_) return;
   f.Model().DrawAttribute(g, bx + 5, 6);
   if (f.Model().IsFriend() && (loopFrame_ / 20) % 2 == 0 && apdat().resCom_) {
@@ -584,8 +590,8 @@ void BattleForm::DrawMemberBox(Graphics& g, const Fighter& f, int index) {
     font.SetSize(10);
     g.SetFont(font);
     g.SetColor(107, 166, 178);
-    g.DrawString("HP", static_cast<float>(bx + 5), 20);
-    g.DrawString("MP", static_cast<float>(bx + 5), 36);
+    LayerText(g, "HP", bx + 5, 20);
+    LayerText(g, "MP", bx + 5, 36);
     g.SetFont(before);
   }
   const bool entering = state_ == STATE_BATTLE_IN && battleInFrame_ < BATTILE_IN_MAX;
