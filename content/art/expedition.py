@@ -15,9 +15,7 @@ GAME.animation(51, "RESGAME_SEB_CREATURE_MARK", size=(12, 12), origin="bottom", 
 
 # The trophies, from their top left corner. Cell 0 is the lock that stands for every trophy not yet won.
 TROPHIES = COM.sheet(AUTO, "trophy_icons", cell=(24, 24), columns=8)
-COM.animation(65, "RESCOM_SEB_TROPHY_ICON", lines=[TROPHIES[0]])
-for name in ["locked", "first_catch", "rich", "explorer"]:
-    TROPHIES.cell(name)
+COM.animation(65, "RESCOM_SEB_TROPHY_ICON", lines=[TROPHIES[0]])  # The cells are painted in trophies.py.
 
 # The gauge of an island's cleared areas: a full mark for each fifth, and a half for a tenth left over.
 EFFECT.animation(18, "RESEFFECT_SEB_CLEAR_MARK", size=(10, 7), frames=["full", "half"])
@@ -87,7 +85,3 @@ EFFECT.animation(2, "RESEFFECT_SEB_SEARCH_HIT", size=(16, 16), origin="centre", 
 EFFECT.animation(4, "RESEFFECT_SEB_HIT_L", size=(32, 32), origin="centre", frames=6)
 EFFECT.animation(5, "RESEFFECT_SEB_SEARCH_DASH_LEFT", size=(16, 12), origin="bottom", frames=4)
 EFFECT.animation(6, "RESEFFECT_SEB_SEARCH_DASH_RIGHT", size=(16, 12), origin="bottom", frames=4)
-
-# Declared with the first hour's trophies; painted later.
-for name in ["small_herd", "full_house", "ram_tamer", "gull_rock_explored", "well_dressed"]:
-    TROPHIES.cell(name)

@@ -7,6 +7,15 @@ LOOKS = {
     "leader": dict(skin="skin", hair="wood", shirt="sea", legs="soil", worn="hat"),
     "islander": dict(skin="tan", hair="coal", shirt="rose", legs="sand", worn="scarf"),
     "smith": dict(skin="skin", hair="ember", shirt="stone", legs="bark", worn="band", apron="wood"),
+    "keeper": dict(skin="skin", hair="snow", shirt="night", legs="night", worn="hat"),
+    "botanist": dict(skin="tan", hair="soil", shirt="leaf", legs="moss", worn="scarf"),
+    "trader": dict(skin="soil", hair="coal", shirt="gold", legs="plaster", worn="band"),
+    "mountain_guide": dict(skin="skin", hair="straw", shirt="red", legs="steel", worn="hat"),
+    "lookout": dict(skin="tan", hair="ember", shirt="coal", legs="bark", worn="band"),
+    "cook": dict(skin="skin", hair="wood", shirt="plaster", legs="sea", worn="band", apron="plaster"),
+    "carpenter": dict(skin="soil", hair="night", shirt="teal", legs="wood", worn=None, apron="bark"),
+    "innkeeper": dict(skin="skin", hair="berry", shirt="plum", legs="coal", worn="scarf"),
+    "scholar": dict(skin="tan", hair="stone", shirt="blue", legs="soil", worn=None),
 }
 for name, look in LOOKS.items():
     head(name, draw=head_painter(look))
