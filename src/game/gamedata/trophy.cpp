@@ -94,8 +94,10 @@ bool Holds(int kind, int value) {
       return CountPerfectAreas() >= value;
     case Trophy::TERM_LV_DOWN_ENEMY:
       return AnySpeciesDownAt(value);
-    case Trophy::TERM_EVENT:
-      return app.eventList_[value].CheckEvent();
+    case Trophy::TERM_EVENT: {
+      const FixEvent* event = app.eventList_.Find(value);
+      return event != nullptr && event->CheckEvent();
+    }
     case Trophy::TERM_GUEST_VISIT_NUM:
       return owner.allGuestVisitNum_ >= value;
     default:

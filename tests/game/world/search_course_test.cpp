@@ -297,8 +297,7 @@ TEST_F(SearchCourseTest, ARunOpensWalksMeetsItsEventsAndSurvivesASaveAtAnyFrame)
 }
 
 TEST_F(SearchCourseTest, ThePartyWalksToTheAreaAndTheRunGoesOnThroughASavedGame) {
-  apdat().eventList_.Clear();    // No scripted event screen stops the main screen,
-  apdat().trophyList_.Clear();   // and no trophy asks after an event that is gone.
+  apdat().eventList_.Clear();    // No scripted event screen stops the main screen.
   course_->searchLength_ = 400;  // Short enough to need no meal.
   course_->eventNum_ = {3, 3};
   course_->fixEvent_ = {{10, 1}, {20, 0}, {30, 1}};

@@ -114,6 +114,11 @@ class GachaTest : public TitleTest {
   void Open() {
     form_ = CreateGacha();
     FormManager::GetInstance().Push(form_);
+    // The clerk greets a first visit before the courses are shown.
+    for (int page = 0; page < 20 && !driver.HasText("Bargain"); ++page) {
+      driver.Frames(30);
+      if (!driver.HasText("Bargain")) driver.Key("select");
+    }
     driver.UntilText("Bargain");
   }
 
