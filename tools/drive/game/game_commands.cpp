@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <map>
 #include <ostream>
 
@@ -16,6 +17,7 @@
 #include "game/gamedata/fix_event.h"
 #include "game/gamedata/island.h"
 #include "game/gamedata/vehicle_model.h"
+#include "game/gameutil/time_of_day.h"
 #include "game/island/building.h"
 #include "game/island/map.h"
 #include "game/state/app_data.h"
@@ -154,6 +156,26 @@ void AddGameCommands(Script& script) {
     for (int i = 0; i < count && !characters.IsEmpty(); ++i) {
       vehicle.AddGuest(*characters[i % characters.Size()], wharf.GetAX(), wharf.GetAY(), 0, 0, ship->id_);
     }
+  });
+  // Moves the calendar, as if the game had been played up to then: "5/11 07:00" is 7 o'clock of month 11 of year 5.
+  script.AddCommand("set-date YEAR/MONTH HH:MM", [](Arguments& args, std::ostream&) {
+    const std::string date = args.Word();
+    const std::string clock = args.Word();
+    args.End();
+    if (!apdat().save_ || !apdat().player_) throw DriverError("no game is in progress");
+    int year = 0;
+    int month = 0;
+    int hour = 0;
+    int minute = 0;
+    if (std::sscanf(date.c_str(), "%d/%d", &year, &month) != 2 ||
+        std::sscanf(clock.c_str(), "%d:%d", &hour, &minute) != 2 || year < 1 || month < 1 || month > 12 || hour < 0 ||
+        hour > 23 || minute < 0 || minute > 59) {
+      throw DriverError("expected a date such as 5/11 07:00, not " + date + " " + clock);
+    }
+    Vector<int>& ints = apdat().save_->ints;
+    ints[SAVEI_YEAR] = year;
+    ints[SAVEI_MONTH] = month;
+    ints[SAVEI_SEC] = hour * TIME_HOUR + minute * TIME_HOUR / 60;
   });
   script.AddCommand("get NAME", [](Arguments& args, std::ostream& out) {
     const std::string name = args.Word();
