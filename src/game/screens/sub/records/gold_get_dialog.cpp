@@ -10,6 +10,7 @@
 #include "game/gameutil/numbers.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/main/map_effects.h"
+#include "game/screens/sub/records/report_parts.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
@@ -23,11 +24,7 @@
 namespace orvanta {
 namespace {
 
-enum Step : int { STEP_EFFECT, STEP_TITLE, STEP_HOP, STEP_WAIT };
-
-constexpr int TITLE_FRAMES = 11;
-constexpr int HOP_END = 4096;  ///< The hop's parameter runs in fixed point up to here.
-constexpr int HOP_STEP = 409;
+using namespace report;
 
 int BodyFrames() { return std::max(apdat().resBody_->seb[RESBODY_SEB_JOY_JUMP_RIGHT]->GetMaxFrame(), 1); }
 
@@ -54,29 +51,12 @@ class GoldGetDialog final : public SubForm {
 };
 
 bool GoldGetDialog::Process() {
-  switch (step_) {
-    case STEP_EFFECT:
-      frame_ = (frame_ + 1) % std::max(GetEffectMaxFrame(RESEFFECT_SEB_GET_EFFECT), 1);
-      if (frame_ == 0) step_ = STEP_TITLE;
-      return true;
-    case STEP_TITLE:
-      if (++frame_ >= TITLE_FRAMES) {
-        frame_ = 0;
-        step_ = STEP_HOP;
-      }
-      return true;
-    case STEP_HOP:
-      frame_ += HOP_STEP;
-      if (frame_ > HOP_END) {
-        frame_ = 0;
-        step_ = STEP_WAIT;
-      }
-      return true;
-    default:
-      break;
+  if (step_ != STEP_WAIT) {
+    Advance(step_, frame_);
+    return true;
   }
   SetSoftLabel(SOFT_NONE, SOFT_MODORU);
-  frame_ = frame_ == INT_MAX ? 0 : frame_ + 1;
+  Advance(step_, frame_);
   if (!canvas().CheckKeyPulse(KEY_SELECT) && !IsPushSoftLabel(SOFT_MODORU)) return true;
   if (credit_) {
     player().AddResearchPoint(Player::RESEARCH_ADD_OTHER, Player::POINT_GOLD, medals_, GET_COIN_TYPE::START_UP);
@@ -106,13 +86,11 @@ void GoldGetDialog::DrawTexts(Graphics& g) const {
   const String medal = Player::GetPointName(Player::POINT_GOLD);
   {
     const auto clip = g.ScopedImageClip(123, 41, 88, 16);
-    const int slide = step_ == STEP_TITLE ? Graph::Easing(80, 0, 10, frame_, 80) : 0;
     g.SetColor(COLOR_FONT_BLUE);
-    g.DrawString(Language::LT("<0>をGET!", medal), 125 + slide, 43);
+    g.DrawString(Language::LT("<0>をGET!", medal), 125 + NameSlide(step_, frame_), 43);
   }
-  if (step_ == STEP_TITLE) return;
-  const int hop = step_ == STEP_HOP ? Graph::Bezier(0, 0, 0, -5, 0, 0, frame_).y : 0;
-  apdat().resCom_->DrawSeb(g, 111, 47 + hop, RESCOM_SEB_FEEL_ICON, RESCOM_FRAME_FEEL_ICON_SURPRISE);
+  if (step_ == STEP_NAME) return;
+  apdat().resCom_->DrawSeb(g, 111, 47 + MarkHop(step_, frame_), RESCOM_SEB_FEEL_ICON, RESCOM_FRAME_FEEL_ICON_SURPRISE);
   if (step_ != STEP_WAIT) return;
   g.SetColor(COLOR_FONT_BLACK);
   if (Language::English()) {
