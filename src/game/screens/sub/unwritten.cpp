@@ -5,7 +5,6 @@
 
 namespace orvanta {
 
-SubFormPtr CreateClearPoint() { Unwritten("CreateClearPoint"); }
 SubFormPtr CreateRebuildPictureBook() { Unwritten("CreateRebuildPictureBook"); }
 
 }  // namespace orvanta

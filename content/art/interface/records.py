@@ -1,0 +1,34 @@
+"""The end-of-game tally and the purchase screens."""
+from tools.content.art import *
+
+
+# The blinking mark of a new best score, over the tally's score box.
+@COM.animation(79, "RESCOM_SEB_NEW_RECORD", size=(42, 11))
+def new_record():
+    tag = Picture((42, 11)).rect(0, 0, 42, 11, "red0", 2).rect(1, 1, 40, 9, "red3", 2)
+    return tag.rect(2, 1, 38, 2, "red4").text(3, 2, "RECORD!", "white")
+
+
+# The speech balloon beside the merchant of the purchase list; its text is drawn by the game.
+@COM.animation(70, "RESCOM_SEB_SIDE_BALLOON", size=(172, 16))
+def side_balloon():
+    balloon = Picture((172, 16)).rect(4, 0, 168, 16, "snow0", 4).rect(5, 1, 166, 14, "snow4", 3)
+    return balloon.polygon([(0, 11), (5, 7), (5, 12)], "snow4").line([(0, 11), (5, 7)], "snow0")
+
+
+# The travelling merchant who hands over what was bought, facing right and left.
+GAME.animation(44, "RESGAME_SEB_FESKET_RIGHT", size=(18, 26), origin="bottom")
+GAME.mirrored(61, "RESGAME_SEB_FESKET_LEFT", of=GAME.at(44))
+
+
+# The plate under the purchase screens that leads to the help on purchases; its text is drawn by the game.
+@WINDOW_ITEM.animation(24, "RESWINDOW_FAQ_FRAME", size=(170, 20), origin="top")
+def faq_frame():
+    plate = Picture((170, 20)).rect(0, 0, 170, 20, "night0", 5).rect(1, 1, 168, 18, "blue1", 4)
+    return plate.rect(3, 2, 164, 2, "blue2")
+
+
+# The install bonus screen: the badge of a bonus day, and the two who stand beside its headline.
+INSTALL_BONUS.animation(1, "RESINSTALL_SEB_INSTALL_BONUS_CAMPAIGN", size=(40, 22))
+INSTALL_BONUS.animation(2, "RESINSTALL_SEB_VOMEL_WAIT", size=(20, 26), origin="bottom", frames=2, hold=8)
+INSTALL_BONUS.animation(3, "RESINSTALL_SEB_PEMULA_WAIT", size=(20, 26), origin="bottom", frames=2, hold=8)
