@@ -60,9 +60,7 @@ struct Gap {
 
 const std::vector<Gap>& Gaps() {
   static const std::vector<Gap> gaps = {
-      {TYPE_CLEARPOINT, [] { return CreateClearPoint(); }},
       {TYPE_REBUILD_PICTURE_BOOK, [] { return CreateRebuildPictureBook(); }},
-      {TYPE_TOTAL_RANK, [] { return CreateNetRanking(true); }},
       {TYPE_CHECK_MARKET_LIST, nullptr},
       {TYPE_MARKET_NOTES, nullptr},
       {TYPE_USER_SEND, nullptr},
@@ -171,6 +169,7 @@ const std::vector<Opening>& Openings() {
       {TYPE_HTTP_CONNECT_ERR, Over::Title, [] { return CreateHttpConnectErr(); }},
       {TYPE_USER_AGREEMENT, Over::Title, [] { return CreateUserAgreement(); }},
       {TYPE_LINEUP, Over::Title, [] { return CreateLineupInfo(); }},
+      {TYPE_TOTAL_RANK, Over::Title, [] { return CreateNetRanking(true); }},
 
       // Over the island of a new game.
       {TYPE_TALK, Over::NewGame, [] { return MakeTalkForm(0, SPEAKER_OF_TALK, 0); }},
@@ -275,6 +274,7 @@ const std::vector<Opening>& Openings() {
       {TYPE_CONFIG, Over::NewGame, [] { return CreateConfig(); }},
       {TYPE_MONEY_TABLE, Over::LateGame, [] { return CreateMoneyTable(); }},
       {TYPE_MY_ISLAND_INFO, Over::LateGame, [] { return CreateMyIslandInfo(); }},
+      {TYPE_CLEARPOINT, Over::NewGame, [] { return CreateClearPoint(); }},
 
       // Over the island of a game that has everything.
       {TYPE_SURVIVAL_LV_UP, Over::LateGame, [] { return CreateSurvivalLvUp(*apdat().survivalList_.begin()); }},
