@@ -1,4 +1,6 @@
 """The end-of-game tally and the purchase screens."""
+from content.art.interface.shop import MERCHANT
+from content.art.people.figure import body_model, head_model
 from tools.content.art import *
 
 
@@ -9,15 +11,12 @@ def new_record():
     return tag.rect(2, 1, 38, 2, "red4").text(3, 2, "RECORD!", "white")
 
 
-# The speech balloon beside the merchant of the purchase list; its text is drawn by the game.
-@COM.animation(70, "RESCOM_SEB_SIDE_BALLOON", size=(172, 16))
-def side_balloon():
-    balloon = Picture((172, 16)).rect(4, 0, 168, 16, "snow0", 4).rect(5, 1, 166, 14, "snow4", 3)
-    return balloon.polygon([(0, 11), (5, 7), (5, 12)], "snow4").line([(0, 11), (5, 7)], "snow0")
+# The shop's merchant, who hands over what was bought, as a figure of his own for the purchase screens.
+@GAME.animation(44, "RESGAME_SEB_FESKET_RIGHT", size=(32, 32), origin=(16, 30))
+def merchant_right():
+    return render((head_model(MERCHANT) + body_model(MERCHANT, "hold")).turn(-70))
 
 
-# The travelling merchant who hands over what was bought, facing right and left.
-GAME.animation(44, "RESGAME_SEB_FESKET_RIGHT", size=(18, 26), origin="bottom")
 GAME.mirrored(61, "RESGAME_SEB_FESKET_LEFT", of=GAME.at(44))
 
 
