@@ -60,16 +60,9 @@ struct Gap {
 
 const std::vector<Gap>& Gaps() {
   static const std::vector<Gap> gaps = {
-      {TYPE_REBUILD_PICTURE_BOOK, [] { return CreateRebuildPictureBook(); }},
-      {TYPE_CHECK_MARKET_LIST, nullptr},
-      {TYPE_MARKET_NOTES, nullptr},
-      {TYPE_USER_SEND, nullptr},
-      {TYPE_PASS_DECODE, nullptr},
-      {TYPE_RECOVERY_RECEIVE, nullptr},
-      {TYPE_RECEIVED_MARKET, nullptr},
-      {TYPE_AD_OFF_SHOP, nullptr},
-      {TYPE_INSTALL_BONUS, nullptr},
-      {TYPE_BONUS_OLDPURCHASE, nullptr},
+      {TYPE_CHECK_MARKET_LIST, nullptr}, {TYPE_MARKET_NOTES, nullptr},     {TYPE_USER_SEND, nullptr},
+      {TYPE_PASS_DECODE, nullptr},       {TYPE_RECOVERY_RECEIVE, nullptr}, {TYPE_RECEIVED_MARKET, nullptr},
+      {TYPE_AD_OFF_SHOP, nullptr},       {TYPE_INSTALL_BONUS, nullptr},    {TYPE_BONUS_OLDPURCHASE, nullptr},
   };
   return gaps;
 }
@@ -275,6 +268,7 @@ const std::vector<Opening>& Openings() {
       {TYPE_MONEY_TABLE, Over::LateGame, [] { return CreateMoneyTable(); }},
       {TYPE_MY_ISLAND_INFO, Over::LateGame, [] { return CreateMyIslandInfo(); }},
       {TYPE_CLEARPOINT, Over::NewGame, [] { return CreateClearPoint(); }},
+      {TYPE_REBUILD_PICTURE_BOOK, Over::LateGame, [] { return CreateRebuildPictureBook(); }},
 
       // Over the island of a game that has everything.
       {TYPE_SURVIVAL_LV_UP, Over::LateGame, [] { return CreateSurvivalLvUp(*apdat().survivalList_.begin()); }},
@@ -390,6 +384,8 @@ TEST_P(UnwrittenSubFormTest, StillAwaitsItsScreen) {
   }
 }
 
+// Every kind with a factory may be written.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(UnwrittenSubFormTest);
 INSTANTIATE_TEST_SUITE_P(Gaps, UnwrittenSubFormTest, testing::ValuesIn(GapsWithFactory()),
                          [](const testing::TestParamInfo<Gap>& info) {
                            return std::string(KindOf(info.param.type).name);

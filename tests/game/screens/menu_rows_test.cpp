@@ -54,7 +54,7 @@ const Row ROWS[] = {
     {"IslandInfo", MAIN_MENU_INFO, MENU_ISLAND_INFO},
     {"IncomeInfo", MAIN_MENU_INFO, MENU_INCOME_INFO},
     {"EnemyPictureBook", MAIN_MENU_INFO, MENU_ENEMY_PICTURE_BOOK},
-    {"RebuildPictureBook", MAIN_MENU_INFO, MENU_REBUILD_PICTURE_BOOK, true},
+    {"RebuildPictureBook", MAIN_MENU_INFO, MENU_REBUILD_PICTURE_BOOK},
     {"Trophy", MAIN_MENU_INFO, MENU_TROPHY},
     {"Save", MENU_SYSTEM, MENU_SAVE},
     {"MarketHistory", MENU_SYSTEM, MENU_MARKET_HISTORY},
