@@ -13,7 +13,7 @@ from tools.content.art.font import FONTS
 FRAMES = 46
 
 # Signs by frame, for sheets whose screens put them there: a dash, a comma, a per cent, "Lv", a coin, a times, a plus,
-# "E" and the money sign.
+# "E", a slash and the money sign.
 SIGNS = {
     "NUM_MINI": {10: "-", 11: ",", 12: "Lv", 13: "-", 45: "-"},
     "NUM_MINI_WHITE": {10: "-", 11: ",", 45: "-"},
@@ -21,9 +21,9 @@ SIGNS = {
     "NUM4": {10: "+", 11: ",", 45: "-"},
     "NUM5": {10: "%", 11: ",", 45: "-"},
     "NUM_YELLOW_2": {10: "-", 11: ",", 12: "coin", 13: "x", 14: "+", 45: "-"},
-    # The win window writes its "E" of experience as frame 14; the shop and the facility information write the money
-    # sign after a price, and a dash for none.
-    "NUM_BLUE": {10: "-", 11: ",", 14: "E", 15: "-", 17: "G", 45: "-"},
+    # The win window writes its "E" of experience as frame 14, and the battle's lists the slash of a page as 16; the
+    # shop and the facility information write the money sign after a price, and a dash for none.
+    "NUM_BLUE": {10: "-", 11: ",", 14: "E", 15: "-", 16: "/", 17: "G", 45: "-"},
     "NUM_RED": {10: "-", 11: ",", 17: "G", 45: "-"},
 }
 DEFAULT_SIGNS = {10: "-", 11: ",", 45: "-"}
@@ -34,6 +34,7 @@ MARKS = {
     "x": "#.# .#. #.#",
     "coin": ".###. ##.## #.#.# ##.## .###.",
     "E": "### #.. ##. #.. ###",
+    "/": "..# ..# .#. .#. #.. #..",
 }
 
 # Fill from the top down, then the outline.

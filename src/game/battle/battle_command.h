@@ -32,6 +32,8 @@ class BattleCommand {
   virtual void Draw(Graphics& /*g*/, int /*ofx*/, int /*ofy*/) {}
   /// A target marker {side, index}; the battle draws them.
   void AddFocus(int type, int index) { focusPoint_.Add({type, index}); }
+  /// The left and right arrows around a field, which press those keys when touched.
+  void AddTouchLR(Graphics& g, int x, int y, int w) const;
   /// True when it takes the touch.
   virtual bool SetTouchValue(int /*type*/, int /*value*/) { return false; }
   String ToString() const { return String("BattleCommand:") + type_ + "," + processStep_; }
@@ -41,6 +43,7 @@ class BattleCommand {
   int processStep_ = 0;
   int focus_ = 0;
   int result_ = 0;
+  int draw_ = 0;  ///< Counts its drawings, which bob the arrows.
   Vector<std::array<int, 2>> focusPoint_;
   /// The animations that it plays on the stage, which the battle draws in depth order.
   Vector<std::shared_ptr<data::SkillEffect>> commandEffect_;

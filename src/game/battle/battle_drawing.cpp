@@ -653,6 +653,7 @@ bool BattleForm::DrawCommand(Graphics& g, int ofx, int ofy) {
     const std::shared_ptr<BattleCommand> top = command_[0];
     if (top->procMode_ != BattleCommand::PROC_UPDATA && top->procMode_ != BattleCommand::PROC_DRAW) return false;
     DrawPanel(g, ofy);
+    top->draw_ = top->draw_ == INT_MAX - 1 ? 0 : top->draw_ + 1;
     top->Draw(g, ofx, ofy);
     if (top->procMode_ == BattleCommand::PROC_DRAW) top->procMode_ = BattleCommand::PROC_UPDATA;
     return true;

@@ -15,6 +15,7 @@
 #include "game/gamedata/skill.h"
 #include "game/gamedata/skill_effect.h"
 #include "game/gameutil/maths.h"
+#include "game/gameutil/numbers.h"
 #include "game/gameutil/random.h"
 #include "game/gameutil/windows.h"
 #include "game/state/app_data.h"
@@ -95,6 +96,7 @@ class ListCommand : public BattleCommand {
   }
 
   void DrawList(Graphics& g, int ofx, int ofy) {
+    if (Pages() > 1) DrawPageBox(g, ofx, ofy);
     for (int k = 0; k < 6; ++k) {
       const int index = page_ * 6 + k;
       const int x = ofx + 117 * (k % 2);
@@ -120,6 +122,20 @@ class ListCommand : public BattleCommand {
       g.SetColor(COLOR_FONT_GRAY);
       g.DrawString2(entries_[Focused()].explain, static_cast<float>(ofx + 120), static_cast<float>(ofy + 60), 2);
     }
+  }
+
+  /// Above the list: which page of how many, between arrows that turn it.
+  void DrawPageBox(Graphics& g, int ofx, int ofy) {
+    g.SetColor(126, 193, 241);
+    g.FillRect(static_cast<float>(ofx + 80), static_cast<float>(ofy - 14), 86, 14);
+    g.SetColor(11, 62, 99);
+    g.DrawRect(static_cast<float>(ofx + 80), static_cast<float>(ofy - 14), 86, 14);
+    AddTouchLR(g, ofx + 89, ofy - 18, 69);
+    DrawNumImage(g, RESCOM_SEB_NUM_BLUE, page_ + 1, ofx + 118, ofy - 11, 0, Graphics::ANCHOR_RIGHT);
+    if (apdat().resCom_) {
+      apdat().resCom_->DrawSeb(g, static_cast<float>(ofx + 120), static_cast<float>(ofy - 11), RESCOM_SEB_NUM_BLUE, 16);
+    }
+    DrawNumImage(g, RESCOM_SEB_NUM_BLUE, Pages(), ofx + 143, ofy - 11, 0, Graphics::ANCHOR_RIGHT);
   }
 
   /// One row for each fighter of the side; `all` marks every standing one.

@@ -69,6 +69,16 @@ void DrawCommandColumn(Graphics& g, BattleForm& battle, int ofx, int ofy, const 
 
 }  // namespace
 
+void BattleCommand::AddTouchLR(Graphics& g, int x, int y, int w) const {
+  if (!apdat().resCom_) return;
+  Seb& arrow = *apdat().resCom_->seb[RESCOM_SEB_SCROLL_ARROW];
+  const int d = (draw_ % 20) / 5;
+  GameView::AddTouch(g, GameView::ID_ARROW, x - d, y + 10, arrow, RESCOM_FRAME_SCROLL_ARROW_LEFT, KEYID_LEFT,
+                     TouchOption::Create()->Margin(80, 40, 50, 5));
+  GameView::AddTouch(g, GameView::ID_ARROW, x + w + d - 2, y + 10, arrow, RESCOM_FRAME_SCROLL_ARROW_RIGHT, KEYID_RIGHT,
+                     TouchOption::Create()->Margin(40, 80, 50, 5));
+}
+
 void DrawLvInfo(Graphics& g, int x, int y, int w, const Fighter& f) {
   const data::Enemy& species = apdat().enemyList_[f.Model().id_];
   const int a = w / 6;

@@ -4,6 +4,7 @@
 #include "game/battle/battle_command.h"
 #include "game/battle/battle_form.h"
 #include "game/battle/fighter.h"
+#include "game/gamedata/consumables.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/group.h"
@@ -74,6 +75,36 @@ TEST_F(BattleScreenTest, EveryMemberAttacksTheEnemyChosenWithKeys) {
     EXPECT_EQ(f->mainCommand_, Fighter::COMMAND_ATTACK);
     EXPECT_TRUE(f->inputCommand_);
   }
+}
+
+TEST_F(BattleScreenTest, ALongItemListTurnsItsPagesAndShowsWhichPageItIs) {
+  Vector<String> usable;
+  for (data::Consumables& item : apdat().consList_) {
+    item.num_ = item.limit_ == data::Consumables::USE_LIMIT_MAIN ? 0 : 1;
+    if (item.num_ > 0) usable.Add(item.name_);
+  }
+  ASSERT_GT(usable.Size(), 6);
+  const int pages = (usable.Size() + 5) / 6;
+  driver.Key("down");
+  driver.Key("select");  // Items.
+  UntilMenu(BattleCommand::TYPE_ITEM_SELECT);
+  EXPECT_TRUE(driver.HasText(usable[0].ToUtf8()));
+  EXPECT_FALSE(driver.HasText(usable[6].ToUtf8()));
+  // From the right column, right turns to the next page.
+  driver.Key("right");
+  driver.Key("right");
+  driver.Frames(2);
+  EXPECT_TRUE(driver.HasText(usable[6].ToUtf8()));
+  // From the left column of the first page, left turns back to the last.
+  driver.Key("left");
+  driver.Key("left");
+  driver.Key("left");
+  driver.Frames(2);
+  EXPECT_TRUE(driver.HasText(usable[(pages - 1) * 6].ToUtf8()));
+  // The arrow right of the page box turns from the last page back to the first.
+  driver.Click(322, 393);
+  driver.Frames(2);
+  EXPECT_TRUE(driver.HasText(usable[0].ToUtf8()));
 }
 
 TEST_F(BattleScreenTest, AClickOnFightOpensTheCommandInput) {

@@ -290,6 +290,28 @@ TEST_F(BattleTest, AConfusedFighterWithNoStandingTargetEndsItsTurn) {
   }
 }
 
+TEST_F(BattleTest, ASingleTargetSkillWithNobodyToAimAtStartsNoEffect) {
+  std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+  const data::Skill* single = nullptr;
+  for (const data::Skill& skill : apdat().skillList_) {
+    if (skill.type_ == data::Skill::TYPE_ATTACK && skill.range_ == data::Skill::RANGE_SINGLE) single = &skill;
+  }
+  ASSERT_NE(single, nullptr);
+  Fighter& f = Member(*battle, 0, 0);
+  f.Model().skill_ = {{.id = single->id_}};
+  f.SetNowParam(Fighter::PARAM_MP, single->useMP_ + 1);
+  for (Fighter* enemy : battle->force_[1]) enemy->dead_ = true;
+  f.script_.Clear();
+  f.AddCommandSkill(0, 0);
+  bool ended = false;
+  for (int frame = 0; frame < 600 && !ended; ++frame) {
+    f.Updata(0, false);
+    ASSERT_TRUE(battle->skillEffect_.IsEmpty()) << "frame " << frame;
+    ended = f.script_.IsEmpty();
+  }
+  EXPECT_TRUE(ended);
+}
+
 TEST_F(BattleTest, ASavedBattleGoesOnFromTheSameFrame) {
   Randomize(3);
   std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
