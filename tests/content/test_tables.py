@@ -1,7 +1,7 @@
 from support import ContentTest, errors
 
 from tools.content.schemas import (bonuses, consumables, events, groups, harvests, islands, maps, motions,
-                                   skill_effects, species)
+                                   research, skill_effects, species)
 from tools.content.tables import *
 
 TALKS = Table("talks", ids=AUTO, fixed={"TALK_HELLO": 1}, columns=dict(pages=List(Text(), default=None)))
@@ -150,12 +150,56 @@ class TableTest(ContentTest):
 
     def test_install_names_every_language(self):
         self.write("tables/install.toml", '[harbour]\nid = 0\nmedals = 5\ngame = 1\nfree = true\n'
-                                          'names = ["港町", "Harbour"]\nstore_ids = ["org.a", "org.a"]')
+                                          'names = ["港町", "Harbour"]\nstore_ids = ["org.example.a", "org.a"]')
+        self.assertIn("harbour.store_ids: org.a could be a real product", self.failure(bonuses.install))
+        self.write("tables/install.toml", '[harbour]\nid = 0\nmedals = 5\ngame = 1\nfree = true\n'
+                                          'names = ["港町", "Harbour"]\nstore_ids = ["org.example.a", "org.example.a"]')
         self.assertIn('harbour.game: declare its icon with INSTALL_BONUS.picture_file("gm1.png"',
                       self.failure(bonuses.install))
         self.write("art/a.py", 'INSTALL_BONUS.picture_file("gm1.png", size=(4, 4))')
         self.build(bonuses.install)
-        self.assertEqual(self.entries("xls")["install.txt"].decode(), "0\t5\t1\t1\t2|港町|Harbour\t2|org.a|org.a")
+        self.assertEqual(self.entries("xls")["install.txt"].decode(),
+                         "0\t5\t1\t1\t2|港町|Harbour\t2|org.example.a|org.example.a")
+        for link, real in [("https://example.org/games/a", False), ("https://shop.example.com", False),
+                           ("https://example.org.evil.net/a", True), ("http://games.invalid/a", True)]:
+            with self.subTest(link):
+                self.write("tables/lineup.toml", f'[a]\nid = 0\ngame = 1\nexplanation = "A."\nlink = "{link}"')
+                if real:
+                    self.assertIn("a.link: points at a real site", self.failure(bonuses.lineup, bonuses.install))
+                else:
+                    self.build(bonuses.lineup, bonuses.install)
+
+    def test_first_times_run_once_and_every_project_is_revealed(self):
+        others = [Table(name, {}) for name in ["talks", "news", "areas", "courses", "islands", "groups", "chip_models",
+                                               "residents", "consumables", "equipment", "tools", "trophies",
+                                               "search_events"]]
+        self.write("tables/events.toml", """
+            [first_night]
+            id = "EV_FITST_NIGHT"
+            once = false
+            [shop_greeting]
+            id = "EV_SHOP_GREETING"
+            once = false
+            [letter]
+            id = 200
+            conditions = [["year", 2]]
+            script = [["reveal_research", "sailing"]]
+            [never]
+            id = 201
+            script = [["reveal_research", "flight"]]
+        """)
+        step = ('[%s]\nid = %d\nname = "A"\nicon = "a"\n'
+                'steps = [{ cost = 1, finds = [["item", "salve", 1]], description = "A." }]\n')
+        self.write("tables/research.toml", step % ("sailing", 0) + step % ("flight", 1))
+        self.write("tables/consumables.toml", "[salve]\nid = 0")
+        self.write("art/a.py", 'COM.sheet(AUTO, "research_icons", (4, 4), columns=2, cells=1).cell("a")')
+        with self.assertRaises(errors.BuildFailed) as caught:  # Lenient: the rows that code names are left out.
+            self.build(events.events, events.event_messages, research.research, *others, lenient=True)
+        message = str(caught.exception)
+        self.assertIn("first_night.once: EV_FITST_NIGHT is for the first time only", message)
+        self.assertNotIn("shop_greeting.once", message)
+        self.assertIn("research.toml:6: error: flight: no event that can start reveals it", message)
+        self.assertNotIn("sailing: no event", message)
 
     def test_creatures_can_be_caught_and_the_lottery_has_a_fallback(self):
         others = [Table(name, {}) for name in ["skill_groups", "equipment", "chip_models", "research", "talks",

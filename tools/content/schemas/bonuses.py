@@ -21,3 +21,25 @@ install = Table("install", ids=DENSE, columns=dict(
 def icon_is_there(row, content):
     if f"gm{row.game}.png" not in art.INSTALL_BONUS.files:
         yield row.fault("game", f'declare its icon with INSTALL_BONUS.picture_file("gm{row.game}.png", ...)')
+
+
+#: Names that belong to nobody: the domains kept for examples, and store ids under them.
+RESERVED_HOSTS = ("example.org", "example.com", "example.net")
+
+
+def names_nobody(link):
+    host = link.split("://", 1)[-1].split("/", 1)[0].lower()
+    return any(host == reserved or host.endswith("." + reserved) for reserved in RESERVED_HOSTS)
+
+
+@lineup.row_rule
+def links_to_no_real_product(row, content):
+    if not names_nobody(row.link):
+        yield row.fault("link", "points at a real site: link only to the example domains")
+
+
+@install.row_rule
+def names_no_real_product(row, content):
+    for store_id in row.store_ids:
+        if store_id and not store_id.lower().startswith(("org.example.", "com.example.", "net.example.")):
+            yield row.fault("store_ids", f"{store_id} could be a real product: use an id under org.example")

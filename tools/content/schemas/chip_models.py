@@ -110,3 +110,18 @@ def one_sea_and_one_removal_tool(rows, content):
                                 ("removal_tool", "the removal tool", [row for row in rows if row.removal_tool])]:
         if len(found) != 1:
             yield (found or rows)[-1].fault(column, f"exactly one model is {what}, not {len(found)}")
+
+
+@chip_models.rule
+def what_is_built_can_be_had(rows, content):
+    """Whatever can be built is held from the start, found, sold, or made by a renovation."""
+    had = {int(row.after) for row in content["rebuilds"]}
+    had |= {int(find.what) for row in content["research"] for step in row.steps for find in step.finds
+            if find.do.name == "building"}
+    had |= {int(line.what) for row in content["events"] for line in row.script if line.do.name == "get_building"}
+    for course in content["courses"]:
+        for column in ["caskets", "rocks", "wood", "grass"]:
+            had |= {int(find.what) for find in getattr(course, column) if find.kind.name == "building"}
+    for row in rows:
+        if row.built_on and not row.removal_tool and row.at_start < 1 and row.shop_rank < 0 and row.id not in had:
+            yield row.fault(None, "can be built, but nothing gives it: no research, event, course, shop or renovation")

@@ -241,3 +241,34 @@ event_messages = Table("event_messages", ids=DENSE, columns=dict(
 #: The pages of the newspaper that "news" lines show. <0> in the text is filled in by the event.
 news = Table("news", ids=DENSE, columns=dict(headline=Text(), text=Text()))
 
+
+#: Code counts on these to run at most once a game, as it does on every event named for a first time.
+ONCE_ONLY = {"EV_FIRST_TALK", "EV_SHOP_FIRST_GREETING", "EV_SHOP_FIRST_END_TALK", "EV_GACHA_SHOP_FIRST_GREETING",
+             "EV_GACHA_FIRST_END_TALK", "EV_FIRST_MENU_SELECT_BATTLE_MEMBAR", "EV_FIRST_TRUCK_BATTLE",
+             "EV_FIRST_BATTLE_EARLY_MORNING", "EV_FIRST_BATTLE_EVENING", "EV_FIRST_BATTLE_NIGHT",
+             "EV_FIRST_BATTLE_DAY_TIME", "EV_FIRST_GET_TROPHY", "EV_FIRST_SELECT_SKILL", "EV_FIRST_BUILD_ROAD",
+             "EV_FIRST_SELECT_AREA"}
+
+
+def once_only(name):
+    return name in ONCE_ONLY or "_FIRST_" in name or "_FITST_" in name
+
+
+@events.row_rule
+def first_times_happen_once(row, content):
+    names = [name for name, number in FIXED.items() if number == row.id]
+    if names and once_only(names[0]) and not row.once:
+        yield row.fault("once", f"{names[0]} is for the first time only, so it runs once")
+
+
+def startable_events(content):
+    """The ids of the events that can start: by their conditions, by code, or from a row of another table."""
+    found = {row.id for row in content["events"] if row.conditions} | set(FIXED.values())
+    found |= {int(step.event) for row in content["research"] for step in row.steps if int(step.event) >= 0}
+    found |= {int(row.event) for row in content["trophies"] if int(row.event) >= 0}
+    for row in content["search_events"]:
+        for column in vars(row).values():
+            for line in column if isinstance(column, list) else []:
+                if getattr(getattr(line, "do", None), "name", None) == "rescue":
+                    found.add(int(line.event))
+    return found

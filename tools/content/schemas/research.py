@@ -49,3 +49,19 @@ def travel_comes_in_order(rows, content):
             yield row.fault("steps", "the sail tool comes before those that fly")
     if not any(model.kind.name == "research" for model in content["chip_models"]):
         yield rows[0].fault(None, 'research needs a cell model of the kind "research"')
+
+
+@research.rule
+def every_project_can_be_found(rows, content):
+    """A project is found by an event that can start, or on an expedition."""
+    from tools.content.schemas.events import startable_events
+    startable, found = startable_events(content), set()
+    for event in content["events"]:
+        if event.id in startable:
+            found |= {int(line.research) for line in event.script if line.do.name == "reveal_research"}
+    for course in content["courses"]:
+        for column in ["caskets", "rocks", "wood", "grass"]:
+            found |= {int(find.what) for find in getattr(course, column) if find.kind.name == "research"}
+    for row in rows:
+        if row.id not in found:
+            yield row.fault(None, "no event that can start reveals it, and no course finds it")
