@@ -13,6 +13,7 @@
 #include "game/gameutil/mail.h"
 #include "game/gameutil/maths.h"
 #include "game/gameutil/numbers.h"
+#include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/sub/companions/master_spell.h"
 #include "game/screens/sub/menu_form.h"
@@ -170,7 +171,7 @@ bool MasterListForm::Answered(const SubForm& child) {
   }
   switch (child.result_) {
     case MASTER_MENU_GOOD_BAY:
-      return PushDialog(MakeDialog(species + "と\n本当に別れますか", "はい\tいいえ", 1));
+      return PushDialog(MakeDialog(LT("<0>と\n本当に別れますか", species), "はい\tいいえ", 1));
     case MASTER_MENU_PASSWORD:
       return Share(*master);
     case MASTER_MENU_IS_MASTER:
