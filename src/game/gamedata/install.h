@@ -36,7 +36,7 @@ class Install : public FindableData {
   Vector<String> appID_;
 
   ExLong getTime_;          ///< When the bonus was taken, in seconds.
-  bool isInstall_ = false;  ///< The app has been seen on this device. Not saved.
+  bool isInstall_ = false;  ///< Set by the install bonus page: the app is not installed on this device. Not saved.
   std::shared_ptr<Image> icon_;
 };
 

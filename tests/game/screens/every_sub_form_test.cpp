@@ -30,6 +30,7 @@
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/state/save_slots.h"
+#include "game/store/market.h"
 #include "game/world/search_course.h"
 #include "game/world/world_map.h"
 #include "support/game_test.h"
@@ -59,11 +60,7 @@ struct Gap {
 };
 
 const std::vector<Gap>& Gaps() {
-  static const std::vector<Gap> gaps = {
-      {TYPE_CHECK_MARKET_LIST, nullptr}, {TYPE_MARKET_NOTES, nullptr},     {TYPE_USER_SEND, nullptr},
-      {TYPE_PASS_DECODE, nullptr},       {TYPE_RECOVERY_RECEIVE, nullptr}, {TYPE_RECEIVED_MARKET, nullptr},
-      {TYPE_AD_OFF_SHOP, nullptr},       {TYPE_INSTALL_BONUS, nullptr},    {TYPE_BONUS_OLDPURCHASE, nullptr},
-  };
+  static const std::vector<Gap> gaps = {};
   return gaps;
 }
 
@@ -163,6 +160,11 @@ const std::vector<Opening>& Openings() {
       {TYPE_USER_AGREEMENT, Over::Title, [] { return CreateUserAgreement(); }},
       {TYPE_LINEUP, Over::Title, [] { return CreateLineupInfo(); }},
       {TYPE_TOTAL_RANK, Over::Title, [] { return CreateNetRanking(true); }},
+      {TYPE_MARKET_NOTES, Over::Title, [] { return CreateMarketNotes(); }},
+      {TYPE_AD_OFF_SHOP, Over::Title, [] { return CreateAdOffShop(); }},
+      {TYPE_USER_SEND, Over::Title, [] { return CreateUserSend(); }},
+      {TYPE_PASS_DECODE, Over::Title, [] { return CreatePassDecode(); }},
+      {TYPE_RECOVERY_RECEIVE, Over::Title, [] { return CreateRecoveryReceive(); }},
 
       // Over the island of a new game.
       {TYPE_TALK, Over::NewGame, [] { return MakeTalkForm(0, SPEAKER_OF_TALK, 0); }},
@@ -269,6 +271,17 @@ const std::vector<Opening>& Openings() {
       {TYPE_MY_ISLAND_INFO, Over::LateGame, [] { return CreateMyIslandInfo(); }},
       {TYPE_CLEARPOINT, Over::NewGame, [] { return CreateClearPoint(); }},
       {TYPE_REBUILD_PICTURE_BOOK, Over::LateGame, [] { return CreateRebuildPictureBook(); }},
+      {TYPE_RECEIVED_MARKET, Over::NewGame,
+       [] {
+         MarketConvert::MarketConvertData pack;
+         pack.type_ = MarketConvert::MarketConvertData::TYPE_MEDAL_35;
+         pack.showNameJapanese_ = "ﾒﾀﾞﾙ35枚";
+         pack.showNameEnglish_ = "35 Medals";
+         return CreateRecivedMarket(pack);
+       }},
+      {TYPE_CHECK_MARKET_LIST, Over::NewGame, [] { return CreateCheckMarketList(); }},
+      {TYPE_BONUS_OLDPURCHASE, Over::NewGame, [] { return CreateBonusOldPurchase(12); }},
+      {TYPE_INSTALL_BONUS, Over::NewGame, [] { return CreateInstallBonus(); }},
 
       // Over the island of a game that has everything.
       {TYPE_SURVIVAL_LV_UP, Over::LateGame, [] { return CreateSurvivalLvUp(*apdat().survivalList_.begin()); }},

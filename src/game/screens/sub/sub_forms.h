@@ -6,6 +6,10 @@
 
 namespace orvanta {
 
+namespace MarketConvert {
+struct MarketConvertData;
+}
+
 // ---- common
 
 /// The speaker kind that stands for "whoever the talk's row names".
@@ -151,5 +155,29 @@ SubFormPtr CreateHttpConnectErr();
 /// The recommended sites of the lineup table, one at a time.
 SubFormPtr CreateLineupInfo();
 SubFormPtr CreateNetRanking(bool total);
+
+// ---- store
+//
+// No screen of the game opens these yet. Those that wait for the maker's servers end in their failure message, since
+// those exchanges are not made.
+
+/// The purchases of the market's log, to take bought medals into the game.
+SubFormPtr CreateCheckMarketList();
+/// Reports that a bought product has arrived; medals lead on to the purchase list.
+SubFormPtr CreateRecivedMarket(const MarketConvert::MarketConvertData& item);
+/// The notes on purchases, a page at a time.
+SubFormPtr CreateMarketNotes();
+/// The shop of the advert removal.
+SubFormPtr CreateAdOffShop();
+/// Reports `value` medals bought with an old version and put into the game.
+SubFormPtr CreateBonusOldPurchase(int value);
+/// The maker's other apps, and a daily bonus for one that is installed.
+SubFormPtr CreateInstallBonus();
+/// A name and a question for the maker's support.
+SubFormPtr CreateUserSend();
+/// Decodes a transfer code, for support work.
+SubFormPtr CreatePassDecode();
+/// Asks the server for recovery data of the system save.
+SubFormPtr CreateRecoveryReceive();
 
 }  // namespace orvanta

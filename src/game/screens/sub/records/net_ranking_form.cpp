@@ -88,7 +88,7 @@ int NetRankingForm::GetPlayerRow() const {
 
 void NetRankingForm::Paint(Graphics& g) {
   if (processStep_ == TOTAL_RANK_STEP_WAIT && fetch_->running.load(std::memory_order_acquire)) {
-    DrawWaitingWindow(*this, g, WaitingText("通信中", frame_));
+    DrawWaitingWindow(*this, g, "\n" + WaitingText("通信中", frame_));
   } else if (processStep_ == TOTAL_RANK_STEP_SHOW) {
     DrawList(g);
   }

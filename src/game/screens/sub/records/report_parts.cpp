@@ -29,7 +29,7 @@ constexpr int HOP_STEP = 409;
 }  // namespace
 
 String WaitingText(const String& message, int frame) {
-  String text = "\n" + Language::LT(message);
+  String text = Language::LT(message);
   for (int i = 0; i < WAITING_DOTS; ++i) text += i < frame / 4 ? "." : " ";
   return text;
 }

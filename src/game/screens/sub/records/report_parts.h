@@ -9,7 +9,8 @@ namespace orvanta {
 
 class MyFormBase;
 
-/// The message of a screen that waits for a worker, with 0 to 3 dots that cycle every 16 updates of `frame`.
+/// The message of a screen that waits for a worker, translated, with 0 to 3 dots that cycle every 16 updates of
+/// `frame`.
 String WaitingText(const String& message, int frame);
 /// The small window that shows it, in the middle of the game area. It leaves the origin at the window's corner.
 void DrawWaitingWindow(MyFormBase& form, Graphics& g, const String& text);

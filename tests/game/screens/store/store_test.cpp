@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include "framework/core/calendar.h"
+#include "framework/core/property.h"
+#include "game/app/form_manager.h"
+#include "game/gamedata/fix_event.h"
+#include "game/gamedata/install.h"
+#include "game/screens/sub/store/bonus_old_purchase_form.h"
+#include "game/screens/sub/store/market_list.h"
+#include "game/screens/sub/sub_form.h"
+#include "game/screens/sub/sub_forms.h"
+#include "game/state/save_slots.h"
+#include "game/state/share_code.h"
+#include "generated/events.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+using Data = MarketConvert::MarketConvertData;
+
+Market::PurchaseSaveData Purchase(int type, const std::string& id, int state = Market::PurchaseSaveData::PURCHASED) {
+  Market::PurchaseSaveData purchase;
+  purchase.productID_ = String("product_") + type;
+  purchase.developerPayload_ = String() + type + "\t" + String(id);
+  purchase.purchaseState_ = state;
+  return purchase;
+}
+
+TEST(MarketList, ListsWhatMayBeTakenFirstAndNeverAnAdvertRemoval) {
+  const Vector<Market::PurchaseSaveData> log = {
+      Purchase(Data::TYPE_AD_OFF, "1"),
+      Purchase(Data::TYPE_MEDAL_35, "2"),
+      Purchase(Data::TYPE_MEDAL_10, "3"),
+      Purchase(Data::TYPE_MEDAL_100, "4", 1),
+      Purchase(42, "5"),
+      Purchase(106, "6"),
+  };
+  const Vector<String> history = {log[2].developerPayload_};
+  const Vector<MarketEntry> list = UpdataMarketInfo(log, history);
+  std::vector<std::string> order;
+  for (const MarketEntry& entry : list) {
+    order.push_back(entry.purchase.developerPayload_.ToUtf8() + (entry.receivable ? " +" : " -"));
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"2\t2 +", "42\t5 +", "0\t1 -", "1\t3 -", "106\t6 -"}));
+  EXPECT_EQ(list[0].GetMedals(), 35);
+  EXPECT_EQ(list[1].GetMedals(), -1) << "a product that is no pack gives no medals";
+
+  Market::PurchaseSaveData broken;
+  broken.developerPayload_ = "x\ty";
+  EXPECT_EQ(UpdataMarketInfo({broken}, {})[0].GetType(), -1);
+}
+
+class StoreTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    // Past the opening talk, to the island itself.
+    driver.Frames(10);
+    driver.Until(
+        [&] {
+          if (FormManager::GetInstance().GetFormsNum() == 1) return true;
+          driver.Key("select");
+          return false;
+        },
+        "the island");
+  }
+
+  SubFormPtr Open(SubFormPtr form) {
+    FormManager::GetInstance().Push(form);
+    driver.Frames(3);
+    return form;
+  }
+  static SubFormType TopType() {
+    const auto top = std::dynamic_pointer_cast<SubForm>(FormManager::GetInstance().GetTopForm());
+    return top ? top->type_ : static_cast<SubFormType>(-1);
+  }
+  static int Runs(int event) { return apdat().eventList_[event].exeNum_; }
+};
+
+TEST_F(StoreTest, TheScreensThatWaitForAnExchangeEndInTheConnectionError) {
+  for (const auto& make : {CreateCheckMarketList, CreateAdOffShop}) {
+    const SubFormPtr form = Open(make());
+    EXPECT_FALSE(form->CheckUsable()) << form->ToString();
+    EXPECT_EQ(TopType(), TYPE_HTTP_CONNECT_ERR);
+    driver.Key("select");
+    driver.Frames(2);
+    EXPECT_EQ(FormManager::GetInstance().GetFormsNum(), 1);
+  }
+}
+
+TEST_F(StoreTest, AnArrivedMedalPackLeadsToThePurchaseListAndAnAdvertRemovalEndsTheAdverts) {
+  Data pack;
+  pack.type_ = Data::TYPE_MEDAL_100;
+  pack.showNameEnglish_ = "100 Medals";
+  const SubFormPtr report = Open(CreateRecivedMarket(pack));
+  driver.UntilText("arrived safely.");
+  driver.ExpectText("100 Medals");
+  driver.Click(240, 300);
+  driver.Frames(3);
+  EXPECT_FALSE(report->CheckUsable());
+  EXPECT_TRUE(player().CheckEventFlag(Player::FLAG_SHOW_MENU_MARKET_HISTORY));
+  // The list waits for an exchange that is not made.
+  EXPECT_EQ(TopType(), TYPE_HTTP_CONNECT_ERR);
+  driver.Key("select");
+  driver.Frames(2);
+
+  Data adOff;
+  adOff.type_ = Data::TYPE_AD_OFF;
+  Open(CreateRecivedMarket(adOff));
+  driver.UntilText("arrived safely.");
+  driver.Key("soft2");
+  driver.Frames(3);
+  EXPECT_EQ(Runs(data::EV_OFF_ADVERT), 1);
+}
+
+TEST_F(StoreTest, TheOldPurchaseBonusShowsItsTextWholeBeforeTheSecondPressCloses) {
+  EXPECT_EQ(MarketText::GetText(12), MarketText::GetText(2));
+  const SubFormPtr report = Open(CreateBonusOldPurchase(12));
+  driver.ExpectText("Bonus    12 medals");
+  driver.Until([&] { return report->ToString().ToUtf8().find("step 3") != std::string::npos; }, "the wait");
+  driver.Key("select");
+  driver.Frames(2);
+  EXPECT_TRUE(report->CheckUsable()) << "the first press only shows the whole text";
+  driver.Click(240, 300);
+  driver.Frames(2);
+  EXPECT_FALSE(report->CheckUsable());
+}
+
+TEST_F(StoreTest, TheNotesOfOnePageStayOnIt) {
+  const SubFormPtr notes = Open(CreateMarketNotes());
+  driver.ExpectText("About Purchases");
+  for (const char* key : {"select", "right", "left"}) driver.Key(key);
+  EXPECT_NE(notes->ToString().ToUtf8().find("page 0"), std::string::npos);
+  driver.Key("soft2");
+  driver.Frames(2);
+  EXPECT_FALSE(notes->CheckUsable());
+}
+
+TEST_F(StoreTest, AnInquiryNeedsANameAndEverySendingAsksToRetry) {
+  const SubFormPtr form = Open(CreateUserSend());
+  driver.Key("down");
+  driver.Key("down");
+  driver.Key("select");
+  driver.UntilText("Please enter your name");
+  driver.Key("select");
+  driver.Frames(2);
+
+  driver.Key("down");  // From the command round to the name.
+  driver.Key("select");
+  driver.Type("   ");
+  driver.Frames(2);
+  driver.Key("up");
+  driver.Key("select");
+  driver.Frames(2);
+  EXPECT_TRUE(driver.IsDialogOpen() || TopType() == TYPE_DIALOG) << "a name of blanks is no name";
+  driver.Key("select");
+  driver.Frames(2);
+
+  driver.Key("down");
+  driver.Key("select");
+  driver.Type("Mio");
+  driver.Frames(2);
+  driver.ExpectText("Mio");
+  driver.Key("up");
+  driver.Key("select");
+  driver.UntilText("E=0");
+  driver.ClickText("Yes");
+  driver.Frames(3);
+  driver.UntilText("E=0");
+  driver.ClickText("No");
+  driver.Frames(3);
+  EXPECT_FALSE(form->CheckUsable());
+}
+
+TEST_F(StoreTest, ACodeThatCannotBeDecodedSaysSoAndAGoodOneShowsItsText) {
+  const SubFormPtr form = Open(CreatePassDecode());
+  driver.Key("select");
+  driver.Type("not a code");
+  driver.Frames(2);
+  driver.ExpectText("Could not decode it");
+  driver.ExpectText("not a code");
+
+  const std::string plain = "island=Testholm";
+  const String code = PasswordEncode(std::span(reinterpret_cast<const uint8_t*>(plain.data()), plain.size()));
+  driver.Key("select");
+  driver.Type(code.ToUtf8());
+  driver.Frames(2);
+  driver.ExpectText(plain);
+  driver.Key("soft2");
+  driver.Frames(2);
+  EXPECT_FALSE(form->CheckUsable());
+}
+
+TEST_F(StoreTest, RecoveryDataIsAskedForAndEveryInquiryFails) {
+  const SubFormPtr back = Open(CreateRecoveryReceive());
+  driver.Key("soft2");
+  driver.Frames(3);
+  EXPECT_FALSE(back->CheckUsable()) << "backing out of the question asks nothing";
+
+  const SubFormPtr form = Open(CreateRecoveryReceive());
+  driver.ClickText("Yes");
+  driver.UntilText("Try again?");
+  driver.ClickText("Yes");
+  driver.Frames(3);
+  driver.UntilText("Try again?");
+  driver.ClickText("No");
+  driver.Frames(3);
+  EXPECT_FALSE(form->CheckUsable());
+}
+
+TEST_F(StoreTest, AnAppThatIsNotInstalledPaysNothingAndLosesItsNewMark) {
+  data::Install& app = *apdat().installList_.Find(0);
+  ASSERT_TRUE(app.IsNew());
+  const int medals = player().GetGoldPoint();
+  apdat().sysSave_->ints[SYSSAVEI_INSTALL_BONUS_TALK] = 1;
+  const SubFormPtr form = Open(CreateInstallBonus());
+  driver.ExpectText("Hmm...");
+  driver.Until(
+      [&] {
+        if (TopType() != TYPE_TALK) return true;
+        driver.Key("select");
+        return false;
+      },
+      "the first talks");
+  EXPECT_EQ(apdat().sysSave_->ints[SYSSAVEI_INSTALL_BONUS_TALK], 0) << "they come once";
+  ASSERT_TRUE(form->CheckUsable()) << "the clock gives the time";
+  driver.Frames(2);
+  driver.ExpectText("Get 5 medals!");
+  driver.Key("select");
+  driver.Frames(3);
+  EXPECT_EQ(player().GetGoldPoint(), medals);
+  EXPECT_FALSE(app.IsGet());
+  driver.Key("soft2");
+  driver.Frames(2);
+  EXPECT_FALSE(form->CheckUsable());
+  EXPECT_FALSE(app.IsNew()) << "it was on screen";
+}
+
+}  // namespace
+}  // namespace orvanta
