@@ -54,6 +54,9 @@ void AppData::InitGameData() {
   // The tables go first: what the map and the chart list depends on the areas and islands that are open.
   data::NewGameTables();
   frmGame_ = std::make_shared<GameForm>();
+  // The new player builds the home map, whose locked roads and rails must not see the last game's flags: while it
+  // does, the player in charge is one who has opened nothing.
+  player_ = std::make_shared<Player>(true);
   player_ = std::make_shared<Player>();
   worldMap_ = std::make_shared<WorldMap>();
   worldMap_->UnPack(ReadChartText());
