@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/property.h"
+#include "game/gamedata/area.h"
 #include "game/gamedata/chip_model.h"
 #include "game/island/map.h"
 #include "game/state/app_data.h"
@@ -24,7 +25,9 @@ class GameClockTest : public RulesTest {
   static int64_t RunningCosts() {
     int64_t sum = 0;
     for (const MapChip& chip : player().GetHomeMap()->mapchips_) {
-      if (chip.building_) sum += chip.building_->GetOneMonthCost();
+      // Nothing is charged for what stands in an area not found yet.
+      const data::Area* area = chip.GetArea();
+      if (chip.building_ && (area == nullptr || !area->IsHide())) sum += chip.building_->GetOneMonthCost();
     }
     return sum;
   }
