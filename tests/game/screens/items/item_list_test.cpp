@@ -29,10 +29,11 @@ class ItemListTest : public TitleTest {
   void SetUp() override {
     TitleTest::SetUp();
     EnterFixture(driver, Stage::Middle);
-    // Out of the way: the opening events of the island.
-    for (int quiet = 0, i = 0; quiet < 6 && i < 200; ++i) {
+    // Out of the way: the opening events of the island, and the trophies that the first hour awards the fixture.
+    for (int quiet = 0, i = 0; quiet < 12 && i < 200; ++i) {
       quiet = driver.IsTopForm("GamemForm") ? quiet + 1 : 0;
-      if (quiet == 0) driver.Key("select");
+      // The press that ends the last page may also reach the map, and open the cell under the cursor: close that.
+      if (quiet == 0) driver.Key(driver.HasText("Facility") ? "escape" : "select");
       driver.Frames(20);
     }
   }
