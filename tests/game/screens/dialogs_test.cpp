@@ -44,6 +44,13 @@ TEST_F(DialogsTest, ADialogGivesTheChosenButtonOrMinusOne) {
   EXPECT_EQ(back->result_, -1);
 }
 
+TEST_F(DialogsTest, ButtonsThatTheTextsTranslateTogetherAreShownTranslated) {
+  Open(MakeDialog("The party is halfway along the course.", "つづきから\tはじめから"));
+  driver.ExpectText("Go on");
+  driver.ExpectText("Start over");
+  EXPECT_TRUE(driver.UntranslatedTexts().empty()) << *driver.UntranslatedTexts().begin();
+}
+
 /// Talks go with a game.
 class TalkTest : public GameTest {};
 

@@ -7,6 +7,7 @@
 #include "framework/draw/graphics.h"
 #include "framework/draw/text_layout.h"
 #include "framework/host/canvas.h"
+#include "framework/lang/language.h"
 #include "game/gameutil/shapes.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/sub/panels.h"
@@ -27,7 +28,8 @@ int ButtonSpacing(int count, int width) {
 DialogForm::DialogForm(SubFormType type, String text, const String& buttons)
     : SubForm(type),
       text_(std::move(text)),
-      selectButtons_(StringUtil::Split(buttons.IsEmpty() ? "了解" : buttons, "\t")) {}
+      // Translated whole first: some rows of the text table give all the buttons of a question at once.
+      selectButtons_(StringUtil::Split(buttons.IsEmpty() ? "了解" : Language::TranslateText(buttons), "\t")) {}
 
 bool DialogForm::Process() {
   if (const int step = HorizontalStep(); step != 0) {
