@@ -11,6 +11,7 @@
 #include "drive/game/game_start.h"
 #include "drive/script.h"
 #include "framework/core/property.h"
+#include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/course.h"
@@ -20,9 +21,12 @@
 #include "game/gameutil/time_of_day.h"
 #include "game/island/building.h"
 #include "game/island/map.h"
+#include "game/screens/sub/sub_form.h"
+#include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/state/save_slots.h"
+#include "game/store/market.h"
 #include "game/world/vehicle.h"
 
 namespace orvanta {
@@ -74,6 +78,26 @@ const std::map<std::string, std::string (*)()> VALUES = {
     {"battle-end", [] { return RunningBattle() ? to_string(RunningBattle()->endState_) : std::string("none"); }},
     {"buildings", [] { return to_string(Buildings()); }},
     {"houses", [] { return to_string(player().GetHomeMap()->housePos_.Size()); }},
+};
+
+/// By the names of their kinds.
+const std::map<std::string, SubFormPtr (*)()> UNOPENED = {
+    {"CheckMarketList", CreateCheckMarketList},
+    {"ReceivedMarket",
+     [] {
+       MarketConvert::MarketConvertData pack;
+       pack.type_ = MarketConvert::MarketConvertData::TYPE_MEDAL_35;
+       pack.showNameJapanese_ = "ﾒﾀﾞﾙ35枚";
+       pack.showNameEnglish_ = "35 Medals";
+       return CreateRecivedMarket(pack);
+     }},
+    {"MarketNotes", CreateMarketNotes},
+    {"AdOffShop", CreateAdOffShop},
+    {"BonusOldpurchase", [] { return CreateBonusOldPurchase(12); }},
+    {"InstallBonus", CreateInstallBonus},
+    {"UserSend", CreateUserSend},
+    {"PassDecode", CreatePassDecode},
+    {"RecoveryReceive", CreateRecoveryReceive},
 };
 
 }  // namespace
@@ -176,6 +200,19 @@ void AddGameCommands(Script& script) {
     ints[SAVEI_YEAR] = year;
     ints[SAVEI_MONTH] = month;
     ints[SAVEI_SEC] = hour * TIME_HOUR + minute * TIME_HOUR / 60;
+  });
+  // The screens that no other screen opens yet, over whatever is on top.
+  script.AddCommand("open KIND", [](Arguments& args, std::ostream&) {
+    const std::string kind = args.Word();
+    args.End();
+    const auto found = UNOPENED.find(kind);
+    if (found == UNOPENED.end()) {
+      std::string names;
+      for (const auto& entry : UNOPENED) names += " " + entry.first;
+      throw DriverError("no screen to open is called " + kind + "; there are" + names);
+    }
+    if (!apdat().save_ || !apdat().player_) throw DriverError("no game is in progress");
+    FormManager::GetInstance().Push(found->second());
   });
   script.AddCommand("get NAME", [](Arguments& args, std::ostream& out) {
     const std::string name = args.Word();
