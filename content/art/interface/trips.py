@@ -21,7 +21,12 @@ GAME.animation(36, "RESGAME_SEB_TRUCK_RIGHT", size=(24, 16), origin="bottom", fr
 # The result's gauges: the island's cleared fifths (frame 0 the rail, 1 a full fifth, 2 half of one), the bars under
 # each row (frame 0 the two parts that grow open, frame 1 the whole bar), and the "expedition over" banner.
 WINDOW_ITEM.animation(9, "RESWINDOW_CLEAR_RAIL", size=(52, 11), frames=["rail", "full", "half"])
-WINDOW_ITEM.animation(10, "RESWINDOW_RESULT_BAR", size=(206, 18), frames=["parts", "whole"])
+@WINDOW_ITEM.animation(10, "RESWINDOW_RESULT_BAR", size=(206, 18), frames=["parts", "whole"])
+def result_bar(frame):
+    # A dark plate for the white label on the left, a light one for the value on the right.
+    bar = Picture((206, 18)).rect(0, 0, 206, 18, "wood0", 4).rect(1, 1, 204, 16, "wood2", 3)
+    bar.rect(2, 2, 88, 14, "wood1", 2).rect(3, 2, 86, 1, "wood2")
+    return bar.rect(92, 2, 112, 14, "sand4", 2).rect(93, 13, 110, 2, "sand3")
 WINDOW_ITEM.animation(11, "RESWINDOW_END_BANNER", size=(180, 32), origin="top")
 # The coins that stand for money among the caskets won.
 COIN = (Picture((16, 16)).ellipse(1, 1, 14, 14, "gold1").ellipse(2, 2, 12, 11, "gold2").ellipse(4, 3, 8, 8, "gold3")

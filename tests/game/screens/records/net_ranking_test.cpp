@@ -58,7 +58,7 @@ TEST_F(NetRankingTest, ListsTheScoresTenAtATimeAndWrapsAround) {
   driver_->ExpectText("No. 10");
   driver_->ExpectText("250,000pt");
   EXPECT_FALSE(driver_->HasText("No. 11"));
-  driver_->ExpectText("Your best");
+  driver_->ExpectText("Best");
   driver_->ExpectText("0pt");
 
   for (int i = 0; i < 10; ++i) driver_->Key("down");

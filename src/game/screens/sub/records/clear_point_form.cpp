@@ -12,6 +12,7 @@
 #include "framework/draw/text_layout.h"
 #include "framework/host/canvas.h"
 #include "framework/host/keys.h"
+#include "framework/lang/language.h"
 #include "framework/render/graph.h"
 #include "game/app/form_manager.h"
 #include "game/app/my_config.h"
@@ -262,7 +263,9 @@ void ClearPointForm::DrawTotal(Graphics& g) const {
   g.FillRect(28, 26, 163, 19);
   g.SetColor(COLOR_FONT_BLACK);
   g.DrawString("最終ｽｺｱ", 34, 30);
-  apdat().resCom_->DrawSeb(g, 81, 31, RESCOM_SEB_GRADE, GetClearPointRank(score_.total));
+  // A longer label than the Japanese one pushes the grade to the right.
+  const int gradeX = std::max(81, 34 + g.StringWidth(Language::TranslateText("最終ｽｺｱ")) + 4);
+  apdat().resCom_->DrawSeb(g, gradeX, 31, RESCOM_SEB_GRADE, GetClearPointRank(score_.total));
   DrawCommaNum(g, RESCOM_SEB_NUM_YELLOW_2, score_.total, 186, 31, Graphics::ANCHOR_RIGHT);
   if (processStep_ == CLEAT_POINT_STEP_TOTAL_POINT && counter_ / 2 < GetEffectMaxFrame(RESEFFECT_SEB_GET_EFFECT)) {
     DrawEffect(g, 85, 35, RESEFFECT_SEB_GET_EFFECT, counter_ / 2);
