@@ -271,8 +271,7 @@ void InstallBonusForm::DrawApp(Graphics& g, Install& app, bool available) {
     app.newDelete_ = false;
   }
   g.SetColor(WHITE);
-  g.DrawString(Language::TranslateText("ｲﾝｽﾄｰﾙ") + Language::TranslateText(app.isInstall_ ? "する" : "済"), 120, 159,
-               Graphics::ANCHOR_CENTER);
+  g.DrawString(app.isInstall_ ? "ｲﾝｽﾄｰﾙする" : "ｲﾝｽﾄｰﾙ済", 120, 159, Graphics::ANCHOR_CENTER);
   if (available) DrawLRArrow(g, 52, 125, 128, true);
   g.DrawString(Language::TranslateText(app.free_ == 0 ? "無料" : "有料") + "　" + app.GetAppName() + "　" +
                    (focus_ + 1) + "/" + ary1_.Size(),
