@@ -26,6 +26,7 @@
 #include "game/gameutil/strings.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/sub/panels.h"
+#include "game/screens/sub/records/report_parts.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
@@ -68,7 +69,6 @@ constexpr int ARRIVED_X = 107;
 constexpr int WALK_FRAMES = 48;
 constexpr int ROWS = 3;
 constexpr int BAR_FRAMES = 8;
-constexpr int BAR_WIDTH = 206;
 constexpr int RESULT_BGM = RESSND_BGM_TITLE_USHIRO;
 constexpr int ROW_VALUE = Graphics::GetColorOfRGB(15, 60, 94);
 
@@ -569,16 +569,12 @@ void SearchEndForm::DrawContents(Graphics& g) const {
 }
 
 void SearchEndForm::DrawBars(Graphics& g) const {
-  const ResourceManager& items = *apdat().resWindowItem_;
   for (int i = 0; i < ROWS; ++i) {
     const int y = 106 + 22 * i;
     if (processStep_ != SEARCH_END_STEP_BAR_OPEN || i + 1 < row_) {
-      items.DrawSeb(g, 4, y, RESWINDOW_RESULT_BAR, 1);
+      DrawResultBar(g, 4, y);
     } else if (i + 1 == row_) {
-      // The bar grows open from its left part.
-      const int w = Graph::Easing(0, BAR_WIDTH, BAR_FRAMES, counter_, 0);
-      const auto clip = g.ScopedImageClip(4, y, w, 22);
-      items.DrawSeb(g, 4, y, RESWINDOW_RESULT_BAR, 0);
+      DrawOpeningResultBar(g, 4, y, counter_);
     }
   }
 }
