@@ -58,7 +58,7 @@ void DrawOpeningResultBar(Graphics& g, int x, int y, int frame) {
     const Sprite part = bar.GetSprite(RESWINDOW_FRAME_RESULT_BAR_PARTS, line);
     if (!part) continue;
     const int width = Graph::Easing(0, part.w, BAR_OPEN_FRAMES, frame, 0);
-    // The first part stays where it belongs; the second one starts where the first ends for now.
+    // The first part stays in place; the second one follows the first's right edge as it grows.
     const int dx = line == 0 ? 0 : right - (x + part.transX);
     const auto clip = g.ScopedImageClip(static_cast<float>(x + dx + part.transX), static_cast<float>(y + part.transY),
                                         static_cast<float>(width), static_cast<float>(part.h));

@@ -62,6 +62,24 @@ void DrawEntryBox(Graphics& g, const Box& box, bool selected) {
   apdat().resCom_->DrawSeb(g, 10, box.y + 11, RESCOM_SEB_FINGER_R);
 }
 
+/// The window of a form of entries, with its first entry: a one-line text under its label, or a red hint while it is
+/// empty.
+void DrawEntryWindow(Graphics& g, const String& title, const String& label, const String& text, const String& hint,
+                     bool selected) {
+  orvanta::DrawWindow(g, 223, 174, SubForm::WINDOW_OFFSET_Y, title, true);
+  g.SetColor(COLOR_FONT_BLACK);
+  g.DrawString(label, 9, 26);
+  DrawEntryBox(g, {9, 40, 204, 21}, selected);
+  if (text.IsEmpty()) {
+    g.SetColor(255, 0, 0);
+    g.DrawString(hint, 17, 45);
+    return;
+  }
+  const auto clip = g.ScopedImageClip(11, 42, 199, 17);
+  g.SetColor(COLOR_FONT_BLACK);
+  g.DrawString(text, 17, 45);
+}
+
 /// Opens the text panel over `form`, whose soft labels the caller has blanked, and hands `take` the text entered, or
 /// nothing when the player cancelled. The panel puts the blank labels back when it closes, so the form shows its own
 /// again at each update.
@@ -197,18 +215,7 @@ void UserSendForm::Paint(Graphics& g) {
     }
     return;
   }
-  orvanta::DrawWindow(g, 223, 174, WINDOW_OFFSET_Y, "お問合せ", true);
-  g.SetColor(COLOR_FONT_BLACK);
-  g.DrawString("お名前", 9, 26);
-  DrawEntryBox(g, {9, 40, 204, 21}, value1_ == NAME_INPUT);
-  if (sendName_.IsEmpty()) {
-    g.SetColor(255, 0, 0);
-    g.DrawString("名前を入力してください", 17, 45);
-  } else {
-    const auto clip = g.ScopedImageClip(11, 42, 199, 17);
-    g.SetColor(COLOR_FONT_BLACK);
-    g.DrawString(sendName_, 17, 45);
-  }
+  DrawEntryWindow(g, "お問合せ", "お名前", sendName_, "名前を入力してください", value1_ == NAME_INPUT);
   g.SetColor(COLOR_FONT_BLACK);
   g.DrawString("お問合せ内容", 9, 65);
   DrawEntryBox(g, {9, 80, 204, 75}, value1_ == ASK_INPUT);
@@ -268,18 +275,7 @@ bool PassDecodeForm::Process() {
 }
 
 void PassDecodeForm::Paint(Graphics& g) {
-  orvanta::DrawWindow(g, 223, 174, WINDOW_OFFSET_Y, "解析所", true);
-  g.SetColor(COLOR_FONT_BLACK);
-  g.DrawString("暗号", 9, 26);
-  DrawEntryBox(g, {9, 40, 204, 21}, value1_ == PASS_INPUT);
-  if (passWord_.IsEmpty()) {
-    g.SetColor(255, 0, 0);
-    g.DrawString("暗号の入力", 17, 45);
-  } else {
-    const auto clip = g.ScopedImageClip(11, 42, 199, 17);
-    g.SetColor(COLOR_FONT_BLACK);
-    g.DrawString(passWord_, 17, 45);
-  }
+  DrawEntryWindow(g, "解析所", "暗号", passWord_, "暗号の入力", value1_ == PASS_INPUT);
   DrawEntryBox(g, {9, 80, 204, 75}, value1_ == PASS_COPY);
   if (passDecode_) {
     g.SetColor(COLOR_FONT_BLACK);
