@@ -35,6 +35,7 @@
 #include "generated/res_com.h"
 #include "generated/res_effect.h"
 #include "generated/res_enemy.h"
+#include "generated/res_event.h"
 
 namespace orvanta {
 namespace {
@@ -242,13 +243,13 @@ void ClearPointForm::DrawStage(Graphics& g) const {
       return;
     }
     case CLEAR_POINT_STEP_INTODUCTION_2:
-      resEvent_->DrawSeb(g, STAGE.x, STAGE.y, 0, 0);
+      resEvent_->DrawSeb(g, STAGE.x, STAGE.y, RESEVENT_BACK_PLAIN_SCENE, 0);
       Fill(g, STAGE, Graph::Easing(255, 0, 20, counter_, 0));
       player().Draw(g, LEADER_X, LEADER_Y, RESBODY_SEB_WALK_DOWN, 0);
       for (const Performer& p : performers_) performer(p, 0);
       return;
     default:
-      resEvent_->DrawSeb(g, STAGE.x, STAGE.y, 0, 0);
+      resEvent_->DrawSeb(g, STAGE.x, STAGE.y, RESEVENT_BACK_PLAIN_SCENE, 0);
       player().Draw(g, LEADER_X, LEADER_Y, RESBODY_SEB_JOY_JUMP,
                     frame_ % FrameCount(*apdat().resBody_, RESBODY_SEB_JOY_JUMP));
       for (const Performer& p : performers_) performer(p, p.frame % FrameCount(creatures, p.animation));

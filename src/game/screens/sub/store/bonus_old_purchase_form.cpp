@@ -43,7 +43,6 @@ constexpr std::array<std::array<const char*, 2>, MarketText::ROWS> TEXTS = {{
 
 constexpr int TEXT_REVEALED = 75;  ///< `frame2_` once the whole body shows.
 constexpr int TEXT_HEIGHT = 50;
-constexpr int REPORT_SE = 17;
 
 /// Reports the bonus medals; crediting them is the opener's business.
 class BonusOldPurchaseForm final : public SubForm {
@@ -67,7 +66,7 @@ class BonusOldPurchaseForm final : public SubForm {
 bool BonusOldPurchaseForm::Process() {
   // The count below also runs before each step's own, so the first two steps go at double speed, and a new step,
   // which starts from 0, plays the sound again.
-  if (frame_ == 0) PlaySe(REPORT_SE);
+  if (frame_ == 0) PlaySe(RESSND_SE_PINGPONG);
   frame_ = frame_ == INT_MAX ? 0 : frame_ + 1;
   if (processStep_ != report::STEP_EFFECT) frame2_ = std::min(frame2_ + 1, TEXT_REVEALED);
   switch (processStep_) {

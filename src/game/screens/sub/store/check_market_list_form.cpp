@@ -71,9 +71,7 @@ namespace {
 constexpr int WAITING_FRAMES = 16;
 constexpr int VISIBLE_ROWS = 6;
 constexpr int ROW_H = 16;
-constexpr int MEDAL_FRAME = 2;  ///< Of the point icons.
 constexpr int SIGN_GLYPH = 14;  ///< Of the digit sheet.
-constexpr int MEDAL_NEW_ITEM_SE = 17;
 
 int EffectFrames() { return std::max(GetEffectMaxFrame(RESEFFECT_SEB_GET_EFFECT), 1); }
 
@@ -204,7 +202,7 @@ void CheckMarketListForm::Paint(Graphics& g) {
   const MarketEntry* selected = Selected();
   const int medals = selected ? selected->GetMedals() : -1;
   if (medals > 0) {
-    com.DrawSeb(g, 37, 153, RESCOM_SEB_RESEARCH_POINT_ICON, MEDAL_FRAME);
+    com.DrawSeb(g, 37, 153, RESCOM_SEB_RESEARCH_POINT_ICON, RESCOM_FRAME_RESEARCH_POINT_ICON_MEDAL);
     DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, player().GetResearchPoint(Player::POINT_GOLD), 76, 156, 0,
                  Graphics::ANCHOR_RIGHT);
   }
@@ -239,7 +237,7 @@ void CheckMarketListForm::DrawRow(Graphics& g, int index, int y) {
       g.DrawString(product->GetName(), 90, y + 2, Graphics::ANCHOR_RIGHT);
     }
   } else if (medals > 0) {
-    com.DrawSeb(g, 20, y, RESCOM_SEB_RESEARCH_POINT_ICON, MEDAL_FRAME);
+    com.DrawSeb(g, 20, y, RESCOM_SEB_RESEARCH_POINT_ICON, RESCOM_FRAME_RESEARCH_POINT_ICON_MEDAL);
     DrawNumImage(g, r ? RESCOM_SEB_NUM_YELLOW_2 : RESCOM_SEB_NUM_BLUE, medals, 59, y + 3, 0, Graphics::ANCHOR_RIGHT);
     g.SetColor(colorA);
     g.DrawString("個ｾｯﾄ", 60, y + 2);
@@ -283,7 +281,7 @@ class ReceivedMarketForm final : public SubForm {
 
 bool ReceivedMarketForm::Process() {
   if (processStep_ != report::STEP_WAIT) {
-    if (processStep_ == report::STEP_EFFECT && frame_ == 0) PlaySe(MEDAL_NEW_ITEM_SE);
+    if (processStep_ == report::STEP_EFFECT && frame_ == 0) PlaySe(RESSND_SE_PINGPONG);
     report::Advance(processStep_, frame_);
     return true;
   }
