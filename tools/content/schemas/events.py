@@ -177,7 +177,7 @@ CONDITIONS = List(Command({
     "landed_on": (1, ISLAND),  # The leader explores that island.
     "viewing_an_island": (2, {}),  # The map in view is that of an island of the chart.
     "year": (3, dict(year=Int())),
-    "month": (4, dict(month=Int(0, 11))),
+    "month": (4, dict(month=Int(1, 12))),  # January is 1.
     "hour": (5, dict(hour=Int(0, 23))),
     "money": (6, AGAINST),
     "points": (7, dict(point=Enum(POINTS), **AGAINST)),
