@@ -54,6 +54,42 @@ MEADOW_BACK = MEADOW.image(0, "meadow_back", size=(240, 120),
 SHORE = SEARCH_BACK.set(1, "shore")
 SHORE_BACK = SHORE.image(0, "shore_back", size=(240, 120),
                          draw=backdrop(["sky2", "sky3", "sea3"], ["sand2", "sand3"], ["sea2", "sea3"], rock()))
+
+
+def thing(draw):
+    """Something that stands along the way, 24 x 28, on its foot at the bottom."""
+    return draw(Picture((24, 28)))
+
+
+STANDING = {
+    "cliffs": thing(lambda p: p.polygon([(3, 28), (6, 8), (12, 2), (19, 9), (21, 28)], "stone2")
+                    .polygon([(12, 2), (19, 9), (21, 28), (13, 28)], "stone1").outlined("stone0")),
+    "jungle": thing(lambda p: p.rect(10, 12, 4, 16, "bark2").ellipse(0, 0, 24, 16, "moss1").ellipse(3, 2, 16, 10, "moss2")
+                    .ellipse(2, 20, 9, 8, "leaf2").ellipse(13, 21, 9, 7, "leaf1").outlined("moss0", grow=False)),
+    "cave": thing(lambda p: p.polygon([(4, 28), (9, 6), (12, 0), (15, 6), (20, 28)], "stone1")
+                  .polygon([(12, 0), (15, 6), (20, 28), (13, 28)], "coal2").outlined("coal0")),
+    "desert": thing(lambda p: p.rect(10, 4, 5, 24, "leaf2").rect(4, 10, 3, 8, "leaf2").rect(4, 16, 6, 3, "leaf2")
+                    .rect(17, 8, 3, 7, "leaf1").rect(14, 13, 6, 3, "leaf1").rect(11, 1, 3, 3, "rose3").outlined("leaf0")),
+    "ruins": thing(lambda p: p.rect(7, 6, 10, 20, "plaster2").rect(5, 24, 14, 4, "plaster1").rect(6, 3, 12, 4, "plaster3")
+                   .rect(9, 8, 2, 16, "plaster1").rect(13, 8, 2, 16, "plaster1").outlined("plaster0")),
+    "snow": thing(lambda p: p.polygon([(12, 0), (22, 24), (2, 24)], "pine2").polygon([(12, 0), (17, 10), (7, 10)], "snow4")
+                  .rect(10, 24, 4, 4, "bark2").outlined("pine0")),
+    "volcano": thing(lambda p: p.ellipse(1, 12, 22, 16, "coal2").ellipse(5, 14, 12, 8, "coal3").rect(8, 18, 2, 2, "ember4")
+                     .rect(15, 21, 2, 2, "ember3").outlined("coal0")),
+}
+#: Set number, name, far bands, ground pair, near pair.
+SCENES = [
+    (2, "cliffs", ["sky2", "sky3", "sea3"], ["stone2", "stone3"], ["grass3", "grass2"]),
+    (3, "jungle", ["moss1", "moss2", "leaf2"], ["moss2", "leaf1"], ["leaf2", "moss2"]),
+    (4, "cave", ["coal0", "coal1", "stone1"], ["coal1", "coal2"], ["stone2", "coal2"]),
+    (5, "desert", ["sky3", "sky4", "sand4"], ["sand3", "sand2"], ["sand2", "sand3"]),
+    (6, "ruins", ["sky3", "sand4", "sand3"], ["plaster2", "sand2"], ["sand2", "plaster2"]),
+    (7, "snow", ["sky2", "ice3", "snow4"], ["snow3", "snow4"], ["snow3", "ice2"]),
+    (8, "volcano", ["ember1", "ember2", "coal2"], ["coal1", "coal2"], ["coal2", "ember1"]),
+]
+for number, name, far, ground, near in SCENES:
+    SEARCH_BACK.set(number, name).image(0, f"{name}_back", size=(240, 120), draw=backdrop(far, ground, near, STANDING[name]))
+
 # The voyage's strip pairs the scenery of set 1 with the sea, and that of set 0 with the sky.
 SEARCH_BACK.set(12, "sea_voyage").image(0, "sea_voyage_back", size=(240, 120),
                                       draw=backdrop(["sky2", "sky3", "sea3"], ["sea2", "sea3"], ["sea1", "sea2"],

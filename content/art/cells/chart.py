@@ -37,6 +37,47 @@ for flat, colour, edge in [("sea", "sea2", None), ("beach", "sand3", "sand1"), (
 chart_cell("port", rise=4, draw=chart_top("wood3", 4, "wood1"))
 chart_cell("forest", rise=6, draw=chart_top("leaf2", 6, "leaf0"))
 
+
+def ridged(colour, rise, edge, crest, speck=None):
+    """A raised diamond with a lighter crest along its back edges, and a few specks."""
+    picture = chart_top(colour, rise, edge)
+    x, y = picture.coordinates()
+    inset = 9 - abs(x + .5 - 10) - 2 * abs(y - rise - 4)
+    picture.fill(crest, (inset >= 1.5) & (inset < 3) & (y < rise + 4))
+    if speck:
+        picture.fill(speck, (inset >= 2) & ((x * 7 + y * 3) % 11 == 0))
+    return picture
+
+
+chart_cell("dune", rise=2, draw=ridged("sand3", 2, "sand1", "sand4", "sand2"))
+chart_cell("snowfield", rise=3, draw=ridged("snow3", 3, "ice1", "snow4", "ice2"))
+chart_cell("ash", rise=3, draw=ridged("coal2", 3, "coal0", "coal3", "ember2"))
+chart_cell("cliffs", rise=5, draw=ridged("stone2", 5, "stone0", "stone4", "stone1"))
+chart_cell("jungle", rise=7, draw=ridged("moss2", 7, "moss0", "leaf3", "leaf1"))
+
+
+@chart_cell("peak", rise=10)
+def peak():
+    """A snowy summit that rises from its cell."""
+    picture = chart_top("stone2", 10, "stone0")
+    x, y = picture.coordinates()
+    slope = (y + .5) - (10 - 9) - abs(x + .5 - 10) * 1.1
+    body = (slope >= 0) & (y < 14)
+    picture.fill("stone1", body & (x >= 10)).fill("stone3", body & (x < 10))
+    return picture.fill("snow4", body & (y < 5)).fill("ice2", body & (y < 5) & (x >= 10))
+
+
+@chart_cell("crater", rise=8)
+def crater():
+    """A cone of ash with a glowing mouth."""
+    picture = chart_top("coal2", 8, "coal0")
+    x, y = picture.coordinates()
+    slope = (y + .5) - 3 - abs(x + .5 - 10) * .9
+    body = (slope >= 0) & (y < 12)
+    picture.fill("coal1", body & (x >= 10)).fill("coal3", body & (x < 10))
+    mouth = (abs(x + .5 - 10) < 3.5) & (y >= 3) & (y < 5)
+    return picture.fill("ember4", mouth).fill("gold4", mouth & (abs(x + .5 - 10) < 1.5))
+
 # On the chart, the cells of the island under the cursor; its parent cell has the larger mark of the interface.
 def cursor_rim(frame):
     picture = Picture((20, 9))
