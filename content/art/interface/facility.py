@@ -2,7 +2,15 @@
 from tools.content.art import *
 
 # The grade of a civilisation or sightseeing value, from F to S, after its label.
-COM.animation(72, "RESCOM_SEB_GRADE", size=(14, 9), frames=6)
+GRADES = "FDCBAS"
+GRADE_RAMPS = ["stone", "sky", "teal", "leaf", "ember", "gold"]
+
+
+@COM.animation(72, "RESCOM_SEB_GRADE", size=(14, 9), frames=list(GRADES))
+def grade(letter):
+    ramp = GRADE_RAMPS[GRADES.index(letter)]
+    badge = Picture((14, 9)).rect(0, 0, 14, 9, f"{ramp}0", 2).rect(1, 1, 12, 7, f"{ramp}2", 1)
+    return badge.rect(2, 1, 10, 1, f"{ramp}3").text(5, 2, letter, "white")
 # A bolt for each step of energy.
 COM.animation(73, "RESCOM_SEB_ELECTRIC", size=(8, 12))
 # The word "Grade" before a building's stars.
