@@ -125,3 +125,12 @@ def what_is_built_can_be_had(rows, content):
     for row in rows:
         if row.built_on and not row.removal_tool and row.at_start < 1 and row.shop_rank < 0 and row.id not in had:
             yield row.fault(None, "can be built, but nothing gives it: no research, event, course, shop or renovation")
+
+
+@chip_models.rule
+def every_kind_is_used(rows, content):
+    """The campaign uses every kind of cell but the medal exchange, which only leads to a store that is absent."""
+    used = {row.kind.name for row in rows}
+    for kind in KINDS:
+        if kind not in used and kind != "medal_exchange":
+            yield rows[-1].fault("kind", f'no model is of the kind "{kind}"')

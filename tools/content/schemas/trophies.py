@@ -25,3 +25,10 @@ def condition_names_its_row(row, content):
              "event": "events"}.get(row.condition.kind.name)
     if table and not content.by_id(table, row.condition.value):
         yield row.fault("condition", f"{table} has no row with the id {row.condition.value}")
+
+
+@trophies.row_rule
+def its_event_can_happen(row, content):
+    from tools.content.schemas.events import startable_events
+    if row.condition.kind.name == "event" and row.condition.value not in startable_events(content):
+        yield row.fault("condition", f"nothing starts the event {row.condition.value}, so it can never be won")
