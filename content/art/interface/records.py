@@ -27,7 +27,24 @@ def faq_frame():
     return plate.rect(3, 2, 164, 2, "blue2")
 
 
-# The install bonus screen: the badge of a bonus day, and the two who stand beside its headline.
-INSTALL_BONUS.animation(1, "RESINSTALL_SEB_INSTALL_BONUS_CAMPAIGN", size=(40, 22))
-INSTALL_BONUS.animation(2, "RESINSTALL_SEB_VOMEL_WAIT", size=(20, 26), origin="bottom", frames=2, hold=8)
-INSTALL_BONUS.animation(3, "RESINSTALL_SEB_PEMULA_WAIT", size=(20, 26), origin="bottom", frames=2, hold=8)
+# The install bonus screen: the badge of a bonus day, and the two who stand beside its headline and wave.
+@INSTALL_BONUS.animation(1, "RESINSTALL_SEB_INSTALL_BONUS_CAMPAIGN", size=(40, 22))
+def bonus_day():
+    badge = Picture((40, 22)).rect(0, 0, 40, 22, "red0", 5).rect(1, 1, 38, 20, "red2", 4).rect(3, 2, 34, 2, "red3")
+    return badge.text(5, 4, "BONUS", "gold4").text(13, 12, "x2", "white")
+
+
+VOMEL = dict(skin="skin", hair="soil", shirt="sea", legs="night", worn="hat")
+PEMULA = dict(skin="skin", hair="gold", shirt="berry", legs="plum", worn="scarf")
+
+
+def waving(look, turn):
+    def paint(pose):
+        return render((head_model(look, "happy") + body_model(look, pose)).turn(turn))
+    return paint
+
+
+INSTALL_BONUS.animation(2, "RESINSTALL_SEB_VOMEL_WAIT", size=(32, 32), origin=(16, 30), frames=["cheer", "raise"],
+                        hold=8, draw=waving(VOMEL, 30))
+INSTALL_BONUS.animation(3, "RESINSTALL_SEB_PEMULA_WAIT", size=(32, 32), origin=(16, 30), frames=["cheer", "raise"],
+                        hold=8, draw=waving(PEMULA, -30))
