@@ -59,7 +59,7 @@ def inferno(step):
     return picture.outlined("ember0", grow=False).dissolved(.25 * max(step - 2, 0))
 
 
-@standing("WAVE", 5, (64, 40), 2)
+@standing("WAVE", 5, (64, 40), 5)
 def wave(step):
     """Water: a curling wave that breaks over the foe."""
     picture = Picture((64, 40))
@@ -120,7 +120,7 @@ def whirlwind(step):
     return picture.outlined("teal0", grow=False).dissolved(.3 * max(step - 3, 0))
 
 
-@standing("ROCKFALL", 5, (40, 64), 3)
+@standing("ROCKFALL", 5, (40, 64), 6)
 def rockfall(step):
     """Stone: boulders that drop out of the sky and break on the foe."""
     picture = Picture((40, 64))

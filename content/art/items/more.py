@@ -2,9 +2,15 @@
 from content.art.items.icons import EQUIPMENT, ITEMS, TOOLS, bottle, centred, claw, jar, tool
 from tools.content.art import *
 
+#: Steeper than the island's view, for what is looked into.
+ABOVE = Camera((1, -1, 0), (.3, .3, -1), sun=(.1, .62, .78))
 
-def bowl(soup, rim="wood"):
-    return centred(ball((0, 0, 3), (5.4, 5.4, 4), rim).below(4) + cylinder((0, 0, 3.4), (0, 0, 3.8), 4.8, soup))
+
+def bowl(soup, rim="wood", bits=()):
+    """A bowl seen from above, so that what is in it shows."""
+    food = Model([ball((x, y, 4), 1.3, material) for x, y, material in bits])
+    return centred(ball((0, 0, 4), (5.6, 5.6, 4.4), rim).below(4.2).cut(ball((0, 0, 4.6), (4.8, 4.8, 3.8)))
+                   + cylinder((0, 0, 3), (0, 0, 3.4), 4.8, soup) + food, ABOVE)
 
 
 def leaf(material, length=6):
@@ -38,13 +44,13 @@ ITEM_PAINTERS = {
                                   + cylinder((0, 0, 4), (0, 0, 5), 5.6, "gold+1")),
     "rock_candy": lambda: centred(Model([cone((0, 0, 0), (x, y, 9), 2, "glass+1") for x, y in
                                          [(0, 0), (3, 1), (-3, 1), (1, -3)]]) + limb((0, 0, -4), (0, 0, 1), .6, "wood")),
-    "hearty_stew": lambda: bowl("ember"),
+    "hearty_stew": lambda: bowl("ember", bits=[(-2, 1, "straw+1"), (2, -1, "leaf"), (1, 2, "tan")]),
     "sage_tea": lambda: centred(cylinder((0, 0, 0), (0, 0, 6), 4, "plaster+1") + cylinder((0, 0, 5.6), (0, 0, 6),
                                                                                         3.5, "moss")
                                 + ring((4.6, 0, 3.4), 1.8, .6, "plaster+1").pitch(90, (4.6, 0, 3.4))),
     "iron_bread": lambda: centred(ball((0, 0, 3), (6, 3.4, 3.4), "tan", stripes("x", 3, 1)).stain(
         ball((0, 0, 6), (6, 3, 1.4), "steel+1"))),
-    "shell_soup": lambda: bowl("straw", "rose"),
+    "shell_soup": lambda: bowl("plaster+1", "rose", bits=[(-1.6, 0, "rose+1"), (1.8, 1, "rose+1")]),
     "zip_berry": lambda: centred(Model([ball((x, y, 3), 2.6, "berry") for x, y in [(-2, 0), (2, 0), (0, 2.6)]])
                                  + limb((0, 1, 5), (1, 1, 10), .5, "leaf") + leaf("leaf", 3).move(x=3, y=1, z=10)),
     "wisdom_walnut": lambda: centred(ball((0, 0, 4), (5, 4.6, 4.6), "bark", clumps).stain(
