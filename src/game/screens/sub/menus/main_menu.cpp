@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 
 #include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
@@ -78,14 +79,15 @@ void DrawResearchNote(Graphics& g, int x, int y) {
 /// How much food, wood and medals the player can hold, under the top bar's stock of each.
 void DrawPointLimits(Graphics& g) {
   const auto origin = g.ScopedOrigin(SubForm::SCREEN_WIDTH - 240, 0, false);
-  const auto limit = [&g](int kind, int right) {
-    DrawNumImage(g, RESCOM_SEB_NUM_MINI_WHITE, player().GetResearchPointMax(kind), right, 43, 0,
+  const auto limit = [&g](int kind, int right, int most) {
+    DrawNumImage(g, RESCOM_SEB_NUM_MINI_WHITE, std::min(player().GetResearchPointMax(kind), most), right, 43, 0,
                  Graphics::ANCHOR_RIGHT);
   };
   apdat().resWindowItem_->DrawSeb(g, 100, 41, RESWINDOW_POINT_LIMITS);
-  limit(Player::POINT_FOOD, 149);
-  limit(Player::POINT_WOOD, 193);
-  limit(Player::POINT_GOLD, 238);
+  limit(Player::POINT_FOOD, 149, INT_MAX);
+  limit(Player::POINT_WOOD, 193, INT_MAX);
+  // Five digits are all that fit beside the medals.
+  limit(Player::POINT_GOLD, 238, 99999);
 }
 
 /// The game screen's menu. One object is pushed again for each opening.
