@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "drive/game/fixture.h"
 #include "game/gamedata/consumables.h"
@@ -243,6 +244,79 @@ TEST_F(ItemListTest, AToolLevelsUpForItsCostOrShowsTheShortageAndTakesNothing) {
   DismissTalks(list);
   EXPECT_EQ(tool->GetLv(), lv + 1);
   for (const Amount& cost : costs) EXPECT_EQ(Points(cost.kind), 7);
+}
+
+TEST_F(ItemListTest, CombiningTakesThePartsAndTheWoodOnceConfirmedOrSaysWhatIsMissing) {
+  Equip* equip = nullptr;
+  Now([&] {
+    for (Equip& e : apdat().equipList_) e.find_ = NO, e.num_ = 0;
+    for (Equip& e : apdat().equipList_) {
+      if (!equip && e.CheckComp()) equip = &e;
+    }
+  });
+  ASSERT_NE(equip, nullptr);
+  // Two more of every part than the recipe asks, and of the piece itself; a part may be the piece again.
+  int wood = 0;
+  equip->Add(2);
+  for (const Equip::Ingredient& part : equip->compItem_) {
+    if (part.kind == Equip::COMP_EQUIP) {
+      apdat().equipList_[part.equip].Add(part.count);
+    } else {
+      wood += part.count;
+    }
+  }
+  SetPoints(Player::POINT_WOOD, wood + 3);
+  const auto counts = [] {
+    std::map<int, int> held;
+    for (const Equip& e : apdat().equipList_) held[e.id_] = e.GetNum();
+    return held;
+  };
+  const auto combine = [&] {
+    const SubFormPtr list = Open(ITEM_TAB_EQUIP);
+    DismissTalks(list);
+    const Vector<ItemRow> rows = UpdataItemList(ITEM_TAB_EQUIP);
+    for (int i = 0; i < IndexOf(rows, equip); ++i) driver.Key("down");
+    driver.Key("select");  // The equipment menu.
+    driver.Frames(3);
+    driver.ClickText("Combine");
+    driver.Frames(3);
+    driver.Key("select");  // The result line of the popup.
+    driver.Frames(3);
+    return list;
+  };
+
+  const Equip::Ingredient* piece = nullptr;
+  for (const Equip::Ingredient& part : equip->compItem_) {
+    if (part.kind == Equip::COMP_EQUIP && part.equip != equip->id_) piece = &part;
+  }
+  if (piece != nullptr) {
+    Equip& missing = apdat().equipList_[piece->equip];
+    const int8_t enough = missing.num_;
+    missing.num_ = static_cast<int8_t>(piece->count - 1);
+    const std::map<int, int> before = counts();
+    combine();
+    EXPECT_TRUE(driver.HasText("Not enough")) << "a part is missing";
+    driver.Key("select");
+    driver.Key("soft2");
+    driver.Frames(3);
+    EXPECT_EQ(counts(), before);
+    EXPECT_EQ(Points(Player::POINT_WOOD), wood + 3);
+    missing.num_ = enough;
+  }
+
+  std::map<int, int> expected = counts();
+  for (const Equip::Ingredient& part : equip->compItem_) {
+    if (part.kind == Equip::COMP_EQUIP) expected[part.equip] -= part.count;
+  }
+  expected[equip->id_] -= 1;
+  expected[equip->compResult_] += 1;
+  const std::map<int, int> before = counts();
+  const SubFormPtr list = combine();
+  EXPECT_EQ(counts(), before) << "nothing is taken before the result is confirmed";
+  DismissTalks(list);
+  EXPECT_EQ(counts(), expected);
+  EXPECT_TRUE(equip->HasBeenCombined());
+  EXPECT_EQ(Points(Player::POINT_WOOD), 3);
 }
 
 }  // namespace
