@@ -25,9 +25,10 @@ execute_process(COMMAND ${compiler} header-names WORKING_DIRECTORY ${PROJECT_SOU
 list(TRANSFORM headers REPLACE ".+" "${generated}/\\0.h")
 
 # These always run; the compiler itself sees at once when there is nothing to do. Code waits only for the headers.
+# Everything is drawn and composed now, so a labelled box, a silent sound or an empty table fails the build.
 add_custom_target(content-headers COMMAND ${compiler} build --headers ${generated} BYPRODUCTS ${headers}
                   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} COMMENT "Generating constants")
-add_custom_target(content ALL COMMAND ${compiler} build --assets ${ORVANTA_ASSETS}
+add_custom_target(content ALL COMMAND ${compiler} build --assets ${ORVANTA_ASSETS} --finished
                   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} COMMENT "Compiling content")
 add_custom_target(content-literals ALL COMMAND ${compiler} build --literals
                   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} COMMENT "Looking for untranslated texts")

@@ -3,6 +3,8 @@
 The directions are those of the island: up is the upper right, right the lower right, down the lower left and left the
 upper left. A row of the vehicles table names its animation, whose frames depend on its kind.
 """
+from content.art.vehicle_models import (balloon_model, bus_model, helicopter_model, mascot_bird, sloop_model,
+                                         lifted, train_model, view)
 from tools.content.art import *
 
 DIRECTIONS = ["up", "right", "down", "left"]
@@ -30,20 +32,29 @@ def flying(archive, index, name, sprites, shadow):
     return sprites
 
 
-ship("sloop")
-wheeled("bus")
-wheeled("train")
-helicopter("helicopter")
+ship("sloop", draw=lambda way: render(view(sloop_model(), way)))
+WHEELED = {"up": ("up", 0), "up_jolt": ("up", 1), "down": ("down", 0), "down_jolt": ("down", 1)}
+wheeled("bus", draw=lambda frame: render(view(bus_model(WHEELED[frame][1]), WHEELED[frame][0]).scale(.8)))
+wheeled("train", draw=lambda frame: render(view(train_model(WHEELED[frame][1]), WHEELED[frame][0]).scale(.8)))
+helicopter("helicopter", draw=lambda turn: render(helicopter_model(45 * turn).turn(-20)))
 #: The rim of the basket is 8 pixels above the origin. The rider's head fills the 20 pixels above that, 24 wide.
-BALLOON = flying(VEHICLE, AUTO, "balloon", Sprites(1, size=(44, 72), origin=(22, 68)), shadow=(20, 8))
+BALLOON = flying(VEHICLE, AUTO, "balloon", Sprites(1, size=(44, 72), origin=(22, 68),
+                                                   draw=lambda: lifted(render(balloon_model().turn(-20)))), shadow=(20, 8))
 # The winged mascot in flight, with the leader on its back.
-VEHICLE.animation(AUTO, "flier", size=(44, 40), origin=(22, 34), frames=DIRECTIONS)
+VEHICLE.animation(AUTO, "flier", size=(44, 40), origin=(22, 34), frames=DIRECTIONS,
+                  draw=lambda way: render(view(mascot_bird(10, rider=True), way).scale(.9)))
 
 # ---- The same kinds in small, for the chart, where a cell is 20 pixels wide.
 
-GAME.animation(47, "RESGAME_SEB_MAP_SHIP", size=(20, 20), origin=(10, 16), frames=["leftwards", "rightwards"])
+GAME.animation(47, "RESGAME_SEB_MAP_SHIP", size=(20, 20), origin=(10, 16), frames=["leftwards", "rightwards"],
+               draw=lambda way: lifted(render(view(sloop_model(), "left" if way == "leftwards" else "right").scale(.4))))
 #: Two turns of the rotor.
-MINI_HELI = flying(GAME, 37, "RESGAME_SEB_MINI_HELI_RIGHT", Sprites(2, size=(20, 16), origin=(10, 14)), shadow=(10, 4))
+MINI_HELI = flying(GAME, 37, "RESGAME_SEB_MINI_HELI_RIGHT",
+                   Sprites(2, size=(20, 16), origin=(10, 14),
+                           draw=lambda turn: lifted(render(helicopter_model(45 * turn).turn(-90).scale(.33)))), shadow=(10, 4))
 GAME.mirrored(38, "RESGAME_SEB_MINI_HELI_LEFT", of=GAME.at(37))
-MINI_BALLOON = flying(GAME, 48, "RESGAME_SEB_MINI_BALLOON", Sprites(1, size=(16, 24), origin=(8, 23)), shadow=(8, 4))
-GAME.animation(59, "RESGAME_SEB_MINI_VOMEL", size=(20, 18), origin=(10, 16), frames=["away", "towards"])
+MINI_BALLOON = flying(GAME, 48, "RESGAME_SEB_MINI_BALLOON",
+                      Sprites(1, size=(16, 24), origin=(8, 23), draw=lambda: lifted(render(balloon_model().scale(.32)))),
+                      shadow=(8, 4))
+GAME.animation(59, "RESGAME_SEB_MINI_VOMEL", size=(20, 18), origin=(10, 16), frames=["away", "towards"],
+               draw=lambda way: lifted(render(view(mascot_bird(15), "up" if way == "away" else "down").scale(.5))))

@@ -156,4 +156,13 @@ def boulder():
     return Ground(rise=10).grass().on(rock + pebble).picture
 
 
-cell("removal", rise=0)  # Never drawn: the build menu has a picture of its own for the removal tool.
+@cell("removal", rise=0)
+def removal():
+    """Cleared ground, as the removal tool leaves it: raked soil inside a dashed red rim."""
+    ground = Ground(rise=0).grass()
+    inner = (abs(ground.u - .5) < .42) & (abs(ground.v - .5) < .42)
+    rake = (ground.v * 30) % 4
+    ground.paint("soil2", inner).paint("soil1", inner & (rake < 1)).paint("soil3", inner & (rake > 2.4) & (rake < 3))
+    rim = inner & ((abs(ground.u - .5) > .36) | (abs(ground.v - .5) > .36))
+    dash = ((ground.u + ground.v) * 12) % 2 < 1.2
+    return ground.paint("red2", rim & dash).paint("red3", rim & dash & (ground.y < 13)).picture

@@ -60,12 +60,55 @@ def cell_rim(colour, width):
 GAME.animation(20, "RESGAME_SEB_MAP_AREA_PAR_CUR", size=(60, 30), frames=2, hold=8,
                draw=[cell_rim("gold4", 3).paste(cell_rim("ember3", 1)), cell_rim("gold3", 4)])
 # "Flying by helicopter", under the top bar.
-GAME.animation(39, "RESGAME_SEB_HELI_BANNER", size=(120, 14))
+@GAME.animation(39, "RESGAME_SEB_HELI_BANNER", size=(120, 14))
+def heli_banner():
+    """A sky-blue ribbon with a small rotor at its left."""
+    ribbon = Picture((120, 14)).rect(0, 0, 120, 14, "sea0", 3).rect(1, 1, 118, 12, "sky1", 2)
+    ribbon.rect(2, 1, 116, 2, "sky2").rect(2, 11, 116, 1, "sea1")
+    ribbon.rect(4, 4, 11, 1, "snow4").rect(9, 5, 1, 2, "coal1").ellipse(6, 6, 8, 5, "red2").dot(12, 7, "snow4")
+    ribbon.rect(7, 11, 6, 1, "coal1")
+    return ribbon.text(20, 5, "FLYING BY HELICOPTER", "sea0").text(19, 4, "FLYING BY HELICOPTER", "white")
+
+
 # The mark of an island with a colosseum, and of one with a pirate ship.
-GAME.animation(52, "RESGAME_SEB_ISLAND_COLOSSEUM", size=(14, 14))
-GAME.animation(53, "RESGAME_SEB_ISLAND_PIRATE", size=(14, 14))
+def colosseum():
+    """A round arena of sandstone with two rows of arches and a pennant."""
+    arena = Picture((14, 14)).rect(0, 5, 14, 8, "sand0", 2).rect(1, 5, 12, 7, "sand2")
+    arena.ellipse(0, 3, 14, 5, "sand0").ellipse(1, 3, 12, 4, "sand3").ellipse(3, 4, 8, 2, "sand1")
+    for x in (2, 5, 8, 11):
+        arena.rect(x, 8, 1, 2, "sand0")
+    arena.rect(1, 7, 12, 1, "sand4").rect(1, 11, 12, 1, "sand1")
+    return arena.rect(7, 0, 1, 4, "wood0").rect(8, 0, 3, 2, "red2")
+
+
+COLOSSEUM = colosseum
+GAME.animation(52, "RESGAME_SEB_ISLAND_COLOSSEUM", size=(14, 14), draw=COLOSSEUM)
+PIRATE = grid("""
+    ......0.......
+    .....0o0......
+    ....0oo0......
+    ...0ooo00.....
+    ..0o##oo0.....
+    ..0oooooo0....
+    ......0.......
+    .00000000000..
+    .0rrrrrrrrr0..
+    ..0RRRRRRR0...
+    ..0wwwwwww0...
+    ...0000000....
+""", ramp="coal", r="red2", R="red1", w="wood1")
+GAME.animation(53, "RESGAME_SEB_ISLAND_PIRATE", size=(14, 14), draw=PIRATE)
+
+
 # In an island's label on the chart: the explored share, and the investment.
-GAME.animation(60, "RESGAME_SEB_ISLAND_LABEL_ICON", size=(38, 11), frames=["explored", "invest"])
+@GAME.animation(60, "RESGAME_SEB_ISLAND_LABEL_ICON", size=(38, 11), frames=["explored", "invest"])
+def island_label_icon(kind):
+    ramp = "leaf" if kind == "explored" else "gold"
+    tag = Picture((38, 11)).rect(0, 0, 38, 11, f"{ramp}0", 2).rect(1, 1, 36, 9, f"{ramp}2", 1)
+    tag.rect(2, 1, 34, 1, f"{ramp}3")
+    word = {"explored": "OPENED", "invest": "INVEST"}[kind]
+    text = lettering(word, "white")
+    return tag.paste(text, 19 - text.width // 2, 3)
 ARROW_UP = grid("""
     ......00......
     .....0440.....
@@ -151,9 +194,26 @@ def down_bar():
 GAME.animation(55, "RESGAME_SEB_HOMELESS_PLATE", size=(50, 12),
                draw=Picture((50, 12)).rect(0, 0, 50, 12, "sea0", 3).rect(1, 1, 48, 10, "plaster3", 2))
 # The pedestal on which a new trophy shows in its panel, from 3, 20 of the panel.
-GAME.animation(56, "RESGAME_SEB_TROPHY_STAND", size=(98, 48))
-# The plate behind the title of the choice of maps.
-GAME.animation(49, "RESGAME_SEB_MAP_SELECT_TITLE", size=(198, 16))
+@GAME.animation(56, "RESGAME_SEB_TROPHY_STAND", size=(98, 48))
+def trophy_stand():
+    """Rays behind a velvet plinth; the white caption sits on the plinth's dark front."""
+    stand = Picture((98, 48))
+    x, y = stand.coordinates()
+    import numpy as np
+    angle = np.degrees(np.arctan2(y - 30, x - 48.5))
+    stand.fill("sky3", ((angle // 15) % 2 == 0) & (y < 34))
+    stand.ellipse(26, 24, 46, 10, "gold1").ellipse(27, 24, 44, 8, "gold3").ellipse(31, 25, 36, 5, "gold4")
+    stand.rect(8, 31, 82, 17, "night0", 3).rect(9, 32, 80, 15, "blue1", 2).rect(10, 32, 78, 1, "blue2")
+    stand.rect(9, 45, 80, 2, "night1")
+    return stand
+
+
+# The plate behind the title of the choice of maps, under white text.
+@GAME.animation(49, "RESGAME_SEB_MAP_SELECT_TITLE", size=(198, 16))
+def map_select_title():
+    plate = Picture((198, 16)).rect(0, 0, 198, 16, "sea0", 6).rect(1, 1, 196, 14, "sea1", 5)
+    plate.rect(6, 1, 186, 1, "sea2").rect(4, 13, 190, 1, "sea0")
+    return plate.dot(4, 7, "sky4").dot(193, 7, "sky4").dot(4, 8, "sky3").dot(193, 8, "sky3")
 
 # In a person's bar: "Stamina" and "Work" labels before their numbers.
 COM.animation(81, "RESCOM_SEB_PERSON_LABEL", size=(50, 11), frames=["stamina", "work"],
@@ -161,7 +221,13 @@ COM.animation(81, "RESCOM_SEB_PERSON_LABEL", size=(50, 11), frames=["stamina", "
 # "Lv" before a creature's level.
 COM.animation(15, "RESCOM_SEB_LV_MARK", size=(14, 9), draw=lettering("Lv", ["gold4", "gold3"], outline="ember0"))
 # The badge of a creature in a party: of the first three parties, and of the others.
-WINDOW_ITEM.animation(3, "RESWINDOW_FORCE_BADGE", size=(16, 9), frames=["first", "other"], also="RESWINDOW_MAIN_SUB")
+@WINDOW_ITEM.animation(3, "RESWINDOW_FORCE_BADGE", size=(16, 9), frames=["first", "other"], also="RESWINDOW_MAIN_SUB")
+def force_badge(kind):
+    """A pennant with a star: red and gold for the first three parties, blue and white for the others."""
+    ramp, star = ("red", "gold4") if kind == "first" else ("blue", "snow4")
+    flag = Picture((16, 9)).polygon([(0, 0), (15, 0), (12, 4), (15, 8), (0, 8)], f"{ramp}0")
+    flag.polygon([(1, 1), (13, 1), (10.5, 4), (13, 7), (1, 7)], f"{ramp}2").rect(1, 1, 11, 1, f"{ramp}3")
+    return flag.paste(grid("..0.. .000. 00000 .000. .0.0.", legend={"0": star}), 3, 2)
 
 # ---- The feedback of building.
 
@@ -173,8 +239,26 @@ def chip_set_effect(light):
     reach = abs(x - 9.5) + abs(y - 9.5) * 1.6
     big = 9 if light == "lit" else 6
     return glow.fill("gold3", reach < big).fill("gold4", reach < big - 3).fill("white", reach < 2)
-# Which of a building's values changed, by `ChipModel::Param`.
-COM.animation(71, "RESCOM_SEB_BUILD_PARAM", size=(30, 11), frames=4)
+# The labels of a building's values, from their top left corner: frames 0 to 3 the values by `ChipModel::Param`, which
+# also rise over a building whose neighbourhood changes them; 4 the price, 5 the upkeep, 6 the stock; and 7 the icon
+# of a building among the prizes of a course, in its left 16 pixels.
+PARAMS = [("CIVIC", "sea"), ("REST", "rose"), ("POWER", "gold"), ("SIGHT", "leaf"),
+          ("PRICE", "wood"), ("UPKEEP", "wood"), ("STOCK", "wood")]
+
+
+@COM.animation(71, "RESCOM_SEB_BUILD_PARAM", size=(30, 11), frames=8)
+def build_param(kind):
+    if kind == 7:
+        icon = Picture((30, 11)).polygon([(1, 5), (7.5, 0), (14, 5)], "tile0").polygon([(2.5, 5), (7.5, 1.4), (12.5, 5)],
+                                                                                           "tile2")
+        icon.rect(3, 5, 9, 6, "plaster0").rect(4, 5, 7, 5, "plaster3").rect(6, 7, 3, 3, "wood1").rect(4, 5, 7, 1,
+                                                                                                         "plaster2")
+        return icon
+    word, ramp = PARAMS[kind]
+    tag = Picture((30, 11)).rect(0, 0, 30, 11, f"{ramp}0", 3).rect(1, 1, 28, 9, f"{ramp}2", 2)
+    tag.rect(2, 1, 26, 1, f"{ramp}3")
+    text = lettering(word, "white" if ramp != "gold" else "ember0")
+    return tag.paste(text, 15 - text.width // 2, 3)
 # An arrow up for a gain, down for a loss.
 SMALL_UP = grid("""
     ....0....
@@ -197,5 +281,9 @@ def big_smoke(step):
     cloud = Model(ball((x * grow, y * grow, z + step * 2), r * (1.05 - step * .1), "stone+1", clumps)
                   for (x, y, z), r in puffs)
     return render(cloud.move(z=-8).scale(.85)).dissolved(max(step - 2, 0) / 5)
-# The gauge of an island's investment in its label on the chart.
-COM.animation(58, "RESCOM_SEB_INVEST_GAUGE", size=(44, 8))
+# The gauge of an island's investment in its label on the chart: line 0 its slot, line 1 the bar that the game cuts.
+INVEST_SLOT = Sprites(1, (44, 8), None, Picture((44, 8)).rect(0, 0, 44, 8, "wood0", 2).rect(1, 1, 42, 6, "wood1", 1),
+                      "invest_slot")[0]
+INVEST_BAR = Sprites(1, (42, 6), None, Picture((42, 6)).rect(0, 0, 42, 6, "gold2").rect(0, 0, 42, 2, "gold4")
+                     .rect(0, 5, 42, 1, "gold1"), "invest_bar")[0]
+COM.animation(58, "RESCOM_SEB_INVEST_GAUGE", lines=[INVEST_SLOT, INVEST_BAR.at(1, 1)])
