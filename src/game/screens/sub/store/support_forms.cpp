@@ -4,8 +4,8 @@
 
 #include <climits>
 
+#include "framework/core/caught_errors.h"
 #include "framework/core/jstring.h"
-#include "framework/core/log.h"
 #include "framework/core/storage.h"
 #include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
@@ -144,7 +144,7 @@ bool UserSendForm::Process() {
       try {
         Pop();
       } catch (const std::exception& e) {
-        Log::Info("closing the inquiry", e);
+        ReportCaught(e, "closing the inquiry");
       }
       return true;
   }
@@ -362,7 +362,7 @@ bool RecoveryReceiveForm::Overwrite() {
     apdat().LoadSystem();
   } catch (const std::exception& e) {
     // The message says that it is done all the same.
-    Log::Info("overwriting with the recovery data", e);
+    ReportCaught(e, "overwriting with the recovery data");
   }
   return Close("復旧データの上書きが\n完了しました");
 }
