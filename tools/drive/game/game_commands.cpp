@@ -95,6 +95,7 @@ const std::map<std::string, SubFormPtr (*)()> UNOPENED = {
     {"AdOffShop", CreateAdOffShop},
     {"BonusOldpurchase", [] { return CreateBonusOldPurchase(12); }},
     {"InstallBonus", CreateInstallBonus},
+    {"Lineup", CreateLineupInfo},
     {"UserSend", CreateUserSend},
     {"PassDecode", CreatePassDecode},
     {"RecoveryReceive", CreateRecoveryReceive},
