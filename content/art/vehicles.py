@@ -37,6 +37,12 @@ WHEELED = {"up": ("up", 0), "up_jolt": ("up", 1), "down": ("down", 0), "down_jol
 wheeled("bus", draw=lambda frame: render(view(bus_model(WHEELED[frame][1]), WHEELED[frame][0]).scale(.8)))
 wheeled("train", draw=lambda frame: render(view(train_model(WHEELED[frame][1]), WHEELED[frame][0]).scale(.8)))
 helicopter("helicopter", draw=lambda turn: render(helicopter_model(45 * turn).turn(-20)))
+# The better models that an island's service grows into: a coach, an express engine and an air taxi.
+wheeled("coach", draw=lambda frame: render(view(bus_model(WHEELED[frame][1]).recolour(sky="gold", sea="ember"),
+                                                WHEELED[frame][0]).scale(.8)))
+wheeled("express", draw=lambda frame: render(view(train_model(WHEELED[frame][1]).recolour(leaf="sea", red="gold"),
+                                                  WHEELED[frame][0]).scale(.8)))
+helicopter("air_taxi", draw=lambda turn: render(helicopter_model(45 * turn).recolour(red="gold").turn(-20)))
 #: The rim of the basket is 8 pixels above the origin. The rider's head fills the 20 pixels above that, 24 wide.
 BALLOON = flying(VEHICLE, AUTO, "balloon", Sprites(1, size=(44, 72), origin=(22, 68),
                                                    draw=lambda: lifted(render(balloon_model().turn(-20)))), shadow=(20, 8))

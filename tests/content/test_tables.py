@@ -1,7 +1,7 @@
 from support import ContentTest, errors
 
 from tools.content.schemas import (bonuses, consumables, events, groups, harvests, islands, maps, motions,
-                                   research, skill_effects, species)
+                                   research, skill_effects, species, world)
 from tools.content.tables import *
 
 TALKS = Table("talks", ids=AUTO, fixed={"TALK_HELLO": 1}, columns=dict(pages=List(Text(), default=None)))
@@ -230,3 +230,63 @@ class TableTest(ContentTest):
         self.assertNotIn("newt:", message)
         self.assertIn("consumables.toml:7: error: salve.amount: an item of the kind heal_hp needs an amount", message)
         self.assertIn("consumables.toml:1: error: salve.price: the lottery falls back on this item", message)
+
+    def test_the_world_can_be_visited(self):
+        kinds = ["sea", "nature", "wharf", "home", "rail", "station", "paved_road", "bus_stop"]
+        others = [Table("chip_models", dict(kind=Enum(kinds))), Table("courses", dict(hidden=Flag(default=False))),
+                  Table("world_chips", dict(road=Flag(default=False), rail=Flag(default=False)), ids=AUTO),
+                  *(Table(name, {}) for name in ["clients", "groups", "residents", "species", "talks", "news",
+                                                 "event_messages", "research", "consumables", "equipment", "tools",
+                                                 "trophies", "search_events", "harvests"])]
+        self.write("tables/chip_models.toml", "".join(f'[{kind}]\nid = {n}\nkind = "{kind}"\n'
+                                                      for n, kind in enumerate(kinds)))
+        self.write("tables/courses.toml", "[walk]\nid = 0\n[climb]\nid = 1\nhidden = true\n[top]\nid = 2")
+        self.write("tables/areas.toml", '[cove]\nid = 0\nname = "Cove"\ncost = 1\ncourses = ["walk", "climb"]\n'
+                                        '[peak]\nid = 1\nname = "Peak"\ncost = 1\nhidden = true\ncourses = ["top"]')
+        self.write("tables/events.toml", '[cove_done]\nid = 300\nconditions = [["area_cleared", "cove"]]\n'
+                                         'script = [["open_area", "peak"], ["open_course", "climb"]]')
+        self.write("tables/islands.toml", '[home]\nid = 0\nname = "Home"\nhome = true\nmap = "home"\n'
+                                          'achievement_max = 100\nareas = ["cove", "peak"]')
+        self.write("tables/world_chips.toml", "[sea]\n[road]\nroad = true\n[rail]\nrail = true")
+        self.write("maps/chart.toml", '[chart]\nlegend = { "~" = "sea", r = "road", l = "rail" }\n'
+                                      'terrain = """\n  r~l\n  r~l\n"""')
+        source = '''
+            [home]
+            id = 0
+            legend = { "~" = "sea", g = "nature", w = "wharf", h = "home", l = "rail", s = "station", p = "paved_road", b = "bus_stop" }
+            region_legend = { a = "cove", b = "peak" }
+            terrain = """
+              ~~l~~~
+              ~gsgh~
+              ~g%sgg~
+              ~gggbp
+              ~~w~~p
+              ~~~~~p
+            """
+            regions = """
+              ......
+              .aA...
+              ......
+              ....Bb
+              ......
+              ......
+            """
+        '''
+        tables = [maps.maps, maps.chart, islands.islands, islands.areas, events.events, *others]
+        self.write("maps/islands/home.toml", source % "g")
+        self.build(*tables, lenient=True)
+        # No rail in the top row, no highway to the bus stop, water between the wharf and the peak, and no event that
+        # opens the peak.
+        broken = source.replace("~~l~~~", "~~~~~~").replace("~gggbp", "~gg~bp").replace("~~w~~p", "~~w~~~")
+        self.write("maps/islands/home.toml", broken % "~")
+        self.write("tables/events.toml", '[cove_done]\nid = 300\nscript = [["open_area", "peak"]]')
+        with self.assertRaises(errors.BuildFailed) as caught:  # Lenient: the rows that code names are left out.
+            self.build(*tables, lenient=True)
+        message = str(caught.exception)
+        self.assertIn("home.toml:6: error: home.terrain: the home island needs a rail in its top row", message)
+        self.assertIn("home.toml:11: error: home.terrain: cars coming in at column 5 find no bus stop", message)
+        self.assertIn("home.toml:9: error: home.terrain: the parent cell of peak at column 4 cannot be reached on foot",
+                      message)
+        self.assertIn("areas.toml:10: error: peak.hidden: no event that can start opens this area", message)
+        self.assertNotIn("cove", message)
+

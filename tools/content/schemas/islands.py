@@ -28,7 +28,7 @@ islands = Table("islands", ids=DENSE, columns=dict(
     colosseum=Flag(default=False),
     map=Ref("maps"),
     areas=List(Ref("areas"), default=[]),
-    achievement_max=Int(1, default=1),  # The points that make 100 percent.
+    achievement_max=Int(100, default=100),  # The points that make 100 percent: at least one for each percent.
     achievements=List(Counted(deed=Enum(DEEDS), points=Int(0)), default=[]),
     achievement_events=MILESTONES,  # Start once the achievement reaches their percent.
     announcer=Ref("clients", none=-1),  # Who opens its roads and railways.
