@@ -5,6 +5,7 @@
 #include "game/app/form_manager.h"
 #include "game/gamedata/fix_event.h"
 #include "game/gamedata/install.h"
+#include "game/gameutil/real_time.h"
 #include "game/screens/sub/store/bonus_old_purchase_form.h"
 #include "game/screens/sub/store/market_list.h"
 #include "game/screens/sub/sub_form.h"
@@ -235,6 +236,29 @@ TEST_F(StoreTest, AnAppThatIsNotInstalledPaysNothingAndLosesItsNewMark) {
   driver.Frames(2);
   EXPECT_FALSE(form->CheckUsable());
   EXPECT_FALSE(app.IsNew()) << "it was on screen";
+}
+
+TEST_F(StoreTest, OneBonusADayTheDayTurningAtFourInTheMorning) {
+  apdat().sysSave_->ints[SYSSAVEI_INSTALL_BONUS_TALK] = 0;
+  data::Install& app = *apdat().installList_.Find(0);
+  app.getTime_.Set(GetTimeSec() - 2 * 24 * 3600);
+  ASSERT_TRUE(app.IsGet()) << "taken two days ago";
+  const SubFormPtr earlier = Open(CreateInstallBonus());
+  ASSERT_TRUE(earlier->CheckUsable());
+  driver.ExpectText("1 left today");
+  EXPECT_FALSE(driver.HasText("Come back tomorrow!"));
+  driver.Key("soft2");
+  driver.Frames(2);
+  EXPECT_FALSE(earlier->CheckUsable());
+
+  app.getTime_.Set(GetTimeSec());
+  const SubFormPtr today = Open(CreateInstallBonus());
+  driver.ExpectText("0 left today");
+  driver.ExpectText("Come back tomorrow!");
+  driver.ExpectText("5 medals received");
+  driver.Click(240, 300);  // Anywhere, as the notice covers the page.
+  driver.Frames(2);
+  EXPECT_FALSE(today->CheckUsable());
 }
 
 }  // namespace
