@@ -436,8 +436,8 @@ void BattleEditForm::DrawCreature(Graphics& g, const Cell& cell, bool large) {
   {
     const auto clip = g.ScopedClip(left + 2, top + 12, 56, height - 13);
     const int frame = animates ? apdat().resEnemy_->seb[RESENEMY_SEB_WALK_DOWN]->GetCurFrame() : 0;
-    creature->Draw(g, left + 31 - Enemy::DRAW_W / 2, feet, creature->GetSizeHeight(false), RESENEMY_SEB_WALK_DOWN,
-                   frame, creature->workFlash_ > 0, true, false);
+    creature->Draw(g, left + 31, feet, creature->GetSizeHeight(false), RESENEMY_SEB_WALK_DOWN, frame,
+                   creature->workFlash_ > 0, true, false);
     if (creature->IsDead()) {
       const auto shade = g.ScopedRenderMode(Graphics::OP_ADD, 128, 127);
       g.SetColor(Graphics::BLACK);

@@ -107,7 +107,7 @@ void CompanionPages::DrawStatePage(Graphics& g) {
     const auto clip = g.ScopedClip(15, 45, 75, 54);
     if (resEvent_) resEvent_->DrawSeb(g, 14, 22, 0, 0, 0);
     if (e.workSeb_ != RESENEMY_SEB_WALK_RIGHT) e.SetSeb(RESENEMY_SEB_WALK_RIGHT);
-    e.Draw(g, 53 - Enemy::DRAW_W / 2, 93, e.GetSizeHeight(false));
+    e.Draw(g, 53, 93, 0);
     e.Frame();
     if (resEvent_) resEvent_->DrawSeb(g, 14, 22, 0, 0, 1);
   }

@@ -417,8 +417,7 @@ void EnemyListForm::DrawRow(Graphics& g, int row) {
     {
       const auto clip = g.ScopedClip(13, y + 1, 18, 18);
       const int frame = cursor ? apdat().resEnemy_->seb[RESENEMY_SEB_WALK_DOWN]->GetCurFrame() : 0;
-      e.Draw(g, 21 - Enemy::DRAW_W / 2 + 1, y + 18, e.GetSizeHeight(false), RESENEMY_SEB_WALK_DOWN, frame,
-             e.workFlash_ > 0, false, false);
+      e.Draw(g, 21 + 1, y + 18, 0, RESENEMY_SEB_WALK_DOWN, frame, e.workFlash_ > 0, false, false);
     }
     g.SetColor(COLOR_COMMAND_BG);
     g.DrawRect(13, y + 1, 19, 19);

@@ -127,7 +127,7 @@ void MasterHouseForm::DrawPicture(Graphics& g, const Master* master) {
   chip_.GetModel().Draw(g, 22, 66, 0);
   if (master) {
     Enemy& species = apdat().enemyList_[master->modelID];
-    species.Draw(g, 28 - Enemy::DRAW_W / 2, 92, species.GetSizeHeight(false), RESENEMY_SEB_WALK_RIGHT, 0);
+    species.Draw(g, 28, 92, species.GetSizeHeight(false), RESENEMY_SEB_WALK_RIGHT, 0);
   } else {
     apdat().resGame_->DrawSeb(g, 30, 48, RESGAME_SEB_NO_MASTER);
   }
@@ -152,8 +152,8 @@ void MasterHouseForm::DrawAttendants(Graphics& g, const Master& master) {
     const int x = 186 - 19 * (j + 1);
     {
       const auto clip = g.ScopedClip(x, 123, 17, 20);
-      e.Draw(g, x + 8 - Enemy::DRAW_W / 2, 122 + e.GetSizeHeight(false), e.GetSizeHeight(false),
-             RESENEMY_SEB_WALK_RIGHT, 0, false, false, false);
+      e.Draw(g, x + 8, 122 + e.GetSizeHeight(false), e.GetSizeHeight(false), RESENEMY_SEB_WALK_RIGHT, 0, false, false,
+             false);
     }
     const int affinity = (e.personality_ != master.personality ? 1 : 0) + (e.attribute_ == masterAttribute ? 1 : 0);
     if (affinity >= 1) apdat().resCom_->DrawSeb(g, x + 8, 132, RESCOM_SEB_FEEL_ICON, AFFINITY_FRAME);

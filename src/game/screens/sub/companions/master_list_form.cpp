@@ -265,7 +265,7 @@ void MasterListForm::DrawMasterBox(Graphics& g, int x, int y, bool focus, int sl
     Enemy& species = apdat().enemyList_[master->modelID];
     const auto clip = g.ScopedClip(x + 1, y + 10, 57, 46);
     const int frame = focus ? apdat().resEnemy_->seb[RESENEMY_SEB_WALK_RIGHT]->GetCurFrame() : 0;
-    species.Draw(g, x + 30 - Enemy::DRAW_W / 2, y + 54, species.GetSizeHeight(false), RESENEMY_SEB_WALK_RIGHT, frame);
+    species.Draw(g, x + 30, y + 54, 0, RESENEMY_SEB_WALK_RIGHT, frame);
   } else {
     g.SetColor(222, 222, 222);
     g.FillRect(x + 2, y + 11, 56, 45);

@@ -173,8 +173,8 @@ void OperationsForm::DrawMember(Graphics& g, int k) {
   {
     const auto clip = g.ScopedClip(13, top + 1, 18, 18);
     const int frame = chosen ? apdat().resEnemy_->seb[RESENEMY_SEB_WALK_DOWN]->GetCurFrame() : 0;
-    member.Draw(g, 21 - Enemy::DRAW_W / 2 + 1, top + 21 + (member.GetSizeHeight(false) - 20) / 2,
-                member.GetSizeHeight(false), RESENEMY_SEB_WALK_DOWN, frame, false, false, false);
+    member.Draw(g, 21, top + 21 + (member.GetSizeHeight(false) - 20) / 2, 0, RESENEMY_SEB_WALK_DOWN, frame, false,
+                false, false);
   }
   g.SetColor(COLOR_COMMAND_BG);
   g.DrawRect(12, top, 19, 19);

@@ -139,7 +139,7 @@ void PictureBookForm::DrawSpecies(Graphics& g, Enemy& species, int x, int y, con
   const auto scope = g.ScopedClip(clip.x, clip.y, clip.width, clip.height);
   if (backdrop && resEvent_) resEvent_->DrawSeb(g, clip.x - 1, 22, 0, 0, 0);
   const int frame = apdat().resEnemy_->seb[RESENEMY_SEB_WALK_RIGHT]->GetCurFrame();
-  species.Draw(g, x - Enemy::DRAW_W / 2, y, species.GetSizeHeight(false), RESENEMY_SEB_WALK_RIGHT, frame);
+  species.Draw(g, x, y, 0, RESENEMY_SEB_WALK_RIGHT, frame);
   if (backdrop && resEvent_) resEvent_->DrawSeb(g, clip.x - 1, 22, 0, 0, 1);
 }
 
