@@ -10,7 +10,7 @@ BALLOON = (150, 17)
 @GAME.animation(43, "RESGAME_SEB_MERCHANT", size=(32, 32), origin=(16, 30), frames=["left", "right"])
 def merchant(facing):
     model = head_model(MERCHANT) + body_model(MERCHANT, "hold")
-    return render(model.turn(-70 if facing == "right" else 70))
+    return render(model.turn(-70 if facing == "right" else 10))
 
 
 # A wide balloon whose tail points left, to whoever speaks beside it; the text is centred over its body.

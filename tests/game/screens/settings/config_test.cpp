@@ -109,5 +109,22 @@ TEST_F(ConfigTest, ClosingWritesTheVolumesToTheSystemSave) {
   EXPECT_EQ(System(SYSSAVEI_BGM_LEVEL), 4) << "as written when the screen closed";
 }
 
+TEST_F(ConfigTest, TheSpeedGoesWithTheSavedGameAndNotWithTheSystemSave) {
+  System(SYSSAVEI_OPEN_HIGHSPEED) = 1;
+  Game(SAVEI_GAME_SPEED) = 0;
+  Open();
+  driver.Key("down");
+  driver.Key("left");
+  driver.Key("soft2");
+  driver.Frames(2);
+  ASSERT_EQ(Game(SAVEI_GAME_SPEED), 1);
+  apdat().SaveGame(false);
+  Game(SAVEI_GAME_SPEED) = 0;
+  ASSERT_TRUE(apdat().LoadSystem());
+  EXPECT_EQ(Game(SAVEI_GAME_SPEED), 0) << "the system save does not hold it";
+  apdat().LoadGame(System(SYSSAVEI_CURRENT_SAVE), false);
+  EXPECT_EQ(Game(SAVEI_GAME_SPEED), 1);
+}
+
 }  // namespace
 }  // namespace orvanta
