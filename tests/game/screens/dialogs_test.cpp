@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "framework/lang/language.h"
 #include "game/app/form_manager.h"
+#include "game/gamedata/character.h"
+#include "game/gamedata/client.h"
+#include "game/gamedata/enemy.h"
 #include "game/gamedata/talk.h"
+#include "game/island/human.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
+#include "game/state/player.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -70,6 +76,32 @@ TEST_F(TalkTest, ATalkTypesOutItsPageAndTurnsToTheNext) {
   driver.Click(240, 300);
   driver.Frames(2);
   EXPECT_FALSE(IsOpen(talk)) << "a tap on the last page closes it";
+}
+
+TEST_F(TalkTest, EveryKindOfSpeakerIsNamed) {
+  const String species = apdat().enemyList_[0].name_;
+  struct Case {
+    int talkType;
+    int index;
+    String name;
+    String shown;
+  };
+  for (const Case& c : {
+           Case{data::Talk::TYPE_OPERATOR, 0, {}, "zuvevi"},
+           Case{data::Talk::TYPE_HERO, 0, {}, apdat().charList_[player().human_->characterIndex_].name_},
+           Case{data::Talk::TYPE_MOKIRAN, 0, {}, "ﾓｷﾗﾝ少年"},
+           Case{data::Talk::TYPE_CLIENT, 0, {}, apdat().clientList_[0].name_},
+           Case{data::Talk::TYPE_ENEMY, 0, {}, species},
+           Case{data::Talk::TYPE_ENEMY, 0, "Bubbles", "Bubbles"},
+           Case{data::Talk::TALK_DEFAULT, 0, {}, apdat().charList_[0].name_},
+       }) {
+    const SubFormPtr talk = MakeTalkForm("Hello there.", "", c.talkType, c.index, c.name);
+    FormManager::GetInstance().Push(talk);
+    driver.Frames(3);
+    driver.ExpectText(Language::TranslateText(c.shown).ToUtf8());
+    talk->Pop();
+    driver.Frames(2);
+  }
 }
 
 TEST_F(TalkTest, ATalkWithoutASpeakerShowsItsTextAlone) {
