@@ -160,9 +160,11 @@ TEST_F(BattleTest, JoiningABackgroundBattleKeepsItAsItStands) {
   const int enemies = battle->force_[1].Size();
   const int hp = Member(*battle, 1, 0).GetNowParam(Fighter::PARAM_HP);
   const float y = Member(*battle, 0, 0).y_;
+  EXPECT_FALSE(battle->HasOffscreen()) << "a battle of the background is drawn into the game screen";
   apdat().frmBattle_ = std::exchange(player().frmBattle_, nullptr);
   battle->PrepareToJoin();
   battle->Init();
+  EXPECT_TRUE(battle->HasOffscreen()) << "the joined battle needs its layer on the battle screen";
   EXPECT_EQ(battle->state_, state);
   ASSERT_EQ(battle->force_[1].Size(), enemies) << "no fresh enemies";
   EXPECT_EQ(Member(*battle, 1, 0).GetNowParam(Fighter::PARAM_HP), hp);
@@ -310,6 +312,36 @@ TEST_F(BattleTest, ASingleTargetSkillWithNobodyToAimAtStartsNoEffect) {
     ended = f.script_.IsEmpty();
   }
   EXPECT_TRUE(ended);
+}
+
+TEST_F(BattleTest, TheDepthTableSortsFarthestFirstKeepsTiesInOrderAndGrowsByFifty) {
+  std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+  battle->ClearZSortObjects();
+  // Enemies are added before the party: at one depth they keep that order. Damage numbers stand in front.
+  battle->AddZObj(BattleForm::ZTYPE_ENEMY, 0, 0, 0, 0);
+  battle->AddZObj(BattleForm::ZTYPE_PLAYER, 0, 0, 0, 0);
+  battle->AddZObj(BattleForm::ZTYPE_EFFECT, 0, -100, 0, 0, int8_t{1});
+  battle->AddZObj(BattleForm::ZTYPE_SKILL_EFFECT, 0, 42.9F, 0, 0);
+  battle->AddZObj(BattleForm::ZTYPE_FOOD_ITEM, 7, 12, 0, 0, 55);
+  battle->ZSort();
+  const Vector<BattleForm::ZObj>& rows = battle->zObj();
+  const std::vector<int> types = {rows[0][BattleForm::ZOBJ_TYPE], rows[1][BattleForm::ZOBJ_TYPE],
+                                  rows[2][BattleForm::ZOBJ_TYPE], rows[3][BattleForm::ZOBJ_TYPE],
+                                  rows[4][BattleForm::ZOBJ_TYPE]};
+  EXPECT_EQ(types, (std::vector<int>{BattleForm::ZTYPE_SKILL_EFFECT, BattleForm::ZTYPE_FOOD_ITEM,
+                                     BattleForm::ZTYPE_ENEMY, BattleForm::ZTYPE_PLAYER, BattleForm::ZTYPE_EFFECT}));
+  EXPECT_EQ(rows[0][BattleForm::ZOBJ_DEPTH], 42);
+  EXPECT_EQ(rows[1][BattleForm::ZOBJ_OPT], 55);
+  EXPECT_EQ(rows[4][BattleForm::ZOBJ_SCALE], 1);
+  // The table starts with 100 rows, grows by 50 when full, and keeps what it held.
+  EXPECT_EQ(rows.Size(), BattleForm::ZOBJ_ROWS);
+  for (int i = battle->zSize(); i < BattleForm::ZOBJ_ROWS + 1; ++i)
+    battle->AddZObj(BattleForm::ZTYPE_ENEMY, i, 1, 0, 0);
+  EXPECT_EQ(battle->zObj().Size(), BattleForm::ZOBJ_ROWS + BattleForm::ZOBJ_GROWTH);
+  EXPECT_EQ(battle->zSize(), BattleForm::ZOBJ_ROWS + 1);
+  EXPECT_EQ(battle->zObj()[0][BattleForm::ZOBJ_TYPE], BattleForm::ZTYPE_SKILL_EFFECT);
+  battle->ClearZSortObjects();
+  EXPECT_EQ(battle->zSize(), 0);
 }
 
 TEST_F(BattleTest, ASavedBattleGoesOnFromTheSameFrame) {
