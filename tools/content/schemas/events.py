@@ -269,6 +269,6 @@ def startable_events(content):
     for row in content["search_events"]:
         for column in vars(row).values():
             for line in column if isinstance(column, list) else []:
-                if getattr(getattr(line, "do", None), "name", None) == "rescue":
+                if getattr(getattr(line, "do", None), "name", None) == "call_event":
                     found.add(int(line.event))
     return found

@@ -41,8 +41,8 @@ SCRIPT = List(Command({
     "event_battle": (5, dict(group=Ref("groups"))),
     "free_captive": (6, {}),
     "resident_talks": (7, dict(resident=Ref("residents"), talk=Ref("talks"))),
-    "rescue": (8, dict(event=Ref("events"), index=Int(0, default=0))),
-    "call_event": (9, dict(index=Int(0))),
+    "rescue": (8, dict(message=Ref("event_messages"), resident=Ref("residents"))),  # Brings a resident home.
+    "call_event": (9, dict(event=Ref("events"))),  # Starts a fixed event, and the guide's remark that goes with it.
     "end_expedition": (10, {}),
     "dig": (11, {}),
     "hammer": (12, {}),
