@@ -1,10 +1,14 @@
 // Menu rows lead somewhere that closes again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/app/form_manager.h"
+#include "game/gamedata/research.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/menu_form.h"
 #include "game/screens/sub/sub_forms.h"
+#include "game/state/player.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -72,6 +76,33 @@ TEST_F(SystemMenuTest, TheClubRowSaysThatThereIsNoClubAndCloses) {
   driver.Frames(4);
   driver.ExpectText("not available");
   EXPECT_TRUE(CloseAll());
+}
+
+TEST_F(SystemMenuTest, TheMainMenuNotesAutomaticBattlesAndTheResearchUnderWay) {
+  player().EventFlagOn(Player::FLAG_AUTO_BATTLE_OK);
+  player().EventFlagOn(Player::FLAG_RESEARCH_OK);
+  int underWay = 0;
+  for (data::Research& research : apdat().researchList_) {
+    if (underWay < 7 && !research.info_.IsEmpty()) research.investPoint_ = ++underWay;
+  }
+  ASSERT_EQ(underWay, 7);
+  const auto openMenu = [this] {
+    driver.Key("soft2");
+    driver.Frames(5);
+    ASSERT_TRUE(driver.IsTopForm("SubForm:2"));
+  };
+
+  player().autoBattleMode_ = YES;
+  openMenu();
+  driver.ExpectText("Auto battle is on");
+  EXPECT_TRUE(std::ranges::any_of(driver.Texts(), [](const auto& drawn) { return drawn.text == "7"; }))
+      << "all seven are counted, though five are shown";
+  ASSERT_TRUE(CloseAll());
+
+  player().autoBattleMode_ = NO;
+  openMenu();
+  EXPECT_FALSE(driver.HasText("Auto battle is on")) << "the companions wait for the player";
+  ASSERT_TRUE(CloseAll());
 }
 
 }  // namespace
