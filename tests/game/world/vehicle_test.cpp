@@ -235,5 +235,25 @@ TEST_F(VehicleTest, AShipAndAFlierCrossTheChartDockAtTheWharfAndComeHomeFromAnyS
   }
 }
 
+TEST_F(VehicleTest, ACarOverTheCausewayAndATrainOverTheRailwayVisitAndGrowIntoTheirBetterModels) {
+  player().EventFlagOn(Player::FLAG_ROAD_OK);
+  player().EventFlagOn(Player::FLAG_RAIL_ROAD_OK);
+  player().UpdataMapInfo();
+  // The causeway leads to Gull Rock and the railway to Fernhollow.
+  for (const auto& [moveType, index] :
+       {std::pair{VehicleModel::MOVE_TYPE_ROAD, 1}, std::pair{VehicleModel::MOVE_TYPE_RAILROAD, 2}}) {
+    data::Island& island = apdat().islandList_[index];
+    player().tourVehicle_.Clear();
+    island.AddNewVehicle(moveType);
+    ASSERT_EQ(player().tourVehicle_.Size(), 1) << moveType;
+    EXPECT_EQ(player().tourVehicle_[0]->GetModel().lv_, 0);
+    // Its service is one level better, so on this tour it becomes the model of the next level.
+    (moveType == VehicleModel::MOVE_TYPE_ROAD ? island.visitCarLv_ : island.visitTrainLv_) = 1;
+    EXPECT_GT(TourUntilBackHome(40000), 0) << moveType;
+    EXPECT_EQ(player().tourVehicle_[0]->GetModel().lv_, 1) << moveType;
+    EXPECT_EQ(player().tourVehicle_[0]->GetModel().moveType_, moveType);
+  }
+}
+
 }  // namespace
 }  // namespace orvanta
