@@ -133,18 +133,29 @@ void AddGameCommands(Script& script) {
     BootToTitle(driver);
     EnterFixture(driver, *stage);
   });
-  // An expedition's battle against a group, on the first course that has an area, as the expedition starts it.
-  script.AddCommand("battle GROUP [background]", [](Arguments& args, std::ostream&) {
+  // An expedition's battle against a group, as the expedition starts it: on the course of that id, whose area's level
+  // the creatures take, or else on the first course that has an area.
+  script.AddCommand("battle GROUP [background] [on COURSE]", [](Arguments& args, std::ostream&) {
     const int group = args.Int();
-    const bool background = !args.IsEmpty() && args.Word() == "background";
-    args.End();
+    bool background = false;
+    int courseID = -1;
+    while (!args.IsEmpty()) {
+      const std::string word = args.Word();
+      if (word == "background") {
+        background = true;
+      } else if (word == "on") {
+        courseID = args.Count();
+      } else {
+        throw DriverError("expected background or on COURSE, not " + word);
+      }
+    }
     if (!apdat().groupList_.Has(group)) throw DriverError("there is no group " + to_string(group));
     for (data::Course& course : apdat().courseList_) {
-      if (!course.GetArea()) continue;
+      if (!course.GetArea() || (courseID >= 0 && course.id_ != courseID)) continue;
       StartSearchBattle(course, group, 1, background);
       return;
     }
-    throw DriverError("no course has an area");
+    throw DriverError(courseID >= 0 ? "no course " + to_string(courseID) + " has an area" : "no course has an area");
   });
   // A fixed event by its id, started as the island starts one whose conditions hold.
   script.AddCommand("event ID", [](Arguments& args, std::ostream&) {
