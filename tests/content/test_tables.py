@@ -203,13 +203,18 @@ class TableTest(ContentTest):
 
     def test_creatures_can_be_caught_and_the_lottery_has_a_fallback(self):
         others = [Table(name, {}) for name in ["skill_groups", "equipment", "chip_models", "research", "talks",
-                                               "skill_effects"]]
+                                               "skill_effects", "islands"]]
+        courses = Table("courses", ids=SPARSE, columns=dict(
+            creatures=islands.ENCOUNTERS, creatures_by_time=List(Int(), default=[]),
+            **{column: islands.FINDS for column in ["caskets", "rocks", "wood", "grass"]}))
+        self.write("tables/courses.toml", '[path]\nid = 0\ncreatures = [["kits", 50]]')
         self.write("tables/skill_groups.toml", "[plain]\nid = 0")
         self.write("tables/skill_effects.toml", "[heal]\nid = 0")
         creature = ('[%s]\nid = %d\nname = "A"\nstarter = true\nimage = "a"\nsize = "small"\nelement = "none"\n'
                     'wariness = 5\nexp = 6\nwits = 10\ndescription = "A."\nskills = "plain"\n'
                     + "".join(f"stats.{stat} = [1, 2]\n" for stat in species.STATS))
-        self.write("tables/species.toml", "".join(creature % (name, i) for i, name in enumerate(["kit", "newt", "ram"])))
+        self.write("tables/species.toml",
+                   "".join(creature % (name, i) for i, name in enumerate(["kit", "newt", "ram", "crab"])))
         self.write("tables/groups.toml", """
             [kits]
             id = 0
@@ -218,18 +223,23 @@ class TableTest(ContentTest):
             id = 1
             event_battle = true
             members = [["ram", 1, 1]]
+            [crabs]
+            id = 2
+            members = [["crab", 1, 1]]
         """)
         self.write("tables/consumables.toml", '[salve]\nid = 0\nname = "Salve"\nicon = "salve"\neffect = "heal"\n'
                                               'kind = "heal_hp"\namount = [0, 0]\ndescription = "Heals."')
         self.write("art/a.py", 'ENEMY.sheet(0, "a", (4, 4), columns=1, cells=1)\n'
                                'COM.sheet(AUTO, "item_icons", (4, 4), columns=2, cells=1).cell("salve")')
-        tables = [species.species, groups.groups, consumables.consumables, *others]
+        tables = [species.species, groups.groups, consumables.consumables, courses, *others]
         message = self.failure(*tables)
         self.assertIn("species.toml:39: error: ram: no group that is not an event battle", message)
         self.assertNotIn("kit:", message)
         self.assertNotIn("newt:", message)
+        self.assertIn("species.toml:58: error: crab: no course or island draws a group that has it", message)
         self.assertIn("consumables.toml:7: error: salve.amount: an item of the kind heal_hp needs an amount", message)
         self.assertIn("consumables.toml:1: error: salve.price: the lottery falls back on this item", message)
+        self.assertIn("consumables.toml:1: error: salve: nothing gives it", message)
 
     def test_the_world_can_be_visited(self):
         kinds = ["sea", "nature", "wharf", "home", "rail", "station", "paved_road", "bus_stop"]
@@ -289,4 +299,3 @@ class TableTest(ContentTest):
                       message)
         self.assertIn("areas.toml:10: error: peak.hidden: no event that can start opens this area", message)
         self.assertNotIn("cove", message)
-

@@ -41,3 +41,29 @@ def frames_fault(row, column, fewest, why):
     if animation and animation.frames < fewest:
         return [row.fault(column, f"{animation.name} needs {fewest} frames ({why}), and has {animation.frames}")]
     return []
+
+
+#: The columns of a course whose finds can give a row of another table.
+FIND_COLUMNS = ["caskets", "rocks", "wood", "grass"]
+
+
+def given(content, kind):
+    """The ids of the `kind` rows ("item", "equipment", "tool" or "group") that some research, event, course's find or
+    creature's drop gives."""
+    ids = {int(find.what) for row in content["research"] for step in row.steps for find in step.finds
+           if find.do.name == kind}
+    ids |= {int(line.what) for row in content["events"] for line in row.script if line.do.name == f"get_{kind}"}
+    for course in content["courses"]:
+        ids |= {int(find.what) for column in FIND_COLUMNS for find in getattr(course, column) if find.kind.name == kind}
+    ids |= {int(drop.what) for row in content["species"] for drop in row.drops if drop.kind.name == kind}
+    return ids
+
+
+def met_groups(content):
+    """The ids of the groups that a course or an island's waters or sky can draw, or that a course's find holds."""
+    ids = given(content, "group")
+    for course in content["courses"]:
+        ids |= {int(each.group) for column in ["creatures", "creatures_by_time"] for each in getattr(course, column)}
+    for island in content["islands"]:
+        ids |= {int(each.group) for column in ["sea_creatures", "sky_creatures"] for each in getattr(island, column)}
+    return ids

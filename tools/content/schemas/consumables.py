@@ -1,5 +1,5 @@
 """Items that are used up. The player holds at most 99 of each."""
-from tools.content.schemas.common import ELEMENTS, Bounds, Cost, ShopRank
+from tools.content.schemas.common import ELEMENTS, Bounds, Cost, ShopRank, given
 from tools.content.tables import *
 
 #: The ..._up kinds raise a companion for good, and `slot_up` gives it another slot for equipment.
@@ -48,3 +48,11 @@ def it_has_an_effect(row, content):
         yield row.fault("amount", f"an item of the kind {row.kind.name} needs an amount above 0")
     if row.id == consumables.fixed["ITEM_LOTTERY_FALLBACK"] and row.price < 1:
         yield row.fault("price", "the lottery falls back on this item, and gives only what has a price")
+
+
+@consumables.rule
+def every_item_can_be_had(rows, content):
+    had = given(content, "item")
+    for row in rows:
+        if row.at_start < 1 and row.shop_rank < 0 and row.id not in had:
+            yield row.fault(None, "nothing gives it: no research, event, course, creature's drop or shop")

@@ -1,5 +1,5 @@
 """Weapons and accessories. A creature has 1 to 5 slots, and wears one weapon at most."""
-from tools.content.schemas.common import ELEMENTS, Maybe, ShopRank
+from tools.content.schemas.common import ELEMENTS, Maybe, ShopRank, given
 from tools.content.tables import *
 
 BONUSES = ["hp", "mp", "attack", "defence", "speed", "work", "wits"]
@@ -48,3 +48,11 @@ def combining_makes_something_else(row, content):
         yield row.fault("ingredients", "combining uses up at least one piece of equipment")
     if row.id == equipment.fixed["EQUIP_LOTTERY_FALLBACK"] and not row.price:
         yield row.fault("price", "the lottery falls back on this piece, and gives only what has a price")
+
+
+@equipment.rule
+def every_piece_can_be_had(rows, content):
+    had = given(content, "equipment") | {int(row.combines_into) for row in rows if row.combines_into != -1}
+    for row in rows:
+        if row.shop_rank < 0 and row.id not in had:
+            yield row.fault(None, "nothing gives it: no research, event, course, creature's drop, shop or combination")

@@ -1,5 +1,5 @@
 """The creatures. Order them by progress: the lottery draws from the start of the table up to what has been met."""
-from tools.content.schemas.common import ELEMENTS, Bounds
+from tools.content.schemas.common import ELEMENTS, Bounds, met_groups
 from tools.content.tables import *
 
 #: What a wild one mostly does: attack, guard, use attack skills, use ailments and stat changes, heal, or run away.
@@ -67,8 +67,16 @@ def there_are_starters(rows, content):
 
 @species.rule
 def every_species_can_be_won(rows, content):
-    """Event battles cannot be captured, so each species needs a group of its own kind that a course can name."""
-    wild = {int(member.species) for group in content["groups"] if not group.event_battle for member in group.members}
+    """Event battles cannot be captured, so each species must be met in a group that a course or an island draws."""
+    met = met_groups(content)
+    wild, drawn = set(), set()
+    for group in content["groups"]:
+        if not group.event_battle:
+            members = {int(member.species) for member in group.members}
+            wild |= members
+            drawn |= members if group.id in met else set()
     for row in rows:
         if row.id not in wild:
             yield row.fault(None, "no group that is not an event battle has it as a member, so it can never be caught")
+        elif row.id not in drawn:
+            yield row.fault(None, "no course or island draws a group that has it, so it can never be caught")

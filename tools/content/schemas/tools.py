@@ -1,5 +1,5 @@
 """The leader's survival tools. Research finds them, and points raise their level."""
-from tools.content.schemas.common import Bounds, Cost, frames_fault
+from tools.content.schemas.common import Bounds, Cost, frames_fault, given
 from tools.content.tables import *
 
 #: The game takes the first tool found of each ability.
@@ -73,3 +73,11 @@ def values_rise_with_the_level(row, content):
             yield row.fault("levels", f"the value of a {row.ability.name} tool must be above 0")
         if any(later < earlier for earlier, later in zip(values, values[1:])):
             yield row.fault("levels", "a later level gives less than an earlier one")
+
+
+@tools.rule
+def every_tool_can_be_found(rows, content):
+    found = given(content, "tool")
+    for row in rows:
+        if row.id not in found:
+            yield row.fault(None, "no research finds it")
