@@ -47,12 +47,16 @@ EMBLEMS = {
                       + box((-2, -.5, -3.6), (2, .5, -2.6), "wood"), "blue"),
     "grand_view": (SILVER, hull([(-4, 0, -3), (4, 0, -3), (1, 0, 3), (0, -.6, 0)], "stone+1").stain(
         hull([(.2, 0, 2), (1.8, 0, 2), (1, 0, 3.4), (1, -.8, 2.6)], "snow+1")), "teal"),
+    "model_island": (GOLD, ball((0, 0, -3), (4.6, 1, 1.6), "sand+1") + chain([(0, 0, -2), (.6, 0, 1), (1.6, 0, 3.4)], .5,
+                                                                                "bark")
+                     + Model(limb((1.6, 0, 3.4), (1.6 + 3 * np.cos(a), 0, 3.4 + 2 * np.sin(a)), .6, "leaf+1")
+                             for a in (.3, 1.6, 2.9)), "teal"),
     "keeper_of_lamps": (GOLD, cylinder((0, 0, -4), (0, 0, 1), (1.8, 1.2), "plaster+1", stripes("z", 2, 1))
                         + ball((0, 0, 2.4), 1.5, "gold4") + cone((0, 0, 3.4), (0, 0, 5), 1.6, "red"), "plum"),
 }
 
 
-@TROPHIES.cell("locked")
+@TROPHIES.cell("locked", at=(0, 0))  # The game draws cell 0 for every trophy not yet won.
 def locked():
     shackle = ring((0, 0, 3), 3.6, 1.1, "steel+1").pitch(90, (0, 0, 3)).above(3)
     body = box((-5.4, -1.6, -6), (5.4, 1.6, 3), "gold", courses) + ball((0, 1.8, -1.4), (1.1, .5, 1.8), "coal")

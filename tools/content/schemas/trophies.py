@@ -32,3 +32,36 @@ def its_event_can_happen(row, content):
     from tools.content.schemas.events import startable_events
     if row.condition.kind.name == "event" and row.condition.value not in startable_events(content):
         yield row.fault("condition", f"nothing starts the event {row.condition.value}, so it can never be won")
+
+
+def groups_met(content):
+    """The groups that a party can meet: on a course, at sea, in the sky or in a guardian's battle."""
+    met = set()
+    for course in content["courses"]:
+        met |= {int(entry.group) for column in ["creatures", "creatures_by_time"] for entry in getattr(course, column)}
+    for island in content["islands"]:
+        met |= {int(entry.group) for column in ["sea_creatures", "sky_creatures"] for entry in getattr(island, column)}
+    for event in content["search_events"]:
+        for column in vars(event).values():
+            for line in column if isinstance(column, list) else []:
+                if getattr(getattr(line, "do", None), "name", None) == "event_battle":
+                    met.add(int(line.group))
+    return met
+
+
+@trophies.row_rule
+def its_creature_can_be_met(row, content):
+    if row.condition.kind.name != "species_defeated":
+        return
+    met = groups_met(content)
+    if not any(int(group.id) in met and any(int(member.species) == row.condition.value for member in group.members)
+               for group in content["groups"]):
+        yield row.fault("condition", f"no course, sea, sky or guardian brings species {row.condition.value}")
+
+
+@trophies.rule
+def every_condition_is_used(rows, content):
+    used = {row.condition.kind.name for row in rows}
+    for kind in KINDS:
+        if kind not in used:
+            yield rows[-1].fault("condition", f'no trophy asks for "{kind}"')
