@@ -97,8 +97,9 @@ void Hud::DrawUpInfoBar(Graphics& g) {
 void Hud::DrawDownBar(Graphics& g, int x, int y, int w) {
   const Sprite bar = game().seb[RESGAME_SEB_DOWN_BAR]->GetSprite(0, 0);
   if (!bar.HasImage()) return;
+  // The bar's picture may share its texture with others: stretch only its own region.
   g.DrawScaledImage(game().img[bar.texId], static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                    static_cast<float>(bar.h), 0, 0, bar.w, bar.h);
+                    static_cast<float>(bar.h), bar.u, bar.v, bar.w, bar.h);
 }
 
 void Hud::DrawNoHouseInfo(Graphics& g, const data::ChipModel& model, int x, int y) {
