@@ -73,9 +73,9 @@ def whirlwisp(pose):  # medium, wind: a dust devil with a grin, spinning on its 
 
 def sentry(pose):  # medium, stone: a sandstone guardian, blocks stacked into shoulders and a lamp of an eye
     chest = box((-6, -3.6, 11), (6, 3.6, 21), "sand", courses).stain(box((-6.2, 3, 14), (6.2, 3.8, 16), "soil"))
-    head = box((-3.6, -3, 21.6), (3.6, 3, 27.6), "sand", courses) + box((-2.6, 2.8, 24), (2.6, 3.2, 25.6),
-                                                                        "gold4" if not (pose.hurt or pose.sleep)
-                                                                        else "coal")
+    lit = "gold4" if not (pose.hurt or pose.sleep) else "coal"
+    head = box((-3.6, -3, 21.6), (3.6, 3, 27.6), "sand", courses) + box((-3, 2.6, 23.6), (3, 3.8, 25.8), "soil")
+    head += box((-2.2, 3.6, 24.2), (2.2, 4, 25.2), lit)
     arms = Model(box((6.6, -2.4, 17), (10, 2.4, 21), "soil"), box((7, -2, 9 + 3 * pose.bite),
                                                                   (10, 2.6, 16 + 3 * pose.bite), "sand")).pair()
     hips = box((-4.6, -3, 8), (4.6, 3, 11), "soil")

@@ -127,9 +127,9 @@ def lava_tortoise(pose):  # large, flame: a tortoise whose shell is a small volc
     crater = cylinder((0, 0, 26), (0, 0, 27.2), 4.6, "gold4") + Model(
         [ball((x, 0, 31 + 3 * i), 2.6 + i, "stone+1") for i, x in enumerate((0, 1.6, .6))])
     rim = cylinder((0, 0, 8), (0, 0, 11), 16, "red", courses)
-    head = ball((0, 21 + 2 * pose.bite, 14), (5, 6, 4.4), "red") + eyes((3, 25 + 2 * pose.bite, 15.4),
-                                                                      shut(pose, "o#"))
-    neck = limb((0, 13, 11), (0, 19 + 2 * pose.bite, 13), 4, "red")
+    head = ball((0, 22 + 2 * pose.bite, 15), (6.4, 7.4, 5.6), "red").stain(
+        ball((0, 27 + 2 * pose.bite, 13), (4, 3, 2), "ember")) + eyes((3.8, 27 + 2 * pose.bite, 17), shut(pose, "o#"))
+    neck = limb((0, 13, 11), (0, 19 + 2 * pose.bite, 14), 4.6, "red")
     feet = legs(pose, [(11, 9), (-11, 9), (11, -9), (-11, -9)], 10, 3.6, "red")
     if pose.sleep:
         head, neck = head.move(y=-7, z=-4), neck.move(y=-5, z=-3)

@@ -103,8 +103,9 @@ EQUIPMENT_PAINTERS = {
                                   + ball((0, 0, 9), 1.2, "gold") + ball((0, 0, 1), 1, "coal"), FRONT),
     "sand_veil": lambda: centred(box((-6, -.4, 0), (6, .4, 10), "sand", stripes("z", 3, 1)).cut(
         box((-4, -1, 6), (4, 1, 7.4))), FRONT),
-    "frost_cloak": lambda: centred(cone((0, 0, 12), (0, 0, 0), 6.6, "sky", stripes("z", 4, 1)).below(11)
-                                   + ball((0, 0, 11), 1.4, "snow")),
+    "frost_cloak": lambda: centred(cone((0, 0, 0), (0, 0, 13), 6.4, "sky", stripes("z", 4, 1)).below(9)
+                                   + ball((0, 0, 10), (2.8, 2.8, 3), "sky").stain(ball((0, 2.4, 9.6), 1.8, "snow"))
+                                   + ring((0, 0, 8.6), 2.8, .7, "snow")),
     "owl_monocle": lambda: centred(ring((0, 0, 6), 4, 1, "gold").pitch(90, (0, 0, 6))
                                    + cylinder((0, -.2, 6), (0, .2, 6), 3.2, "glass+1").pitch(90, (0, 0, 6))
                                    + limb((3, 0, 3), (5, 0, -2), .3, "gold"), FRONT),
@@ -112,7 +113,7 @@ EQUIPMENT_PAINTERS = {
     "hero_sash": lambda: centred(limb((-5, 0, 10), (5, 0, 0), 1.8, "blue", stripes("x", 3, 1))
                                  + ball((1, .6, 5), 1.6, "gold"), FRONT),
     "sun_amulet": lambda: centred(cylinder((0, -.5, 5), (0, .5, 5), 4, "gold").stain(ball((0, 1, 5), 2, "ember+1"))
-                                  + Model([cone((0, 0, 5), (5.6 * c, 0, 5 + 5.6 * s), 1, "gold4") for c, s in
+                                  + Model([cone((0, 0, 5), (7 * c, 0, 5 + 7 * s), 1.3, "gold4") for c, s in
                                            [(1, 0), (-1, 0), (0, 1), (0, -1), (.7, .7), (-.7, .7), (.7, -.7),
                                             (-.7, -.7)]]), FRONT),
     "roc_plume": lambda: centred(ball((0, 0, 6), (1.6, 2.6, 7), "gold").stain(ball((0, 0, 11), (1.8, 3, 2.4), "ember"))
