@@ -80,3 +80,85 @@ def deck():
     planks.fill("wood1", board & ((xs + 37 * (ys // 6)) % 53 == 0))
     planks.speckle("wood1", .01, where=board, length=4, seed=6)
     return planks.outlined(grow=False)
+
+
+# ---- The scenery of the islands beyond home: skylines, grounds and fringes in each island's own ramps.
+
+def skyline(ridges, speck=None):
+    """Ridges from the back to the front: (y, height, colour, bumps, seed, crest, jagged)."""
+    picture = Picture((240, 43))
+    for y, height, colour, bumps, seed, crest, jagged in ridges:
+        picture.ridge(y, height, colour, bumps=bumps, seed=seed, crest=crest, jagged=jagged)
+    return picture.speckle(speck, .015, seed=7) if speck else picture
+
+
+def floor(colours, specks):
+    """Bands from the horizon down, with dashes: (colour, density, length, upper row, seed)."""
+    field = Picture((240, 70)).bands(colours, dither=.9)
+    ys = field.coordinates()[1]
+    for colour, density, length, upper, seed in specks:
+        field.speckle(colour, density, where=ys >= upper, length=length, seed=seed)
+    return field
+
+
+far(1, "dunes", draw=lambda: skyline([(28, 16, "sand2", 2, 21, "sand3", False), (38, 10, "sand3", 3, 22, "sand4", False),
+                                      (42, 4, "sand2", 5, 23, None, False)]))
+far(2, "peaks", draw=lambda: skyline([(32, 30, "ice2", 4, 31, "snow4", True), (38, 14, "snow3", 5, 32, "snow4", True),
+                                      (42, 5, "snow2", 7, 33, None, False)]))
+far(3, "canopy", draw=lambda: skyline([(26, 22, "moss1", 6, 41, "moss2", False), (36, 16, "leaf1", 8, 42, "leaf2", False),
+                                       (42, 6, "moss2", 9, 43, "leaf3", False)], "leaf3"))
+far(4, "smoking_cone", draw=lambda: skyline([(34, 32, "coal1", 1, 51, "ember2", True),
+                                             (40, 10, "coal2", 4, 52, "coal3", True),
+                                             (42, 4, "coal1", 6, 53, None, False)], "ember3"))
+far(5, "cave_wall", draw=lambda: skyline([(43, 43, "coal1", 7, 61, "stone1", True), (43, 30, "stone1", 9, 62, "stone2", True)]))
+far(6, "crags", draw=lambda: skyline([(30, 26, "stone2", 3, 71, "stone3", True), (38, 12, "stone1", 5, 72, "stone3", True),
+                                      (42, 5, "grass2", 7, 73, "grass3", False)]))
+far(7, "reeds", draw=lambda: skyline([(34, 14, "moss1", 9, 81, "straw2", False), (40, 8, "teal2", 11, 82, "teal3", False),
+                                      (42, 3, "moss2", 13, 83, None, False)]))
+far(8, "sea_horizon", draw=lambda: skyline([(40, 6, "sea2", 6, 91, "sea3", False), (42, 3, "sea1", 9, 92, "sea4", False)]))
+
+ground(2, "sand", draw=lambda: floor(["sand4", "sand3", "sand3", "sand3", "sand2", "sand2"],
+                                     [("sand2", .02, 4, 10, 24), ("sand4", .01, 2, 0, 25), ("stone2", .002, 1, 30, 26)]))
+ground(3, "snowfield", draw=lambda: floor(["snow4", "snow4", "snow3", "snow3", "snow3", "ice2"],
+                                          [("ice2", .015, 3, 12, 34), ("snow4", .01, 2, 0, 35)]))
+ground(4, "forest_floor", draw=lambda: floor(["moss3", "moss2", "moss2", "leaf1", "moss1", "soil1"],
+                                             [("leaf3", .02, 2, 0, 44), ("soil2", .015, 3, 20, 45), ("berry3", .002, 1, 30, 46)]))
+ground(5, "ash", draw=lambda: floor(["coal3", "coal2", "coal2", "coal2", "coal1", "coal1"],
+                                    [("coal3", .02, 3, 10, 54), ("ember3", .003, 1, 20, 55), ("coal0", .01, 2, 30, 56)]))
+ground(6, "cave_floor", draw=lambda: floor(["stone2", "stone1", "stone1", "coal2", "coal1", "coal1"],
+                                           [("stone3", .01, 2, 0, 64), ("coal0", .015, 3, 20, 65), ("ice3", .002, 1, 30, 66)]))
+ground(7, "rock", draw=lambda: floor(["stone3", "stone2", "stone2", "stone2", "stone1", "soil1"],
+                                     [("stone4", .012, 2, 0, 74), ("stone1", .02, 3, 16, 75), ("grass2", .004, 2, 10, 76)]))
+ground(8, "marsh", draw=lambda: floor(["moss3", "moss2", "teal2", "moss2", "teal1", "moss1"],
+                                      [("teal3", .02, 5, 8, 84), ("moss3", .015, 2, 0, 85), ("straw3", .004, 1, 20, 86)]))
+ground(9, "beach_sand", draw=lambda: floor(["sand3", "sand3", "sand4", "sand3", "sand2", "sand2"],
+                                           [("sand2", .015, 3, 10, 94), ("plaster4", .003, 1, 20, 95), ("ember3", .001, 1, 30, 96)]))
+
+BLADE = grid("""
+    ..3....3..
+    ..23..32..
+    .3.2332.3.
+    .2322223..
+    3222222223
+    1222112221
+""", {"1": "grass1", "2": "grass2", "3": "grass3"})
+PEBBLE = grid("""
+    .2332.
+    233332
+    122221
+""", {"1": "stone1", "2": "stone2", "3": "stone3"})
+
+
+def fringe(pictures, line, count=22, seed=4):
+    picture = Picture((240, 16))
+    picture.scatter(pictures, count, top=8, bottom=10, seed=seed)
+    return picture.rect(0, 15, 240, 1, line)
+
+
+near(1, "drifts", draw=lambda: fringe([PEBBLE.recoloured(stone="snow"), PEBBLE.recoloured(stone="ice")], "snow2", 18, 5))
+near(2, "ferns", draw=lambda: fringe([BLADE.recoloured(grass="leaf"), BLADE.recoloured(grass="moss").flipped()],
+                                     "moss1", 26, 6))
+near(3, "pebbles", draw=lambda: fringe([PEBBLE, PEBBLE.recoloured(stone="coal")], "coal1", 16, 7))
+near(4, "cinders", draw=lambda: fringe([PEBBLE.recoloured(stone="coal"), PEBBLE.recoloured(stone="ember")], "coal0", 16, 8))
+near(5, "dry_grass", draw=lambda: fringe([BLADE.recoloured(grass="straw"), BLADE.recoloured(grass="sand").flipped()],
+                                         "sand1", 14, 9))
