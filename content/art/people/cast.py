@@ -7,7 +7,7 @@ LOOKS = {
     "leader": dict(skin="skin", hair="wood", shirt="sea", legs="soil", worn="hat"),
     "islander": dict(skin="tan", hair="coal", shirt="rose", legs="sand", worn="scarf"),
     "smith": dict(skin="skin", hair="ember", shirt="stone", legs="bark", worn="band", apron="wood"),
-    "keeper": dict(skin="skin", hair="snow", shirt="night", legs="night", worn="hat"),
+    "keeper": dict(skin="skin", hair="snow", shirt="night", legs="night", worn="scarf"),
     "botanist": dict(skin="tan", hair="soil", shirt="leaf", legs="moss", worn="scarf"),
     "trader": dict(skin="soil", hair="coal", shirt="gold", legs="plaster", worn="band"),
     "mountain_guide": dict(skin="skin", hair="straw", shirt="red", legs="steel", worn="hat"),
