@@ -157,6 +157,17 @@ void AddGameCommands(Script& script) {
     }
     throw DriverError(courseID >= 0 ? "no course " + to_string(courseID) + " has an area" : "no course has an area");
   });
+  // An expedition along the first course that has an area, as departing from its area starts it.
+  script.AddCommand("expedition", [](Arguments& args, std::ostream&) {
+    args.End();
+    if (!apdat().save_ || !apdat().player_) throw DriverError("no game is in progress");
+    for (data::Course& course : apdat().courseList_) {
+      if (!course.GetArea()) continue;
+      player().GoSearchArea(course);
+      return;
+    }
+    throw DriverError("no course has an area");
+  });
   // A fixed event by its id, started as the island starts one whose conditions hold.
   script.AddCommand("event ID", [](Arguments& args, std::ostream&) {
     const int id = args.Int();
