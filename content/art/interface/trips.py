@@ -39,8 +39,8 @@ def clear_rail(part):
 def result_bar(width):
     """A dark blue strip: the label at the left on a deeper plate, the value at the right on a pale one."""
     bar = Picture((206, 18)).rect(0, 0, 206, 18, "night0", 4).rect(1, 1, 204, 16, "sea1", 3)
-    bar.rect(2, 1, 202, 1, "sea2").rect(100, 2, 103, 14, "sky4", 3).rect(101, 2, 101, 1, "snow4")
-    bar.rect(100, 14, 103, 1, "sky3").rect(1, 15, 99, 1, "sea0")
+    bar.rect(2, 1, 202, 1, "sea2").rect(94, 2, 109, 14, "sky4", 3).rect(95, 2, 107, 1, "snow4")
+    bar.rect(94, 14, 109, 1, "sky3").rect(1, 15, 93, 1, "sea0")
     return bar.cropped(0, 0, width, 18) if width < 206 else bar
 
 
