@@ -364,7 +364,7 @@ void GachaForm::DrawPrize(Graphics& g, GachaBox& box, bool highlight) {
       break;
     default:
       if (Enemy* enemy = apdat().enemyList_.Find(box.content.row)) {
-        enemy->Draw(g, x - Enemy::DRAW_W / 2, y, 0, RESENEMY_SEB_WALK_RIGHT, box.frame, false, true, false, false);
+        enemy->Draw(g, x, y, 0, RESENEMY_SEB_WALK_RIGHT, box.frame, enemy->workFlash_ > 0, true, false, false);
         apdat().resCom_->DrawSeb(g, x - 12, y - 1, RESCOM_SEB_LV_MARK);
         DrawNumImage(g, RESCOM_SEB_NUM2, box.lv, x + 3, y - 2);
       }
