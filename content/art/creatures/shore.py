@@ -29,8 +29,9 @@ def mudskip(pose):  # small, water: a goggle-eyed fish that props itself up on t
         goggles = ball((2, 4, 10), 1.9, "blue").pair()
     mouth = ball((0, 6.9, 5.2 - .6 * pose.bite), (2.4, .8, .6 + .6 * pose.bite), "night")
     fins = sheet([(3, 3, 4), (6, 6, 0), (3.6, 6.6, 0)], "sea").pitch(pose.stride / 2, about=(3, 4, 3)).pair()
-    crest = sheet([(0, -6, 6), (0, 1, 9), (0, -3, 11.5)], "teal", axis=0)
-    tail = sheet([(0, -9, 3), (0, -13, 7), (0, -13, 0)], "teal", axis=0)
+    crest = sheet([(-.2, -6, 6), (-.2, 1, 9), (-.2, -3, 11.5)], "teal", axis=0)
+    tail = hull([(0, -8, 3), (-4, -14, 1.5), (4, -14, 1.5), (0, -8, 4), (-4, -14, 3), (4, -14, 3)], "teal",
+                stripes("y", 2, 1)).pitch(-pose.stride / 2, about=(0, -8, 3))
     return body, goggles, mouth, fins, crest, tail
 
 
