@@ -254,9 +254,9 @@ class TableTest(ContentTest):
         self.write("tables/areas.toml", '[cove]\nid = 0\nname = "Cove"\ncost = 1\ncourses = ["walk", "climb"]\n'
                                         '[peak]\nid = 1\nname = "Peak"\ncost = 1\nhidden = true\ncourses = ["top"]')
         self.write("tables/events.toml", '[cove_done]\nid = 300\nconditions = [["area_cleared", "cove"]]\n'
-                                         'script = [["open_area", "peak"], ["open_course", "climb"]]')
+                                         'script = [["open_area", "peak"], ["open_course", "climb"], ["find_island", "home"]]')
         self.write("tables/islands.toml", '[home]\nid = 0\nname = "Home"\nhome = true\nmap = "home"\n'
-                                          'achievement_max = 100\nareas = ["cove", "peak"]')
+                                          'achievement_max = 100\nareas = ["cove", "peak"]\nhidden_at_sea = true')
         self.write("tables/world_chips.toml", "[sea]\n[road]\nroad = true\n[rail]\nrail = true")
         self.write("maps/chart.toml", '[chart]\nlegend = { "~" = "sea", r = "road", l = "rail" }\n'
                                       'terrain = """\n  r~l\n  r~l\n"""')
@@ -286,7 +286,7 @@ class TableTest(ContentTest):
         self.write("maps/islands/home.toml", source % "g")
         self.build(*tables, lenient=True)
         # No rail in the top row, no highway to the bus stop, water between the wharf and the peak, and no event that
-        # opens the peak.
+        # opens the peak or finds the island at sea.
         broken = source.replace("~~l~~~", "~~~~~~").replace("~gggbp", "~gg~bp").replace("~~w~~p", "~~w~~~")
         self.write("maps/islands/home.toml", broken % "~")
         self.write("tables/events.toml", '[cove_done]\nid = 300\nscript = [["open_area", "peak"]]')
@@ -298,4 +298,5 @@ class TableTest(ContentTest):
         self.assertIn("home.toml:9: error: home.terrain: the parent cell of peak at column 4 cannot be reached on foot",
                       message)
         self.assertIn("areas.toml:10: error: peak.hidden: no event that can start opens this area", message)
+        self.assertIn("islands.toml:8: error: home.hidden_at_sea: no event that can start finds it at sea", message)
         self.assertNotIn("cove", message)

@@ -207,3 +207,11 @@ def an_area_can_be_found(row, content):
 def a_course_can_be_opened(row, content):
     if row.hidden and not _opens(content, "open_course", row.id):
         yield row.fault("hidden", "no event that can start opens this course")
+
+
+@islands.row_rule
+def an_island_can_be_found(row, content):
+    for column, command, what in [("hidden", "show_island", "shows it on the chart"),
+                                  ("hidden_at_sea", "find_island", "finds it at sea")]:
+        if getattr(row, column) and not _opens(content, command, row.id):
+            yield row.fault(column, f"no event that can start {what}")
