@@ -12,7 +12,8 @@ def tabs(current):
     tab.rect(4, 1, 45, 1, light).rect(2, 3, 1, 16, light)
     tab.rect(50, 3, 1, 16, shade)
     if not current:
-        tab.rect(3, 9, 47, 1, "wood0").rect(3, 10, 47, 1, "wood2").rect(18, 2, 1, 7, "wood0").rect(36, 10, 1, 8, "wood0")
+        # Plain under its label; only the grain at the very foot, where no letter reaches.
+        tab.rect(3, 16, 47, 1, "wood0").rect(6, 17, 9, 1, "wood2").rect(30, 17, 12, 1, "wood2")
         tab.rect(2, 18, 49, 1, "wood0").rect(1, 19, 51, 1, "wood0")
     else:
         tab.rect(2, 18, 49, 2, "sand3")
