@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/core/secure_values.h"
 #include "game/prelude.h"
 
@@ -10,13 +12,21 @@ template <typename T>
 class ExSecureNumber {
  public:
   ExSecureNumber() : ExSecureNumber(0) {}
-  explicit ExSecureNumber(T value) : value_(value) {}
+  explicit ExSecureNumber(T value) { Set(value); }
 
-  T Get() const { return static_cast<T>(value_.Get()); }
-  void Set(T value) { value_ = SecureLong(value); }
+  /// Always within the range of `T`.
+  int64_t GetLong() const { return value_.Get(); }
+  T Get() const { return static_cast<T>(GetLong()); }
+  void Set(T value) { SetLong(value); }
   /// Wraps around at the ends of the type's range.
   void Add(T value) { Set(static_cast<T>(Get() + value)); }
   String ToString() const { return value_.ToString(); }
+  /// Of the holder, not of its value: two holders are the same only when they are one.
+  int GetHashCode() const { return static_cast<int>(std::hash<const void*>()(this)); }
+
+ protected:
+  /// Takes a new mask.
+  void SetLong(int64_t value) { value_ = SecureLong(value); }
 
  private:
   SecureLong value_;
