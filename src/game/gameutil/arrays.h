@@ -1,6 +1,6 @@
 #pragma once
 
-// Searches, sorts and conversions of lists. Copying, filling and checking an index are `Vector`'s own operations.
+// Searches, sorts and conversions of lists. Copying and filling are `Vector`'s own operations.
 
 #include <numeric>
 #include <utility>
@@ -29,6 +29,17 @@ inline int Avg(const Vector<int>& list) { return list.IsEmpty() ? 0 : Sum(list) 
 void Sort(Vector<int>& list, bool order = true);
 inline void BubbleSort(Vector<int>& list) { Sort(list, false); }
 
+/// Whether `index` is inside the list; never for an empty one.
+template <typename T>
+bool CheckLength(const Vector<T>& ary, int index) {
+  return ary.HasIndex(index);
+}
+/// Whether row `iy` holds a column `ix`. The row comes last.
+template <typename T>
+bool CheckLength(const Vector<Vector<T>>& ary, int ix, int iy) {
+  return ary.HasIndex(iy) && ary[iy].HasIndex(ix);
+}
+
 template <typename T>
 void ArrayChange(Vector<T>& list, int index1, int index2) {
   std::swap(list[index1], list[index2]);
@@ -46,6 +57,8 @@ Vector<bool> SbyteArrayToBoolean(const Bytes& src, int size = -1);
 Vector<int> SbyteArrayToInt(const Bytes& src, int size = -1);
 
 namespace Lib {
+
+using orvanta::CheckLength;
 
 /// Sorts by the key that `judge` gives, descending when `upsort` is set. The order that it leaves equal keys in is
 /// not the order they had, but it is always the same.

@@ -50,6 +50,16 @@ TEST(MaskedNumbers, WrapAround) {
   ExByte small(100);
   small.Add(100);
   EXPECT_EQ(small.ToString(), "-56");
+
+  ExInt big(2147483647);
+  big.Add(1);
+  EXPECT_EQ(big.GetLong(), -2147483648LL);
+  EXPECT_EQ(ExInt(-5).ToString(), "-5");
+  EXPECT_EQ(ExLong().Get(), 0);
+
+  const ExInt three(3);
+  const ExInt otherThree(3);
+  EXPECT_NE(three.GetHashCode(), otherThree.GetHashCode());
 }
 
 TEST(Dice, ReachBothBoundsInEitherOrderAndNeverAnEmptyWeight) {
@@ -85,6 +95,16 @@ TEST(Arrays, SortLeavesEqualKeysInItsOwnOrder) {
   EXPECT_EQ(GetMaxAbsIndex({2, -5, 5}), 1);
   EXPECT_EQ(GetInt2Array("1,2&3"), (Vector<Vector<int>>{{1, 2}, {3}}));
   EXPECT_EQ(SbyteArrayToInt(IntToByteArray({1, 2}), 3), (Vector<int>{1, 2, 0}));
+}
+
+TEST(Arrays, CheckLengthTakesTheRowLast) {
+  const Vector<Vector<int>> rows = {{1}, {1, 2, 3}};
+  EXPECT_TRUE(Lib::CheckLength(rows, 2, 1));
+  EXPECT_FALSE(Lib::CheckLength(rows, 1, 2));
+  EXPECT_FALSE(Lib::CheckLength(rows, 1, 0));
+  EXPECT_FALSE(Lib::CheckLength(rows, -1, 0));
+  EXPECT_FALSE(Lib::CheckLength(Vector<int>(), 0));
+  EXPECT_TRUE(CheckLength(rows, 1));
 }
 
 TEST(Geometry, PolygonsOwnTheirRightAndBottomEdges) {
