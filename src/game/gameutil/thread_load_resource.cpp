@@ -65,14 +65,20 @@ ThreadLoadResource::ThreadLoadResource(Vector<ResourcePack> list, GetResourceMan
   // untranslated: errors of the programmer
   if (!getRes_ || !setRes_) throw ArgumentException("必須情報が設定されていません");
   for (ResourcePack& pack : loadList_) {
+    if (!pack.UsesAtlas()) continue;
+    if (pack.atlasSize < MIN_ATLAS_SIZE) {
+      Log::Println("アトラスサイズは256以上に設定してください");  // untranslated: as above
+      throw ArgumentException("");
+    }
+    const int adjusted = AdjustImgSize(pack.atlasSize);
+    if (adjusted == pack.atlasSize) continue;
+    Log::Println(String("rsId ") + pack.id + " のアトラスサイズ調整 " + pack.atlasSize + " → " + adjusted);
+    pack.atlasSize = adjusted;
+  }
+  for (const ResourcePack& pack : loadList_) {
     if (std::ranges::count(loadList_, pack.id, &ResourcePack::id) > 1) {
       throw ArgumentException("リストの中に同じリソースIDがあります");  // untranslated: as above
     }
-    if (!pack.UsesAtlas()) continue;
-    if (pack.atlasSize < MIN_ATLAS_SIZE) {
-      throw ArgumentException("アトラスサイズは256以上に設定してください");  // untranslated: as above
-    }
-    pack.atlasSize = AdjustImgSize(pack.atlasSize);
   }
 }
 
@@ -107,7 +113,10 @@ Bytes ThreadLoadResource::Load(const Bytes& atlasDat, std::atomic<int>& loadCnt,
     if (hinted) {
       Log::Println("[ use hint mode ]");
       hints.SetHint();
-      for (const AtlasPack& pack : packs) PlaceByHints(hints, pack.images, loadCnt);
+      for (const AtlasPack& pack : packs) {
+        PlaceByHints(hints, pack.images, loadCnt);
+        loadCnt += pack.shared;
+      }
     } else {
       int id = 0;
       for (const AtlasPack& pack : packs) id = PackAnew(id, pack.size, pack.fitting, loadCnt);
@@ -139,14 +148,18 @@ Vector<ThreadLoadResource::AtlasPack> ThreadLoadResource::CollectAtlasPacks() co
     if (!pack.UsesAtlas()) continue;
     packs.Add({pack.atlasSize, getRes_(pack.id)->img, {}});
     packs.LastElement().images.RemoveIf([](const auto& image) { return !image; });
-    for (const auto& image : packs.LastElement().images) ++nameCount[image->GetName()];
+    for (const auto& image : packs.LastElement().images) {
+      // Once for each image of that name before it.
+      for (int earlier = nameCount[image->GetName()]++; earlier > 0; --earlier) {
+        Log::Println(String("rsId : ") + pack.id + " " + image->GetName() +
+                     " は画像名が重複してるためアトラス化しません");
+      }
+    }
   }
   for (AtlasPack& pack : packs) {
-    pack.images.RemoveIf([&](const auto& image) {
-      const bool shared = nameCount[image->GetName()] > 1;
-      if (shared) Log::Println(image->GetName() + " は画像名が重複してるためアトラス化しません");
-      return shared;
-    });
+    const int named = pack.images.Size();
+    pack.images.RemoveIf([&](const auto& image) { return nameCount[image->GetName()] > 1; });
+    pack.shared = named - pack.images.Size();
     for (const auto& image : pack.images) {
       if (image->GetWidth() < pack.size && image->GetHeight() < pack.size) pack.fitting.Add(image);
     }

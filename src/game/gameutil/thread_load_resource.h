@@ -36,6 +36,7 @@ class ThreadLoadResource {
     int size;
     ImageList images;  ///< Those with a name of their own, since hints go by name.
     ImageList fitting;
+    int shared = 0;  ///< Images left out for a name that another image has too.
   };
 
   void LoadResource(int rsId) const;

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -17,6 +18,7 @@
 #include "game/gameutil/thread_load_resource.h"
 #include "game/gameutil/thread_pool.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/debug_log.h"
 
 namespace orvanta {
 namespace {
@@ -165,6 +167,27 @@ TEST(ResourceLoader, RefusesABadListAndForeignHints) {
   EXPECT_FALSE(hints.Load({0, 0, 0, 1}, {{2, 512}}));
   EXPECT_FALSE(hints.Load(forPackTwo, {{2, 256}}));
   EXPECT_TRUE(hints.Load(forPackTwo, {{2, 512}}));
+}
+
+TEST(ResourceLoader, ChecksEverySizeBeforeRepeatsAndLogsWhatItRaises) {
+  Vector<std::string> printed;
+  platform::SetDebugLogSink([&](std::string_view line) { printed.Add(std::string(line)); });
+  Config::PRINT = true;
+  const auto loaderOf = [](Vector<ResourcePack> list) {
+    ThreadLoadResource(
+        std::move(list), [](int) { return nullptr; }, [](int, auto) {});
+  };
+  try {
+    loaderOf({{1, 512}, {1, 255}});
+    ADD_FAILURE() << "a size below 256 passed";
+  } catch (const ArgumentException& e) {
+    EXPECT_THAT(e.what(), ::testing::Not(::testing::HasSubstr("同じ")));
+  }
+  loaderOf({{2, 300}, {3, 512}, {4}});
+  Config::PRINT = false;
+  platform::SetDebugLogSink({});
+  EXPECT_THAT(printed, ::testing::ElementsAre("アトラスサイズは256以上に設定してください",
+                                              "rsId 2 のアトラスサイズ調整 300 → 512"));
 }
 
 }  // namespace
