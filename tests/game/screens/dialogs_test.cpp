@@ -104,6 +104,19 @@ TEST_F(TalkTest, EveryKindOfSpeakerIsNamed) {
   }
 }
 
+TEST_F(TalkTest, AnEventTakesNoAnswerUntilItsTextHasRolledOpen) {
+  const SubFormPtr event = MakeEvent(0, "The gulls are back.", "");
+  FormManager::GetInstance().Push(event);
+  driver.Frames(5);
+  driver.Key("select");
+  driver.Frames(2);
+  EXPECT_TRUE(IsOpen(event)) << "still rolling open";
+  driver.Frames(15);
+  driver.Key("select");
+  driver.Frames(2);
+  EXPECT_FALSE(IsOpen(event));
+}
+
 TEST_F(TalkTest, ATalkWithoutASpeakerShowsItsTextAlone) {
   FormManager::GetInstance().Push(MakeTalkForm(data::Talk::TALK_DEFAULT, "Nobody in particular says this.", ""));
   driver.Frames(2);
