@@ -5,6 +5,7 @@
 
 #include "framework/core/config.h"
 #include "framework/core/exceptions.h"
+#include "framework/core/property.h"
 #include "framework/core/streams.h"
 #include "game/gameutil/arrays.h"
 #include "game/gameutil/data_exchange.h"
@@ -17,8 +18,11 @@
 #include "game/gameutil/strings.h"
 #include "game/gameutil/thread_load_resource.h"
 #include "game/gameutil/thread_pool.h"
+#include "game/state/app_data.h"
+#include "game/state/save_slots.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/debug_log.h"
+#include "support/game_test.h"
 
 namespace orvanta {
 namespace {
@@ -46,6 +50,29 @@ TEST(SaveArrays, RefuseALengthThatCannotFit) {
     ByteArrayInputStream in(damaged);
     EXPECT_THROW(Lib::ReadLongArray(in), IOException);
   }
+}
+
+class OldSaveArrays : public ApplicationTest {
+ protected:
+  OldSaveArrays() {
+    apdat().save_ = AppData::MakeDefaultSave();
+    apdat().save_->ints[SAVEI_RESTORE_OLD_LOAD] = 1;
+  }
+};
+
+TEST_F(OldSaveArrays, HaveNoPresenceBytesExceptTheMaskedOnes) {
+  const Bytes stored = {0, 0, 0, 2, 0, 0, 0, 1, 255, 255, 255, 255, 0, 0, 0, 1, 0,
+                        0, 0, 1, 7, 0, 0, 0, 0, 1,   0,   0,   0,   0, 0, 0, 0, 5};
+  ByteArrayInputStream in(stored);
+  EXPECT_EQ(Lib::ReadIntArray(in), (Vector<int>{1, -1}));
+  EXPECT_EQ(Lib::ReadByteDoubleArray(in), (Vector<Vector<int8_t>>{{7}}));
+  EXPECT_EQ(Lib::ReadExLongArray(in)[0].Get(), 5);
+  EXPECT_EQ(in.Available(), 0);
+
+  apdat().save_->ints[SAVEI_RESTORE_OLD_LOAD] = 0;
+  ByteArrayInputStream current(Bytes{1, 0, 0, 0, 0, 0});
+  EXPECT_EQ(Lib::ReadOptionalIntArray(current), std::nullopt);
+  EXPECT_EQ(Lib::ReadIntArray(current), Vector<int>());
 }
 
 TEST(MaskedNumbers, WrapAround) {
