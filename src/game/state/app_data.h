@@ -66,6 +66,9 @@ class AppData {
   void NewGame(int slot, const EnemyPtr& firstFriend, const String& islandName, bool takeData, bool hard);
   /// Replaces the game being played by an empty one, and resets the tables.
   void InitGameData();
+  /// Leaves no game in progress: the player, the chart, the people, the battles and the game save go. Whatever still
+  /// points into the tables goes with them, so that the tables can be read again.
+  void DropGame();
   /// Writes the current slot's manual or automatic record. A failure leaves its step in `saveLine_`.
   void SaveGame(bool autosave);
   /// A failure leaves a half-built game behind: drop `save_`.

@@ -6,6 +6,7 @@
 #include "framework/core/record_store.h"
 #include "framework/core/string_util.h"
 #include "game/app/vomel_service.h"
+#include "game/battle/battle_form.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/table_set.h"
 #include "game/gameutil/random.h"
@@ -60,6 +61,17 @@ void AppData::InitGameData() {
   player_ = std::make_shared<Player>();
   worldMap_ = std::make_shared<WorldMap>();
   worldMap_->UnPack(ReadChartText());
+}
+
+void AppData::DropGame() {
+  eventFormStock_.Clear();
+  receiveMedalDialog_.reset();
+  for (Vector<HumanPtr>& people : humans_) people.Clear();
+  worldMap_.reset();
+  player_.reset();
+  save_.reset();
+  frmGame_ = std::make_shared<GameForm>();
+  frmBattle_ = std::make_shared<BattleForm>();
 }
 
 void AppData::NewGame(int slot, const EnemyPtr& firstFriend, const String& islandName, bool takeData, bool hard) {

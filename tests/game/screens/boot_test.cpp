@@ -3,8 +3,11 @@
 #include "framework/core/property.h"
 #include "framework/core/record_store.h"
 #include "game/app/form_manager.h"
+#include "game/battle/battle_form.h"
 #include "game/screens/boot/boot_form.h"
+#include "game/screens/main/game_form.h"
 #include "game/state/save_slots.h"
+#include "game/world/world_map.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -65,6 +68,30 @@ TEST_F(FirstBootTest, MakesTheRecordsAsksForTheTermsOnceAndCountsTheBoot) {
   Property saved(*apdat().sysSave_);
   saved.Load(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SYSSAVE));
   EXPECT_EQ(saved.ints[SYSSAVEI_USER_AGREEMENT], YES) << "the agreement is stored";
+}
+
+/// A second boot, as after a change of language, reads every table again.
+class RebootTest : public TitleTest {};
+
+TEST_F(RebootTest, DropsTheGameThatPointsIntoTheOldTables) {
+  SetUpNewGame();
+  const std::weak_ptr<Player> oldPlayer = apdat().player_;
+  const std::weak_ptr<WorldMap> oldChart = apdat().worldMap_;
+  const std::weak_ptr<BattleForm> oldBattle = apdat().frmBattle_;
+  const std::weak_ptr<GameForm> oldGame = apdat().frmGame_;
+  ASSERT_FALSE(apdat().humans_[HUMAN_ENEMY].IsEmpty()) << "the first friend walks the island";
+
+  FormManager::GetInstance().ChangeCurrentForm(apdat().frmBoot_, false);
+  driver.UntilForm("TitleForm");
+
+  EXPECT_TRUE(oldPlayer.expired() && oldChart.expired()) << "the player and the chart are gone";
+  EXPECT_TRUE(oldBattle.expired() && oldGame.expired()) << "and so are the battle and the main screen";
+  EXPECT_FALSE(apdat().player_ || apdat().worldMap_ || apdat().save_) << "no game is in progress";
+  for (const Vector<HumanPtr>& people : apdat().humans_) EXPECT_TRUE(people.IsEmpty());
+  ASSERT_TRUE(apdat().frmGame_ && apdat().frmBattle_) << "the resident screens are there for the next game";
+
+  SetUpNewGame();
+  EXPECT_TRUE(apdat().player_ && apdat().worldMap_) << "a game starts on the new tables";
 }
 
 /// The archive names with one of them missing.

@@ -59,6 +59,9 @@ bool BootForm::Init() {
   canvas().DecideKeyState();
 
   AppData& app = apdat();
+  // The boot reads every table again, after a change of language too: nothing of an earlier game may keep pointing
+  // into the tables that it replaces.
+  app.DropGame();
   if (!app.LoadSystem()) InitApp();
 
   const platform::Settings& settings = platform::Settings::Get();
