@@ -524,15 +524,17 @@ void EnemyListForm::DrawFooter(Graphics& g) {
                      Graphics::ANCHOR_CENTER);
         return;
       }
-      const String head = "タッチ｢" + equip_->name_;
-      const int width = g.StringWidth(head) + g.StringWidth("｣装備 残") + 27;
+      // The pieces are translated one by one: the equipment's name stands between them.
+      const String head = LT("タッチ｢") + equip_->name_;
+      const String tail = LT("｣装備 残");
+      const int width = g.StringWidth(head) + g.StringWidth(tail) + 27;
       int x = 111 - width / 2;
-      Lib::DrawTagString(g, "<co=808080>タッチ｢</co>" + equip_->name_, x, 155, COLOR_FONT_BLACK, 0);
+      Lib::DrawTagString(g, LT("<co=808080>タッチ｢</co>") + equip_->name_, x, 155, COLOR_FONT_BLACK, 0);
       x += g.StringWidth(head);
       DrawNumStar(g, equip_->GetSlotNum(), x + 6, 160);
       x += 13;
-      Lib::DrawTagString(g, "<co=808080>｣装備</co> <co=0084FF>残</co>", x, 155, COLOR_FONT_BLACK, 0);
-      DrawNumImage(g, RESCOM_SEB_NUM_BLUE, equip_->GetNum(), x + g.StringWidth("｣装備 残"), 157);
+      Lib::DrawTagString(g, LT("<co=808080>｣装備</co> <co=0084FF>残</co>"), x, 155, COLOR_FONT_BLACK, 0);
+      DrawNumImage(g, RESCOM_SEB_NUM_BLUE, equip_->GetNum(), x + g.StringWidth(tail), 157);
       return;
     }
     case ENEMY_LIST_MODE_USE_ITEM: {
@@ -546,7 +548,7 @@ void EnemyListForm::DrawFooter(Graphics& g) {
         }
         return;
       }
-      const String line = "<co=808080>タッチ｢</co>" + item_->name_ + "<co=808080>｣使用 </co><co=0084FF>残</co>";
+      const String line = LT("<co=808080>タッチ｢</co>") + item_->name_ + LT("<co=808080>｣使用 </co><co=0084FF>残</co>");
       const int width = Lib::TagStringWidth(g, line);
       Lib::DrawTagString(g, line, 101 - width / 2, 155, COLOR_FONT_BLACK, 0);
       DrawNumImage(g, RESCOM_SEB_NUM_BLUE, item_->GetNum(), 101 + width / 2 + 2, 157);
