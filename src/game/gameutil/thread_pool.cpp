@@ -7,6 +7,8 @@
 #include <thread>
 #include <utility>
 
+#include "framework/android/vomel_plugin.h"
+#include "framework/core/config.h"
 #include "framework/core/jthread.h"
 #include "framework/core/log.h"
 #include "platform/engine/clock.h"
@@ -78,7 +80,15 @@ bool IsWork() {
 }
 
 void SetThreadMin() { SetThreadCount(1); }
-void SetThreadMax() { SetThreadCount(static_cast<int>(std::thread::hardware_concurrency())); }
+void SetThreadMax() {
+  static const int threadMax = [] {
+    const int processors = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+    vomel::Log::Println(vomel::String("processorCount = ") + processors);
+    if (vomel::Config::DEBUG) vomel::VomelPlugin::ShowToast(vomel::String("processorCount = ") + processors);
+    return processors;
+  }();
+  SetThreadCount(threadMax);
+}
 
 void SetThreadCount(int count) {
   const std::scoped_lock locked(pool.lock);

@@ -181,6 +181,20 @@ TEST(ThreadPool, RaisesAFailureOnlyAfterAllItemsHaveRun) {
   platform::Clock::Shutdown();
 }
 
+TEST(ThreadPool, ReadsTheProcessorCountOnce) {
+  Vector<std::string> printed;
+  platform::SetDebugLogSink([&](std::string_view line) { printed.Add(std::string(line)); });
+  Config::PRINT = true;
+  const bool debug = std::exchange(Config::DEBUG, false);
+  ThreadPool::SetThreadMax();
+  ThreadPool::SetThreadMax();
+  ThreadPool::SetThreadMin();
+  Config::DEBUG = debug;
+  Config::PRINT = false;
+  platform::SetDebugLogSink({});
+  EXPECT_THAT(printed, ::testing::ElementsAre(::testing::StartsWith("processorCount = ")));
+}
+
 TEST(ResourceLoader, RefusesABadListAndForeignHints) {
   const auto loaderOf = [](Vector<ResourcePack> list) {
     ThreadLoadResource(
