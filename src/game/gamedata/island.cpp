@@ -238,7 +238,8 @@ bool Island::IsInvestMax(int type) const {
 void Island::AddLvInvest(int type) {
   const int step = investEnventStep_[type];
   if (!investEnvent_[type].HasIndex(step)) return;
-  if (FixEvent* event = apdat().eventList_.Find(investEnvent_[type][step].event)) event->StartEvent();
+  // A step that names no event is a fault of the table: it fails before the step counts as taken.
+  apdat().eventList_[investEnvent_[type][step].event].StartEvent();
   ++investEnventStep_[type];
 }
 

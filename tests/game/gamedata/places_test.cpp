@@ -137,6 +137,7 @@ TEST_F(Places, AnIslandCountsItsClearedAreasAndAchievements) {
   island.AddLvInvest(0);
   EXPECT_TRUE(island.IsInvestMax(0));
   EXPECT_FALSE(island.IsInvestMax(7));
+  EXPECT_EQ(player().delayEventStock_.Size(), 5) << "each step queues its event";
   EXPECT_EQ(island.GetTotalInvestMoney(), 300);
   EXPECT_EQ(island.GetTotalInvestRatio(), 100);
   island.addGuestNum_ = 1;
@@ -193,6 +194,18 @@ TEST_F(Places, TrophiesAreWonOnceByTheirCondition) {
     EXPECT_EQ(trophy.CheckTerm(), holds) << term;
     EXPECT_EQ(trophy.GetExplainText(), value) << term;
   }
+}
+
+TEST_F(Places, AnInvestmentStepWithoutItsEventIsNotTaken) {
+  // One kind of investment, whose only step of 100 names event 60, which the table lacks.
+  Island& island = PutRow(app.islandList_, "0 I 1 0 1 1 1 1 0 0 1 0 0 0 2 0 0 2 0 0 1 1 2 100 60 0 0 0 0 0");
+  EXPECT_THROW(island.AddLvInvest(0), IndexOutOfRangeException);
+  EXPECT_FALSE(island.IsInvestMax(0));
+  EXPECT_EQ(island.GetTotalInvestMoney(), 0);
+  PutRow(app.eventList_, "60 1 0 0");
+  island.AddLvInvest(0);
+  EXPECT_TRUE(island.IsInvestMax(0));
+  EXPECT_EQ(island.GetTotalInvestMoney(), 100);
 }
 
 TEST_F(Places, ACourseEventPlacesItsObjects) {
