@@ -11,6 +11,7 @@
 #include "game/state/player.h"
 #include "game/state/save_slots.h"
 #include "game/view/game_view.h"
+#include "platform/engine/bitmap.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -18,6 +19,7 @@ namespace {
 
 class TitleScreenTest : public TitleTest {
  protected:
+  using TitleTest::TitleTest;
   TitleForm& title() { return *apdat().frmTitle_; }
   Property& sys() { return *apdat().sysSave_; }
 
@@ -232,6 +234,55 @@ TEST_F(TitleScreenTest, OneCarriedOverMemberFillsTheFirstThreeBoxes) {
   ASSERT_TRUE(driver.IsTopForm("SubForm:14")) << "without carry-over no question is asked";
   EXPECT_FALSE(form->GetChoice().hard) << "a hard mode of an earlier opening is forgotten";
   EXPECT_EQ(form->GetScroll(), 0);
+}
+
+class DrawnTitleScreenTest : public TitleScreenTest {
+ protected:
+  DrawnTitleScreenTest() : TitleScreenTest({.pixels = true}) {}
+
+  /// The new-game screen with three boxes of one carried-over species, as the screen shows it.
+  platform::Bitmap ShowParty(int species) {
+    sys().bins[SYSSAVEB_MAIN_MEMBAR] = Party({species});
+    driver.Key("select");
+    driver.Frames(2);
+    driver.ClickText("Yes");
+    driver.Frames(3);
+    EXPECT_TRUE(driver.IsTopForm("SubForm:14"));
+    platform::Bitmap screen = driver.Screen();
+    // Where the window stands on the screen, from a label drawn at x 33, y 49 of it.
+    const auto label = std::ranges::find_if(driver.Texts(), [](const auto& t) { return t.text == "Island"; });
+    EXPECT_NE(label, driver.Texts().end());
+    if (label != driver.Texts().end()) label_ = label->rect;
+    driver.Key("soft2");
+    return screen;
+  }
+
+  platform::TextRect label_;
+};
+
+TEST_F(DrawnTitleScreenTest, TheCandidatesStandInTheirBoxes) {
+  auto species = apdat().enemyList_.begin();
+  const int one = (*species).id_;
+  const int another = (*++species).id_;
+  OpenSlots();
+  const platform::Bitmap first = ShowParty(one);
+  const platform::Bitmap second = ShowParty(another);
+
+  const double scale = static_cast<double>(first.width()) / GameView::GetInstance().GetGameWidth();
+  const auto screenX = [&](int x) { return static_cast<int>(label_.x + (x - 33) * scale); };
+  const auto screenY = [&](int y) { return static_cast<int>(label_.y + (y - 49) * scale); };
+
+  // Only the creatures differ between the two pictures; none may stand outside the row of boxes.
+  int inside = 0;
+  for (int y = screenY(66); y < screenY(124); ++y) {
+    for (int x = 0; x < first.width(); ++x) {
+      if (first.At(x, y) == second.At(x, y)) continue;
+      ASSERT_GE(x, screenX(27)) << "a creature drawn left of the boxes, at y " << y;
+      ASSERT_LT(x, screenX(27 + 57 * 2 + 55)) << "a creature drawn right of the boxes, at y " << y;
+      ++inside;
+    }
+  }
+  EXPECT_GT(inside, 0) << "the two species look different";
 }
 
 }  // namespace

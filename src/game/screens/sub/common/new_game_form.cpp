@@ -220,10 +220,10 @@ void NewGameForm::DrawCandidates(Graphics& g) {
     if (walking) {
       creature.SetSeb(RESENEMY_SEB_WALK_RIGHT);
       creature.Frame();
-      creature.Draw(g, x - data::Enemy::DRAW_W / 2, 115, 0);
+      creature.Draw(g, x, 115, 0);
       DrawBalloon(g, BALLOON_FIRST_FRIEND, x, 95);
     } else {
-      creature.Draw(g, x - data::Enemy::DRAW_W / 2, 115, 0, RESENEMY_SEB_WALK_RIGHT, 0);
+      creature.Draw(g, x, 115, 0, RESENEMY_SEB_WALK_RIGHT, 0);
     }
   }
 }
