@@ -166,8 +166,8 @@ Result Sailing(Human& h) {
   const Point from = world.GetPortPoint(*h.map_);
   h.x_ = static_cast<float>(from.x);
   h.y_ = static_cast<float>(from.y);
-  const MapPtr& destination = me.GetMap(Player::MAP_SEARCH);
-  const Point to = destination ? world.GetPortPoint(*destination) : from;
+  // The island travelled to has no map yet: it is built on landing.
+  const Point to = world.GetPortPoint(me.searchIslandIndex_).value_or(from);
   if (h.moveState_ == C3TYPE_SKY) {
     h.mapMoveMode_ = Human::MAP_MOVE_MODE_SKY;
     const int64_t dx = to.x - static_cast<int>(h.x_);

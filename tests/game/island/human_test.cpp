@@ -5,12 +5,15 @@
 #include "framework/core/exceptions.h"
 #include "framework/core/property.h"
 #include "framework/core/streams.h"
+#include "game/gamedata/island.h"
 #include "game/gameutil/isometric.h"
 #include "game/gameutil/maths.h"
 #include "game/island/map.h"
+#include "game/island/route_grid.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/state/save_slots.h"
+#include "game/world/world_map.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -134,6 +137,34 @@ TEST_F(HumanTest, ARouteWalkEndsOnItsGoalAndAWalkToWhereOneStandsIsNone) {
   const Point goal = GetCellCenter(cell.x + 2, cell.y);
   EXPECT_EQ(human->MoveStart(goal.x, goal.y), (Point{goal.x, goal.y + Human::humanMoveOffset_}));
   EXPECT_FALSE(human->script_.IsEmpty());
+}
+
+TEST_F(HumanTest, AVoyageCrossesTheChartToTheIslandTravelledTo) {
+  Player& me = player();
+  Human& leader = *me.human_;
+  const WorldMap& world = *apdat().worldMap_;
+  const Point home = *world.GetPortPoint(me.GetHomeMap()->id_);
+  // The island travelled to has no map of its own until the party lands.
+  me.searchIslandIndex_ = -1;
+  for (const data::Island& island : apdat().islandList_) {
+    if (!island.IsHome() && world.GetPortPoint(island.id_)) me.searchIslandIndex_ = island.id_;
+  }
+  ASSERT_NE(me.searchIslandIndex_, -1);
+  const Point port = *world.GetPortPoint(me.searchIslandIndex_);
+  ASSERT_NE(port, home);
+
+  leader.ClearScript();
+  leader.moveState_ = C3TYPE_SEA;
+  leader.AddCommandSailing();
+  leader.Script(0);
+
+  EXPECT_EQ(leader.mapMoveMode_, Human::MAP_MOVE_MODE_SEA);
+  EXPECT_EQ(leader.GetPosition(), home);
+  ASSERT_FALSE(leader.script_.IsEmpty());
+  const Command& last = leader.script_[leader.script_.Size() - 1];
+  EXPECT_EQ((Point{last[1], last[2]}), port);
+  EXPECT_GT(me.sailingMoveLengthMax_, 0);
+  EXPECT_TRUE(me.IsSailing());
 }
 
 TEST_F(HumanTest, TheIdCounterIsLeftAtAnIdThatNobodyHas) {
