@@ -1,16 +1,20 @@
-// Setting out from the area select and coming home to the expedition's result.
+// Setting out from the area select, coming home to the expedition's result, and coming home from another island.
 #include <gtest/gtest.h>
 
 #include "game/app/form_manager.h"
+#include "game/battle/battle_form.h"
 #include "game/gamedata/area.h"
 #include "game/gamedata/consumables.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/fix_event.h"
+#include "game/gamedata/group.h"
 #include "game/gamedata/island.h"
 #include "game/gamedata/world_chip_model.h"
+#include "game/island/human.h"
 #include "game/island/map.h"
 #include "game/island/map_chip.h"
+#include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
@@ -216,6 +220,63 @@ TEST_F(TripsTest, AfterTheResultTheAreaNoLongerOffersToBreakOff) {
   EXPECT_EQ(player().state_, Player::STATE_NORMAL);
   EXPECT_TRUE(course.GetArea()->IsSearchEnd());
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
+}
+
+// Coming home from another island after a battle there: the question, then the fade that puts the leader and the
+// party back at home; the island left behind is let go.
+TEST_F(TripsTest, ComingHomeFromAnotherIslandAfterABattleBringsTheLeaderAndThePartyHome) {
+  Player& me = player();
+  const data::Island* away = nullptr;
+  for (const data::Island& island : apdat().islandList_) {
+    if (!island.IsHome() && away == nullptr) away = &island;
+  }
+  ASSERT_NE(away, nullptr);
+  const auto onGameScreen = [] {
+    return FormManager::GetInstance().GetTopForm().get() == static_cast<vomel::FormBase*>(apdat().frmGame_.get());
+  };
+  const auto answerUntil = [&](const std::function<bool()>& done, const std::string& what) {
+    driver.Until(
+        [&] {
+          if (!onGameScreen()) driver.Key("select");
+          return done();
+        },
+        what, 6000);
+  };
+  me.GoSearchMap(away->id_);
+  answerUntil([&] { return me.IsCharSearchMap() && me.state_ == Player::STATE_NORMAL; }, "the arrival");
+
+  data::Course* course = nullptr;
+  for (data::Course& candidate : apdat().courseList_) {
+    if (candidate.GetArea() && course == nullptr) course = &candidate;
+  }
+  ASSERT_NE(course, nullptr);
+  StartSearchBattle(*course, (*apdat().groupList_.begin()).id_, 1, false);
+  driver.Frames(2);
+  answerUntil(onGameScreen, "the battle's end");
+  ASSERT_TRUE(me.IsCharSearchMap());
+
+  FormManager::GetInstance().Push(CreateReturnHome(true));
+  driver.Frames(2);
+  driver.Key("right");  // the second button: home
+  driver.Key("select");
+  driver.UntilText("Back home");
+  EXPECT_TRUE(me.IsCharHomeMap());
+  EXPECT_EQ(me.currentMapIndex_, Player::MAP_HOME);
+  EXPECT_EQ(me.searchIslandIndex_, me.GetHomeIsland()->id_);
+  EXPECT_EQ(me.map_[Player::MAP_SEARCH], nullptr);
+  driver.Key("select");
+  driver.Frames(20);
+  int party = 0;
+  for (const HumanPtr& creature : apdat().humans_[HUMAN_ENEMY]) {
+    if (!creature->enemyModel_ || !creature->enemyModel_->IsForce()) continue;
+    ++party;
+    EXPECT_EQ(creature->map_, me.GetHomeMap());
+    EXPECT_TRUE(creature->Visible());
+    EXPECT_NE(creature->state_, Human::ENEMY_STATE_IN_PORT);
+  }
+  EXPECT_GT(party, 0);
+  // The island goes on with its day, drawn all the while.
+  driver.Frames(600);
 }
 
 }  // namespace
