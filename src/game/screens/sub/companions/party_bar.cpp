@@ -98,8 +98,7 @@ void DrawBattleMembar(Graphics& g, int x, int y, int anchor, bool search) {
     data::Enemy& creature = *player().enemyBox_[slots[slot]];
     const auto clip = g.ScopedClip(cellX, y + 6, a - 2, CELL_H);
     const int feet = y + 6 + CELL_H - 2 + (creature.IsDead() ? 10 : 0);
-    creature.Draw(g, cellX + (a - 2) / 2, feet, creature.GetSizeHeight(false), RESENEMY_SEB_WALK_RIGHT, 0, false, true,
-                  false);
+    creature.Draw(g, cellX + (a - 2) / 2, feet, 0, RESENEMY_SEB_WALK_RIGHT, 0, false, true, false);
   }
   for (int slot = 0; slot < size; ++slot) {
     if (slots[slot] == -1 || !player().enemyBox_[slots[slot]]->IsDead()) continue;
