@@ -162,14 +162,25 @@ MOKIRAN.animation(2, "RESMOKIRAN_SEB_TRAPPED", size=(24, 28), origin="bottom", f
 # The scenery of courses: a set's images are a course's backdrop, and a set's animations its scenery, which on
 # set 1 bobs on the water. An image has three bands: the far scenery at the top, a thing that stands along the way at
 # the left of the middle, and the foreground below; animation 0 of a set shows them as its lines 0, 1 and 2.
-def backdrop(far, ground, near, thing):
-    """Over the far band the game draws the sky; the foreground is only the strip of ground in front of the party."""
+# The game draws the far band 2 pixels below the panel's top and the foreground 3 below it, and the party, the
+# course's objects and its creatures stand on the ground line 30 below it: far row 28, foreground row 87.
+def backdrop(far, ground, near, thing, path=True):
+    """Over the far band the game draws the sky. On a path the party walks on the near ground at the far band's foot,
+    and the foreground is only its front edge below their feet; at sea the foreground is the water they swim in."""
     picture = Picture((240, 120))
     picture.bands(far, 0, 30, dither=.5)
     for x, width in [(0, 70), (60, 90), (140, 60), (190, 70)]:
         picture.ellipse(x, 14 + x % 7, width, 30, ground[0]).ellipse(x + 4, 17 + x % 7, width - 8, 26, ground[1])
     picture.rect(0, 30, 240, 60, "clear")
     picture.paste(thing, 0, 30)
+    if path:
+        picture.rect(0, 23, 240, 7, near[1]).rect(0, 23, 240, 1, near[0])
+        for x in range(3, 240, 11):
+            picture.rect(x, 21 + x % 3, 2, 3, near[0])
+        picture.rect(0, 88, 240, 1, near[0])
+        for x in range(8, 240, 23):
+            picture.rect(x, 87, 2, 1, near[0])
+        return picture
     picture.rect(0, 84, 240, 4, near[0]).rect(0, 85, 240, 3, near[1])
     for x in range(3, 240, 11):
         picture.rect(x, 82 + x % 3, 2, 3, near[0])
@@ -190,7 +201,8 @@ MEADOW_BACK = MEADOW.image(0, "meadow_back", size=(240, 120),
                            draw=backdrop(["sky2", "sky3", "sky3"], ["grass1", "grass2"], ["grass3", "grass2"], bush()))
 SHORE = SEARCH_BACK.set(1, "shore")
 SHORE_BACK = SHORE.image(0, "shore_back", size=(240, 120),
-                         draw=backdrop(["sky2", "sky3", "sea3"], ["sand2", "sand3"], ["sea2", "sea3"], rock()))
+                         draw=backdrop(["sky2", "sky3", "sea3"], ["sand2", "sand3"], ["sea2", "sea3"], rock(),
+                                       path=False))
 
 
 def thing(draw):
@@ -230,13 +242,13 @@ for number, name, far, ground, near in SCENES:
 # The voyage's strip pairs the scenery of set 1 with the sea, and that of set 0 with the sky.
 SEARCH_BACK.set(12, "sea_voyage").image(0, "sea_voyage_back", size=(240, 120),
                                       draw=backdrop(["sky2", "sky3", "sea3"], ["sea2", "sea3"], ["sea1", "sea2"],
-                                                    Picture((24, 28)).ellipse(0, 18, 24, 10, "sky4")))
+                                                    Picture((24, 28)).ellipse(0, 18, 24, 10, "sky4"), path=False))
 SEARCH_BACK.set(13, "sky_voyage").image(0, "sky_voyage_back", size=(240, 120),
                                       draw=backdrop(["sky1", "sky2", "sky3"], ["sky4", "snow4"], ["sky4", "snow4"],
                                                     Picture((24, 28)).ellipse(0, 8, 24, 12, "snow4")))
 for scenery in (MEADOW, SHORE):
     scenery.animation(0, "scenery", lines=[[region(0, 0, 0, (240, 30))], [region(0, 0, 30, (24, 28))],
-                                           [region(0, 0, 60, (240, 28))]])
+                                           [region(0, 0, 60, (240, 29))]])
 
 def truck(jolt):
     """A little green supply truck facing right, with sacks in its bed; it bounces on its second frame."""
