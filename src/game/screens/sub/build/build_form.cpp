@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "framework/core/config.h"
 #include "framework/core/log.h"
@@ -12,6 +13,7 @@
 #include "framework/host/touch_event.h"
 #include "framework/host/touch_option.h"
 #include "framework/host/touch_value_accessor.h"
+#include "framework/lang/language.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/fix_event.h"
@@ -42,6 +44,7 @@ using data::ChipModel;
 constexpr int CATEGORIES = 3;
 constexpr int VISIBLE_ROWS = 3;
 constexpr int OPENING_FRAMES = 3;
+constexpr int ENGLISH_TAB_FONT = 10;
 constexpr int REMOVAL_TOOL = -1;
 constexpr int SWAP_TOOL = -2;
 constexpr int PANEL_BACKING = Graphics::GetColorOfRGB(222, 167, 75);
@@ -271,6 +274,9 @@ void BuildForm::Paint(Graphics& g) {
 
 void BuildForm::DrawTabs(Graphics& g, int cx, int top) {
   const ResourceManager& com = *apdat().resCom_;
+  // The English captions take the smaller font of the item tabs, so that the end tabs keep clear of the arrows.
+  std::optional<Graphics::Scope> font;
+  if (Language::English()) font.emplace(g.ScopedFont(ENGLISH_TAB_FONT));
   for (int j = 0; j < CATEGORIES; ++j) {
     const int x = cx - 80 + 53 * j;
     const bool current = j == buildCategory_;
@@ -287,6 +293,7 @@ void BuildForm::DrawTabs(Graphics& g, int cx, int top) {
     }
     if (fresh) com.DrawSeb(g, x, top + 27, RESCOM_SEB_NEW);
   }
+  font.reset();
   const int bob = loopCounter_ % 20 / 5;
   GameView::AddTouch(g, GameView::ID_ARROW, cx - 77 - bob, top + 39, *com.seb[RESCOM_SEB_SCROLL_ARROW], 0, KEYID_LEFT,
                      TouchOption::Create({20, 5, 20, 5}));
