@@ -103,7 +103,7 @@ TEST_F(ItemListTest, ArrowsAndTabsChangeTheTab) {
   driver.Key("left");
   driver.Frames(2);
   DismissTalks(list);
-  driver.ExpectText("Equipment");
+  driver.ExpectText("Gear");
   driver.ClickText("Tools");
   driver.Frames(3);
   DismissTalks(list);
