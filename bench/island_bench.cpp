@@ -32,10 +32,8 @@ void Populate(int people) {
   }
 }
 
-/// One simulation step of the island: the map, everybody's behaviour and commands, and the clock.
-void IslandStep(benchmark::State& state) {
-  bench::StartGame();
-  Populate(static_cast<int>(state.range(0)));
+/// Times the home island's steps, and counts its people.
+void RunIslandSteps(benchmark::State& state) {
   GameClock clock;
   Map& home = *player().GetHomeMap();
   for (auto _ : state) {
@@ -43,10 +41,17 @@ void IslandStep(benchmark::State& state) {
     Human::UpdateAll();
     clock.ProgressTime(GameClock::FRAME_TIME);
     clock.autoSave_ = false;
-    // The game's end would open a screen; the benchmark keeps to its first year.
+    // The game's end would open a screen; the benchmarks keep to their first year.
     apdat().save_->ints[SAVEI_YEAR] = 1;
   }
   state.counters["people"] = static_cast<double>(apdat().humans_[HUMAN_RESIDENT].Size());
+}
+
+/// One simulation step of the island: the map, everybody's behaviour and commands, and the clock.
+void IslandStep(benchmark::State& state) {
+  bench::StartGame();
+  Populate(static_cast<int>(state.range(0)));
+  RunIslandSteps(state);
 }
 BENCHMARK(IslandStep)->Arg(15)->Arg(60)->Arg(240);
 
@@ -111,17 +116,8 @@ void BuiltUpIslandStep(benchmark::State& state) {
   bench::BootedDriver();
   SetUpFixture(Stage::Late);
   BuildUpLargeIsland(static_cast<int>(state.range(0)));
-  GameClock clock;
-  Map& home = *player().GetHomeMap();
-  for (auto _ : state) {
-    home.Updata();
-    Human::UpdateAll();
-    clock.ProgressTime(GameClock::FRAME_TIME);
-    clock.autoSave_ = false;
-    apdat().save_->ints[SAVEI_YEAR] = 1;
-  }
-  state.counters["people"] = static_cast<double>(apdat().humans_[HUMAN_RESIDENT].Size());
-  state.counters["cells"] = static_cast<double>(home.mapchips_.Size());
+  RunIslandSteps(state);
+  state.counters["cells"] = static_cast<double>(player().GetHomeMap()->mapchips_.Size());
 }
 BENCHMARK(BuiltUpIslandStep)->Arg(60)->Arg(240);
 
