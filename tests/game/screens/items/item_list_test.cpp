@@ -308,7 +308,11 @@ TEST_F(ItemListTest, CombiningTakesThePartsAndTheWoodOnceConfirmedOrSaysWhatIsMi
   for (const Equip::Ingredient& part : equip->compItem_) {
     if (part.kind == Equip::COMP_EQUIP) expected[part.equip] -= part.count;
   }
-  expected[equip->id_] -= 1;
+  // The piece being worked is one of its own parts when the recipe names it, and is not taken a second time.
+  const bool named = std::ranges::any_of(equip->compItem_, [&](const Equip::Ingredient& part) {
+    return part.kind == Equip::COMP_EQUIP && part.equip == equip->id_;
+  });
+  if (!named) expected[equip->id_] -= 1;
   expected[equip->compResult_] += 1;
   const std::map<int, int> before = counts();
   const SubFormPtr list = combine();

@@ -233,18 +233,22 @@ bool WorkForm::Apply() {
       item_->Add(createNum_);
       PayCosts(item_->GetCreatePoint(), createNum_);
       return Pop();
-    case TYPE_COMP_EQUIP:
+    case TYPE_COMP_EQUIP: {
+      // A recipe that names the piece itself counts the piece on the bench among those parts, as the list checked.
+      bool named = false;
       for (const Equip::Ingredient& part : equip_->compItem_) {
         if (part.kind == Equip::COMP_EQUIP) {
           apdat().equipList_[part.equip].Add(-part.count);
+          named = named || &apdat().equipList_[part.equip] == equip_;
         } else {
           player().AddResearchPoint(Player::RESEARCH_ADD_OTHER, Player::POINT_WOOD, -part.count);
         }
       }
-      equip_->Add(-1);
+      if (!named) equip_->Add(-1);
       equip_->compOk_ = YES;
       if (equip_->compResult_ != -1) apdat().equipList_[equip_->compResult_].Add(1);
       return Pop();
+    }
     default:
       player().AddResearchPoint(Player::RESEARCH_ADD_OTHER, Player::POINT_GOLD, -equip_->GetStrengthenCost());
       ++equip_->strengthen_;
@@ -331,7 +335,7 @@ void WorkForm::Paint(Graphics& g) {
     }
     if (step_ == STEP_FALL || step_ == STEP_RISE) {
       const int ratio = step_ == STEP_RISE || counter_ == 0 ? 100 : 100 - icons_.Size() * 100 / counter_;
-      DrawMater(g, *apdat().resCom_, RESCOM_SEB_DEVELOP_GAUGE, 87, 101, ratio);
+      DrawMater(g, *apdat().resCom_, RESCOM_SEB_INVEST_GAUGE, 87, 101, ratio);
     }
   }
   DrawTexts(g);
