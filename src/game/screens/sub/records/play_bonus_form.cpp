@@ -116,7 +116,7 @@ void PlayBonusForm::Paint(Graphics& g) {
     g.FillRect(w / 2 - bw / 2, y, bw, bh);
     g.SetColor(BAND_LINE);
     g.FillRect(w / 2 - bw / 2, y + 5, bw, 1);
-    g.FillRect(w / 2 - bw / 2, y + bh - 6, bw, 1);
+    g.FillRect(w / 2 - bw / 2, y + bh - 5, bw, 1);
     return;
   }
   g.SetColor(BAND);
