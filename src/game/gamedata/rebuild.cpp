@@ -40,7 +40,8 @@ bool Matches(const Rebuild::Person& wanted, Human* human) {
 bool HasNeighbour(Map& map, const MapChip& chip, int modelID) {
   for (int y = chip.GetAY() - 1; y <= chip.GetAY() + 1; ++y) {
     for (int x = chip.GetAX() - 1; x <= chip.GetAX() + 1; ++x) {
-      const MapChip* cell = map.GetAryMapChip(x, y);
+      // A neighbour in an area not yet opened still counts.
+      const MapChip* cell = map.GetAryMapChip(x, y, /*force=*/true);
       if (cell != nullptr && cell != &chip && cell->building_ && cell->GetModelID() == modelID) return true;
     }
   }

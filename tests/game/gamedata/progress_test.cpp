@@ -1,5 +1,6 @@
 // Research and renovations.
 
+#include "game/gamedata/area.h"
 #include "game/gamedata/character.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/consumables.h"
@@ -83,6 +84,17 @@ TEST_F(Renovation, NeedsItsValuesNeighboursAndPerson) {
     EXPECT_EQ(recipe->CheckRebuild(human, map, &map.At(0, 0), 0), fits) << conditions;
     EXPECT_FALSE(recipe->CheckRebuild(human, map, &map.At(0, 0), 1));
   }
+
+  // A neighbour in an area that is still hidden counts as well.
+  const auto area = MakeRow<Area>("0 A 1 1 0 1 0 x -1 x -1 -1 1 4 3 3 2 0");
+  area->hide_ = YES;
+  app.areaList_.Set(0, area);
+  for (int y = 0; y < map.GetHeightNum(); ++y) {
+    for (int x = 0; x < map.GetWidthNum(); ++x) {
+      if (map.At(x, y).GetModelID() == 1) map.At(x, y).areaID_ = 0;
+    }
+  }
+  EXPECT_TRUE(MakeRow<Rebuild>("0 0 1 0 1 1 0")->CheckRebuild(nullptr, map, &map.At(0, 0), 0));
 }
 
 }  // namespace
