@@ -35,8 +35,9 @@ class Install : public FindableData {
   Vector<String> appName_;  ///< Both in Japanese, then in every other language.
   Vector<String> appID_;
 
-  ExLong getTime_;          ///< When the bonus was taken, in seconds.
-  bool isInstall_ = false;  ///< Set by the install bonus page: the app is not installed on this device. Not saved.
+  ExLong getTime_;  ///< When the bonus was taken, in seconds.
+  /// The app is not installed on this device, as far as anyone has looked. The install bonus page looks. Not saved.
+  bool isInstall_ = true;
   std::shared_ptr<Image> icon_;
 };
 
