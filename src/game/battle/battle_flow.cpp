@@ -15,6 +15,7 @@
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/fix_event.h"
 #include "game/gamedata/motion.h"
+#include "game/gameutil/isometric.h"
 #include "game/gameutil/random.h"
 #include "game/gameutil/sounds.h"
 #include "game/island/human.h"
@@ -23,6 +24,7 @@
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "game/world/search_course.h"
 #include "generated/res_sound.h"
 
 namespace orvanta {
@@ -388,11 +390,21 @@ bool BattleForm::StepBattleEnd() {
     FormManager::GetInstance().ChangeCurrentForm(apdat().frmGame_);
   };
   if (course_->GetArea()) {
+    const std::shared_ptr<SearchCourse> search = me.searchCourse_;
+    if (search) search->ClearEffect();
     if (endState_ == END_STATE_LOSE) {
       ++me.destroyTeam_;
       me.RemoveReserveCasket();
     }
     returnToGame();
+    // A party that did not win goes home, and the view goes with it.
+    if (search && !won) {
+      search->Suspend(true);
+      if (me.human_ && me.human_->HasHome()) {
+        const Point home = GetCellCenter(me.human_->homeX_, me.human_->homeY_);
+        me.SetCursor(Player::MAP_HOME, home.x, home.y);
+      }
+    }
   } else {
     if (endState_ == END_STATE_LOSE) ++me.destroyTeam_;
     returnToGame();

@@ -10,9 +10,12 @@
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/group.h"
 #include "game/gamedata/skill.h"
+#include "game/gameutil/isometric.h"
 #include "game/gameutil/random.h"
+#include "game/island/human.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "game/world/search_course.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -170,6 +173,39 @@ TEST_F(BattleTest, JoiningABackgroundBattleKeepsItAsItStands) {
   EXPECT_EQ(Member(*battle, 1, 0).GetNowParam(Fighter::PARAM_HP), hp);
   EXPECT_EQ(Member(*battle, 0, 0).y_, y + 25);
   battle->Finish();
+}
+
+TEST_F(BattleTest, AnExpeditionBattleNotWonBreaksOffTheRun) {
+  for (const bool win : {true, false}) {
+    SCOPED_TRACE(win ? "won" : "lost");
+    Randomize(9);
+    Player& me = player();
+    me.searchCourse_ = std::make_shared<SearchCourse>(*FirstCourse());
+    SearchCourse& run = *me.searchCourse_;
+    run.active_ = YES;
+    run.effect_.Add({0, 0, 0});
+    me.SetCursor(Player::MAP_HOME, 0, 0);
+    const int destroyed = me.destroyTeam_;
+    for (const EnemyPtr& member : me.GetForce())
+      member->battleHP_ = win ? member->GetParam(data::Enemy::PARAM_HP_MAX) : 0;
+    std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+    if (win) {
+      for (int frame = 0; frame < 20000 && battle->state_ != BattleForm::STATE_MAIN_INPUT; ++frame) battle->_updata();
+      for (Fighter* enemy : battle->force_[1]) enemy->SetNowParam(Fighter::PARAM_HP, 1);
+    }
+    ASSERT_GT(RunToEnd(*battle), 0);
+    ASSERT_EQ(battle->endState_, win ? BattleForm::END_STATE_WIN : BattleForm::END_STATE_LOSE);
+    EXPECT_TRUE(run.effect_.IsEmpty()) << "the battle clears the run's effects either way";
+    EXPECT_EQ(run.IsActive(), win);
+    EXPECT_EQ(me.destroyTeam_, destroyed + (win ? 0 : 1));
+    const Point home = GetCellCenter(me.human_->homeX_, me.human_->homeY_);
+    if (!win) {
+      EXPECT_EQ(me.GetCursor(), home) << "the view follows the party home";
+    }
+    battle->Finish();
+    me.frmBattle_ = nullptr;
+    apdat().RemoveAllSubForms();
+  }
 }
 
 TEST_F(BattleTest, ExperienceSharesFollowKnockOutPersonalityAndTheReserve) {
