@@ -10,6 +10,7 @@
 #include "game/screens/sub/common/new_game_form.h"
 #include "game/state/player.h"
 #include "game/state/save_slots.h"
+#include "game/view/game_pad.h"
 #include "game/view/game_view.h"
 #include "platform/engine/bitmap.h"
 #include "support/game_test.h"
@@ -234,6 +235,54 @@ TEST_F(TitleScreenTest, OneCarriedOverMemberFillsTheFirstThreeBoxes) {
   ASSERT_TRUE(driver.IsTopForm("SubForm:14")) << "without carry-over no question is asked";
   EXPECT_FALSE(form->GetChoice().hard) << "a hard mode of an earlier opening is forgotten";
   EXPECT_EQ(form->GetScroll(), 0);
+}
+
+class WideTitleScreenTest : public TitleScreenTest {
+ protected:
+  WideTitleScreenTest() : TitleScreenTest({.width = 1280, .height = 720, .pixels = false}) {}
+
+  /// An area in window pixels.
+  static Box OnScreen(const TouchComponent& c) {
+    const float scale = c.surface->GetScaleRatio() / 100;
+    return {c.surface->GetX() + static_cast<int>(c.x * scale), c.surface->GetY() + static_cast<int>(c.y * scale),
+            static_cast<int>(c.width * scale), static_cast<int>(c.height * scale)};
+  }
+  static bool Overlap(const Box& a, const Box& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  }
+  /// Fails unless the area's middle lies in the middle 240 units of the view, and the soft keys cover none of it.
+  static void ExpectInScene(const TouchComponent* c) {
+    ASSERT_NE(c, nullptr);
+    const GameView& view = GameView::GetInstance();
+    const int left = (view.GetGameWidth() - 240) / 2;
+    // The areas reach a little beyond what is drawn.
+    EXPECT_GE(c->x + c->width / 2, left);
+    EXPECT_LE(c->x + c->width / 2, left + 240);
+    for (const int key : {GamePad::ID_SOFT1, GamePad::ID_WEB, GamePad::ID_SOFT2}) {
+      if (const TouchComponent* soft = GamePad::GetInstance().GetComponentId(key)) {
+        EXPECT_FALSE(Overlap(OnScreen(*c), OnScreen(*soft))) << "soft key " << key << " covers an area at y " << c->y;
+      }
+    }
+  }
+};
+
+TEST_F(WideTitleScreenTest, TheSceneStandsInTheMiddleBetweenTheSoftKeys) {
+  SkipIntro();
+  driver.Frames(2);
+  ASSERT_TRUE(GamePad::GetInstance().IsOverlap());
+  ASSERT_GT(GameView::GetInstance().GetGameWidth(), 240 + 2 * 82);
+  for (int row = 0; row < TitleForm::MENU_END; ++row) {
+    ExpectInScene(GameView::GetInstance().GetComponent(GameView::ID_DLGSEL, Tv(GameView::VALUE_SELMENU, row)));
+  }
+
+  driver.Key("select");
+  driver.Frames(2);
+  ExpectInScene(GameView::GetInstance().GetComponent(GameView::ID_DLGSEL,
+                                                     Tv(GameView::VALUE_SELECT, TitleForm::SAVE_TYPE_MANUAL)));
+  // The rows stand in the window, which is drawn in the middle of the view.
+  const auto empty = std::ranges::find_if(driver.Texts(), [](const auto& t) { return t.text == "Empty Slot"; });
+  ASSERT_NE(empty, driver.Texts().end());
+  EXPECT_NEAR(empty->rect.x + empty->rect.width / 2, 1280 / 2, 3 * 10);
 }
 
 class DrawnTitleScreenTest : public TitleScreenTest {

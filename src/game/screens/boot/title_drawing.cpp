@@ -37,6 +37,8 @@ namespace {
 constexpr int LOGO_STEPS[] = {0, -1, -2, -3, -2, -1, 0, 1, 2, 3, 2, 1};
 constexpr int LOGO_FRAMES = 48;
 constexpr int LEADER = 0;
+/// The scene is laid out for a screen of this width.
+constexpr int SCENE_WIDTH = 240;
 
 const String MENU_LIST[] = {"スタート", "歴代ﾗﾝｷﾝｸﾞ", "過去ﾗﾝｷﾝｸﾞ"};
 
@@ -61,27 +63,11 @@ void TitleForm::Draw(Graphics& g) {
 
   if (processStep_ != INTRO_OVER) {
     GameView::AddTouch(GameView::ID_KEYCLICK);
-    if (processStep_ == 2) {
-      const int f = Graph::Easing(0, 480, 40, moveFrame_, 80);
-      DrawSky(g, 0, -f);
-      DrawLayOut(g, 0, h - f + 240, f * 100 / 480);
-      DrawSun(g, 24, 24 - f, f * 100 / 240);
-      DrawObject(g, h - f - 240);
-    } else {
-      DrawSky(g, 0, 0);
-      DrawLayOut(g, 0, h + 240, 480);
-      DrawSun(g, 24, 24, 0);
-    }
+    DrawIntro(g, h);
     DrawFade(g);
     return;
   }
-
-  DrawSky(g, 0, -480);
-  DrawLayOut(g, 0, h - 240, 100);
-  DrawObject(g, h - 720);
-  logoFrame_ = (logoFrame_ + 1) % LOGO_FRAMES;
-  apdat().resTitle_->DrawSeb(g, 0, 10 + LOGO_STEPS[logoFrame_ / 4], RESTITLE_SEB_LOGO, 0);
-
+  DrawScene(g, h);
   if (state_ == STATE_MENU) DrawMenu(g);
   if (STAR) {
     g.SetColor(Graphics::RED);
@@ -93,26 +79,49 @@ void TitleForm::Draw(Graphics& g) {
   DrawFade(g);
 }
 
-void TitleForm::DrawMenu(Graphics& g) {
-  const int w = view().GetGameWidth();
-  const int h = view().GetGameHeight();
-  const ResourceManager& res = *apdat().resTitle_;
-  for (int i = 0; i < MENU_END; ++i) {
-    const int y = h - 80 + 26 * i;
-    const bool selected = i == selMenu_;
-    res.DrawSeb(g, 2, y, RESTITLE_SEB_SELECT, selected ? 1 : 0);
-    g.SetColor(i == MENU_START ? Graphics::WHITE : Graphics::GetColorOfRGB(200, 200, 200));
-    g.DrawString(MENU_LIST[i], 46, y + 6, Graphics::ANCHOR_CENTER);
-    if (selected) res.DrawSeb(g, 85, y + 2, RESTITLE_SEB_ICON, 0);
-    const SpriteBounds plate = res.seb[RESTITLE_SEB_SELECT]->GetBoundingRect(selected ? 1 : 0);
-    GameView::AddTouch(g, GameView::ID_DLGSEL, 2 + plate.x, y + plate.y, plate.w, plate.h,
-                       Tv(GameView::VALUE_SELMENU, i));
+int TitleForm::SceneLeft() const {
+  // The soft keys and the side pad stand beside the scene.
+  return std::max(view().GetGameWidth() - SCENE_WIDTH, 0) / 2;
+}
+
+void TitleForm::DrawIntro(Graphics& g, int h) {
+  const auto origin = g.ScopedOrigin(SceneLeft(), 0, true);
+  // Drifting clouds and the walkers coming in stay inside the scene.
+  const auto clip = g.ScopedClip(0, 0, SCENE_WIDTH, h);
+  if (processStep_ == 2) {
+    const int f = Graph::Easing(0, 480, 40, moveFrame_, 80);
+    DrawSky(g, 0, -f);
+    DrawLayOut(g, 0, h - f + 240, f * 100 / 480);
+    DrawSun(g, 24, 24 - f, f * 100 / 240);
+    DrawObject(g, h - f - 240);
+  } else {
+    DrawSky(g, 0, 0);
+    DrawLayOut(g, 0, h + 240, 480);
+    DrawSun(g, 24, 24, 0);
   }
+}
+
+void TitleForm::DrawScene(Graphics& g, int h) {
+  const auto origin = g.ScopedOrigin(SceneLeft(), 0, true);
+  // Drifting clouds and the walkers coming in stay inside the scene.
+  const auto clip = g.ScopedClip(0, 0, SCENE_WIDTH, h);
+  DrawSky(g, 0, -480);
+  DrawLayOut(g, 0, h - 240, 100);
+  DrawObject(g, h - 720);
+  logoFrame_ = (logoFrame_ + 1) % LOGO_FRAMES;
+  apdat().resTitle_->DrawSeb(g, 0, 10 + LOGO_STEPS[logoFrame_ / 4], RESTITLE_SEB_LOGO, 0);
+}
+
+void TitleForm::DrawMenu(Graphics& g) {
+  const int h = view().GetGameHeight();
+  DrawMenuRows(g);
 
   const BillingItem* adOff = MyBilling::GetInstance().GetItem(MyBilling::ITEM_AD_OFF);
   if (adOff != nullptr && adOff->GetState() == BillingItem::STATE_SALE) {
     const auto origin = g.ScopedOrigin(0, 0, false);
-    if (const std::optional<BoxF> area = BillingForm::DrawAdOffButtoan(g, w - 115, h - 25, 115, 19, frame_ / 10 % 2)) {
+    const auto scene = g.ScopedOrigin(SceneLeft(), 0, true);
+    if (const std::optional<BoxF> area =
+            BillingForm::DrawAdOffButtoan(g, SCENE_WIDTH - 115, h - 25, 115, 19, frame_ / 10 % 2)) {
       GameView::AddTouch(g, GameView::ID_DLGCMD, static_cast<int>(area->x) - 10, static_cast<int>(area->y) - 10,
                          static_cast<int>(area->width) + 20, static_cast<int>(area->height) + 20,
                          Tv(GameView::VALUE_TITLE_AD_OFF, 1));
@@ -128,9 +137,27 @@ void TitleForm::DrawMenu(Graphics& g) {
   DrawDebugLines(g);
 }
 
+void TitleForm::DrawMenuRows(Graphics& g) const {
+  const int h = view().GetGameHeight();
+  const auto origin = g.ScopedOrigin(SceneLeft(), 0, true);
+  const ResourceManager& res = *apdat().resTitle_;
+  for (int i = 0; i < MENU_END; ++i) {
+    const int y = h - 80 + 26 * i;
+    const bool selected = i == selMenu_;
+    res.DrawSeb(g, 2, y, RESTITLE_SEB_SELECT, selected ? 1 : 0);
+    g.SetColor(i == MENU_START ? Graphics::WHITE : Graphics::GetColorOfRGB(200, 200, 200));
+    g.DrawString(MENU_LIST[i], 46, y + 6, Graphics::ANCHOR_CENTER);
+    if (selected) res.DrawSeb(g, 85, y + 2, RESTITLE_SEB_ICON, 0);
+    const SpriteBounds plate = res.seb[RESTITLE_SEB_SELECT]->GetBoundingRect(selected ? 1 : 0);
+    GameView::AddTouch(g, GameView::ID_DLGSEL, 2 + plate.x, y + plate.y, plate.w, plate.h,
+                       Tv(GameView::VALUE_SELMENU, i));
+  }
+}
+
 void TitleForm::DrawCaption(Graphics& g) const {
   const String code = Language::GetLanguageCode();
   if (Language::Japanese() || code.IsEmpty() || code == "en-US" || code.StartsWith("*")) return;
+  const auto origin = g.ScopedOrigin(SceneLeft(), 0, true);
   const auto font = g.ScopedFont(9);
   const String title = Language::TranslateText("Orvanta");
   const int b = std::max(g.StringWidth(title), 80);
@@ -157,7 +184,8 @@ void TitleForm::DrawDebugLines(Graphics& g) const {
 
 void TitleForm::DrawRanking(Graphics& g) const {
   const RankInfo& rank = *apdat().rankInfo_;
-  const auto origin = g.ScopedOrigin(0, (view().GetGameHeight() - 240) / 2, false);
+  const auto scene = g.ScopedOrigin(SceneLeft(), 0, true);
+  const auto origin = g.ScopedOrigin(0, (view().GetGameHeight() - 240) / 2, true);
   DrawBar(g, 114, Rgb(64, 93, 215), Rgb(25, 63, 219), Rgb(0, 10, 51));
   g.SetColor(199, 199, 199);
   g.DrawString("現在全国1位は", 10, 119);
@@ -249,6 +277,7 @@ void TitleForm::DrawSaveSlot(Graphics& g) {
   const int oy = (view().GetGameHeight() - 240) / 2;
   const String title = LT("セーブスロット").Trim() + " " + (selectSave_ + 1) + "/2";
   orvanta::DrawWindow(g, 198, 151, 0, title, false);
+  const auto origin = g.ScopedOrigin(SceneLeft(), 0, true);
 
   if (Active()) {
     Seb& arrows = *apdat().resCom_->seb[RESCOM_SEB_SCROLL_ARROW];
@@ -262,7 +291,6 @@ void TitleForm::DrawSaveSlot(Graphics& g) {
   for (const int row : {SAVE_TYPE_AUTO, SAVE_TYPE_MANUAL}) DrawSlotRow(g, row, oy);
   g.SetColor(125, 158, 116);
   g.DrawString("データを選択してください", 120, oy + 176, Graphics::ANCHOR_CENTER);
-  g.SetOrigin(0, 0);
 }
 
 void TitleForm::DrawSlotRow(Graphics& g, int row, int oy) {

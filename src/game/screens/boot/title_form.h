@@ -88,7 +88,12 @@ class TitleForm final : public MyFormBase {
   void DrawSun(Graphics& g, int x, int y, int ratio) const;
   static void FillArcCenter(Graphics& g, int x, int y, int size);
   void DrawObject(Graphics& g, int ofy);
+  /// The left edge of the scene, which a wide window shows in its middle.
+  int SceneLeft() const;
+  void DrawIntro(Graphics& g, int h);
+  void DrawScene(Graphics& g, int h);
   void DrawMenu(Graphics& g);
+  void DrawMenuRows(Graphics& g) const;
   void DrawCaption(Graphics& g) const;
   void DrawDebugLines(Graphics& g) const;
   void DrawRanking(Graphics& g) const;
