@@ -36,6 +36,19 @@ constexpr int DIRECTION_KEYS = 4;
 int Ease(int from, int to, int frame) { return Graph::Easing(from, to, SidePad::SIDE_PAD_OPEN_MAX, frame, 100); }
 int Step(int frame, int by) { return std::clamp(frame + by, 0, SidePad::SIDE_PAD_OPEN_MAX); }
 
+/// Smooths the pictures, which are stretched to the view's height, and afterwards filters as before.
+class [[nodiscard]] LinearFiltering {
+ public:
+  explicit LinearFiltering(Graphics& g) : g_(g), before_(g.IsLinearFilter()) { g.LinearFilter(true); }
+  ~LinearFiltering() { g_.LinearFilter(before_); }
+  LinearFiltering(const LinearFiltering&) = delete;
+  LinearFiltering& operator=(const LinearFiltering&) = delete;
+
+ private:
+  Graphics& g_;
+  bool before_;
+};
+
 }  // namespace
 
 /// The pad's measures in this paint, in screen pixels.
@@ -99,8 +112,11 @@ void SidePad::Draw(Graphics& g) {
   DrawSidePadOpenButton(g, layout, view_.GetWidth(), ToPixels(GameForm::VIEW_Y + 15, view_.GetScaleRatio()));
   if (!show && sideOpenFrame_ == 0) return;
 
-  DrawBackground(g, layout);
-  DrawKeys(g, layout);
+  {
+    const LinearFiltering filtering(g);
+    DrawBackground(g, layout);
+    DrawKeys(g, layout);
+  }
   if (show) sideOpenFrame_ = Step(sideOpenFrame_, 1);
   sideFrameOpenFrame_ = Step(sideFrameOpenFrame_, battle ? 1 : -1);
 }
