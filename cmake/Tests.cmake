@@ -108,6 +108,10 @@ until-text Palmhaven
   set(check [=[dir=$(mktemp -d) && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$1" >/dev/null && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$2" >/dev/null; status=$?; rm -rf "$dir"; exit $status]=])
   add_test(NAME Scenario.SaveAndContinue COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/scenarios/save.play
            ${PROJECT_SOURCE_DIR}/tests/scenarios/continue.play)
+  # A save written by an earlier build goes on loading in every later one.
+  set(check [=[dir=$(mktemp -d) && cp -R "$1/." "$dir" && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$2" >/dev/null; status=$?; rm -rf "$dir"; exit $status]=])
+  add_test(NAME Scenario.AKeptSaveLoads COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/data/saves/middle
+           ${PROJECT_SOURCE_DIR}/tests/scenarios/kept-save.play)
   set_tests_properties(Scenario.ASecondStartSkipsTheTerms Scenario.NewGame Scenario.TitleAgreesToShownTerms
-                       Scenario.SaveAndContinue PROPERTIES ENVIRONMENT "${shell_environment}")
+                       Scenario.SaveAndContinue Scenario.AKeptSaveLoads PROPERTIES ENVIRONMENT "${shell_environment}")
 endif()

@@ -1,5 +1,6 @@
 #include "game/gamedata/survival.h"
 
+#include "framework/core/exceptions.h"
 #include "framework/core/stream_util.h"
 #include "game/gamedata/row_fields.h"
 #include "game/gameutil/maths.h"
@@ -63,6 +64,8 @@ void Survival::Load(InputStream& stream) {
   break_ = StreamUtil::ReadByte(stream);
   lv_ = StreamUtil::ReadInt(stream);
   life_ = StreamUtil::ReadInt(stream);
+  // Every use of the tool reads its level's row.
+  if (!lvData_.HasIndex(lv_)) throw IOException("the save holds an impossible tool level");
 }
 
 void Survival::Find() {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -133,6 +134,27 @@ TEST_F(RecordStoreTest, AWriteThatRunsOutOfSpaceLeavesTheOldRecord) {
 
   EXPECT_EQ(store_.ReadRecord(0), BytesOf("old"));
   EXPECT_THAT(Medium(Storage::MEDIA_RECORDS).GetFiles(), ElementsAre("0000"));
+}
+
+TEST_F(RecordStoreTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
+  // Two versions of a save, large enough that a write takes a while. Each must be read back whole or not at all.
+  const Bytes first(300000, 'a');
+  const Bytes second(200000, 'b');
+  store_.WriteRecord(3, first);
+  for (int delay = 0; delay < 40; ++delay) {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      for (bool which = false;; which = !which) store_.WriteRecord(3, which ? first : second);
+    }
+    usleep(static_cast<useconds_t>(500 + delay * 731 % 20000));
+    kill(saver, SIGKILL);
+    int status = 0;
+    waitpid(saver, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const Bytes saved = store_.ReadRecord(3);
+    EXPECT_TRUE(saved == first || saved == second) << "after " << delay << ": " << saved.Size() << " bytes";
+  }
 }
 
 TEST_F(RecordStoreTest, OldPreferencesBecomeFilesWithoutReplacingAny) {

@@ -6,6 +6,7 @@
 #include "framework/core/storage.h"
 #include "game/gamedata/consumables.h"
 #include "game/gamedata/enemy.h"
+#include "game/gamedata/survival.h"
 #include "game/gameutil/random.h"
 #include "game/state/save_blocks.h"
 #include "game/state/save_slots.h"
@@ -92,6 +93,7 @@ TEST_F(GameSaveTest, AValueOutsideItsTableFailsTheLoad) {
       [](Player& p) { p.woodPointTable_[1][0].Clear(); },
       [](Player& p) { p.trophyEvent_.Add({.index = 9999}); },
       [](Player& p) { p.masterList_.Add({.modelID = FirstSpecies(), .lv = 1, .personality = 7}); },
+      [](Player&) { (*apdat().survivalList_.begin()).lv_ = 9999; },
   };
   for (const auto& fault : faults) {
     SetUpNewGame();

@@ -1,0 +1,90 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "drive/driver.h"
+#include "framework/core/property.h"
+#include "framework/core/record_store.h"
+#include "game/gameutil/time_of_day.h"
+#include "game/screens/sub/sub_form.h"
+#include "game/screens/sub/sub_forms.h"
+#include "game/state/constants.h"
+#include "game/state/save_slots.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+/// The middle of a game, with a slot and an autosave on disk. While `DiskFull` lives, no file over 100 bytes can be
+/// written, as when the disk has filled up.
+class FailedSaveTest : public TitleTest {
+ protected:
+  void SetUp() override {
+    TitleTest::SetUp();
+    EnterFixture(driver, Stage::Middle);
+    apdat().SaveGame(false);
+    apdat().SaveGame(true);
+    manual_ = RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1);
+    autosave_ = RecordStore::ReadRecord(RS_SYSTEM, RSSYS_AUTO1);
+  }
+
+  class DiskFull {
+   public:
+    DiskFull() {
+      getrlimit(RLIMIT_FSIZE, &before_);
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit small{.rlim_cur = 100, .rlim_max = before_.rlim_max};
+      EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    ~DiskFull() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+   private:
+    rlimit before_{};
+  };
+
+  /// Both saves are as they were before, and load.
+  void ExpectSavesKept() {
+    EXPECT_EQ(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1), manual_);
+    EXPECT_EQ(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_AUTO1), autosave_);
+    EXPECT_NO_THROW(apdat().LoadGame(0, false));
+    EXPECT_NO_THROW(apdat().LoadGame(0, true));
+  }
+
+  Bytes manual_;
+  Bytes autosave_;
+};
+
+TEST_F(FailedSaveTest, AFailedManualSaveIsReportedAndTheNextOneSucceeds) {
+  {
+    const DiskFull full;
+    apdat().Push(CreateSave());
+    driver.UntilText("Could not save");
+    driver.ExpectError();
+  }
+  driver.Key("select");
+  ExpectSavesKept();
+
+  apdat().Push(CreateSave());
+  driver.UntilText("Game saved.");
+  driver.Key("select");
+  EXPECT_NO_THROW(apdat().LoadGame(0, false));
+}
+
+TEST_F(FailedSaveTest, AFailedAutosaveShowsTheErrorDialogAndKeepsTheLastOne) {
+  // The island alone, just before eight o'clock, when it saves by itself.
+  driver.Frames(10);
+  for (int page = 0; driver.Forms().size() > 1 && page < 50; ++page) driver.Key("select");
+  ASSERT_EQ(driver.Forms().size(), 1u);
+  apdat().save_->ints[SAVEI_SEC] = 8 * TIME_HOUR - 30;
+  {
+    const DiskFull full;
+    driver.Until([this] { return driver.UnforgivenErrors() > 0; }, "the autosave");
+    driver.Frames(2);
+    EXPECT_TRUE(driver.HasText("Error"));
+    driver.ExpectError();
+  }
+  ExpectSavesKept();
+}
+
+}  // namespace
+}  // namespace orvanta
