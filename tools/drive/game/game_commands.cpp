@@ -101,6 +101,16 @@ const std::map<std::string, SubFormPtr (*)()> UNOPENED = {
     {"RecoveryReceive", CreateRecoveryReceive},
 };
 
+/// The fixed event that the command names by its id, in a game.
+data::FixEvent& FindEvent(Arguments& args) {
+  const int id = args.Int();
+  args.End();
+  if (!apdat().save_ || !apdat().player_) throw DriverError("no game is in progress");
+  data::FixEvent* event = apdat().eventList_.Find(id);
+  if (event == nullptr) throw DriverError("there is no event " + to_string(id));
+  return *event;
+}
+
 }  // namespace
 
 std::string GetGameValue(const std::string& name) {
@@ -168,14 +178,17 @@ void AddGameCommands(Script& script) {
     }
     throw DriverError("no course has an area");
   });
-  // A fixed event by its id, started as the island starts one whose conditions hold.
+  // A fixed event by its id, run at once as a tutorial is: every screen up to its first wait is pushed, the last on
+  // top.
   script.AddCommand("event ID", [](Arguments& args, std::ostream&) {
-    const int id = args.Int();
-    args.End();
-    if (!apdat().save_ || !apdat().player_) throw DriverError("no game is in progress");
-    data::FixEvent* event = apdat().eventList_.Find(id);
-    if (event == nullptr) throw DriverError("there is no event " + to_string(id));
-    if (!event->ExeEvent()) throw DriverError("the event " + to_string(id) + " did not start");
+    data::FixEvent& event = FindEvent(args);
+    if (!event.ExeEvent()) throw DriverError("the event " + to_string(event.id_) + " is spent");
+  });
+  // A fixed event by its id, queued as the island queues one whose conditions hold: the main screen runs it after
+  // those already queued, one screen at a time.
+  script.AddCommand("queue-event ID", [](Arguments& args, std::ostream&) {
+    data::FixEvent& event = FindEvent(args);
+    if (!event.StartEvent()) throw DriverError("the event " + to_string(event.id_) + " is spent");
   });
   // Guests coming ashore at the home island's first wharf, as a ship from another island lands them. They take the
   // characters of the table in turn, since an island's own guests may not be found yet.
