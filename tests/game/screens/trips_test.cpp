@@ -1,6 +1,9 @@
 // Setting out from the area select, coming home to the expedition's result, and coming home from another island.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
+
 #include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"
 #include "game/gamedata/area.h"
@@ -154,6 +157,41 @@ TEST_F(TripsTest, ARouteOfOneChipOrNoneIsRecordedAndCloses) {
     EXPECT_EQ(player().eventFlag_[Player::FLAG_ROAD_OK], YES) << chips << " chips";
     EXPECT_NE(Top(), "OpenRoad") << chips << " chips";
   }
+  EXPECT_EQ(driver.Stats().caughtErrors, 0);
+}
+
+/// An area need not be one block: with a column and a ring that hold none of its cells, the discovery's flash and the
+/// unlock's fade still sweep to its far side, and both screens end.
+TEST_F(TripsTest, TheAnimationsOfAnAreaWithGapsEnd) {
+  MapChip& parent = AreaChip();
+  data::Area& area = *parent.GetArea();
+  Map& map = *player().GetCurrentMap();
+  MapChip& stray = map.At(0, 0);
+  ASSERT_NE(stray.areaID_, parent.areaID_);
+  stray.areaID_ = parent.areaID_;
+  // The stray cell stands beyond both a column and a ring that are empty.
+  std::set<int> columns;
+  std::set<int> rings;
+  for (const MapChip* chip : map.GetAreChips(&parent)) {
+    columns.insert(chip->GetAX());
+    rings.insert(std::abs(chip->GetAX() - parent.GetAX()) + std::abs(chip->GetAY() - parent.GetAY()));
+  }
+  ASSERT_LT(static_cast<int>(columns.size()), *columns.rbegin() - *columns.begin() + 1);
+  ASSERT_LT(static_cast<int>(rings.size()), *rings.rbegin() + 1);
+
+  const auto runToEnd = [&](const char* kind) {
+    for (int i = 0; i < 1500 && Top() == kind; ++i) driver.Frames(1);
+    EXPECT_NE(Top(), kind);
+    for (int i = 0; i < 40 && !Top().empty(); ++i) driver.Key("select");
+  };
+  area.hide_ = YES;
+  FormManager::GetInstance().Push(CreateFindArea(area));
+  runToEnd("FindArea");
+  EXPECT_FALSE(area.IsHide());
+  area.searchEnd_ = NO;
+  FormManager::GetInstance().Push(CreateBreakArea(area));
+  runToEnd("BreakArea");
+  EXPECT_TRUE(area.IsSearchEnd());
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
 }
 

@@ -8,6 +8,16 @@ namespace orvanta {
 /// The opening that the unlock and the discovery of an area share: the area's island comes on screen (behind a fade
 /// when another map or the world map shows), the view zooms to 100 % and the cursor glides to the area's parent cell.
 /// The overlays are drawn over the game view, which the form manager draws beneath.
+/// In a list sorted by `key`, the key of the first entry after `i` whose key is larger: the next ring or column of
+/// an area's cells that has any, so that a sweep passes over a gap in the area instead of stopping at it.
+template <typename Cells, typename Key>
+int NextKey(const Cells& cells, int i, Key key) {
+  for (int j = i + 1; j < cells.Size(); ++j) {
+    if (key(cells[j]) > key(cells[i])) return key(cells[j]);
+  }
+  return key(cells[i]) + 1;
+}
+
 class AreaAnimationForm : public SubForm {
  protected:
   static constexpr int STEP_FADE_IN = -2;

@@ -125,14 +125,16 @@ void BreakAreaForm::BuildCells(MapChip& parent) {
 /// Each ring starts once the one inside it has run for a few updates.
 bool BreakAreaForm::Reveal() {
   formMan().DrawAllForms();
-  ExchangeSort(cells_, [](const Cell& c) { return c.distance; });
+  const auto ring = [](const Cell& c) { return c.distance; };
+  ExchangeSort(cells_, ring);
   int front = 0;
-  for (Cell& cell : cells_) {
+  for (int i = 0; i < cells_.Size(); ++i) {
+    Cell& cell = cells_[i];
     if (cell.distance > front) continue;
     ++cell.counter;
     cell.realAlpha = Graph::Easing(0, 255, CELL_FRAMES, cell.counter, 80);
     cell.fogAlpha = Graph::Easing(FOG, 0, CELL_FRAMES, cell.counter, 80);
-    if (cell.counter > RING_FRAMES) front = cell.distance + 1;
+    if (cell.counter > RING_FRAMES) front = NextKey(cells_, i, ring);
   }
   if (!cells_.IsEmpty() && cells_[cells_.Size() - 1].counter <= CELL_FRAMES) return true;
   for (Cell& cell : cells_) cell.chip->hide_ = NO;

@@ -216,13 +216,15 @@ bool FindAreaForm::Fall() {
 
 /// The flash sweeps across by the cells' column, equal columns together.
 bool FindAreaForm::Flash() {
-  ExchangeSort(cells_, [](const Cell& c) { return c.ax; });
+  const auto column = [](const Cell& c) { return c.ax; };
+  ExchangeSort(cells_, column);
   int front = cells_[0].ax;
-  for (Cell& cell : cells_) {
+  for (int i = 0; i < cells_.Size(); ++i) {
+    Cell& cell = cells_[i];
     if (cell.ax > front) continue;
     ++cell.counter;
     cell.brightness = Easing2(DIM, 255, 2, cell.counter, 80);
-    if (cell.counter > 1) front = cell.ax + 1;
+    if (cell.counter > 1) front = NextKey(cells_, i, column);
   }
   if (cells_[cells_.Size() - 1].counter <= 2) return true;
   if (area_.eventObj_.IsEmpty()) {
