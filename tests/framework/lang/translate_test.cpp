@@ -58,6 +58,7 @@ TEST_F(TranslateTest, FilesGameRowsUnderEverySpellingOfTheirKey) {
                 {"はい", "Aye"},
                 {"はい", "Second"},
                 {"欠け"},
+                {"<co=128,128,128>灰<co=0,132,255>青", "Grey, blue"},
                 {}});
   ExpectTranslations({
       {"<co=FF0010>赤", "Red"},
@@ -70,6 +71,7 @@ TEST_F(TranslateTest, FilesGameRowsUnderEverySpellingOfTheirKey) {
       {"二<br>行", "二<br>行"},
       {"はい", "Aye"},
       {"欠け", "欠け"},
+      {"<co=128,128,128>灰<co=0,132,255>青</co>", "Grey, blue</co>"},
   });
   ClearTextTable();
   EXPECT_EQ(TranslateText("はい"), "Yes");
