@@ -123,7 +123,7 @@ void CompanionPages::DrawStatePage(Graphics& g) {
   }
   const bool locked = e.Lv_ < Enemy::LV_MAX && e.IsLvLimit();
   DrawNumImage(g, RESCOM_SEB_NUM_BLUE, e.Lv_, locked ? 151 : 158, 48, 0, Graphics::ANCHOR_CENTER);
-  if (locked) com.DrawSeb(g, 161, 45, RESCOM_SEB_LOCK_MARK);
+  if (locked) com.DrawSeb(g, 161, 45, RESCOM_SEB_LIMIT_MARK);
   const int ratio = GetRatio(e.exp_ - Enemy::GetLvExp(e.Lv_), Enemy::GetLvExp(e.Lv_ + 1) - Enemy::GetLvExp(e.Lv_));
   g.SetColor(11, 108, 74);
   g.FillRect(131, 58, 56, 2);
@@ -229,7 +229,13 @@ void CompanionPages::DrawAreaPage(Graphics& g) {
   Text(g, area, 113, 76, COLOR_FONT_BLACK);
   DrawBox(g, 12, 104, 197, 40);
   g.SetColor(COLOR_FONT_BLACK);
-  g.DrawText(e.GetSpecies().explain_, 16, 110, 189, Graphics::ANCHOR_DEFAULT);
+  // Centred in its frame; a description too long for one line is fitted into it from the left.
+  const String& explain = e.GetSpecies().explain_;
+  if (g.StringWidth(LT(explain)) <= 189) {
+    g.DrawString(explain, 111, 118, Graphics::ANCHOR_CENTER);
+  } else {
+    g.DrawText(explain, 16, 110, 189, Graphics::ANCHOR_DEFAULT);
+  }
 }
 
 }  // namespace orvanta

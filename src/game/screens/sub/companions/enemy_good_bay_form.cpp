@@ -127,11 +127,14 @@ void EnemyGoodBayForm::DrawFrame(Graphics& g) {
 void EnemyGoodBayForm::Paint(Graphics& g) {
   if (list_.IsEmpty()) return;
   DrawPages(g, false);
+  // The button grows with a wording longer than its room.
+  const int width = std::max(57, g.StringWidth(LT("別れる")) + 21);
   g.SetColor(COLOR_COMMAND_BG);
-  g.FillRect(77, 153, 57, 15);
-  AddFillTouch(g, 77, 153, 57, 15);
+  g.FillRect(77, 153, width, 15);
+  AddFillTouch(g, 77, 153, width, 15);
   const ResourceManager& com = *apdat().resCom_;
-  com.DrawSeb(g, 141, 161, RESCOM_SEB_FINGER_L);
+  com.DrawSeb(g, 81, 168, RESCOM_SEB_COMMAND_MARK);
+  com.DrawSeb(g, 77 + width + 7, 161, RESCOM_SEB_FINGER_L);
   g.SetColor(255, 0, 0);
   g.DrawString("別れる", 92, 155);
 }

@@ -524,17 +524,19 @@ void EnemyListForm::DrawFooter(Graphics& g) {
                      Graphics::ANCHOR_CENTER);
         return;
       }
-      // The pieces are translated one by one: the equipment's name stands between them.
-      const String head = LT("タッチ｢") + equip_->name_;
-      const String tail = LT("｣装備 残");
-      const int width = g.StringWidth(head) + g.StringWidth(tail) + 27;
-      int x = 111 - width / 2;
-      Lib::DrawTagString(g, LT("<co=808080>タッチ｢</co>") + equip_->name_, x, 155, COLOR_FONT_BLACK, 0);
-      x += g.StringWidth(head);
+      // The item's slots stand between the two halves of the line, which is centred as a whole.
+      const String head = LT("<co=128,128,128>タッチ｢</co><co=30,30,30><0></co>", equip_->name_);
+      const String tail = LT("<co=128,128,128>｣装備</co> <co=0,132,255>残</co>");
+      const int headWidth = Lib::TagStringWidth(g, head);
+      const int tailWidth = Lib::TagStringWidth(g, tail);
+      int x = 111 - (headWidth + tailWidth + 27) / 2;
+      g.SetColor(COLOR_FONT_BLACK);
+      g.DrawString2(head, x, 155);
+      x += headWidth;
       DrawNumStar(g, equip_->GetSlotNum(), x + 6, 160);
       x += 13;
-      Lib::DrawTagString(g, LT("<co=808080>｣装備</co> <co=0084FF>残</co>"), x, 155, COLOR_FONT_BLACK, 0);
-      DrawNumImage(g, RESCOM_SEB_NUM_BLUE, equip_->GetNum(), x + g.StringWidth(tail), 157);
+      g.DrawString2(tail, x, 155);
+      DrawNumImage(g, RESCOM_SEB_NUM_BLUE, equip_->GetNum(), x + tailWidth + 2, 157);
       return;
     }
     case ENEMY_LIST_MODE_USE_ITEM: {
@@ -548,9 +550,11 @@ void EnemyListForm::DrawFooter(Graphics& g) {
         }
         return;
       }
-      const String line = LT("<co=808080>タッチ｢</co>") + item_->name_ + LT("<co=808080>｣使用 </co><co=0084FF>残</co>");
+      const String line = LT(
+          "<co=128,128,128>タッチ｢</co><co=30,30,30><0></co><co=128,128,128>｣使用 <co=0,132,255>残</co>", item_->name_);
       const int width = Lib::TagStringWidth(g, line);
-      Lib::DrawTagString(g, line, 101 - width / 2, 155, COLOR_FONT_BLACK, 0);
+      g.SetColor(COLOR_FONT_BLACK);
+      g.DrawString2(line, 101 - width / 2, 155);
       DrawNumImage(g, RESCOM_SEB_NUM_BLUE, item_->GetNum(), 101 + width / 2 + 2, 157);
       return;
     }

@@ -7,6 +7,7 @@
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/equip.h"
 #include "game/gameutil/numbers.h"
+#include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/island/human.h"
 #include "game/screens/main/game_form.h"
@@ -181,9 +182,11 @@ void EnemyStateForm::DrawEquipFooter(Graphics& g) {
     return;
   }
   if (!item) {
+    // The free slots stand between the two halves of the line, which are measured so that a longer wording fits.
+    const int star = 47 + g.StringWidth(LT("あと")) + 4;
     text("あと", 47, 133, COLOR_FONT_BLACK);
-    DrawNumStar(g, e.equipMax_ - e.GetEquipSlot(), Language::English() ? 150 : 75, 138);
-    text("まで装備できます", 85, 133, COLOR_FONT_BLACK);
+    DrawNumStar(g, e.equipMax_ - e.GetEquipSlot(), star, 138);
+    text("まで装備できます", star + 10, 133, COLOR_FONT_BLACK);
     text("タッチで装備の変更", 111, 155, COLOR_FONT_BLUE, Graphics::ANCHOR_CENTER);
     return;
   }
