@@ -36,6 +36,9 @@ class BattleCommand {
   void AddTouchLR(Graphics& g, int x, int y, int w) const;
   /// True when it takes the touch.
   virtual bool SetTouchValue(int /*type*/, int /*value*/) { return false; }
+  /// Whether the fighter at `value` of the side being aimed at may be touched as the target now: only in the target
+  /// steps of the item and skill menus.
+  virtual bool CheckTouchTarget(int /*value*/) const { return false; }
   String ToString() const { return String("BattleCommand:") + type_ + "," + processStep_; }
 
   int type_;
@@ -65,7 +68,7 @@ void DrawLvInfo(Graphics& g, int x, int y, int w, const Fighter& f);
 std::shared_ptr<BattleCommand> MakeMainCommand(BattleForm& form);
 
 /// The skill menu of party member `f`, at `inputChar` in the line.
-std::shared_ptr<BattleCommand> MakeSkillCommand(BattleForm& form, Fighter& f, int inputChar);
+std::shared_ptr<BattleCommand> CreateSkillCommand(BattleForm& form, Fighter& f, int inputChar);
 /// The item menu, whose `result_` is -1 when nothing was chosen.
 std::shared_ptr<BattleCommand> MakeItemSelect(BattleForm& form);
 /// What an item menu that has closed with `result_` 0 chose.

@@ -152,7 +152,7 @@ class ListCommand : public BattleCommand {
       g.SetColor(chosen ? DEF_COLOR_BLACK : Rgb(255, 255, 255));
       g.DrawString(f.GetName(), static_cast<float>(ofx + 21), static_cast<float>(y + 1));
       g.DrawString(f.GetActErrAllName(false), static_cast<float>(ofx + 123), static_cast<float>(y + 1));
-      if (TargetAllowed(side, i)) {
+      if (CheckTouchTarget(i)) {
         GameView::AddTouch(g, GameView::ID_SEL, ofx + 14, y, 99, 15, GameView::VALUE_BATTLE_TARGET | i);
       }
     }
@@ -163,8 +163,6 @@ class ListCommand : public BattleCommand {
                     static_cast<float>(ofx + 120), static_cast<float>(ofy + 60), 2);
     }
   }
-
-  virtual bool TargetAllowed(int side, int index) const = 0;
 
   Vector<ListEntry> entries_;
   int page_ = 0;
@@ -212,11 +210,12 @@ class SkillCommand final : public ListCommand {
 
  private:
   const data::Skill& Focus() const { return *skills_[Focused()]; }
-  bool TargetAllowed(int side, int index) const override {
+  bool CheckTouchTarget(int value) const override {
     if (processStep_ != SKILL_STEP_SELECT_TARGET || !HasFocused()) return false;
     const data::Skill& skill = Focus();
     if (!AimsAtEnemies(skill.type_) || skill.range_ == data::Skill::RANGE_ALL) return true;
-    return side == 1 && form().force_[1].HasIndex(index) && !form().force_[1][index]->dead_;
+    const Vector<Fighter*>& enemies = form().force_[1];
+    return enemies.HasIndex(value) && !enemies[value]->dead_;
   }
 
   Fighter* member_;
@@ -347,14 +346,15 @@ class ItemSelectCommand final : public ListCommand {
   int Target() const { return target_; }
 
  private:
-  bool TargetAllowed(int side, int index) const override {
+  bool CheckTouchTarget(int value) const override {
+    using C = data::Consumables;
     if (processStep_ != ITEM_SELECT_STEP_SELECT_TARGET || !item_) return false;
-    const Vector<Fighter*>& force = form().force_[side];
-    if (!force.HasIndex(index)) return false;
     const int type = item_->type_;
-    if (type >= 0 && type <= 5) return side == 0 && (type == data::Consumables::TYPE_REVIVE || !force[index]->dead_);
-    if (type == data::Consumables::TYPE_CAPTURE) return side == 1 && !force[index]->dead_;
-    return type == data::Consumables::TYPE_HP_ALL_HEAL || type == data::Consumables::TYPE_MP_ALL_HEAL;
+    if (type == C::TYPE_HP_ALL_HEAL || type == C::TYPE_MP_ALL_HEAL) return true;
+    const Vector<Fighter*>& force = form().force_[type == C::TYPE_CAPTURE ? 1 : 0];
+    if (!force.HasIndex(value)) return false;
+    if (type >= 0 && type <= 5) return type == C::TYPE_REVIVE || !force[value]->dead_;
+    return type == C::TYPE_CAPTURE && !force[value]->dead_;
   }
 
   Vector<data::Consumables*> items_;
@@ -579,7 +579,7 @@ bool ItemEffectCommand::Updata() {
 
 }  // namespace
 
-std::shared_ptr<BattleCommand> MakeSkillCommand(BattleForm& form, Fighter& f, int inputChar) {
+std::shared_ptr<BattleCommand> CreateSkillCommand(BattleForm& form, Fighter& f, int inputChar) {
   return std::make_shared<SkillCommand>(form, f, inputChar);
 }
 

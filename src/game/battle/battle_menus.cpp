@@ -201,7 +201,7 @@ void InputCommand::Choose(int row) {
     processStep_ = INPUT_STATE_SELECT_ATTACK;
   } else if (row == Fighter::COMMAND_SKILL) {
     processStep_ = INPUT_STATE_SELECT_SKILL;
-    skillMenu_ = MakeSkillCommand(form(), m, inputChar_);
+    skillMenu_ = CreateSkillCommand(form(), m, inputChar_);
     form().PushBattleCommand(skillMenu_);
   } else {
     processStep_ = INPUT_STATE_SELECT_DEFENCE;
