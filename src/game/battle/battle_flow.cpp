@@ -1,4 +1,5 @@
 // The battle's frame and its thirteen states.
+#include "framework/core/caught_errors.h"
 #include "framework/core/exceptions.h"
 #include "framework/draw/resource_manager.h"
 #include "framework/draw/sound.h"
@@ -30,6 +31,7 @@
 namespace orvanta {
 
 bool BattleForm::Update() {
+  MyFormBase::Update();
   // The main tune follows once the intro has played out.
   if (MyConfig::SOUND_LOAD_OK && !battleIntroBgm_ && !sound_.IsEmpty() && apdat().resSound_ &&
       apdat().resSound_->sound.HasIndex(sound_[BGM_INTORO]) && apdat().resSound_->sound[sound_[BGM_INTORO]] &&
@@ -149,18 +151,24 @@ void BattleForm::StepMainInput() {
 
 std::optional<BattleForm::AutoCapture> BattleForm::CheckAutoCapture() const {
   if (!IsExAutoBattle() || !player().IsAutoCapture()) return std::nullopt;
-  AutoCapture capture{nullptr, {}};
-  for (data::Consumables& item : apdat().consList_) {
-    if (item.type_ == data::Consumables::TYPE_CAPTURE && item.num_ > 0) capture.items.Add(&item);
+  // A fault in the check only costs the throw; the companions fight on.
+  try {
+    AutoCapture capture{nullptr, {}};
+    for (data::Consumables& item : apdat().consList_) {
+      if (item.type_ == data::Consumables::TYPE_CAPTURE && item.num_ > 0) capture.items.Add(&item);
+    }
+    if (capture.items.IsEmpty()) return std::nullopt;
+    for (Fighter* f : force_[1]) {
+      if (f->dead_) continue;
+      if (capture.target) return std::nullopt;
+      capture.target = f;
+    }
+    if (!capture.target || capture.target->GetParamRatio(Fighter::PARAM_HP) > 30) return std::nullopt;
+    return capture;
+  } catch (const std::exception& e) {
+    ReportCaught(e, "automatic capture check");
+    return std::nullopt;
   }
-  if (capture.items.IsEmpty()) return std::nullopt;
-  for (Fighter* f : force_[1]) {
-    if (f->dead_) continue;
-    if (capture.target) return std::nullopt;
-    capture.target = f;
-  }
-  if (!capture.target || capture.target->GetParamRatio(Fighter::PARAM_HP) > 30) return std::nullopt;
-  return capture;
 }
 
 void BattleForm::AutoCaptureThrow(const AutoCapture& capture) {

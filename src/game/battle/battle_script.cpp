@@ -45,12 +45,14 @@ bool BattleForm::Script() {
           PushBattleCommand(MakeItemEffect(*this, apdat().consList_[c[2]], c[3]));
           c[1] = 1;
           for (Fighter* f : force_[0]) f->itemUseActNone_ = true;
+          return CommandResult::Waiting;
         }
         return ExecuteCommand() ? CommandResult::Waiting : CommandResult::Finished;
       case SCR_CHANGE_CHAR:
         if (c[1] == 0) {
           PushBattleCommand(MakeChangeChar(*this));
           c[1] = 1;
+          return CommandResult::Waiting;
         }
         if (ExecuteCommand()) return CommandResult::Waiting;
         for (Fighter* f : force_[0]) f->itemUseActNone_ = true;
@@ -102,6 +104,7 @@ CommandResult BattleForm::ScrWin(Command& c) {
       apdat().Push(CreateBattleWin(std::make_shared<WinCommand>(*this)));
     } else {
       PushBattleCommand(std::make_shared<WinCommand>(*this));
+      return CommandResult::Waiting;
     }
   }
   return ExecuteCommand() ? CommandResult::Waiting : CommandResult::Finished;

@@ -1,6 +1,9 @@
 // The making of a battle: its sides, their creatures and positions, the first strike and the music; and its release.
 #include <algorithm>
 
+#include "framework/core/property.h"
+#include "framework/draw/sound.h"
+#include "framework/draw/sound_player.h"
 #include "framework/host/canvas.h"
 #include "framework/host/form_manager_base.h"
 #include "game/app/form_manager.h"
@@ -17,6 +20,7 @@
 #include "game/island/human.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "game/state/save_slots.h"
 
 namespace orvanta {
 
@@ -46,6 +50,15 @@ bool BattleForm::Init() {
   canvas().ClearKeyBuffer();
   canvas().SetKeyRepeatInterval(10);
   flash_ = 0;
+  // The island's music may have faded its channel out; a battle plays at the levels the player chose.
+  SoundPlayer& sounds = SoundPlayer::GetInstance();
+  const Vector<int>& levels = apdat().sysSave_->ints;
+  for (const auto& [channel, level] : {std::pair{SoundBase::TYPE_MUSIC, levels[SYSSAVEI_BGM_LEVEL]},
+                                       std::pair{SoundBase::TYPE_EFFECT, levels[SYSSAVEI_SE_LEVEL]}}) {
+    sounds.SetVolume(channel, level * VOLUME_PER_LEVEL);
+    sounds.SetMute(channel, level == 0);
+  }
+  sounds.ReflectVolumeAndMute();
   farPos_ = FAR_INIT_POS;
   groundPos_ = -81;
   nearPos_ = NEAR_INIT_POS;
