@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "framework/core/property.h"
 #include "framework/core/record_store.h"
 #include "game/app/form_manager.h"
@@ -8,7 +10,10 @@
 #include "game/screens/main/game_form.h"
 #include "game/state/save_slots.h"
 #include "game/world/world_map.h"
+#include "platform/engine/files.h"
+#include "platform/engine/paths.h"
 #include "support/game_test.h"
+#include "support/temp_folder.h"
 
 namespace orvanta {
 namespace {
@@ -112,6 +117,38 @@ TEST_F(FirstBootTest, ALoadFailureWithThePicturesLoadedShowsItsDialogAndEnds) {
   driver.Until([] { return apdat().frmBoot_->GetState() == BootForm::STATE_ERROR; }, "the failure");
   driver.UntilText("Failed to read");
   EXPECT_EQ(apdat().frmBoot_->ToString(), "BootForm:4");
+  driver.ClickText("OK");
+  driver.Until([] { return FormManager::GetInstance().GetFormsNum() == 0; }, "the end", 20);
+  driver.ExpectError();
+}
+
+/// The shipped assets, with one archive cut off halfway, as by an interrupted copy.
+class CutArchive {
+ public:
+  explicit CutArchive(const std::string& name) : previous_(platform::paths::AssetFolder()) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder_ / "Data");
+    for (const fs::directory_entry& entry : fs::directory_iterator(previous_ + "/Data")) {
+      const std::string file = entry.path().filename().string();
+      if (file != name) fs::create_symlink(entry.path(), folder_ / ("Data/" + file));
+    }
+    fs::create_symlink(previous_ + "/settings.toml", folder_ / "settings.toml");
+    fs::create_symlink(previous_ + "/font.ttf", folder_ / "font.ttf");
+    const std::vector<uint8_t> whole = platform::files::Read(previous_ + "/Data/" + name).value();
+    folder_.Write("Data/" + name, std::span(whole).first(whole.size() / 2));
+    platform::paths::SetAssetFolder(folder_.Path());
+  }
+  ~CutArchive() { platform::paths::SetAssetFolder(previous_); }
+
+ private:
+  const std::string previous_;
+  const support::TempFolder folder_;
+};
+
+TEST_F(FirstBootTest, ACutOffArchiveShowsTheLoadingError) {
+  const CutArchive cut("xls.dat");
+  driver.Until([] { return apdat().frmBoot_->GetState() == BootForm::STATE_ERROR; }, "the failure");
+  driver.UntilText("Failed to read");
   driver.ClickText("OK");
   driver.Until([] { return FormManager::GetInstance().GetFormsNum() == 0; }, "the end", 20);
   driver.ExpectError();
