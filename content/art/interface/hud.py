@@ -10,7 +10,7 @@ def point_panel():
         panel.rect(left, 1, 45, 10, "wood1", 2).rect(left + 1, 2, 43, 8, "plaster3", 2).rect(left + 1, 2, 43, 1, "plaster2")
     return panel
 # The small marks after the year and after the month in the top bar.
-@GAME.animation(2, "RESGAME_SEB_DATE_UNIT", size=(9, 8), frames=["year", "month"])
+@GAME.animation(2, "RESGAME_SEB_DAY", size=(9, 8), frames=["year", "month"])
 def date_unit(unit):
     return lettering({"year": "Y", "month": "M"}[unit], "sand4", outline="sea0")
 # The time of day at the left of the top bar: dawn, day, dusk, night.
@@ -40,7 +40,7 @@ def time_icon(time):
 
 
 # The banner that carries an island's name: a pale scroll, 122 by 21, under dark text.
-@GAME.animation(17, "RESGAME_SEB_NAME_BANNER", size=(122, 21))
+@GAME.animation(17, "RESGAME_SEB_AREA_INFO", size=(122, 21))
 def name_banner():
     scroll = Picture((122, 21)).rect(6, 1, 110, 19, "sand0").rect(7, 2, 108, 17, "sand3").rect(7, 2, 108, 1, "sand4")
     scroll.rect(7, 17, 108, 1, "sand2")
@@ -219,7 +219,7 @@ def map_select_title():
 COM.animation(81, "RESCOM_SEB_PERSON_LABEL", size=(50, 11), frames=["stamina", "work"],
               draw=[lettering(word, "gold4", outline="wood0") for word in ("Stamina", "Work")])
 # "Lv" before a creature's level.
-COM.animation(15, "RESCOM_SEB_LV_MARK", size=(14, 9), draw=lettering("Lv", ["gold4", "gold3"], outline="ember0"))
+COM.animation(15, "RESCOM_SEB_LEVEL", size=(14, 9), draw=lettering("Lv", ["gold4", "gold3"], outline="ember0"))
 # The badge of a creature in a party: of the first three parties, and of the others.
 @WINDOW_ITEM.animation(3, "RESWINDOW_FORCE_BADGE", size=(16, 9), frames=["first", "other"], also="RESWINDOW_MAIN_SUB")
 def force_badge(kind):
@@ -286,4 +286,4 @@ INVEST_SLOT = Sprites(1, (44, 8), None, Picture((44, 8)).rect(0, 0, 44, 8, "wood
                       "invest_slot")[0]
 INVEST_BAR = Sprites(1, (42, 6), None, Picture((42, 6)).rect(0, 0, 42, 6, "gold2").rect(0, 0, 42, 2, "gold4")
                      .rect(0, 5, 42, 1, "gold1"), "invest_bar")[0]
-COM.animation(58, "RESCOM_SEB_INVEST_GAUGE", lines=[INVEST_SLOT, INVEST_BAR.at(1, 1)])
+COM.animation(58, "RESCOM_SEB_MATER", lines=[INVEST_SLOT, INVEST_BAR.at(1, 1)])

@@ -48,7 +48,7 @@ def result_bar(width):
 RESULT_PARTS = [Sprites(1, (200, 18), draw=lambda: result_bar(200), label="result_bar_body")[0],
                 Sprites(1, (6, 18), draw=lambda: result_bar(206).cropped(200, 0, 6, 18), label="result_bar_end")[0]]
 RESULT_WHOLE = Sprites(1, (206, 18), draw=lambda: result_bar(206), label="result_bar_whole")[0]
-WINDOW_ITEM.animation(10, "RESWINDOW_RESULT_BAR", frames=["parts", "whole"],
+WINDOW_ITEM.animation(10, "RESWINDOW_SEARCH_END_BAR", frames=["parts", "whole"],
                       lines=[[RESULT_PARTS[0], RESULT_WHOLE], [RESULT_PARTS[1].at(200, 0), None]])
 
 
@@ -81,7 +81,7 @@ def invest_cash():
     for y in (8, 6, 4):
         cash.rect(14, y, 5, 2, "gold0").rect(15, y, 3, 1, "gold3")
     return cash
-COM.animation(17, "RESCOM_SEB_MAX_MARK", size=(24, 9),
+COM.animation(17, "RESCOM_SEB_MAX", size=(24, 9),
               draw=lambda: Picture((24, 9)).rect(0, 0, 24, 9, "red0", 2).rect(1, 1, 22, 7, "red2", 1)
               .rect(2, 1, 20, 1, "red3").text(5, 2, "MAX", "gold4"))
 # The island information: the mark of an inhabited island, and the crew that waves the helicopter off.

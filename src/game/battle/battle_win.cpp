@@ -245,7 +245,7 @@ void WinCommand::DrawPanels(Graphics& g, int ox, int oy) {
     if (e.dead) DrawBalloon(g, BALLOON_OOKEGA, x + e.offset + 25, y + 40);
     g.ClearClip();
     if (processStep_ == WIN_LOOK_LV) {
-      if (com) com->DrawSeb(g, static_cast<float>(x + 42), static_cast<float>(y + 30), RESCOM_SEB_LV_MARK, 0);
+      if (com) com->DrawSeb(g, static_cast<float>(x + 42), static_cast<float>(y + 30), RESCOM_SEB_LEVEL, 0);
       DrawNumImage(g, e.levels > 0 ? RESCOM_SEB_NUM_YELLOW_2 : RESCOM_SEB_NUM_BLUE, creature.Lv_, x + 58, y + 29);
       if (creature.Lv_ < 99 && creature.IsLvLimit() && com) {
         com->DrawSeb(g, static_cast<float>(x + 76), static_cast<float>(y + 27), RESCOM_SEB_LIMIT_MARK, 0);

@@ -149,7 +149,7 @@ void Hud::DrawIslandName(Graphics& g) {
   const int x = (width - LAYOUT) / 2 + 57;
   {
     const auto clip = g.ScopedImageClip(x, 41, 122, 21);
-    game().DrawSeb(g, x, 41, RESGAME_SEB_NAME_BANNER, 0, 0);
+    game().DrawSeb(g, x, 41, RESGAME_SEB_AREA_INFO, 0, 0);
   }
   const data::Island& island = player().GetCurrentIsland();
   const String name = island.GetName();
@@ -277,7 +277,7 @@ void Hud::DrawAreaLabels(Graphics& g, const MapChip& chip) const {
   const int sx = form_.GetGameWidth() * 100 / std::max(GameForm::VIEW_W, 1);
   const int sy = form_.GetGameHeight() * 100 / std::max(GameForm::VIEW_H, 1);
   if (sx <= 0 || sy <= 0) return;
-  const Box label = GetBRectSeb(*game().seb[RESGAME_SEB_NAME_BANNER], 0, 0, 0);
+  const Box label = GetBRectSeb(*game().seb[RESGAME_SEB_AREA_INFO], 0, 0, 0);
   const int sw = label.width * 100 / sx;
   const int sh = label.height * 100 / sy;
   const int scale = form_.GetScale();
@@ -290,7 +290,7 @@ void Hud::DrawAreaLabels(Graphics& g, const MapChip& chip) const {
     if (shown == nullptr) continue;
     const int o = ((parent->GetDrawX() + ofX) * 100 - 3100) / sx + (sw - label.width) / 2;
     const int r = (parent->GetDrawHeightY() + ofY - 42 - lift) * 100 / sy + (sh - label.height) / 2;
-    game().DrawSeb(g, o, r, RESGAME_SEB_NAME_BANNER, 0);
+    game().DrawSeb(g, o, r, RESGAME_SEB_AREA_INFO, 0);
     DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, shown->lv_, o + 69, r + 21, 0, Graphics::ANCHOR_CENTER);
     g.SetColor(COLOR_FONT_BLACK);
     g.DrawString(shown->name_, static_cast<float>(o + 61), static_cast<float>(r + 4), Graphics::ANCHOR_CENTER);
@@ -333,7 +333,7 @@ void Hud::DrawHumanInfo(Graphics& g, const Human& human) {
     apdat().resWindowItem_->DrawSeb(g, 6, 227, RESWINDOW_FORCE_BADGE, creature.GetForceID() > 2 ? 1 : 0);
     k = 21;
   }
-  com().DrawSeb(g, k + 6, TEXT_Y, RESCOM_SEB_LV_MARK);
+  com().DrawSeb(g, k + 6, TEXT_Y, RESCOM_SEB_LEVEL);
   DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, creature.Lv_, k + 21, 222, 0, Graphics::ANCHOR_LEFT);
   const auto total = [](int n) { return 4 * n * (n * n / 2); };
   const int ratio = GetRatio(creature.exp_ - total(creature.Lv_), total(creature.Lv_ + 1) - total(creature.Lv_));
@@ -435,7 +435,7 @@ void Hud::DrawIslandLabel(Graphics& g, const WorldChip& chip, int ofx, int ofy) 
   const data::Island* island = chip.GetIsland();
   const int d = ofx + 10 + chip.drawX_;
   const int f = ofy + chip.drawY_;
-  game().DrawSeb(g, d - 61, f - 50, RESGAME_SEB_NAME_BANNER, 0, 0);
+  game().DrawSeb(g, d - 61, f - 50, RESGAME_SEB_AREA_INFO, 0, 0);
   game().DrawSeb(g, d - 45, f - 34, IslandMark(island));
   if (island == nullptr) return;
   g.SetColor(COLOR_FONT_BLACK);
@@ -450,7 +450,7 @@ void Hud::DrawIslandLabel(Graphics& g, const WorldChip& chip, int ofx, int ofy) 
     g.DrawRect(d - 8, f - 13, 52, 11);
     g.SetColor(254, 191, 83);
     g.FillRect(d - 7, f - 12, 51, 10);
-    DrawMater(g, RESCOM_SEB_INVEST_GAUGE, d - 4, f - 12, island->GetTotalInvestRatio());
+    DrawMater(g, RESCOM_SEB_MATER, d - 4, f - 12, island->GetTotalInvestRatio());
   }
 }
 

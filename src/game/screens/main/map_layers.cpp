@@ -132,9 +132,9 @@ void MapLayers::DrawTopBar(Graphics& g, int seconds) {
   Hud::DrawUpInfoBar(g);
   game.DrawSeb(g, 1, 2, RESGAME_SEB_TIME_ICON, GetTimeZone());
   DrawNumImage(g, RESCOM_SEB_NUM_MINI, ints[SAVEI_YEAR], 43, 1, 0, Graphics::ANCHOR_RIGHT);
-  game.DrawSeb(g, 45, 0, RESGAME_SEB_DATE_UNIT, RESGAME_FRAME_DATE_UNIT_YEAR);
+  game.DrawSeb(g, 45, 0, RESGAME_SEB_DAY, RESGAME_FRAME_DAY_YEAR);
   DrawNumImage(g, RESCOM_SEB_NUM3, ints[SAVEI_MONTH], 43, 9, 0, Graphics::ANCHOR_RIGHT);
-  game.DrawSeb(g, 46, 12, RESGAME_SEB_DATE_UNIT, RESGAME_FRAME_DATE_UNIT_MONTH);
+  game.DrawSeb(g, 46, 12, RESGAME_SEB_DAY, RESGAME_FRAME_DAY_MONTH);
   DrawNumImage(g, RESCOM_SEB_NUM2, seconds / TIME_HOUR, 84, 10, 0, Graphics::ANCHOR_RIGHT);
   com.DrawSeb(g, 85, 10, RESCOM_SEB_NUM2, ':' - '0');
   const String minutes = String(rest < 600 ? "0" : "") + rest / 600 * 10;

@@ -406,7 +406,7 @@ void ItemShopForm::DrawSmithRow(Graphics& g, Equip& equip, int /*index*/, int a)
     DrawNumImage(g, RESCOM_SEB_NUM_MINI, equip.GetStrengthenNum(), english ? 139 : 113, a - 1);
   }
   if (!equip.IsStrengthen()) {
-    com.DrawSeb(g, 166, a - 5, RESCOM_SEB_MAX_MARK);
+    com.DrawSeb(g, 166, a - 5, RESCOM_SEB_MAX);
     return;
   }
   const int cost = equip.GetStrengthenCost();

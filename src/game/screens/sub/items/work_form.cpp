@@ -335,7 +335,7 @@ void WorkForm::Paint(Graphics& g) {
     }
     if (step_ == STEP_FALL || step_ == STEP_RISE) {
       const int ratio = step_ == STEP_RISE || counter_ == 0 ? 100 : 100 - icons_.Size() * 100 / counter_;
-      DrawMater(g, *apdat().resCom_, RESCOM_SEB_INVEST_GAUGE, 87, 101, ratio);
+      DrawMater(g, *apdat().resCom_, RESCOM_SEB_MATER, 87, 101, ratio);
     }
   }
   DrawTexts(g);

@@ -365,7 +365,7 @@ void GachaForm::DrawPrize(Graphics& g, GachaBox& box, bool highlight) {
     default:
       if (Enemy* enemy = apdat().enemyList_.Find(box.content.row)) {
         enemy->Draw(g, x, y, 0, RESENEMY_SEB_WALK_RIGHT, box.frame, enemy->workFlash_ > 0, true, false, false);
-        apdat().resCom_->DrawSeb(g, x - 12, y - 1, RESCOM_SEB_LV_MARK);
+        apdat().resCom_->DrawSeb(g, x - 12, y - 1, RESCOM_SEB_LEVEL);
         DrawNumImage(g, RESCOM_SEB_NUM2, box.lv, x + 3, y - 2);
       }
       break;

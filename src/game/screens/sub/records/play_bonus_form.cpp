@@ -136,7 +136,7 @@ void PlayBonusForm::DrawBox(Graphics& g) {
   DrawExBox(g, x, y, 204, 54);
   const auto origin = g.ScopedOrigin(x, y, true);
   const ResourceManager& com = *apdat().resCom_;
-  apdat().resGame_->DrawSeb(g, 43, -23, RESGAME_SEB_NAME_BANNER, 0);
+  apdat().resGame_->DrawSeb(g, 43, -23, RESGAME_SEB_AREA_INFO, 0);
   g.SetColor(COLOR_FONT_BLACK);
   g.DrawString("ﾌﾟﾚｲ時間ﾎﾞｰﾅｽ", 65, -18);
   com.DrawSeb(g, 61, 11, RESCOM_SEB_RESEARCH_POINT_ICON, RESCOM_FRAME_RESEARCH_POINT_ICON_MEDAL);

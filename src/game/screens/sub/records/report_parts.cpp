@@ -47,22 +47,22 @@ void DrawWaitingWindow(MyFormBase& form, Graphics& g, const String& text) {
 }
 
 void DrawResultBar(Graphics& g, int x, int y) {
-  apdat().resWindowItem_->DrawSeb(g, x, y, RESWINDOW_RESULT_BAR, RESWINDOW_FRAME_RESULT_BAR_WHOLE);
+  apdat().resWindowItem_->DrawSeb(g, x, y, RESWINDOW_SEARCH_END_BAR, RESWINDOW_FRAME_SEARCH_END_BAR_WHOLE);
 }
 
 void DrawOpeningResultBar(Graphics& g, int x, int y, int frame) {
   const ResourceManager& items = *apdat().resWindowItem_;
-  const Seb& bar = *items.seb[RESWINDOW_RESULT_BAR];
+  const Seb& bar = *items.seb[RESWINDOW_SEARCH_END_BAR];
   int right = x;  // Where the part drawn last ends now.
   for (int line = 0; line < std::min(bar.GetLayersNum(), 2); ++line) {
-    const Sprite part = bar.GetSprite(RESWINDOW_FRAME_RESULT_BAR_PARTS, line);
+    const Sprite part = bar.GetSprite(RESWINDOW_FRAME_SEARCH_END_BAR_PARTS, line);
     if (!part) continue;
     const int width = Graph::Easing(0, part.w, BAR_OPEN_FRAMES, frame, 0);
     // The first part stays in place; the second one follows the first's right edge as it grows.
     const int dx = line == 0 ? 0 : right - (x + part.transX);
     const auto clip = g.ScopedImageClip(static_cast<float>(x + dx + part.transX), static_cast<float>(y + part.transY),
                                         static_cast<float>(width), static_cast<float>(part.h));
-    items.DrawSeb(g, x + dx, y, RESWINDOW_RESULT_BAR, RESWINDOW_FRAME_RESULT_BAR_PARTS, line);
+    items.DrawSeb(g, x + dx, y, RESWINDOW_SEARCH_END_BAR, RESWINDOW_FRAME_SEARCH_END_BAR_PARTS, line);
     right = x + dx + part.transX + width;
   }
 }

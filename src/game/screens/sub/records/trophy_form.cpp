@@ -133,7 +133,7 @@ void TrophyForm::DrawTrophyBox(Graphics& g, const Trophy& tr, int x, int y, bool
   if (!won) {
     com.DrawSeb(g, x + 136, y + 19, RESCOM_SEB_NUM_BLUE, DASH_GLYPH);
     com.DrawSeb(g, x + 145, y + 19, RESCOM_SEB_NUM_BLUE, DASH_GLYPH);
-    game.DrawSeb(g, x + 154, y + 18, RESGAME_SEB_DATE_UNIT, YEAR_UNIT);
+    game.DrawSeb(g, x + 154, y + 18, RESGAME_SEB_DAY, YEAR_UNIT);
     com.DrawSeb(g, x + 164, y + 19, RESCOM_SEB_NUM_BLUE, DASH_GLYPH);
     com.DrawSeb(g, x + 173, y + 19, RESCOM_SEB_NUM_BLUE, DASH_GLYPH);
   } else {
@@ -148,10 +148,10 @@ void TrophyForm::DrawTrophyBox(Graphics& g, const Trophy& tr, int x, int y, bool
       Text(g, "達成", x + 147, y + 4, Graphics::GetColorOfRGB(166, 166, 166));
     }
     DrawNumImage(g, RESCOM_SEB_NUM_BLUE, tr.GetClearYear(), x + 152, y + 18, 0, Graphics::ANCHOR_RIGHT);
-    game.DrawSeb(g, x + 154, y + 18, RESGAME_SEB_DATE_UNIT, YEAR_UNIT);
+    game.DrawSeb(g, x + 154, y + 18, RESGAME_SEB_DAY, YEAR_UNIT);
     DrawNumImage(g, RESCOM_SEB_NUM_BLUE, tr.GetClearMonth(), x + 179, y + 18, 0, Graphics::ANCHOR_RIGHT);
   }
-  game.DrawSeb(g, x + 182, y + 18, RESGAME_SEB_DATE_UNIT, MONTH_UNIT);
+  game.DrawSeb(g, x + 182, y + 18, RESGAME_SEB_DAY, MONTH_UNIT);
   g.SetColor(218, 214, 196);
   g.FillRect(x + 1, y + 29, 190, 1);
 }

@@ -354,7 +354,7 @@ void AreaSelectForm::DrawAreaPage(Graphics& g, const data::Area& area) {
   DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, area.GetDepartureCost(), 67, 93, 0, 2);
   if (hidden) com.DrawSeb(g, 44, 65 - frame_ / 4 % 2, RESCOM_SEB_FEEL_ICON, 2);
 
-  apdat().resGame_->DrawSeb(g, 85, 46, RESGAME_SEB_NAME_BANNER);
+  apdat().resGame_->DrawSeb(g, 85, 46, RESGAME_SEB_AREA_INFO);
   const String title = area.name_ + " Lv" + static_cast<int>(area.lv_);
   const int newMark = area.IsNew() ? 15 : 0;
   const int left = 146 - (g.StringWidth(title) + newMark) / 2;

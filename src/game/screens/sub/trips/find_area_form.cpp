@@ -364,7 +364,7 @@ void FindAreaForm::DrawTitle(Graphics& g) const {
   if (!titleHidden_) {
     const int r = Graph::Bezier(0, 0, 0, -80, 0, -42, std::min(titleFrame_ * 204, Graph::BEZIER_END)).y;
     const Point at = ViewOf(parent_->GetDrawX(), parent_->GetDrawHeightY() + r);
-    apdat().resGame_->DrawSeb(g, at.x - 31, at.y, RESGAME_SEB_NAME_BANNER);
+    apdat().resGame_->DrawSeb(g, at.x - 31, at.y, RESGAME_SEB_AREA_INFO);
     DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, area_.lv_, at.x + 38, at.y + 21, 0, 2);
     g.SetColor(30, 30, 30);
     g.DrawString(area_.name_, at.x + 30, at.y + 4, Graphics::ANCHOR_CENTER);

@@ -233,7 +233,7 @@ void FindIslandForm::Paint(Graphics& g) {
     // The plate jumps up and settles a little above its place.
     const int o = Graph::Bezier(0, 0, 0, -40, 0, -10, std::min(204 * titleFrame_, 4096)).y;
     const ResourceManager& res = *apdat().resGame_;
-    res.DrawSeb(g, x - 61, y + o - 55, RESGAME_SEB_NAME_BANNER);
+    res.DrawSeb(g, x - 61, y + o - 55, RESGAME_SEB_AREA_INFO);
     res.DrawSeb(g, x - 45, y + o - 39, RESGAME_SEB_BOTTOM_ISLAND);
     if (const data::Island* island = apdat().islandList_.Find(wChip_.islandID_)) {
       g.SetColor(COLOR_FONT_BLACK);

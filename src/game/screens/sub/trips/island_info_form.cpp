@@ -409,7 +409,7 @@ void IslandInfoForm::DrawSelect(Graphics& g, const data::Island& island) {
       g.SetColor(label);
       g.DrawString(data::Island::investNames_[kind], x, y);
       DrawPips(g, island, kind, x + 29, y + 1);
-      if (island.IsInvestMax(kind)) apdat().resCom_->DrawSeb(g, x + 45, y + 8, RESCOM_SEB_MAX_MARK);
+      if (island.IsInvestMax(kind)) apdat().resCom_->DrawSeb(g, x + 45, y + 8, RESCOM_SEB_MAX);
     }
   }
   bool active = true;
@@ -487,7 +487,7 @@ void IslandInfoForm::DrawInvestChoice(Graphics& g, const data::Island& island) {
     g.DrawString(data::Island::investNames_[kind], 18, d - 12);
     com.DrawSeb(g, 54, d, RESCOM_SEB_UP_DOWN);
     if (island.IsInvestMax(kind)) {
-      com.DrawSeb(g, 104, d - 11, RESCOM_SEB_MAX_MARK);
+      com.DrawSeb(g, 104, d - 11, RESCOM_SEB_MAX);
     } else {
       const bool short_ = player().GetMoney() < NextCost(island, kind);
       const int set = short_ ? RESCOM_SEB_NUM_RED : RESCOM_SEB_NUM_BLUE;
