@@ -10,6 +10,7 @@
 #include "framework/render/image.h"
 #include "game/gameutil/arrays.h"
 #include "game/gameutil/random.h"
+#include "platform/engine/screen.h"
 
 namespace orvanta::Lib {
 namespace {
@@ -57,7 +58,7 @@ const Vector<int64_t>& CalTimes() { return sections; }
 
 void ShowDialog(const String& str) { vomel::ShowDialog(Dialog::DIALOG_INFO, "ｴﾗｰ", str); }
 
-String GetApplicationName() { return "Orvanta"; }
+String GetApplicationName() { return platform::app_info::PRODUCT_NAME; }
 
 void FpsBoost::InitFpsBoost() {
   nextTime_ = 0;
