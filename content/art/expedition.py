@@ -66,7 +66,7 @@ def casket(ramp, band, opened):
 # A casket, and one of wood; they open over their frames.
 GAME.animation(26, "RESGAME_SEB_CASKET", size=(16, 16), origin="bottom", frames=3,
                draw=lambda step: casket("red", "gold", step))
-GAME.animation(35, "RESGAME_SEB_WOOD_CASKET", size=(16, 16), origin="bottom", frames=3,
+GAME.animation(35, "RESGAME_SEB_CASKET_WOOD", size=(16, 16), origin="bottom", frames=3,
                draw=lambda step: casket("wood", "steel", step))
 
 QUESTION = """

@@ -208,7 +208,7 @@ void SearchEvent::Draw(Graphics& g, const Object& obj, int ofx, int ofy, const C
       app.charList_[obj.index].Draw(g, x, y, RESBODY_SEB_TALK_WAIT, obj.frame);
       break;
     case SHOW_WOOD_CASKET:
-      game.DrawSeb(g, x, y, RESGAME_SEB_WOOD_CASKET, obj.frame);
+      game.DrawSeb(g, x, y, RESGAME_SEB_CASKET_WOOD, obj.frame);
       break;
     default:
       break;

@@ -237,7 +237,7 @@ void SearchCourse::DrawEffect(Graphics& g, int ofx, int ofy) {
         if (e[3] > 10) {
           int h = jumpTable_[std::min(e[3] - 11, 16)];
           if (e[6] != 0) h = Graph::Bezier(0, -2, 0, -48, 0, -17, std::min((e[3] - 11) * 204, BEZIER_ONE)).y;
-          game.DrawSeb(g, x, y + h, RESGAME_SEB_WOOD_CASKET, 0);
+          game.DrawSeb(g, x, y + h, RESGAME_SEB_CASKET_WOOD, 0);
         }
         if (e[3] < SmokeFrames()) orvanta::DrawEffect(g, x - 40, y - 30, RESEFFECT_SEB_CHANGE_SMOKE, e[3]);
         if (e[6] != 0 && e[4] == 1) {
@@ -249,7 +249,7 @@ void SearchCourse::DrawEffect(Graphics& g, int ofx, int ofy) {
       case EFF_TYPE_OPEN_CASKET: {
         const int x = ofx + e[1];
         const int y = ofy + e[2];
-        game.DrawSeb(g, x, y, RESGAME_SEB_WOOD_CASKET, 1);
+        game.DrawSeb(g, x, y, RESGAME_SEB_CASKET_WOOD, 1);
         if (e[4] == 0) DrawPoint(g, x, y - 5, e[5], e[6], e[3]);
         if (e[4] == data::Course::GET_EVENT_TYPE_ENEMY && app.groupList_.Has(e[5])) {
           const int height = e[3] < static_cast<int>(jumpTable_.size()) ? jumpTable_[e[3]] : 0;
@@ -269,7 +269,7 @@ void SearchCourse::DrawEffect(Graphics& g, int ofx, int ofy) {
       case EFF_TYPE_GET_CASKET: {
         const int x = ofx + e[1];
         const int y = ofy + e[2];
-        const int seb = e[6] == data::SearchEvent::SHOW_WOOD_CASKET ? RESGAME_SEB_WOOD_CASKET : RESGAME_SEB_CASKET;
+        const int seb = e[6] == data::SearchEvent::SHOW_WOOD_CASKET ? RESGAME_SEB_CASKET_WOOD : RESGAME_SEB_CASKET;
         game.DrawSeb(g, x, y, seb, 0);
         if (e[3] == 1 && e[4] < 2 * GetFrames()) {
           orvanta::DrawEffect(g, x, y - 17, RESEFFECT_SEB_GET_EFFECT, e[4] / 2);

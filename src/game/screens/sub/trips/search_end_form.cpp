@@ -78,7 +78,7 @@ int GetEffectFrames() { return FrameCount(*apdat().resEffect_, RESEFFECT_SEB_GET
 int CasketSprite(int type) {
   switch (type) {
     case Player::CASKET_TYPE_WOOD:
-      return RESGAME_SEB_WOOD_CASKET;
+      return RESGAME_SEB_CASKET_WOOD;
     case Player::CASKET_TYPE_BAG:
       return RESGAME_SEB_CASKET_BAG;
     default:
