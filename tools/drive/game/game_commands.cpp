@@ -27,6 +27,7 @@
 #include "game/state/player.h"
 #include "game/state/save_slots.h"
 #include "game/store/market.h"
+#include "game/world/search_course.h"
 #include "game/world/vehicle.h"
 
 namespace orvanta {
@@ -58,6 +59,23 @@ int Buildings() {
   return count;
 }
 
+/// The expedition: `none`, or its panel's step, its progress in percent and the events still ahead.
+std::string SearchState() {
+  const std::shared_ptr<SearchCourse>& run = player().searchCourse_;
+  if (!run) return "none";
+  return fmt::format("{} step {} at {}% events {}", run->IsActive() ? "active" : "inactive", run->processStep_,
+                     run->GetSearchRatio(), run->event_.Size());
+}
+
+/// Each tour vehicle as its type, state and the opcode at the head of its queue.
+std::string Vehicles() {
+  std::string text = to_string(player().tourVehicle_.Size());
+  for (const auto& vehicle : player().tourVehicle_) {
+    text += fmt::format(" {}:{}:{}", vehicle->GetModel().vehicleType_, vehicle->state_, vehicle->GetScriptID());
+  }
+  return text;
+}
+
 const std::map<std::string, std::string (*)()> VALUES = {
     {"money", [] { return to_string(player().GetMoney()); }},
     {"food", [] { return to_string(player().GetResearchPoint(Player::POINT_FOOD)); }},
@@ -78,6 +96,9 @@ const std::map<std::string, std::string (*)()> VALUES = {
     {"battle-end", [] { return RunningBattle() ? to_string(RunningBattle()->endState_) : std::string("none"); }},
     {"buildings", [] { return to_string(Buildings()); }},
     {"houses", [] { return to_string(player().GetHomeMap()->housePos_.Size()); }},
+    {"search", SearchState},
+    {"caskets", [] { return to_string(player().reserveCasket_.Size()); }},
+    {"vehicles", Vehicles},
 };
 
 /// By the names of their kinds.
