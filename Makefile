@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: build run test sanitize bench format check-format tidy packages clean
+.PHONY: build run test sanitize soak bench format check-format tidy packages clean
 .NOTPARALLEL:
 
 build: build/release/build.ninja
@@ -19,6 +19,11 @@ sanitize: test-asan test-tsan
 test-%: build/%/build.ninja
 	cmake --build --preset $* -j $(JOBS)
 	ctest --preset $* -j $(JOBS)
+
+# The long runs of random input, under AddressSanitizer and UndefinedBehaviorSanitizer.
+soak: build/asan/build.ninja
+	cmake --build --preset asan -j $(JOBS) --target orvanta-drive
+	ORVANTA_SOAK_FRAMES=200000 ctest --preset asan -R '^Abuse[.]' --timeout 7200
 
 bench: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target orvanta-bench
