@@ -182,7 +182,8 @@ bool BattleForm::ProBattleIn() {
   switch (processStep_) {
     case 0:
       battleInFrame_ = 0;
-      battleIn_ = Vector<int>(480, 0);
+      battleIn_ =
+          Vector<int>(std::max(GameView::GetInstance().GetGameWidth(), GameView::GetInstance().GetGameHeight()), 0);
       battleInCount_ = 0;
       processStep_ = 1;
       return false;
