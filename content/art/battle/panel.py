@@ -9,7 +9,7 @@ from tools.content.art import *
 PULSE = [0, 1, 2, 1]
 
 
-@BATTLE.animation(0, "RESBATTLE_SEB_SELECT_POINT", size=(16, 8), origin="top", frames=4, hold=3)
+@BATTLE.animation(0, "RESBATTLE_SELECT_POINT", size=(16, 8), origin="top", frames=4, hold=3)
 def select_point(step):
     """Over an enemy that a command aims at, drawn at its feet: a ring on the ground that breathes."""
     grow = PULSE[step]
@@ -18,7 +18,7 @@ def select_point(step):
     return ring.outlined("red0", grow=False)
 
 
-@BATTLE.animation(1, "RESBATTLE_SEB_SELECT_PLAYER", size=(12, 10), origin="bottom", frames=4, hold=3)
+@BATTLE.animation(1, "RESBATTLE_SELECT_PLAYER", size=(12, 10), origin="bottom", frames=4, hold=3)
 def select_player(step):
     """Over a companion that a command aims at, drawn over its head: a bobbing arrow."""
     arrow = grid("""
@@ -31,7 +31,7 @@ def select_player(step):
     return Picture((12, 10)).paste(arrow, 2, 1 + PULSE[step])
 
 
-@BATTLE.animation(2, "RESBATTLE_SEB_DAMAGE_BACK", size=(32, 16), origin="centre", frames=["burst", "fade"])
+@BATTLE.animation(2, "RESBATTLE_DAMAGE_BACK", size=(32, 16), origin="centre", frames=["burst", "fade"])
 def damage_back(kind):
     """Behind a damage number: a burst, then its fading."""
     flash = burst((32, 16), 7, 15, 8, "ember", .2)
@@ -40,7 +40,7 @@ def damage_back(kind):
     return flash if kind == "burst" else flash.dissolved(.5)
 
 
-@BATTLE.animation(3, "RESBATTLE_SEB_AURA", size=(40, 48), origin="bottom", frames=4, hold=2)
+@BATTLE.animation(3, "RESBATTLE_AURA", size=(40, 48), origin="bottom", frames=4, hold=2)
 def aura(step):
     """A flickering glow under a creature whose aura is on; its origin is the creature's feet."""
     glow = Picture((40, 48))
@@ -127,7 +127,7 @@ MENU_MARKS = {
 }
 
 
-@BATTLE.animation(4, "RESBATTLE_SEB_MENU_ICON", size=(14, 14),
+@BATTLE.animation(4, "RESBATTLE_MENU_ICON", size=(14, 14),
                   frames=["fight", "change", "items", "spare", "attack", "skill", "guard"])
 def menu_icon(kind):
     """The icons of the command rows: fight, change, items, (unused), attack, skill, guard."""

@@ -14,7 +14,7 @@ def point_panel():
 def date_unit(unit):
     return lettering({"year": "Y", "month": "M"}[unit], "sand4", outline="sea0")
 # The time of day at the left of the top bar: dawn, day, dusk, night.
-@GAME.animation(12, "RESGAME_SEB_TIME_ICON", size=(20, 20), frames=["morning", "day", "evening", "night"])
+@GAME.animation(12, "RESGAME_SEB_SEASON_ICON", size=(20, 20), frames=["morning", "day", "evening", "night"])
 def time_icon(time):
     """A round window on the sky: the sun rising, high, setting, and the moon among stars."""
     sky = {"morning": ["sky4", "rose3", "ember3"], "day": ["sky3", "sky3", "sky4"], "evening": ["plum2", "rose2", "ember2"],

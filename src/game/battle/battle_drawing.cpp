@@ -264,7 +264,7 @@ void BattleForm::DrawAutoBattleStage(Graphics& g, int ofx, int ofy) {
       g.SetRenderMode();
     }
     if (timeZone_ != -1 && apdat().resGame_) {
-      apdat().resGame_->DrawSeb(g, static_cast<float>(ofx + 4), static_cast<float>(ofy + 4), RESGAME_SEB_TIME_ICON,
+      apdat().resGame_->DrawSeb(g, static_cast<float>(ofx + 4), static_cast<float>(ofy + 4), RESGAME_SEB_SEASON_ICON,
                                 timeZone_);
     }
   } catch (const std::exception& e) {
@@ -325,7 +325,7 @@ void BattleForm::DrawStage(Graphics& g, int ofx, int ofy) {
     DrawUpinfo(g);
     DrawHighSpeedArrow(g);
     if (timeZone_ != -1 && apdat().resGame_) {
-      apdat().resGame_->DrawSeb(g, static_cast<float>(ofx + 4), static_cast<float>(ofy + 4), RESGAME_SEB_TIME_ICON,
+      apdat().resGame_->DrawSeb(g, static_cast<float>(ofx + 4), static_cast<float>(ofy + 4), RESGAME_SEB_SEASON_ICON,
                                 timeZone_);
     }
   } catch (const std::exception& e) {
@@ -444,10 +444,10 @@ void BattleForm::DrawEffect(Graphics& g, int index, int ofx, int ofy) {
     switch (e[0]) {
       case EFFECT_DAMAGE_NUM:
         if (e[7] > 0) break;
-        if (HasSeb(resBattle_, RESBATTLE_SEB_DAMAGE_BACK)) {
+        if (HasSeb(resBattle_, RESBATTLE_DAMAGE_BACK)) {
           const int k = e[6] == 9 ? -1 : e[6] == 7 ? 1 : 0;
           resBattle_->DrawSeb(g, static_cast<float>(e[4] + ofx), static_cast<float>(ofy + e[5] + k),
-                              RESBATTLE_SEB_DAMAGE_BACK, e[6] > 4 ? 1 : 0);
+                              RESBATTLE_DAMAGE_BACK, e[6] > 4 ? 1 : 0);
         }
         DrawNumAnime(g, String() + e[2], e[3] != 0 ? RESCOM_SEB_NUM_BLUE : RESCOM_SEB_NUM_CRITICAL, e[4] + ofx,
                      ofy + e[5] - 14, 0, 2, damageTable, e[6], true, 2);
@@ -506,14 +506,14 @@ void BattleForm::DrawFocus(Graphics& g) {
     const int x = static_cast<int>(f.x_);
     const int y = static_cast<int>(f.y_);
     if (point[0] == Fighter::TYPE_PLAYER) {
-      if (!HasSeb(resBattle_, RESBATTLE_SEB_SELECT_PLAYER)) continue;
+      if (!HasSeb(resBattle_, RESBATTLE_SELECT_PLAYER)) continue;
       // The arrow stands over the head: a share of the picture's height by the creature's size.
-      const int top = resBattle_->seb[RESBATTLE_SEB_SELECT_PLAYER]->GetSprite(0, 0).transY;
+      const int top = resBattle_->seb[RESBATTLE_SELECT_PLAYER]->GetSprite(0, 0).transY;
       const int size = f.Model().size_;
       const int d = size == 2 ? top : size == 1 ? top * 60 / 100 : size == 0 ? top / 4 : 0;
-      resBattle_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y + d), RESBATTLE_SEB_SELECT_PLAYER, loopFrame_);
-    } else if (HasSeb(resBattle_, RESBATTLE_SEB_SELECT_POINT)) {
-      resBattle_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y + 4), RESBATTLE_SEB_SELECT_POINT, loopFrame_);
+      resBattle_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y + d), RESBATTLE_SELECT_PLAYER, loopFrame_);
+    } else if (HasSeb(resBattle_, RESBATTLE_SELECT_POINT)) {
+      resBattle_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y + 4), RESBATTLE_SELECT_POINT, loopFrame_);
     }
   }
 }

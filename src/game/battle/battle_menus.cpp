@@ -48,8 +48,8 @@ void DrawCommandColumn(Graphics& g, BattleForm& battle, int ofx, int ofy, const 
   const int h = 76 / n;
   for (int i = 0; i < rows.Size(); ++i) {
     const int y = h * i + ofy + h / 2 - 7;
-    if (battle.resBattle_ && battle.resBattle_->seb.HasIndex(RESBATTLE_SEB_MENU_ICON)) {
-      battle.resBattle_->DrawSeb(g, static_cast<float>(ofx + 4), static_cast<float>(y), RESBATTLE_SEB_MENU_ICON,
+    if (battle.resBattle_ && battle.resBattle_->seb.HasIndex(RESBATTLE_MENU_ICON)) {
+      battle.resBattle_->DrawSeb(g, static_cast<float>(ofx + 4), static_cast<float>(y), RESBATTLE_MENU_ICON,
                                  rows[i].icon);
     }
     if (i == focus) {

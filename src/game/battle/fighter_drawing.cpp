@@ -73,10 +73,10 @@ void Fighter::Draw(Graphics& g, int ofx, int ofy, bool shadow) {
     const int h = model_->GetSizeHeight(data::Enemy::scaleDraw_);
     const std::shared_ptr<ResourceManager>& battle = form_->resBattle_;
     const int seb = apdat().motionList_[GetMotion()].seb_[type_];
-    if (auraTime_ >= 1 && HasSeb(battle, RESBATTLE_SEB_AURA)) {
+    if (auraTime_ >= 1 && HasSeb(battle, RESBATTLE_AURA)) {
       if (const std::optional<Point> anchor = AuraAnchor(seb, frame)) {
         battle->DrawSeb(g, static_cast<float>(ofx + sway + anchor->x + x), static_cast<float>(ofy + anchor->y + y),
-                        RESBATTLE_SEB_AURA, form_->loopFrame_);
+                        RESBATTLE_AURA, form_->loopFrame_);
       }
     }
     model_->Draw(g, ofx + sway + x, ofy + y, lift, seb, frame, model_->workFlash_ > 0, shadow, true);

@@ -130,7 +130,7 @@ void MapLayers::DrawTopBar(Graphics& g, int seconds) {
   const ResourceManager& com = *apdat().resCom_;
   const int rest = seconds % TIME_HOUR;
   Hud::DrawUpInfoBar(g);
-  game.DrawSeb(g, 1, 2, RESGAME_SEB_TIME_ICON, GetTimeZone());
+  game.DrawSeb(g, 1, 2, RESGAME_SEB_SEASON_ICON, GetTimeZone());
   DrawNumImage(g, RESCOM_SEB_NUM_MINI, ints[SAVEI_YEAR], 43, 1, 0, Graphics::ANCHOR_RIGHT);
   game.DrawSeb(g, 45, 0, RESGAME_SEB_DAY, RESGAME_FRAME_DAY_YEAR);
   DrawNumImage(g, RESCOM_SEB_NUM3, ints[SAVEI_MONTH], 43, 9, 0, Graphics::ANCHOR_RIGHT);
