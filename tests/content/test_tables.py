@@ -242,7 +242,7 @@ class TableTest(ContentTest):
         self.assertIn("consumables.toml:1: error: salve: nothing gives it", message)
 
     def test_the_world_can_be_visited(self):
-        kinds = ["sea", "nature", "wharf", "home", "rail", "station", "paved_road", "bus_stop"]
+        kinds = ["sea", "nature", "wharf", "home", "rail", "station", "paved_road", "bus_stop", "bridge"]
         others = [Table("chip_models", dict(kind=Enum(kinds))), Table("courses", dict(hidden=Flag(default=False))),
                   Table("world_chips", dict(road=Flag(default=False), rail=Flag(default=False)), ids=AUTO),
                   *(Table(name, {}) for name in ["clients", "groups", "residents", "species", "talks", "news",
@@ -263,13 +263,13 @@ class TableTest(ContentTest):
         source = '''
             [home]
             id = 0
-            legend = { "~" = "sea", g = "nature", w = "wharf", h = "home", l = "rail", s = "station", p = "paved_road", b = "bus_stop" }
+            legend = { "~" = "sea", g = "nature", w = "wharf", h = "home", l = "rail", s = "station", p = "paved_road", b = "bus_stop", j = "bridge" }
             region_legend = { a = "cove", b = "peak" }
             terrain = """
               ~~l~~~
               ~gsgh~
               ~g%sgg~
-              ~gggbp
+              ~gjgbp
               ~~w~~p
               ~~~~~p
             """
@@ -285,9 +285,9 @@ class TableTest(ContentTest):
         tables = [maps.maps, maps.chart, islands.islands, islands.areas, events.events, *others]
         self.write("maps/islands/home.toml", source % "g")
         self.build(*tables, lenient=True)
-        # No rail in the top row, no highway to the bus stop, water between the wharf and the peak, and no event that
-        # opens the peak or finds the island at sea.
-        broken = source.replace("~~l~~~", "~~~~~~").replace("~gggbp", "~gg~bp").replace("~~w~~p", "~~w~~~")
+        # No rail in the top row, no highway to the bus stop, water between the wharf and the peak, no boardwalk for
+        # ships to tie up to, and no event that opens the peak or finds the island at sea.
+        broken = source.replace("~~l~~~", "~~~~~~").replace("~gjgbp", "~gg~bp").replace("~~w~~p", "~~w~~~")
         self.write("maps/islands/home.toml", broken % "~")
         self.write("tables/events.toml", '[cove_done]\nid = 300\nscript = [["open_area", "peak"]]')
         with self.assertRaises(errors.BuildFailed) as caught:  # Lenient: the rows that code names are left out.
@@ -296,6 +296,8 @@ class TableTest(ContentTest):
         self.assertIn("home.toml:6: error: home.terrain: the home island needs a rail in its top row", message)
         self.assertIn("home.toml:11: error: home.terrain: cars coming in at column 5 find no bus stop", message)
         self.assertIn("home.toml:9: error: home.terrain: the parent cell of peak at column 4 cannot be reached on foot",
+                      message)
+        self.assertIn("home.toml:10: error: home.terrain: the home wharf at column 2 needs a boardwalk beside it",
                       message)
         self.assertIn("areas.toml:10: error: peak.hidden: no event that can start opens this area", message)
         self.assertIn("islands.toml:8: error: home.hidden_at_sea: no event that can start finds it at sea", message)

@@ -1,8 +1,9 @@
 """What the game relies on in the world: the islands' maps, their areas and courses, the chart, and a way to each.
 
 The vehicles cross the maps by fixed rules: ships come in at the cell (columns - 2, rows - 2) of the home map and sail
-to a wharf, cars at (columns - 1, rows - 1) and drive along the highway to a bus stop, and trains at the first rail of
-the top row and run along the railway to a station. Guests walk on from there.
+to a wharf, where they moor across from its boardwalk; cars come in at (columns - 1, rows - 1) and drive along the
+highway to a bus stop, and trains at the first rail of the top row and run along the railway to a station. Guests walk
+on from there.
 """
 from collections import deque
 
@@ -73,8 +74,24 @@ def _wharf_faults(grid, home):
             if grid.lines[py][px][3] == 0 and grid.area(px, py) and (px, py) not in land:
                 yield grid.fault(py, f"the parent cell of {grid.area(px, py).name} at column {px} cannot be reached "
                                      f"on foot from the wharf at column {x}, row {y}")
-        if home and not (grid.inside(x, y + 1) and grid.kind(x, y + 1) in SEA):
-            yield grid.fault(y, f"the home wharf at column {x} needs sea in the next row, where ships moor")
+        if home:
+            yield from _pier_faults(grid, x, y)
+
+
+def _pier_faults(grid, x, y):
+    """Ships moor across the home wharf from its pier, and guests line up on the pier to board them."""
+    sides = [(dx, dy) for dx, dy in SIDES if grid.inside(x + dx, y + dy)]
+    piers = [(dx, dy) for dx, dy in sides if grid.kind(x + dx, y + dy) == "bridge"]
+    if not piers:
+        yield grid.fault(y, f"the home wharf at column {x} needs a boardwalk beside it, which ships tie up to")
+        return
+    dx, dy = piers[0]
+    if not (grid.inside(x - dx, y - dy) and grid.kind(x - dx, y - dy) in SEA):
+        yield grid.fault(y, f"the home wharf at column {x} needs sea across from its boardwalk, where ships moor")
+    land = next(side for side in sides if grid.kind(x + side[0], y + side[1]) not in SEA)
+    if land != piers[0]:
+        yield grid.fault(y, f"guests line up from the home wharf at column {x} towards its first side that is not "
+                            "sea (above, right, below, left), which must be its boardwalk")
 
 
 def _line_faults(grid, entry, way, stop, what):
