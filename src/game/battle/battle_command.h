@@ -61,6 +61,9 @@ class BattleCommand {
   BattleForm* form_;
 };
 
+/// A touch area of `value` over a fighter's figure on the stage.
+void AddFigureTouch(Graphics& g, const Fighter& f, int value);
+
 /// Under a list: the species' element once it has been captured, the level and five stars of rank.
 void DrawLvInfo(Graphics& g, int x, int y, int w, const Fighter& f);
 

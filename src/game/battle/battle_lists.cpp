@@ -105,6 +105,10 @@ class ListCommand : public BattleCommand {
       if (focused) {
         g.SetColor(COLOR_COMMAND_BG);
         g.FillRect(static_cast<float>(x + 4), static_cast<float>(y + 7), 109, 15);
+        if (apdat().resCom_) {
+          apdat().resCom_->DrawSeb(g, static_cast<float>(x + 117), static_cast<float>(y + 17), RESCOM_SEB_FINGER_L,
+                                   form().loopFrame_);
+        }
       }
       GameView::AddTouch(g, GameView::ID_SEL, x + 4, y + 7, 109, 15, GameView::VALUE_BATTLE_FOCUS_XY | k,
                          TouchOption::Create()->Margin(7, 7, 7, 7));
@@ -148,12 +152,17 @@ class ListCommand : public BattleCommand {
       if (chosen) {
         g.SetColor(COLOR_COMMAND_BG);
         g.FillRect(static_cast<float>(ofx + 14), static_cast<float>(y), 99, 15);
+        if (apdat().resCom_) {
+          apdat().resCom_->DrawSeb(g, static_cast<float>(ofx + 12), static_cast<float>(y + 7), RESCOM_SEB_FINGER_R,
+                                   form().loopFrame_);
+        }
       }
       g.SetColor(chosen ? DEF_COLOR_BLACK : Rgb(255, 255, 255));
       g.DrawString(f.GetName(), static_cast<float>(ofx + 21), static_cast<float>(y + 1));
       g.DrawString(f.GetActErrAllName(false), static_cast<float>(ofx + 123), static_cast<float>(y + 1));
       if (CheckTouchTarget(i)) {
         GameView::AddTouch(g, GameView::ID_SEL, ofx + 14, y, 99, 15, GameView::VALUE_BATTLE_TARGET | i);
+        AddFigureTouch(g, f, GameView::VALUE_BATTLE_TARGET | i);
       }
     }
     if (side == 1 && force.HasIndex(target_)) DrawLvInfo(g, ofx, ofy + 55, 240, *force[target_]);

@@ -79,6 +79,11 @@ void BattleCommand::AddTouchLR(Graphics& g, int x, int y, int w) const {
                      TouchOption::Create()->Margin(40, 80, 50, 5));
 }
 
+void AddFigureTouch(Graphics& g, const Fighter& f, int value) {
+  GameView::AddTouch(g, GameView::ID_SEL, static_cast<int>(f.x_) - 20,
+                     static_cast<int>(f.y_) - 60 + 52 - (240 - GameView::GetInstance().GetGameHeight()), 40, 60, value);
+}
+
 void DrawLvInfo(Graphics& g, int x, int y, int w, const Fighter& f) {
   const data::Enemy& species = apdat().enemyList_[f.Model().id_];
   const int a = w / 6;
@@ -360,9 +365,7 @@ void InputCommand::Draw(Graphics& g, int ofx, int ofy) {
     g.DrawString(enemy.GetName(), static_cast<float>(ofx + 86), static_cast<float>(y + 2));
     g.DrawString(enemy.GetActErrAllName(true), static_cast<float>(ofx + 166), static_cast<float>(y + 2));
     GameView::AddTouch(g, GameView::ID_SEL, ofx + 84, y, 78, 16, GameView::VALUE_BATTLE_SUB_INPUT | i);
-    GameView::AddTouch(g, GameView::ID_SEL, static_cast<int>(enemy.x_) - 20,
-                       static_cast<int>(enemy.y_) - 60 + 52 - (240 - GameView::GetInstance().GetGameHeight()), 40, 60,
-                       GameView::VALUE_BATTLE_SUB_INPUT | i);
+    AddFigureTouch(g, enemy, GameView::VALUE_BATTLE_SUB_INPUT | i);
   }
   g.SetColor(11, 62, 99);
   g.FillRect(static_cast<float>(ofx + 74), static_cast<float>(ofy + 55), 166, 1);
