@@ -54,8 +54,10 @@ TEST_F(MasterSpellTest, ASharedSpellBringsTheSameMasterBack) {
 TEST_F(MasterSpellTest, TheMailEndsWithTheSpellOnItsOwnLine) {
   const String mail = MasterSpellMail(master_);
   const String spell = MasterSpell(master_);
-  EXPECT_TRUE(mail.StartsWith("▼秘密の呪文\n▼" + apdat().enemyList_[master_.modelID].name_ + " Lv" + master_.lv));
-  EXPECT_TRUE(mail.EndsWith("(次の行から)\n" + spell));
+  // The mail leaves the game in the player's language.
+  const String species = Language::LT(apdat().enemyList_[master_.modelID].name_);
+  EXPECT_TRUE(mail.StartsWith(Language::LT("▼秘密の呪文\n▼") + species + " Lv" + master_.lv)) << mail;
+  EXPECT_TRUE(mail.EndsWith(Language::LT("(次の行から)\n") + spell)) << mail;
 }
 
 TEST_F(MasterSpellTest, ASpellThatNoCreatureCouldHaveIsRefusedAndChangesNothing) {

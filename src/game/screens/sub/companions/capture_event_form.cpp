@@ -10,6 +10,7 @@
 #include "game/gamedata/fix_event.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
+#include "game/screens/main/game_form.h"
 #include "game/screens/main/map_effects.h"
 #include "game/screens/sub/companions/new_friend.h"
 #include "game/screens/sub/sub_form.h"
@@ -134,6 +135,7 @@ bool CaptureEventForm::NameAnswered(const SubForm& dialog) {
     form->SetSoftlabel();
     // The name keeps the panel's mark, so that it is never taken for a text to translate.
     if (name) form->creature_->name_ = *name;
+    if (apdat().frmGame_) apdat().frmGame_->layers_.refreshTopBar_ = true;
     FormManager::GetInstance().DrawAllForms();
   });
   return true;

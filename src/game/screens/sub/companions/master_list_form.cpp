@@ -15,6 +15,7 @@
 #include "game/gameutil/numbers.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
+#include "game/screens/main/game_form.h"
 #include "game/screens/sub/companions/master_spell.h"
 #include "game/screens/sub/menu_form.h"
 #include "game/screens/sub/sub_forms.h"
@@ -39,8 +40,9 @@ String MasterSpell(const Master& master) {
 
 String MasterSpellMail(const Master& master) {
   const data::Enemy& species = apdat().enemyList_[master.modelID];
-  return "▼秘密の呪文\n▼" + species.name_ + " Lv" + master.lv + " " + data::Enemy::personalityStr[master.personality] +
-         "(次の行から)\n" + MasterSpell(master);
+  // A mail leaves the game as it stands, so each piece is put into the player's language here.
+  return LT("▼秘密の呪文\n▼") + LT(species.name_) + " Lv" + master.lv + " " +
+         LT(data::Enemy::personalityStr[master.personality]) + LT("(次の行から)\n") + MasterSpell(master);
 }
 
 bool ReadMasterSpell(const String& typed, int slot) {
@@ -68,6 +70,10 @@ bool ReadMasterSpell(const String& typed, int slot) {
 namespace {
 
 using data::Enemy;
+
+void RefreshTopBar() {
+  if (apdat().frmGame_) apdat().frmGame_->layers_.refreshTopBar_ = true;
+}
 
 constexpr int WINDOW_W = 223;
 constexpr int WINDOW_H = 174;
@@ -211,6 +217,7 @@ bool MasterListForm::Share(const Master& master) {
     Log::Info("sharing a secret spell", e);
   }
   SetSoftlabel();
+  RefreshTopBar();
   formMan().DrawAllForms();
   return true;
 }
@@ -222,8 +229,11 @@ bool MasterListForm::AskForSpell() {
   panel->Show(canvas(), [self, slot](std::optional<String> text) {
     const auto form = self.lock();
     if (!form) return;
-    if (text && !ReadMasterSpell(*text, slot)) form->Push(MakeDialog("秘密の呪文がちがいます"));
     form->SetSoftlabel();
+    if (!text) return;
+    if (!ReadMasterSpell(*text, slot)) form->Push(MakeDialog("秘密の呪文がちがいます"));
+    form->SetSoftlabel();
+    RefreshTopBar();
     FormManager::GetInstance().DrawAllForms();
   });
   return true;
@@ -293,11 +303,18 @@ void MasterListForm::DrawFooter(Graphics& g) {
     g.SetColor(color);
     g.DrawString(s, x, 157);
   };
-  text(apdat().enemyList_[master->modelID].name_, 14, COLOR_FONT_BLUE);
-  text("性格", 80, COLOR_GREY);
-  text(Enemy::personalityStr[master->personality], 110, COLOR_FONT_BLUE);
-  text("賢さ", 164, COLOR_GREY);
-  text(String::ValueOf(master->wise), 194, COLOR_FONT_BLUE);
+  // Each piece starts at its place, or after the one before it when a longer wording reaches that far.
+  int x = 0;
+  const auto next = [&](const String& s, int place, int gap, int color) {
+    x = std::max(place, x);
+    text(s, x, color);
+    x += g.StringWidth(LT(s)) + gap;
+  };
+  next(apdat().enemyList_[master->modelID].name_, 14, 4, COLOR_FONT_BLUE);
+  next("性格", 80, 4, COLOR_GREY);
+  next(Enemy::personalityStr[master->personality], 110, 6, COLOR_FONT_BLUE);
+  next("賢さ", 164, 4, COLOR_GREY);
+  next(String::ValueOf(master->wise), 194, 0, COLOR_FONT_BLUE);
 }
 
 }  // namespace
