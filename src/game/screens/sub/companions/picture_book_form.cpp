@@ -9,7 +9,6 @@
 #include "game/gamedata/island.h"
 #include "game/gameutil/maths.h"
 #include "game/gameutil/numbers.h"
-#include "game/gameutil/strings.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/sub/companions/equip_drawing.h"
@@ -209,8 +208,8 @@ void PictureBookForm::DrawList(Graphics& g) {
     g.SetColor(COLOR_GREY);
     g.DrawString(LT("最後に<0>の", apdat().islandList_[species.lastFindIsland_].GetName()), 195, 139,
                  Graphics::ANCHOR_RIGHT);
-    const String area = apdat().areaList_[species.lastFindArea_].name_;
-    Lib::DrawTagString(g, "<co=0032FF>" + area + "</co>" + " で発見", 195, 154, COLOR_GREY, Graphics::ANCHOR_RIGHT);
+    g.DrawString2(LT("<co=0,50,255><0></co> で発見", apdat().areaList_[species.lastFindArea_].name_), 195, 154,
+                  Graphics::ANCHOR_RIGHT);
   } else {
     g.SetColor(COLOR_GREY);
     g.DrawString("生息地不明", 136, 146, Graphics::ANCHOR_CENTER);
