@@ -1,4 +1,6 @@
 // A fighter's turn: the command chosen for it, or the choice of its tactic.
+#include <algorithm>
+
 #include "game/battle/battle_form.h"
 #include "game/battle/fighter.h"
 #include "game/gamedata/enemy.h"
@@ -26,7 +28,7 @@ bool Fighter::Action() {
     if (actionStep_ != 0) return true;
     Vector<Fighter*>& side = SignedRand100() > 50 ? *enemyForce_ : *playerForce_;
     // A side with nobody standing counts as empty, so that the draw below always ends.
-    if (GetRandomTarget(side) == -1) {
+    if (std::ranges::none_of(side, [](const Fighter* f) { return !f->dead_; })) {
       script_.Clear();
       return true;
     }

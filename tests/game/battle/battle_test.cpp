@@ -294,6 +294,57 @@ TEST_F(BattleTest, DamageStaysInItsRandomBandAndNeverBelowOne) {
   }
 }
 
+TEST_F(BattleTest, InHardModeASkillIgnoresDefenceButAnOrdinaryAttackDoesNot) {
+  std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+  Fighter& attacker = Member(*battle, 0, 0);
+  Fighter& target = Member(*battle, 1, 0);
+  attacker.auraTime_ = 0;
+  attacker.paramNow_[Fighter::PARAM_ATK] = 200;
+  target.paramNow_[Fighter::PARAM_DEF] = 1 << 20;
+  // A skill of power 100 against a wall of defence: only hard mode lets it through.
+  const struct {
+    bool hard;
+    int skillAttribute;
+    bool through;
+  } cases[] = {{false, -1, false}, {false, 0, false}, {true, -1, false}, {true, 0, true}};
+  for (const auto& c : cases) {
+    if (c.hard) {
+      player().EventFlagOn(Player::FLAG_HARD_MODE);
+    } else {
+      player().EventFlagOff(Player::FLAG_HARD_MODE);
+    }
+    const int damage = attacker.GetDamage(target, 100, c.skillAttribute);
+    EXPECT_EQ(damage > 2, c.through) << "hard " << c.hard << ", attribute " << c.skillAttribute << ": " << damage;
+  }
+  player().EventFlagOff(Player::FLAG_HARD_MODE);
+}
+
+TEST_F(BattleTest, AnAttackOnAFallenOrMissingEnemyTurnsToTheFirstOneStanding) {
+  std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+  // On the battle screen, so that the member does what it was told rather than what its tactic says.
+  player().frmBattle_ = nullptr;
+  Vector<Fighter*>& enemies = battle->force_[1];
+  const int last = enemies.Size() - 1;
+  for (int i = 0; i < last; ++i) enemies[i]->dead_ = true;
+  Fighter& f = Member(*battle, 0, 0);
+  f.bodyStateErrTime_.fill(0);
+  f.dead_ = false;
+  for (const int chosen : {0, last + 5}) {
+    f.script_.Clear();
+    f.actionStep_ = 0;
+    f.actNoneDecide_ = false;
+    f.mainCommand_ = Fighter::COMMAND_ATTACK;
+    f.subCommand_ = chosen;
+    EXPECT_FALSE(f.Action());
+    EXPECT_EQ(f.subCommand_, last) << chosen;
+    ASSERT_FALSE(f.script_.IsEmpty());
+    EXPECT_EQ(f.script_[0][0], Fighter::SCR_ATTACK);
+    EXPECT_EQ(f.script_[0][2], last);
+  }
+  f.script_.Clear();
+  battle->Finish();
+}
+
 TEST_F(BattleTest, TheQueueRunsWhatACommandQueuesBeforeWhatWasAlreadyThere) {
   std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
   Fighter& f = Member(*battle, 0, 0);
