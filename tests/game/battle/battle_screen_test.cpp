@@ -107,6 +107,53 @@ TEST_F(BattleScreenTest, ALongItemListTurnsItsPagesAndShowsWhichPageItIs) {
   EXPECT_TRUE(driver.HasText(usable[0].ToUtf8()));
 }
 
+TEST_F(BattleScreenTest, AnItemsTargetMayBeTouchedOnlyWhereTheItemReaches) {
+  using C = data::Consumables;
+  ASSERT_GE(battle->force_[0].Size(), 2);
+  battle->force_[0][1]->dead_ = true;
+  struct Case {
+    int type;
+    int side;
+    bool first, knockedOut;  // Whether member 0 (standing) and member 1 (knocked out) may be touched.
+  };
+  for (const Case& c : {Case{C::TYPE_HP_HEAL, 0, true, false}, Case{C::TYPE_REVIVE, 0, true, true},
+                        Case{C::TYPE_CAPTURE, 1, true, false}, Case{C::TYPE_HP_ALL_HEAL, 0, true, true}}) {
+    SCOPED_TRACE(c.type);
+    bool stocked = false;
+    for (C& item : apdat().consList_) {
+      item.num_ = !stocked && item.type_ == c.type && item.limit_ != C::USE_LIMIT_MAIN ? 1 : 0;
+      stocked = stocked || item.num_ > 0;
+    }
+    ASSERT_TRUE(stocked);
+    Vector<Fighter*>& side = battle->force_[c.side];
+    if (c.side == 1) {
+      ASSERT_GE(side.Size(), 1);
+      side[0]->dead_ = false;
+    }
+    driver.ClickText("Items");
+    UntilMenu(BattleCommand::TYPE_ITEM_SELECT);
+    const std::shared_ptr<BattleCommand> menu = battle->command_[0];
+    EXPECT_FALSE(menu->CheckTouchTarget(0)) << "nobody is a target while the item is being chosen";
+    driver.Key("select");
+    driver.Frames(2);
+    EXPECT_EQ(menu->CheckTouchTarget(0), c.first);
+    if (c.side == 0) {
+      EXPECT_EQ(menu->CheckTouchTarget(1), c.knockedOut);
+    } else {
+      side[0]->dead_ = true;
+      EXPECT_FALSE(menu->CheckTouchTarget(0)) << "a knocked-out enemy eats nothing";
+      side[0]->dead_ = false;
+    }
+    if (c.type != C::TYPE_HP_ALL_HEAL) {
+      EXPECT_FALSE(menu->CheckTouchTarget(side.Size())) << "past the end of the side";
+    }
+    driver.Key("soft2");
+    driver.Frames(2);
+    driver.Key("soft2");
+    UntilMenu(BattleCommand::TYPE_MAIN_COMMAND);
+  }
+}
+
 TEST_F(BattleScreenTest, AClickOnFightOpensTheCommandInput) {
   driver.ClickText("Fight");
   UntilMenu(BattleCommand::TYPE_INPUT);
