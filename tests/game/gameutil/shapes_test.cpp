@@ -5,6 +5,7 @@
 #include <set>
 
 #include "framework/draw/graphics.h"
+#include "game/gameutil/strings.h"
 #include "support/draw_stage.h"
 #include "support/game_test.h"
 
@@ -92,6 +93,22 @@ TEST_F(Shapes, ChecksShiftEveryOtherRowAndScroll) {
   EXPECT_EQ(Art(check({1, 0}), 8, 3), (PixelArt{"RBBRRBBR", "RBBRRBBR", "BRRBBRRB"}));
   EXPECT_EQ(Art(check({0, -1}), 8, 2), (PixelArt{"BBRRBBRR", "RRBBRRBB"}));
   EXPECT_EQ(Art(check({4, 4}), 8, 4), Art(check({}), 8, 4));
+}
+
+TEST_F(Shapes, TagsRecolourWhatFollowsAndOnlyAPlainCentreMovesTheText) {
+  // Three squares of 12 pixels: in the context's colour, in the tag's, and in the colour that the call passes.
+  const auto colours = [&](int x, int anchor) {
+    Paint([&](Graphics& g) {
+      g.SetColor(Graphics::GREEN);
+      Lib::DrawTagString(g, "■<co=ff0000>■</co>■", x, 0, static_cast<int>(0xFF0000FF), anchor);
+    });
+    const platform::Bitmap screen = platform::gpu::ReadScreen();
+    return std::vector<uint32_t>{screen.At(6, 6), screen.At(18, 6), screen.At(30, 6)};
+  };
+  const std::vector<uint32_t> expected = {static_cast<uint32_t>(Graphics::GREEN), 0xFFFF0000, 0xFF0000FF};
+  EXPECT_EQ(colours(0, Graphics::ANCHOR_LEFT), expected);
+  EXPECT_EQ(colours(18, Graphics::ANCHOR_CENTER), expected);
+  EXPECT_EQ(colours(0, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP), expected);
 }
 
 }  // namespace
