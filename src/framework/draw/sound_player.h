@@ -24,6 +24,7 @@ class SoundPlayer {
 
   /// Sets a channel's volume (0 to 255) or mute. Looping sounds follow at once; one-shots end as they began.
   void SetVolume(int type, int volume);
+  int GetVolume(int type) const { return channels_[type].volume; }
   void SetMute(int type, bool mute);
   /// Applies the settings of both channels to the looping sounds again.
   void ReflectVolumeAndMute();
