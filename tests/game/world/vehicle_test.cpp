@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/streams.h"
+#include "game/gamedata/character.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/island.h"
 #include "game/gamedata/vehicle_model.h"
 #include "game/gamedata/world_chip_model.h"
 #include "game/gameutil/isometric.h"
+#include "game/island/human.h"
 #include "game/island/map.h"
 #include "game/island/map_chip.h"
 #include "game/state/app_data.h"
@@ -252,6 +254,43 @@ TEST_F(VehicleTest, ACarOverTheCausewayAndATrainOverTheRailwayVisitAndGrowIntoTh
     EXPECT_GT(TourUntilBackHome(40000), 0) << moveType;
     EXPECT_EQ(player().tourVehicle_[0]->GetModel().lv_, 1) << moveType;
     EXPECT_EQ(player().tourVehicle_[0]->GetModel().moveType_, moveType);
+  }
+}
+
+}  // namespace
+}  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+using LateVehicleTest = StageTest<Stage::Late>;
+
+TEST_F(LateVehicleTest, EveryKindOfVehicleLetsItsIslandsFoundPeopleOffAsGuests) {
+  for (const data::Island& island : apdat().islandList_) {
+    if (island.IsHome()) continue;
+    EXPECT_FALSE(island.GetGuest().IsEmpty()) << "no one comes from " << island.name_.ToUtf8();
+  }
+  player().EventFlagOn(Player::FLAG_ROAD_OK);
+  player().EventFlagOn(Player::FLAG_RAIL_ROAD_OK);
+  player().UpdataMapInfo();
+  // A ship and a car from Gull Rock, a train from Fernhollow and a helicopter from Frostcap.
+  for (const auto& [moveType, index] :
+       {std::pair{VehicleModel::MOVE_TYPE_SEA, 1}, std::pair{VehicleModel::MOVE_TYPE_ROAD, 1},
+        std::pair{VehicleModel::MOVE_TYPE_RAILROAD, 2}, std::pair{VehicleModel::MOVE_TYPE_SKY, 4}}) {
+    data::Island& island = apdat().islandList_[index];
+    for (data::Character* person : island.GetGuest()) person->MarkFound();
+    player().tourVehicle_.Clear();
+    apdat().humans_[HUMAN_GUEST].Clear();
+    island.AddNewVehicle(moveType);
+    ASSERT_EQ(player().tourVehicle_.Size(), 1) << moveType;
+    const int model = player().tourVehicle_[0]->modelID_;
+    ASSERT_GT(TourUntilBackHome(40000), 0) << moveType;
+    const Vector<HumanPtr>& guests = apdat().humans_[HUMAN_GUEST];
+    EXPECT_FALSE(guests.IsEmpty()) << moveType;
+    for (const HumanPtr& guest : guests) {
+      EXPECT_EQ(apdat().charList_[guest->characterIndex_].islandID_, index) << moveType;
+      EXPECT_EQ(guest->guestVehicleModelID_, model) << moveType;
+    }
   }
 }
 
