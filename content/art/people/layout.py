@@ -96,6 +96,8 @@ pose(15, "JOY_JUMP", [figure("cheer" if y else "down", "happy", y=y) for y in JU
 pose(43, "CASKET_OPEN", [figure("strike", nod=1), figure("cheer", "happy")], mirror=36)
 pose(37, "TALK_WAIT", hold([figure("down"), figure("down", nod=1)], 10), mirror=50)
 pose(52, "PASS", [figure("left_step1", "left", nod=1)])
+# A passenger let down from a helicopter, holding on above.
+pose(8, "HANG", hold([figure("cheer", "down"), figure("cheer", "down", nod=1)], 4))
 
 
 def meal(fire):

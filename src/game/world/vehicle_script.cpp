@@ -18,6 +18,7 @@
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/world/vehicle.h"
+#include "generated/res_body.h"
 
 namespace orvanta {
 
@@ -383,7 +384,7 @@ bool Vehicle::ArriveHeli(Command& c) {
       --c[2];
       if (const data::Character* guest = RandomFoundGuest(islandID_)) {
         c[4] = guest->id_;
-        c[5] = 2;
+        c[5] = RESBODY_SEB_WALK_DOWN;
         c[6] = 0;
         c[7] = static_cast<int>(mainX_) - 4;
         c[8] = static_cast<int>(mainY_);
@@ -395,7 +396,7 @@ bool Vehicle::ArriveHeli(Command& c) {
     }
     case 2:
       if (c[3]++ < GUEST_GAP) return false;
-      c[5] = 8;
+      c[5] = RESBODY_SEB_HANG;
       c[3] = 0;
       c[1] = 3;
       return false;
