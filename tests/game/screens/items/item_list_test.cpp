@@ -287,15 +287,18 @@ TEST_F(ItemListTest, CombiningTakesThePartsAndTheWoodOnceConfirmedOrSaysWhatIsMi
 
   const Equip::Ingredient* piece = nullptr;
   for (const Equip::Ingredient& part : equip->compItem_) {
-    if (part.kind == Equip::COMP_EQUIP && part.equip != equip->id_) piece = &part;
+    if (part.kind == Equip::COMP_EQUIP) piece = &part;
   }
   if (piece != nullptr) {
+    // One short; the piece itself may be that part, and at least one is held to open the popup.
     Equip& missing = apdat().equipList_[piece->equip];
     const int8_t enough = missing.num_;
     missing.num_ = static_cast<int8_t>(piece->count - 1);
+    ASSERT_GE(equip->GetNum(), 1);
     const std::map<int, int> before = counts();
     combine();
-    EXPECT_TRUE(driver.HasText("Not enough")) << "a part is missing";
+    EXPECT_TRUE(driver.HasText("Not enough " + missing.name_.ToUtf8())) << "a part is missing, said in English";
+    EXPECT_TRUE(driver.UntranslatedTexts().empty());
     driver.Key("select");
     driver.Key("soft2");
     driver.Frames(3);
