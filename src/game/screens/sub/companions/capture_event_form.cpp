@@ -173,7 +173,7 @@ void CaptureEventForm::Paint(Graphics& g) {
     const int bodyFrames = apdat().resBody_->seb[RESBODY_SEB_JOY_JUMP_RIGHT]->GetMaxFrame();
     player().Draw(g, 82, 101, RESBODY_SEB_JOY_JUMP_RIGHT, bodyFrames > 0 ? frame_ % bodyFrames : 0);
     if (creature_->workSeb_ != RESENEMY_SEB_WALK_DOWN) creature_->SetSeb(RESENEMY_SEB_WALK_DOWN);
-    creature_->Draw(g, 135, 101, creature_->GetSizeHeight(false));
+    creature_->Draw(g, 135, 101, 0);
     creature_->Frame();
     const int effectFrames = GetEffectMaxFrame(RESEFFECT_SEB_CAPTURE_OK);
     if (effectFrames > 0 && frame_ / effectFrames % 2 == 0) {

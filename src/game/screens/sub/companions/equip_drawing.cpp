@@ -60,7 +60,7 @@ void DrawEquipResult(Graphics& g, const data::Equip& equip, data::Enemy& e, int 
   const Point corner = DrawMoveWindow(g, e.name_, SubForm::WINDOW_OFFSET_Y, 190, 109, curFrame, OPEN_FRAMES, false);
   if (curFrame <= OPEN_FRAMES) return;
   const auto origin = g.ScopedOrigin(corner.x, corner.y, true);
-  e.Draw(g, 18, 31, e.GetSizeHeight(false), RESENEMY_SEB_WALK_RIGHT, 0);
+  e.Draw(g, 18, 31, 0, RESENEMY_SEB_WALK_RIGHT, 0);
   g.SetColor(Graphics::WHITE);
   g.DrawString(LT("<0>を装備した", equip.name_), 95, 17, Graphics::ANCHOR_CENTER);
   constexpr int NAMES[] = {0, 1, 2, 3, 4, 6};

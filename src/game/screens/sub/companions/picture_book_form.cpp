@@ -268,7 +268,12 @@ void PictureBookForm::DrawDetails(Graphics& g) {
     DrawParamLv(g, 43 + 90 * column, 105 + 14 * row, rank(RANKS[k]));
   }
   g.SetColor(COLOR_FONT_BLACK);
-  g.DrawString(species.explain_, 111, 155, Graphics::ANCHOR_CENTER);
+  // Centred under the box; a description wider than the window is fitted into it.
+  if (g.StringWidth(LT(species.explain_)) <= 203) {
+    g.DrawString(species.explain_, 111, 155, Graphics::ANCHOR_CENTER);
+  } else {
+    g.DrawText(species.explain_, 10, 155, 203, Graphics::ANCHOR_DEFAULT);
+  }
 }
 
 }  // namespace
