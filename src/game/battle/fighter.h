@@ -139,6 +139,8 @@ class Fighter {
   int GetDamage(const Fighter& target) const { return GetDamage(target, 0, -1); }
   /// The damage of one hit; `skillAttribute` -1 is an ordinary attack. At least 1.
   int GetDamage(const Fighter& target, int skillPow, int skillAttribute) const;
+  /// A critical hit's damage from the ordinary damage: half as much again, or 4 to 6 below 2.
+  static int CriticalDamage(int damage);
   /// The experience that defeating it yields.
   int GetExp() const;
   /// The casket that this enemy drops, if any.
@@ -315,7 +317,6 @@ class Fighter {
   Result ScrDeadPopEnemy(Command& c, int thisIndex);
   /// Eases HP or MP from the command's start value towards its end; true once it is there.
   bool EaseRecovery(Command& c, int counter, int param, int from, int to);
-  int CriticalDamage(int damage) const;
   int AttackKind(const Fighter& target, bool critical) const;
   void StartHitEffect(int side, int index, const Fighter& target, bool critical) const;
 };

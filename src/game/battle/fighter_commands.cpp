@@ -38,7 +38,7 @@ Fighter* Fighter::SideMember(int side, int index) const {
 
 int Fighter::SpriteHeight(const Fighter& who) const { return who.model_->GetSizeHeight(who.type_ == TYPE_PLAYER); }
 
-int Fighter::CriticalDamage(int damage) const { return damage * 150 < 300 ? GetRand(4, 6) : damage * 150 / 100; }
+int Fighter::CriticalDamage(int damage) { return damage * 150 < 300 ? GetRand(4, 6) : damage * 150 / 100; }
 
 int Fighter::AttackKind(const Fighter& target, bool critical) const {
   if (critical) return DAMAGE_CRITICAL;

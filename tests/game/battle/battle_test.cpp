@@ -480,6 +480,94 @@ TEST_F(BattleTest, ARankFourEnemysCaptureChanceJumpsToTwiceItsLimit) {
   EXPECT_EQ(enemy.captureRatio_, 12 + (100 - hp) / 5);
 }
 
+TEST_F(BattleTest, ACriticalHitIsHalfAsMuchAgainOrFourToSixBelowTwo) {
+  for (int i = 0; i < 200; ++i) {
+    const int weak = Fighter::CriticalDamage(1);
+    ASSERT_GE(weak, 4);
+    ASSERT_LE(weak, 6);
+  }
+  EXPECT_EQ(Fighter::CriticalDamage(2), 3);
+  EXPECT_EQ(Fighter::CriticalDamage(3), 4);
+  EXPECT_EQ(Fighter::CriticalDamage(10), 15);
+}
+
+TEST_F(BattleTest, TacticsChooseSkillsDefenceAndFlightInTheirShares) {
+  Randomize(13);
+  std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+  Fighter& enemy = Member(*battle, 1, 0);
+  const data::Skill* strike = nullptr;
+  for (const data::Skill& skill : apdat().skillList_) {
+    if (skill.type_ == data::Skill::TYPE_ATTACK && skill.useMP_ > 0) strike = &skill;
+  }
+  ASSERT_NE(strike, nullptr);
+  for (Fighter* f : battle->force_[0]) f->dead_ = false;
+  enemy.Model().skill_ = {{.id = strike->id_}};
+  // The share of 100,000 turns that queue each opcode first, near enough to tell 28 in 100 from 29.
+  auto share = [&](int tactic, int mp, int opcode) {
+    enemy.actionAI_ = tactic;
+    enemy.paramNow_[Fighter::PARAM_MP] = mp;
+    int hits = 0;
+    for (int i = 0; i < 100000; ++i) {
+      enemy.script_.Clear();
+      enemy.SetActionAI(Fighter::TYPE_PLAYER, battle->force_[0]);
+      if (enemy.script_.IsEmpty()) continue;
+      // A plain attack first fires a full aura, so it leads with that command.
+      const int head = enemy.script_[0][0] == Fighter::SCR_START_AURA ? enemy.script_[1][0] : enemy.script_[0][0];
+      hits += head == opcode ? 1 : 0;
+    }
+    enemy.script_.Clear();
+    return hits / 1000.0;
+  };
+  const int mp = strike->useMP_;
+  struct Case {
+    int tactic, mp, opcode;
+    double percent;
+  };
+  for (const Case& c : {Case{Fighter::ACTION_AI_ATTACK, mp, Fighter::SCR_SKILL, 29},
+                        Case{Fighter::ACTION_AI_SKILL, mp, Fighter::SCR_SKILL, 79},
+                        Case{Fighter::ACTION_AI_ATTACK, mp - 1, Fighter::SCR_SKILL, 0},
+                        Case{Fighter::ACTION_AI_DEFENCE, mp - 1, Fighter::SCR_ATTACK, 51},
+                        Case{Fighter::ACTION_AI_DEFENCE, mp - 1, Fighter::SCR_DEFENCE, 49},
+                        Case{Fighter::ACTION_ESCAPE, mp, Fighter::SCR_ENEMY_ESCAPE, 11},
+                        Case{Fighter::ACTION_ESCAPE, mp, Fighter::SCR_DEFENCE, 0}}) {
+    EXPECT_NEAR(share(c.tactic, c.mp, c.opcode), c.percent, 0.6) << "tactic " << c.tactic << ", opcode " << c.opcode;
+  }
+  // With nobody standing on the other side there is nothing to strike, so the fighter defends.
+  for (Fighter* f : battle->force_[0]) f->dead_ = true;
+  EXPECT_NEAR(share(Fighter::ACTION_AI_ATTACK, 0, Fighter::SCR_DEFENCE), 100, 0.01);
+}
+
+TEST_F(BattleTest, AnEnemyEatsByItsHpItsAppetiteAndHowManyOfItsKindAreKept) {
+  Randomize(17);
+  std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+  Fighter& enemy = Member(*battle, 1, 0);
+  data::Enemy& species = apdat().enemyList_[enemy.Model().id_];
+  enemy.Model().attribute_ = data::ATTRIBUTE_NONE;
+  enemy.Model().captureRatio_ = 20;
+  enemy.bodyStateErrTime_.fill(0);
+  enemy.SetNowParam(Fighter::PARAM_HP, enemy.GetMaxParam(Fighter::PARAM_HP));
+  data::Consumables food;
+  food.type_ = data::Consumables::TYPE_CAPTURE;
+  food.captureType_ = data::ATTRIBUTE_FLAME;
+  Vector<EnemyPtr>& box = player().enemyBox_;
+  const Vector<EnemyPtr> kept = box;
+  box.RemoveIf([&](const EnemyPtr& e) { return e->id_ == species.id_; });
+  auto rate = [&] {
+    int eaten = 0;
+    for (int i = 0; i < 200000; ++i) eaten += enemy.FoodEatCheck(food) ? 1 : 0;
+    return eaten / 2000.0;
+  };
+  // At full HP the appetite roll passes on 31 of 100 draws and the last roll on 49 of 150.
+  EXPECT_NEAR(rate(), 31.0 * 49 / 150, 0.25);
+  // Five of its kind kept, with a species ratio of 20, bring the crowding limit to its floor of 5: 6 in 101.
+  const int speciesRatio = species.captureRatio_;
+  species.captureRatio_ = 20;
+  for (int i = 0; i < 5; ++i) box.Add(species.GetInitEnemy(1));
+  EXPECT_NEAR(rate(), 6.0 / 101 * 31 * 49 / 150, 0.1);
+  species.captureRatio_ = speciesRatio;
+  box = kept;
+}
+
 TEST_F(BattleTest, HitsLandOnTheirThresholdsOfTheHundredAndOneDraws) {
   std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
   Fighter& attacker = Member(*battle, 0, 0);
