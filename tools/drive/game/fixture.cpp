@@ -5,6 +5,8 @@
 #include "framework/core/property.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/enemy.h"
+#include "game/gamedata/research.h"
+#include "game/gamedata/survival.h"
 #include "game/island/building.h"
 #include "game/island/human.h"
 #include "game/island/map.h"
@@ -143,12 +145,30 @@ void AddMasters(int most) {
   }
 }
 
+/// The raft, and the research that gave it done: a game that has come to the chart has sailed on it.
+void OwnRaft() {
+  for (data::Survival& tool : apdat().survivalList_) {
+    if (tool.searchPlace_ != data::Survival::TYPE_MOVE_SEA) continue;
+    tool.Find();
+    for (data::Research& research : apdat().researchList_) {
+      for (const data::Research::ResearchInfo& step : research.info_) {
+        for (const data::Research::ResearchInfo::Find& find : step.findScript_) {
+          if (find.kind != data::Research::ResearchInfo::GET_SURVIVAL || find.id != tool.id_) continue;
+          research.MarkFound();
+          research.end_ = research.info_.Size();
+        }
+      }
+    }
+  }
+}
+
 void Advance(const Plan& plan) {
   Player& p = player();
   Property& save = *apdat().save_;
   save.ints[SAVEI_YEAR] = plan.year;
   save.ints[SAVEI_MONTH] = plan.month;
   for (int i = 0; i < plan.flagCount; ++i) p.EventFlagOn(plan.flags[i]);
+  if (p.CheckEventFlag(Player::FLAG_WORLD_MAP_OK)) OwnRaft();
 
   Build(*p.GetHomeMap(), plan.builtEvery);
   p.UpdataMapInfo();

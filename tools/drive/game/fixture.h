@@ -13,10 +13,10 @@ namespace orvanta {
 enum class Stage {
   /// A new game: the leader, the first companion and the island as it starts.
   Early,
-  /// Two years in: a quarter of the buildable land built, a few residents, a party of three and one master.
+  /// Two years in: a quarter of the buildable land built, a few residents, a party of three, one master and the raft.
   Middle,
   /// The last year: every buildable cell built and finished, a resident in every house, a full creature box, a master
-  /// for each of five species and every progress flag but the ending and hard mode.
+  /// for each of five species, the raft and every progress flag but the ending and hard mode.
   Late,
 };
 
