@@ -2,6 +2,7 @@
 // investment rises a level and the helicopter is sent home.
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
@@ -30,6 +31,7 @@ enum Step : int { INVEST_ISLAND_STEP_HELI_DOWN, INVEST_ISLAND_STEP_OPERATOR };
 /// The phases of the delivery.
 enum Phase : int { PHASE_COINS, PHASE_SHINE, PHASE_THANKS, PHASE_LEVEL, PHASE_CONFIRM };
 constexpr int DESCENT = 50;
+constexpr int ENGLISH_NAME_FONT = 7;
 constexpr int HEIGHT = 80;
 constexpr int HELI_X = 84;
 constexpr int HELI_Y = 102;
@@ -197,7 +199,12 @@ void InvestIslandForm::Paint(Graphics& g) {
 void InvestIslandForm::DrawLevel(Graphics& g, const data::Island& island) const {
   const int type = player().heliInvestType_;
   g.SetColor(COLOR_FONT_BLUE);
-  g.DrawString(data::Island::investNames_[type], 32, 126);
+  {
+    // The English names are longer than the two characters that the pips leave room for.
+    std::optional<Graphics::Scope> small;
+    if (!Language::Japanese()) small.emplace(g.ScopedFont(ENGLISH_NAME_FONT));
+    g.DrawString(data::Island::investNames_[type], 32, 126);
+  }
   apdat().resCom_->DrawSeb(g, 66, 138, RESCOM_SEB_UP_DOWN);
   const int levels = island.investEnvent_[type].Size();
   const int step = island.investEnventStep_[type];

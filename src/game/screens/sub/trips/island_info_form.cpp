@@ -3,6 +3,7 @@
 // sends off the cash-transport helicopter.
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
@@ -41,6 +42,7 @@ namespace {
 enum Step : int { ISLAND_INFO_STEP_SELECT, ISLAND_INFO_STEP_INVEST_SELECT, ISLAND_INFO_STEP_GO_ISLAND };
 enum Command : int { COMMAND_INVEST, COMMAND_TRAVEL };
 constexpr int COLOSSEUM_COST = 2;
+constexpr int ENGLISH_LABEL_FONT = 7;
 constexpr int HEIGHT = 80;
 
 int FrameCount(const ResourceManager& res, int seb) { return std::max(res.seb[seb]->GetMaxFrame(), 1); }
@@ -377,14 +379,18 @@ void IslandInfoForm::DrawSelect(Graphics& g, const data::Island& island) {
   const int lift = investable ? 16 : 0;
   const int label = Graphics::GetColorOfRGB(134, 92, 72);
   g.SetColor(label);
-  g.DrawString("達成", 99, 66 - lift);
+  {
+    // The English words are longer than the two characters that the layout leaves room for.
+    std::optional<Graphics::Scope> small;
+    if (!Language::Japanese()) small.emplace(g.ScopedFont(ENGLISH_LABEL_FONT));
+    g.DrawString("達成", Language::Japanese() ? 99 : 95, (Language::Japanese() ? 66 : 68) - lift);
+    if (investable) g.DrawString("投資", Language::Japanese() ? 99 : 95, 67);
+  }
   const int ratio = island.achieveMax_ < 1 ? 0 : island.achieveNow_ * 100 / island.achieveMax_;
   DrawMater(g, RESCOM_SEB_DEVELOP_GAUGE, 130, 67 - lift, std::min(ratio, 100));
   DrawNumImage(g, RESCOM_SEB_NUM2, ratio, 195, 67 - lift, 0, Graphics::ANCHOR_RIGHT);
   apdat().resCom_->DrawSeb(g, 196, 67 - lift, RESCOM_SEB_NUM2, 11);
   if (investable) {
-    g.SetColor(label);
-    g.DrawString("投資", 99, 67);
     DrawNumImage(g, RESCOM_SEB_NUM_BLUE, island.GetTotalInvestMoney(), 182, 83, 0, Graphics::ANCHOR_RIGHT);
     apdat().resCom_->DrawSeb(g, 184, 83, RESCOM_SEB_NUM_BLUE, 12);
   }
@@ -407,6 +413,8 @@ void IslandInfoForm::DrawSelect(Graphics& g, const data::Island& island) {
       const int x = 20 + 95 * (kind % 2);
       const int y = 108 + 19 * (kind / 2);
       g.SetColor(label);
+      std::optional<Graphics::Scope> small;
+      if (!Language::Japanese()) small.emplace(g.ScopedFont(ENGLISH_LABEL_FONT));
       g.DrawString(data::Island::investNames_[kind], x, y);
       DrawPips(g, island, kind, x + 29, y + 1);
       if (island.IsInvestMax(kind)) apdat().resCom_->DrawSeb(g, x + 45, y + 8, RESCOM_SEB_MAX);
