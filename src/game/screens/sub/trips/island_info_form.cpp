@@ -413,10 +413,14 @@ void IslandInfoForm::DrawSelect(Graphics& g, const data::Island& island) {
       const int x = 20 + 95 * (kind % 2);
       const int y = 108 + 19 * (kind / 2);
       g.SetColor(label);
-      std::optional<Graphics::Scope> small;
-      if (!Language::Japanese()) small.emplace(g.ScopedFont(ENGLISH_LABEL_FONT));
-      g.DrawString(data::Island::investNames_[kind], x, y);
-      DrawPips(g, island, kind, x + 29, y + 1);
+      int pips = x + 29;
+      {
+        std::optional<Graphics::Scope> small;
+        if (!Language::Japanese()) small.emplace(g.ScopedFont(ENGLISH_LABEL_FONT));
+        g.DrawString(data::Island::investNames_[kind], x, y);
+        if (!Language::Japanese()) pips = std::max(pips, x + g.StringWidth(data::Island::investNames_[kind]) + 2);
+      }
+      DrawPips(g, island, kind, pips, y + 1);
       if (island.IsInvestMax(kind)) apdat().resCom_->DrawSeb(g, x + 45, y + 8, RESCOM_SEB_MAX);
     }
   }
@@ -492,7 +496,11 @@ void IslandInfoForm::DrawInvestChoice(Graphics& g, const data::Island& island) {
     }
     GameView::AddTouch(g, GameView::ID_DLGSEL, 16, d - 14, 117, 15, Tv(GameView::VALUE_2, i));
     g.SetColor(COLOR_FONT_BLACK);
-    g.DrawString(data::Island::investNames_[kind], 18, d - 12);
+    {
+      std::optional<Graphics::Scope> small;
+      if (!Language::Japanese()) small.emplace(g.ScopedFont(ENGLISH_LABEL_FONT));
+      g.DrawString(data::Island::investNames_[kind], 18, d - 12);
+    }
     com.DrawSeb(g, 54, d, RESCOM_SEB_UP_DOWN);
     if (island.IsInvestMax(kind)) {
       com.DrawSeb(g, 104, d - 11, RESCOM_SEB_MAX);
