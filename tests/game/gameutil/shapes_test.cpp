@@ -111,5 +111,25 @@ TEST_F(Shapes, TagsRecolourWhatFollowsAndOnlyAPlainCentreMovesTheText) {
   EXPECT_EQ(colours(0, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP), expected);
 }
 
+TEST_F(Shapes, AFilledTextsBoxStartsAPixelBeforeTheTextAndEndsWithIt) {
+  constexpr uint32_t BACK = 0xFF0000FF;
+  Point corner;
+  int width = 0;
+  int height = 0;
+  Paint([&](Graphics& g) {
+    width = g.StringWidth("■");
+    height = g.GetFont().GetHeight();
+    corner = Lib::FillString(g, "■", static_cast<int>(0xFFFF0000), static_cast<int>(BACK), 30, 30,
+                             Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+  });
+  EXPECT_EQ(corner, (Point{30 - width / 2, 30 - height / 2}));
+  const platform::Bitmap screen = platform::gpu::ReadScreen();
+  EXPECT_EQ(screen.At(corner.x - 1, corner.y - 1), BACK);
+  EXPECT_EQ(screen.At(corner.x - 1, corner.y + height - 1), BACK);
+  EXPECT_NE(screen.At(corner.x - 1, corner.y + height), BACK);
+  EXPECT_EQ(screen.At(corner.x + width - 1, corner.y - 1), BACK);
+  EXPECT_NE(screen.At(corner.x + width, corner.y - 1), BACK);
+}
+
 }  // namespace
 }  // namespace orvanta
