@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: build run test sanitize soak bench format check-format tidy packages clean
+.PHONY: build run test sanitize soak soak-player bench format check-format tidy packages clean
 .NOTPARALLEL:
 
 build: build/release/build.ninja
@@ -20,10 +20,16 @@ test-%: build/%/build.ninja
 	cmake --build --preset $* -j $(JOBS)
 	ctest --preset $* -j $(JOBS)
 
-# The long runs of random input, under AddressSanitizer and UndefinedBehaviorSanitizer.
-soak: build/asan/build.ninja
+# The long runs of random input, under AddressSanitizer and UndefinedBehaviorSanitizer, after the test player's.
+soak: soak-player build/asan/build.ninja
 	cmake --build --preset asan -j $(JOBS) --target orvanta-drive
 	ORVANTA_SOAK_FRAMES=200000 ctest --preset asan -R '^Abuse[.]' --timeout 7200
+
+# The test player on more seeds than CI plays. SEEDS picks them: SEEDS='1 2 3'.
+SEEDS ?= 1 2 3 4 5 6 7 8
+soak-player: build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target orvanta-play
+	@for seed in $(SEEDS); do echo "seed $$seed"; build/release/orvanta-play --seed $$seed $(ARGS) || exit 1; done
 
 bench: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target orvanta-bench

@@ -1,0 +1,142 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <span>
+#include <string>
+
+#include "drive/driver.h"
+#include "drive/player/test_player.h"
+#include "drive/script.h"
+#include "game/app/create_application.h"
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+
+constexpr const char* HELP =
+    R"(Usage: orvanta-play [--data-dir DIR] [--seed N] [--continue] [--until MILESTONE] [--frames N]
+                   [--shot FILE]
+
+Plays Orvanta from an empty data folder as a player would, with no window, through keys and clicks alone, and prints
+when each milestone of the campaign came.
+
+  --data-dir DIR     keep the saves in DIR (default: a fresh folder that is removed afterwards)
+  --seed N           the same seed gives the same game (default: 1)
+  --continue         go on with the game saved in DIR, in place of starting a new one
+  --until MILESTONE  stop, with a save, once that milestone has come, such as "first battle"
+  --frames N         stop, with a save, after this many frames
+  --trace            print every screen that comes on top
+  --shot FILE        draw pixels, and write the last frame to FILE as a PNG
+
+The exit status is 1 when the player got stuck, or the game caught an error or drew untranslated text.
+)";
+
+struct CommandLine {
+  vomel::DriverOptions options{.pixels = false};
+  orvanta::TestPlayerOptions player;
+  std::string shot;  ///< Where the last frame goes when the player stops.
+  bool resume = false;
+  bool help = false;
+};
+
+CommandLine Parse(std::span<char*> args) {
+  CommandLine line;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string arg = args[i];
+    const auto value = [&] {
+      if (++i == args.size()) throw vomel::DriverError(arg + " needs a value");
+      return std::string(args[i]);
+    };
+    if (arg == "--help") {
+      line.help = true;
+    } else if (arg == "--data-dir") {
+      line.options.dataDir = value();
+    } else if (arg == "--seed") {
+      line.options.seed = vomel::Arguments(value()).Count();
+    } else if (arg == "--shot") {
+      line.options.pixels = true;
+      line.shot = value();
+    } else if (arg == "--continue") {
+      line.resume = true;
+    } else if (arg == "--trace") {
+      line.player.trace = true;
+    } else if (arg == "--until") {
+      line.player.until = value();
+    } else if (arg == "--frames") {
+      line.player.frameLimit = static_cast<int>(vomel::Arguments(value()).Count());
+    } else {
+      throw vomel::DriverError("unexpected " + arg);
+    }
+  }
+  return line;
+}
+
+/// The milestones reached so far in the game of a data folder, one a line, for the process that continues it.
+std::filesystem::path MilestoneFile(const std::string& dataDir) {
+  return std::filesystem::path(dataDir) / "milestones";
+}
+
+std::set<std::string> ReadMilestones(const std::string& dataDir) {
+  std::set<std::string> reached;
+  std::ifstream in(MilestoneFile(dataDir));
+  for (std::string line; std::getline(in, line);) reached.insert(line);
+  return reached;
+}
+
+void WriteMilestones(const std::string& dataDir, const std::set<std::string>& reached) {
+  std::ofstream out(MilestoneFile(dataDir));
+  for (const std::string& milestone : reached) out << milestone << '\n';
+}
+
+int Play(const CommandLine& line) {
+  vomel::Driver driver(orvanta::CreateApplication, line.options);
+  orvanta::TestPlayer player(driver, line.player, std::cout);
+  bool passed = true;
+  try {
+    if (line.resume) {
+      player.Remember(ReadMilestones(driver.DataDir()));
+      player.ContinueGame();
+    } else {
+      player.StartNewGame();
+    }
+    player.Play();
+    // The next process goes on from here.
+    player.Save();
+    WriteMilestones(driver.DataDir(), player.ReachedSoFar());
+  } catch (const std::exception& e) {
+    std::cout << "stuck: " << e.what() << '\n';
+    for (const std::string& form : driver.Forms()) std::cout << "  form " << form << '\n';
+    for (const platform::DrawnText& text : driver.Texts()) std::cout << "  text " << text.text << '\n';
+    passed = false;
+  }
+  if (!line.shot.empty()) driver.Shot(line.shot);
+  driver.Quit();
+  const int errors = driver.UnforgivenErrors();
+  if (errors > 0) std::cout << "errors that the game caught: " << errors << '\n';
+  for (const std::string& text : driver.UntranslatedTexts()) std::cout << "untranslated: " << text << '\n';
+  return passed && errors == 0 && driver.UntranslatedTexts().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine line;
+  try {
+    line = Parse({argv, static_cast<size_t>(argc)});
+  } catch (const std::exception& e) {
+    std::cerr << "orvanta-play: " << e.what() << "; try --help\n";
+    return EXIT_USAGE;
+  }
+  if (line.help) {
+    std::cout << HELP;
+    return EXIT_SUCCESS;
+  }
+  try {
+    return Play(line);
+  } catch (const std::exception& e) {
+    std::cerr << "orvanta-play: " << e.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}
