@@ -7,6 +7,7 @@
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/fix_event.h"
 #include "game/gameutil/numbers.h"
+#include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/island/building.h"
 #include "game/island/human.h"
@@ -91,8 +92,12 @@ void MasterHouseForm::Paint(Graphics& g) {
   g.DrawString(chip_.GetName(), 15, 26);
   g.SetColor(COLOR_FONT_BLUE);
   g.DrawString("師匠", 113, 26);
+  // A label longer than its room pushes the value after it to the right.
+  const auto after = [&](const String& label, int x, int place) {
+    return std::max(place, x + g.StringWidth(LT(label)) + 4);
+  };
   const String name = master ? apdat().enemyList_[master->modelID].name_ : String("未設定");
-  DrawCommand(g, name, 143, 26, {.active = true, .touch = Click()});
+  DrawCommand(g, name, after("師匠", 113, 143), 26, {.active = true, .touch = Click()});
   DrawBox(g, 9, 41, 204, 109);
   DrawPicture(g, master);
 
@@ -103,7 +108,7 @@ void MasterHouseForm::Paint(Graphics& g) {
   g.DrawString("賢さ", 104, 80);
   if (master) {
     g.SetColor(COLOR_FONT_BLUE);
-    g.DrawString(Enemy::personalityStr[master->personality], 145, 49);
+    g.DrawString(Enemy::personalityStr[master->personality], after("性格", 104, 145), 49);
     DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, master->lv, 175, 66, 0, Graphics::ANCHOR_CENTER);
     DrawNumImage(g, RESCOM_SEB_NUM_BLUE, master->wise, 175, 82, 0, Graphics::ANCHOR_CENTER);
   }
@@ -127,7 +132,7 @@ void MasterHouseForm::DrawPicture(Graphics& g, const Master* master) {
   chip_.GetModel().Draw(g, 22, 66, 0);
   if (master) {
     Enemy& species = apdat().enemyList_[master->modelID];
-    species.Draw(g, 28, 92, species.GetSizeHeight(false), RESENEMY_SEB_WALK_RIGHT, 0);
+    species.Draw(g, 28, 92, 0, RESENEMY_SEB_WALK_RIGHT, 0);
   } else {
     apdat().resGame_->DrawSeb(g, 30, 48, RESGAME_SEB_NO_MASTER);
   }
@@ -152,8 +157,7 @@ void MasterHouseForm::DrawAttendants(Graphics& g, const Master& master) {
     const int x = 186 - 19 * (j + 1);
     {
       const auto clip = g.ScopedClip(x, 123, 17, 20);
-      e.Draw(g, x + 8, 122 + e.GetSizeHeight(false), e.GetSizeHeight(false), RESENEMY_SEB_WALK_RIGHT, 0, false, false,
-             false);
+      e.Draw(g, x + 8, 122 + e.GetSizeHeight(false), 0, RESENEMY_SEB_WALK_RIGHT, 0, false, false, false);
     }
     const int affinity = (e.personality_ != master.personality ? 1 : 0) + (e.attribute_ == masterAttribute ? 1 : 0);
     if (affinity >= 1) apdat().resCom_->DrawSeb(g, x + 8, 132, RESCOM_SEB_FEEL_ICON, AFFINITY_FRAME);
