@@ -456,6 +456,44 @@ TEST_F(BattleTest, ASavedBattleGoesOnFromTheSameFrame) {
   player().frmBattle_ = nullptr;
 }
 
+TEST_F(BattleTest, ASavedSeaBattleKeepsItsCourseAndACaptureThatHasLeftTheField) {
+  Randomize(4);
+  auto sea = std::make_shared<data::Course>();
+  sea->areaTmpLv_ = 7;
+  sea->attribute_ = 3;
+  sea->battleBack_ = 13;
+  sea->areaIndex_ = -1;
+  auto battle = std::make_shared<BattleForm>();
+  player().frmBattle_ = battle;
+  battle->SetArea(sea, apdat().groupList_[FirstGroup()], -1);
+  battle->Init();
+  for (int frame = 0; frame < 200; ++frame) battle->_updata();
+  ASSERT_FALSE(battle->force_[1].IsEmpty());
+  Fighter* caught = battle->force_[1][0];
+  battle->captureBox_.Add(caught);
+  battle->force_[1].RemoveElement(caught);
+  battle->process_.RemoveElement(caught);
+  ByteArrayOutputStream out;
+  battle->Save(out);
+  auto loaded = std::make_shared<BattleForm>();
+  ByteArrayInputStream in(out.ToByteArray());
+  loaded->Load(in, player().enemyBox_);
+  EXPECT_EQ(loaded->course_->GetArea(), nullptr);
+  EXPECT_EQ(loaded->course_->areaTmpLv_, 7);
+  EXPECT_EQ(loaded->course_->attribute_, 3);
+  EXPECT_EQ(loaded->course_->battleBack_, 13);
+  ASSERT_EQ(loaded->captureBox_.Size(), 1);
+  EXPECT_EQ(loaded->force_[1].IndexOf(loaded->captureBox_[0]), -1) << "it stays off the field";
+  EXPECT_EQ(loaded->captureBox_[0]->Model().id_, caught->Model().id_);
+  EXPECT_EQ(loaded->captureBox_[0]->GetNowParam(Fighter::PARAM_HP), caught->GetNowParam(Fighter::PARAM_HP));
+  ByteArrayOutputStream again;
+  loaded->Save(again);
+  EXPECT_EQ(out.ToByteArray(), again.ToByteArray());
+  battle->Finish();
+  player().frmBattle_ = nullptr;
+  loaded->Finish();
+}
+
 TEST_F(BattleTest, ARankFourEnemysCaptureChanceJumpsToTwiceItsLimit) {
   std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
   Fighter& enemy = Member(*battle, 1, 0);
