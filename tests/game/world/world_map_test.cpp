@@ -105,3 +105,26 @@ TEST_F(WorldMapTest, FindsEachIslandsPortRoadsAndCellsRowByRow) {
 
 }  // namespace
 }  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+using ShippedChartTest = RulesTest;
+
+TEST_F(ShippedChartTest, EachIslandOwnsTheSeaAroundItSoThatItsSeaCreaturesMeetVoyages) {
+  WorldMap& chart = *apdat().worldMap_;
+  for (data::Island& island : apdat().islandList_) {
+    const WorldChip* sea = nullptr;
+    for (const WorldChip* chip : chart.GetIslandGroup(island.id_)) {
+      if (sea == nullptr && chip->GetModel() != nullptr && chip->GetModel()->IsSea()) sea = chip;
+    }
+    ASSERT_NE(sea, nullptr) << "no sea is " << island.name_.ToUtf8() << "'s";
+    // The island's own water picks it on the chart, but not where only land may be picked.
+    island.hide_ = island.hideSea_ = NO;
+    EXPECT_TRUE(sea->IsSelect(false)) << island.name_.ToUtf8();
+    EXPECT_FALSE(sea->IsSelect(true)) << island.name_.ToUtf8();
+  }
+}
+
+}  // namespace
+}  // namespace orvanta
