@@ -188,16 +188,23 @@ void AddGameCommands(Script& script) {
     }
     throw DriverError(courseID >= 0 ? "no course " + to_string(courseID) + " has an area" : "no course has an area");
   });
-  // An expedition along the first course that has an area, as departing from its area starts it.
-  script.AddCommand("expedition", [](Arguments& args, std::ostream&) {
+  // An expedition along the course of that id, or else the first course that has an area, as departing from its area
+  // starts it. A course on another island sends the party over the sea first.
+  script.AddCommand("expedition [on COURSE]", [](Arguments& args, std::ostream&) {
+    int courseID = -1;
+    if (!args.IsEmpty()) {
+      const std::string word = args.Word();
+      if (word != "on") throw DriverError("expected on COURSE, not " + word);
+      courseID = args.Count();
+    }
     args.End();
     if (!apdat().save_ || !apdat().player_) throw DriverError("no game is in progress");
     for (data::Course& course : apdat().courseList_) {
-      if (!course.GetArea()) continue;
+      if (!course.GetArea() || (courseID >= 0 && course.id_ != courseID)) continue;
       player().GoSearchArea(course);
       return;
     }
-    throw DriverError("no course has an area");
+    throw DriverError(courseID >= 0 ? "no course " + to_string(courseID) + " has an area" : "no course has an area");
   });
   // A fixed event by its id, run at once as a tutorial is: every screen up to its first wait is pushed, the last on
   // top.
