@@ -123,10 +123,15 @@ void SidePad::Draw(Graphics& g) {
 
 void SidePad::DrawSidePadOpenButton(Graphics& g, const Layout& layout, int x, int y) const {
   const Sprite sprite = layout.res.seb[RESCOM_SEB_SIDE_PAD_BUTTON]->GetSprite(sidePadOpen_ ? 1 : 0, 0);
-  Box box = layout.Place(sprite, 1.5F);
-  box.x += x;
-  box.y += y;
-  layout.Cut(sprite).Draw(g, ToFloat(box));
+  // Drawn half as large again as its picture.
+  const auto pixels = [&](int length) { return static_cast<int>(layout.density * length); };
+  const auto enlarged = [](int length) { return length * 15 / 10; };
+  const int width = pixels(sprite.w);
+  const int height = pixels(sprite.h);
+  const Box box = {x + enlarged(pixels(sprite.transX)), y + enlarged(pixels(sprite.transY)), enlarged(width),
+                   enlarged(height)};
+  g.DrawScaledImage(layout.res.GetImage(sprite.texId), box.x, box.y, box.width, box.height, pixels(sprite.u),
+                    pixels(sprite.v), width, height);
   GameView::AddTouch(g, GameView::ID_SIDE_PAD_OPEN, box.x, box.y, box.width, box.height);
 }
 
