@@ -82,7 +82,7 @@ def colosseum():
 
 
 COLOSSEUM = colosseum
-GAME.animation(52, "RESGAME_SEB_ISLAND_COLOSSEUM", size=(14, 14), draw=COLOSSEUM)
+GAME.animation(52, "RESGAME_SEB_BOTTOM_COLISEUM", size=(14, 14), draw=COLOSSEUM)
 PIRATE = grid("""
     ......0.......
     .....0o0......
@@ -97,7 +97,7 @@ PIRATE = grid("""
     ..0wwwwwww0...
     ...0000000....
 """, ramp="coal", r="red2", R="red1", w="wood1")
-GAME.animation(53, "RESGAME_SEB_ISLAND_PIRATE", size=(14, 14), draw=PIRATE)
+GAME.animation(53, "RESGAME_SEB_BOTTOM_PIRATE_SHIP", size=(14, 14), draw=PIRATE)
 
 
 # In an island's label on the chart: the explored share, and the investment.

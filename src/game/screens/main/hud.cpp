@@ -65,8 +65,8 @@ void White(Graphics& g, const String& text, int x, int y, int anchor = Graphics:
 
 int IslandMark(const data::Island* island) {
   if (island == nullptr) return RESGAME_SEB_BOTTOM_ISLAND;
-  if (island->IsColosseum()) return RESGAME_SEB_ISLAND_COLOSSEUM;
-  if (island->IsPirateShip()) return RESGAME_SEB_ISLAND_PIRATE;
+  if (island->IsColosseum()) return RESGAME_SEB_BOTTOM_COLISEUM;
+  if (island->IsPirateShip()) return RESGAME_SEB_BOTTOM_PIRATE_SHIP;
   return RESGAME_SEB_BOTTOM_ISLAND;
 }
 

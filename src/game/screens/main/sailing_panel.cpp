@@ -216,9 +216,9 @@ void SailingPanel::DrawScenery(Graphics& g, int ofx, int ofy, int camera, int to
   const int bob = GameForm::waveTable_[(camera / 2) % GameForm::waveTable_.size()];
   const int x = ofx + 30 + total + scroll;
   if (goal != nullptr && goal->IsPirateShip()) {
-    game.DrawSeb(g, x, ofy + 30 + (bob >= -1 && bob <= 1 ? 1 : 0), RESGAME_SEB_ISLAND_PIRATE);
+    game.DrawSeb(g, x, ofy + 30 + (bob >= -1 && bob <= 1 ? 1 : 0), RESGAME_SEB_BOTTOM_PIRATE_SHIP);
   } else if (goal != nullptr && goal->IsColosseum()) {
-    game.DrawSeb(g, x, ofy + 30, RESGAME_SEB_ISLAND_COLOSSEUM);
+    game.DrawSeb(g, x, ofy + 30, RESGAME_SEB_BOTTOM_COLISEUM);
   } else {
     game.DrawSeb(g, x, ofy + 30, RESGAME_SEB_BOTTOM_ISLAND);
   }

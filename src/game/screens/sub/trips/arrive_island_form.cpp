@@ -152,9 +152,9 @@ void ArriveIslandForm::DrawBand(Graphics& g, int w, int h, int width, int height
   const int d = width - w / 2;
   const ResourceManager& res = *apdat().resGame_;
   if (island_.IsPirateShip()) {
-    res.DrawSeb(g, d, t + 60 + frame_ / 12 % 2, RESGAME_SEB_ISLAND_PIRATE);
+    res.DrawSeb(g, d, t + 60 + frame_ / 12 % 2, RESGAME_SEB_BOTTOM_PIRATE_SHIP);
   } else if (island_.IsColosseum()) {
-    res.DrawSeb(g, d, t + 60, RESGAME_SEB_ISLAND_COLOSSEUM);
+    res.DrawSeb(g, d, t + 60, RESGAME_SEB_BOTTOM_COLISEUM);
   } else {
     res.DrawSeb(g, d, t + 60, RESGAME_SEB_BOTTOM_ISLAND);
   }

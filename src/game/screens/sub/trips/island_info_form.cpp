@@ -331,9 +331,9 @@ void IslandInfoForm::Paint(Graphics& g) {
   orvanta::DrawWindow(g, 223, 174, WINDOW_OFFSET_Y, "島の情報", true);
   const ResourceManager& game = *apdat().resGame_;
   if (island->IsPirateShip()) {
-    game.DrawSeb(g, 19, 39, RESGAME_SEB_ISLAND_PIRATE);
+    game.DrawSeb(g, 19, 39, RESGAME_SEB_BOTTOM_PIRATE_SHIP);
   } else if (island->IsColosseum()) {
-    game.DrawSeb(g, 19, 39, RESGAME_SEB_ISLAND_COLOSSEUM);
+    game.DrawSeb(g, 19, 39, RESGAME_SEB_BOTTOM_COLISEUM);
   } else if (island->IsHome()) {
     game.DrawSeb(g, 8, 23, RESGAME_SEB_MAPCHANGE);
   } else if (!island->IsUninhabited()) {
