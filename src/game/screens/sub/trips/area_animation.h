@@ -19,10 +19,13 @@ int NextKey(const Cells& cells, int i, Key key) {
 }
 
 class AreaAnimationForm : public SubForm {
- protected:
+ public:
+  /// The steps that both kinds share.
   static constexpr int STEP_FADE_IN = -2;
   static constexpr int STEP_FADE_OUT = -1;
   static constexpr int STEP_MOVE_CAMERA = 0;
+
+ protected:
   static constexpr int FADE_FRAMES = 10;
   static constexpr int SCALE_FRAMES = 20;
 

@@ -29,9 +29,14 @@
 namespace orvanta {
 namespace {
 
-constexpr int STEP_ALPHA_ANIME = 1;
-constexpr int STEP_END = 2;
-constexpr int STEP_RETURN_SCALE = 3;
+enum Step : int {
+  BREAK_AREA_STEP_CHANGE_MAP_FADE_IN = AreaAnimationForm::STEP_FADE_IN,
+  BREAK_AREA_STEP_CHANGE_MAP_FADE_OUT = AreaAnimationForm::STEP_FADE_OUT,
+  BREAK_AREA_STEP_MOVE_CAMERA = AreaAnimationForm::STEP_MOVE_CAMERA,
+  BREAK_AREA_STEP_ALPHA_ANIME,
+  BREAK_AREA_STEP_END,
+  BREAK_AREA_STEP_RETURN_SCALE,
+};
 constexpr int CELL_FRAMES = 12;
 constexpr int RING_FRAMES = 3;
 constexpr int FOG = 200;
@@ -77,14 +82,14 @@ class BreakAreaForm final : public AreaAnimationForm {
 
 bool BreakAreaForm::Process() {
   switch (processStep_) {
-    case STEP_FADE_IN:
-      if (FadeToMap(reserveMapType_)) processStep_ = STEP_FADE_OUT;
+    case BREAK_AREA_STEP_CHANGE_MAP_FADE_IN:
+      if (FadeToMap(reserveMapType_)) processStep_ = BREAK_AREA_STEP_CHANGE_MAP_FADE_OUT;
       return true;
-    case STEP_FADE_OUT:
+    case BREAK_AREA_STEP_CHANGE_MAP_FADE_OUT:
       if (!FadeBack()) return true;
-      processStep_ = STEP_MOVE_CAMERA;
+      processStep_ = BREAK_AREA_STEP_MOVE_CAMERA;
       [[fallthrough]];
-    case STEP_MOVE_CAMERA: {
+    case BREAK_AREA_STEP_MOVE_CAMERA: {
       bool ended = false;
       MapChip* parent = MoveCamera(ended);
       if (ended) {
@@ -93,13 +98,13 @@ bool BreakAreaForm::Process() {
       }
       if (parent != nullptr) {
         BuildCells(*parent);
-        processStep_ = STEP_ALPHA_ANIME;
+        processStep_ = BREAK_AREA_STEP_ALPHA_ANIME;
       }
       return true;
     }
-    case STEP_ALPHA_ANIME:
+    case BREAK_AREA_STEP_ALPHA_ANIME:
       return Reveal();
-    case STEP_RETURN_SCALE:
+    case BREAK_AREA_STEP_RETURN_SCALE:
       return ReturnScale() ? End() : true;
     default:
       return true;
@@ -153,14 +158,14 @@ bool BreakAreaForm::Reveal() {
   const GameForm* game = apdat().frmGame_.get();
   if (game != nullptr && game->GetScale() != orgScale_) {
     scaleFrame_ = 0;
-    processStep_ = STEP_RETURN_SCALE;
+    processStep_ = BREAK_AREA_STEP_RETURN_SCALE;
     return true;
   }
   return End();
 }
 
 bool BreakAreaForm::End() {
-  processStep_ = STEP_END;
+  processStep_ = BREAK_AREA_STEP_END;
   const auto self = shared_from_this();
   Pop();
   if (player().IsCharSearchMap()) apdat().Push(CreateReturnHome(true));
@@ -168,8 +173,9 @@ bool BreakAreaForm::End() {
 }
 
 void BreakAreaForm::Paint(Graphics& g) {
-  if (processStep_ == STEP_FADE_IN || processStep_ == STEP_FADE_OUT) DrawFade(g, processStep_ == STEP_FADE_IN);
-  if (processStep_ == STEP_ALPHA_ANIME) DrawCells(g);
+  if (processStep_ == BREAK_AREA_STEP_CHANGE_MAP_FADE_IN || processStep_ == BREAK_AREA_STEP_CHANGE_MAP_FADE_OUT)
+    DrawFade(g, processStep_ == BREAK_AREA_STEP_CHANGE_MAP_FADE_IN);
+  if (processStep_ == BREAK_AREA_STEP_ALPHA_ANIME) DrawCells(g);
 }
 
 void BreakAreaForm::DrawCells(Graphics& g) {

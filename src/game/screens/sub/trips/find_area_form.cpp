@@ -32,7 +32,10 @@ namespace orvanta {
 namespace {
 
 enum Step : int {
-  FIND_AREA_STEP_FALL_CHIP = 1,
+  FIND_AREA_STEP_CHANGE_MAP_FADE_IN = AreaAnimationForm::STEP_FADE_IN,
+  FIND_AREA_STEP_CHANGE_MAP_FADE_OUT = AreaAnimationForm::STEP_FADE_OUT,
+  FIND_AREA_STEP_MOVE_CAMERA = AreaAnimationForm::STEP_MOVE_CAMERA,
+  FIND_AREA_STEP_FALL_CHIP,
   FIND_AREA_STEP_CHIP_FLASH,
   FIND_AREA_STEP_EVENT_CHAR,
   FIND_AREA_STEP_RISE_TITLE,
@@ -104,13 +107,13 @@ bool FindAreaForm::Process() {
   if (processStep_ != FIND_AREA_STEP_RETURN_SCALE && !area_.IsHide()) return Pop();
   formMan().DrawAllForms();
   switch (processStep_) {
-    case STEP_FADE_IN:
-      if (FadeToMap(reserveMapType_)) processStep_ = STEP_FADE_OUT;
+    case FIND_AREA_STEP_CHANGE_MAP_FADE_IN:
+      if (FadeToMap(reserveMapType_)) processStep_ = FIND_AREA_STEP_CHANGE_MAP_FADE_OUT;
       return true;
-    case STEP_FADE_OUT:
-      if (FadeBack()) processStep_ = STEP_MOVE_CAMERA;
+    case FIND_AREA_STEP_CHANGE_MAP_FADE_OUT:
+      if (FadeBack()) processStep_ = FIND_AREA_STEP_MOVE_CAMERA;
       return true;
-    case STEP_MOVE_CAMERA: {
+    case FIND_AREA_STEP_MOVE_CAMERA: {
       bool ended = false;
       MapChip* parent = MoveCamera(ended);
       if (ended) {
@@ -312,7 +315,8 @@ bool FindAreaForm::Show() {
 // ---- Drawing.
 
 void FindAreaForm::Paint(Graphics& g) {
-  if (processStep_ == STEP_FADE_IN || processStep_ == STEP_FADE_OUT) return DrawFade(g, processStep_ == STEP_FADE_IN);
+  if (processStep_ == FIND_AREA_STEP_CHANGE_MAP_FADE_IN || processStep_ == FIND_AREA_STEP_CHANGE_MAP_FADE_OUT)
+    return DrawFade(g, processStep_ == FIND_AREA_STEP_CHANGE_MAP_FADE_IN);
   if (processStep_ < FIND_AREA_STEP_FALL_CHIP || processStep_ > FIND_AREA_STEP_END_FADE_OUT) return;
   {
     const auto origin = g.ScopedOrigin(0, 0, false);
