@@ -238,6 +238,32 @@ TEST_F(StoreTest, AnAppThatIsNotInstalledPaysNothingAndLosesItsNewMark) {
   EXPECT_FALSE(app.IsNew()) << "it was on screen";
 }
 
+TEST_F(StoreTest, ATakenBonusIsReportedFirstAndThenSavedWithItsMedals) {
+  apdat().sysSave_->ints[SYSSAVEI_INSTALL_BONUS_TALK] = 0;
+  const int medals = player().GetGoldPoint();
+  const SubFormPtr form = Open(CreateInstallBonus());
+  ASSERT_TRUE(form->CheckUsable());
+  // This machine has none of the listed apps; as if it had them all.
+  for (data::Install& app : apdat().installList_) app.isInstall_ = false;
+  driver.Key("select");
+  driver.Frames(2);
+  EXPECT_EQ(TopType(), TYPE_GOLD_GET_DIALOG) << "the report comes before the save";
+  EXPECT_EQ(player().GetGoldPoint(), medals);
+  driver.Until(
+      [&] {
+        if (player().GetGoldPoint() != medals && TopType() != TYPE_SAVE) return true;
+        driver.Key("select");
+        return false;
+      },
+      "the report and the save");
+  const int credited = player().GetGoldPoint();
+  EXPECT_GT(credited, medals);
+
+  // What the disk holds is what a game killed now would load.
+  apdat().LoadGame(AppData::currentSaveSlot_, false);
+  EXPECT_EQ(player().GetGoldPoint(), credited) << "the save came after the medals";
+}
+
 TEST_F(StoreTest, OneBonusADayTheDayTurningAtFourInTheMorning) {
   apdat().sysSave_->ints[SYSSAVEI_INSTALL_BONUS_TALK] = 0;
   data::Install& app = *apdat().installList_.Find(0);

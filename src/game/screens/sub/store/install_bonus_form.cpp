@@ -195,9 +195,10 @@ bool InstallBonusForm::Process() {
 void InstallBonusForm::Take(Install& app) {
   app.getTime_.Set(GetTimeSec());
   const int medals = app.IsAddBonus() ? app.getNum_.Get() * 2 : app.getNum_.Get();
-  // The report shows first; the save follows once it has credited the medals.
-  Push(CreateSave());
+  // Each goes directly above this screen, so the later one lies under the earlier: the report shows first, and the
+  // save follows once it has credited the medals.
   Push(CreateGoldGetDialog(medals, GOLD_GET_MODE_INSTALL_BONUS, true));
+  Push(CreateSave());
 }
 
 void InstallBonusForm::TearDown() {
