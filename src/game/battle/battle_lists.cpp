@@ -95,7 +95,7 @@ class ListCommand : public BattleCommand {
     }
   }
 
-  void DrawList(Graphics& g, int ofx, int ofy) {
+  void DrawBottomList(Graphics& g, int ofx, int ofy) {
     if (Pages() > 1) DrawPageBox(g, ofx, ofy);
     for (int k = 0; k < 6; ++k) {
       const int index = page_ * 6 + k;
@@ -143,7 +143,7 @@ class ListCommand : public BattleCommand {
   }
 
   /// One row for each fighter of the side; `all` marks every standing one.
-  void DrawTargets(Graphics& g, int side, bool all, int ofx, int ofy, const String& name) {
+  void DrawBottomTarget(Graphics& g, int side, bool all, int ofx, int ofy, const String& name) {
     const Vector<Fighter*>& force = form().force_[side];
     for (int i = 0; i < force.Size(); ++i) {
       const Fighter& f = *force[i];
@@ -314,11 +314,11 @@ bool SkillCommand::Updata() {
 }
 
 void SkillCommand::Draw(Graphics& g, int ofx, int ofy) {
-  if (processStep_ == SKILL_STEP_SELECT) return DrawList(g, ofx, ofy);
+  if (processStep_ == SKILL_STEP_SELECT) return DrawBottomList(g, ofx, ofy);
   if (processStep_ == SKILL_STEP_SELECT_TARGET) {
     const data::Skill& skill = Focus();
-    return DrawTargets(g, AimsAtEnemies(skill.type_) ? 1 : 0, skill.range_ == data::Skill::RANGE_ALL, ofx, ofy,
-                       skill.name_);
+    return DrawBottomTarget(g, AimsAtEnemies(skill.type_) ? 1 : 0, skill.range_ == data::Skill::RANGE_ALL, ofx, ofy,
+                            skill.name_);
   }
   form().DrawTelop(g, 7, 177, 226, 52);
   GameView::AddTouch(GameView::ID_KEYCLICK);
@@ -455,11 +455,11 @@ bool ItemSelectCommand::Updata() {
 
 void ItemSelectCommand::Draw(Graphics& g, int ofx, int ofy) {
   using C = data::Consumables;
-  if (processStep_ == ITEM_SELECT_STEP_MAIN_SELECT) return DrawList(g, ofx, ofy);
+  if (processStep_ == ITEM_SELECT_STEP_MAIN_SELECT) return DrawBottomList(g, ofx, ofy);
   if (processStep_ == ITEM_SELECT_STEP_SELECT_TARGET && item_) {
     const int type = item_->type_;
     const bool all = type == C::TYPE_HP_ALL_HEAL || type == C::TYPE_MP_ALL_HEAL;
-    return DrawTargets(g, type == C::TYPE_CAPTURE ? 1 : 0, all, ofx, ofy, item_->name_);
+    return DrawBottomTarget(g, type == C::TYPE_CAPTURE ? 1 : 0, all, ofx, ofy, item_->name_);
   }
   form().DrawTelop(g, 7, 177, 226, 52);
   GameView::AddTouch(GameView::ID_KEYCLICK);
@@ -478,6 +478,8 @@ class ItemEffectCommand final : public BattleCommand {
   }
 
  private:
+  enum Step : int { ITEM_EFFECT_INIT, ITEM_EFFECT_CHECK_EFFECT, ITEM_EFFECT_TELOPCHECK };
+
   void Start();
   void Apply(Fighter& member);
 
@@ -546,20 +548,20 @@ void ItemEffectCommand::Apply(Fighter& member) {
 
 bool ItemEffectCommand::Updata() {
   BattleForm& battle = form();
-  if (processStep_ == 0) {
+  if (processStep_ == ITEM_EFFECT_INIT) {
     battle.SetSoftLabel(SOFT_NONE, SOFT_NONE);
-    processStep_ = 1;
+    processStep_ = ITEM_EFFECT_CHECK_EFFECT;
     battle.DeleteTelop();
     Start();
     return true;
   }
-  if (processStep_ == 1) {
+  if (processStep_ == ITEM_EFFECT_CHECK_EFFECT) {
     bool busy = !commandEffect_.IsEmpty();
     for (int side = 0; side < 2 && !busy; ++side) {
       for (const Fighter* f : battle.force_[side]) busy = busy || (!f->dead_ && !f->script_.IsEmpty());
     }
     if (!busy) {
-      processStep_ = 2;
+      processStep_ = ITEM_EFFECT_TELOPCHECK;
       return true;
     }
     for (int i = commandEffect_.Size() - 1; i >= 0; --i) {

@@ -28,6 +28,9 @@ namespace {
 
 Canvas& Keys() { return Canvas::GetInstance(); }
 
+/// The rows of the main menu; escaping is the right soft key's.
+enum MainCommandRow : int { COMMAND_ATTACK, COMMAND_CHANGE, COMMAND_ITEM, COMMAND_ESCAPE };
+
 /// The rows of the main menu: fight, change members, items.
 struct MainRow {
   String label;
@@ -381,9 +384,9 @@ class MainCommand final : public BattleCommand {
 
   void Init() override {
     useCommand_.Clear();
-    useCommand_.Add(0);
-    if (player().CheckEnemyTruck()) useCommand_.Add(1);
-    useCommand_.Add(2);
+    useCommand_.Add(COMMAND_ATTACK);
+    if (player().CheckEnemyTruck()) useCommand_.Add(COMMAND_CHANGE);
+    useCommand_.Add(COMMAND_ITEM);
   }
 
   bool Updata() override;
@@ -452,10 +455,10 @@ bool MainCommand::Updata() {
     focus_ = (n + focus_ + 1) % n;
   } else if (keys.CheckKeyPulse(KEY_SELECT)) {
     const int row = useCommand_[std::clamp(focus_, 0, n - 1)];
-    if (row == 0) {
+    if (row == COMMAND_ATTACK) {
       command_ = std::make_shared<InputCommand>(battle);
       battle.PushBattleCommand(command_);
-    } else if (row == 1) {
+    } else if (row == COMMAND_CHANGE) {
       battle.PushDialog(CreateBattleEdit(1));
     } else {
       command_ = MakeItemSelect(battle);

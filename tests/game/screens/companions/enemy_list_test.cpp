@@ -4,6 +4,7 @@
 #include "game/app/form_manager.h"
 #include "game/gamedata/consumables.h"
 #include "game/gamedata/enemy.h"
+#include "game/gamedata/equip.h"
 #include "game/gamedata/fix_event.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
@@ -133,6 +134,21 @@ TEST_F(EnemyListTest, TheLastUnitOfAnItemClosesTheList) {
   Press("select");
   EXPECT_EQ(herb.num_, 0);
   EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(EnemyListTest, TheFootersOfUsingAndOfEquippingAreTranslatedAsWholeLines) {
+  Enter(Stage::Middle);
+  Consumables& herb = ItemOfType(Consumables::TYPE_HP_HEAL);
+  herb.num_ = 3;
+  Open(CreateEnemyListToUse(herb));
+  driver.Frames(5);
+  EXPECT_TRUE(driver.UntranslatedTexts().empty()) << *driver.UntranslatedTexts().begin();
+  Press("soft2");
+  data::Equip& equip = *apdat().equipList_.begin();
+  equip.num_ = 2;
+  Open(CreateEnemyListToEquip(equip));
+  driver.Frames(5);
+  EXPECT_TRUE(driver.UntranslatedTexts().empty()) << *driver.UntranslatedTexts().begin();
 }
 
 }  // namespace

@@ -96,7 +96,12 @@ class BattleEditForm final : public SubForm {
   void SetTouchValue(int type, int value) override;
 
  private:
-  enum Step : int { MAIN_SELECT, CHANGE_MENU, CHANGE_WINDOW, CHANGE_MAIN };
+  enum Step : int {
+    BATTLE_EDIT_MAIN_SELECT,
+    BATTLE_EDIT_CHANGE_MENU,
+    BATTLE_EDIT_CHANGE_WINDOW,
+    BATTLE_EDIT_CHANGE_MAIN
+  };
   struct Cell {
     int row, column;
   };
@@ -132,7 +137,7 @@ class BattleEditForm final : public SubForm {
   void DrawCreature(Graphics& g, const Cell& cell, bool large);
   void DrawInfo(Graphics& g);
 
-  Step step_ = MAIN_SELECT;
+  Step step_ = BATTLE_EDIT_MAIN_SELECT;
   Vector<int> slots_;  ///< The box position of each slot's creature, or -1.
   Cell cursor_{0, 0};
   Cell target_{0, 0};  ///< Where the creature under the cursor goes, while swapping.
@@ -179,11 +184,11 @@ bool BattleEditForm::Process() {
   frame_ = frame_ == INT32_MAX ? 0 : frame_ + 1;
   bonusFrames_ = std::max(0, bonusFrames_ - 1);
   switch (step_) {
-    case MAIN_SELECT:
+    case BATTLE_EDIT_MAIN_SELECT:
       return ProMainSelect();
-    case CHANGE_MENU:
+    case BATTLE_EDIT_CHANGE_MENU:
       return ProChangeMenu();
-    case CHANGE_WINDOW:
+    case BATTLE_EDIT_CHANGE_WINDOW:
       return ProChangeWindow();
     default:
       return ProChangeMain();
@@ -217,7 +222,7 @@ bool BattleEditForm::ProMainSelect() {
 
 bool BattleEditForm::SelectSlot() {
   if (At(cursor_) || mode_ == BATTLE_EDIT_MODE_BATTLE) {
-    step_ = CHANGE_MENU;
+    step_ = BATTLE_EDIT_CHANGE_MENU;
     return true;
   }
   if (mode_ == BATTLE_EDIT_MODE_SEARCH) {
@@ -229,7 +234,7 @@ bool BattleEditForm::SelectSlot() {
     apdat().eventList_[data::EV_BATTLE_EDIT_NO_SUB_MEMBER].ExeEvent();
     return true;
   }
-  step_ = CHANGE_WINDOW;
+  step_ = BATTLE_EDIT_CHANGE_WINDOW;
   return PushDialog(CreateEnemyListToChoose());
 }
 
@@ -273,7 +278,7 @@ bool BattleEditForm::ProChangeMenu() {
     const Point at{cursor_.column * CARD_PITCH + 10, WINDOW_OFFSET_Y + cursor_.row * 42 + 92};
     return PushDialog(std::make_shared<BattleEditChangeMenu>(menuMode, at));
   }
-  step_ = MAIN_SELECT;
+  step_ = BATTLE_EDIT_MAIN_SELECT;
   switch (answered->result_) {
     case CHANGE_STATE:
     case CHANGE_EQUIP: {
@@ -288,7 +293,7 @@ bool BattleEditForm::ProChangeMenu() {
     }
     case CHANGE_SWAP:
       target_ = cursor_;
-      step_ = CHANGE_MAIN;
+      step_ = BATTLE_EDIT_CHANGE_MAIN;
       return true;
     default:
       return true;
@@ -298,7 +303,7 @@ bool BattleEditForm::ProChangeMenu() {
 bool BattleEditForm::ProChangeWindow() {
   const SubFormPtr answered = TakeDialog();
   if (!answered) return true;
-  step_ = MAIN_SELECT;
+  step_ = BATTLE_EDIT_MAIN_SELECT;
   if (answered->result_ == NO_RESULT) return true;
   if (Enemy* leaving = At(cursor_)) leaving->RemoveForce();
   const auto chosen = std::ranges::find(player().enemyBox_, answered->result_, &Enemy::boxID_);
@@ -319,12 +324,12 @@ bool BattleEditForm::ProChangeMain() {
     Refill();
     cursor_ = target_;
     CheckBonus();
-    step_ = MAIN_SELECT;
+    step_ = BATTLE_EDIT_MAIN_SELECT;
     formMan().DrawAllForms();
     return true;
   }
   if (IsPushSoftLabel(SOFT_MODORU)) {
-    step_ = MAIN_SELECT;
+    step_ = BATTLE_EDIT_MAIN_SELECT;
     formMan().DrawAllForms();
   }
   return true;
@@ -406,8 +411,8 @@ void BattleEditForm::DrawCard(Graphics& g, const Cell& cell, bool large) {
   }
 
   const bool isCursor = cell.row == cursor_.row && cell.column == cursor_.column;
-  const bool isTarget = step_ == CHANGE_MAIN && cell.row == target_.row && cell.column == target_.column;
-  const bool swapping = step_ == CHANGE_MAIN;
+  const bool isTarget = step_ == BATTLE_EDIT_CHANGE_MAIN && cell.row == target_.row && cell.column == target_.column;
+  const bool swapping = step_ == BATTLE_EDIT_CHANGE_MAIN;
   const bool orange = isTarget || (isCursor && !swapping);
   if (orange || isCursor) {
     const int outer = orange ? Rgb(255, 148, 124) : Rgb(124, 255, 155);
@@ -416,7 +421,7 @@ void BattleEditForm::DrawCard(Graphics& g, const Cell& cell, bool large) {
       g.SetColor(k == 1 ? middle : outer);
       g.DrawRect(picture.x + k, picture.y + k, picture.width - 1 - 2 * k, picture.height - 1 - 2 * k);
     }
-    if (orange && (step_ == MAIN_SELECT || swapping)) {
+    if (orange && (step_ == BATTLE_EDIT_MAIN_SELECT || swapping)) {
       com.DrawSeb(g, left + 4, top + height - 6, RESCOM_SEB_FINGER_R);
     }
   }
@@ -429,7 +434,7 @@ void BattleEditForm::DrawCreature(Graphics& g, const Cell& cell, bool large) {
   const int top = large ? 34 : 27 + 42 * cell.row;
   const int height = large ? 107 : 39;
   const bool isCursor = cell.row == cursor_.row && cell.column == cursor_.column;
-  const bool isTarget = step_ == CHANGE_MAIN && cell.row == target_.row && cell.column == target_.column;
+  const bool isTarget = step_ == BATTLE_EDIT_CHANGE_MAIN && cell.row == target_.row && cell.column == target_.column;
   const bool animates = isCursor || isTarget;
   const int down = creature->IsDead() ? 10 : 0;
   const int feet = (large ? 85 : 43 + cell.row * 42) + down;
@@ -446,7 +451,7 @@ void BattleEditForm::DrawCreature(Graphics& g, const Cell& cell, bool large) {
   }
   const int head = feet - creature->GetSizeHeight(false);
   if (creature->IsDead()) DrawBalloon(g, BALLOON_OOKEGA, left + 31, head);
-  if (step_ == CHANGE_MAIN && isCursor && !isTarget) DrawBalloon(g, BALLOON_IDOU_MOTO, left + 31, head);
+  if (step_ == BATTLE_EDIT_CHANGE_MAIN && isCursor && !isTarget) DrawBalloon(g, BALLOON_IDOU_MOTO, left + 31, head);
   if (bonusFrames_ > 0 && creature->friend_ == YES) {
     const int bob = bonusFrames_ / 8 * 2 - bonusFrames_ / 4;
     DrawBalloon(g, BALLOON_NAKAYOSHI, left + 31, head + bob);
@@ -454,7 +459,7 @@ void BattleEditForm::DrawCreature(Graphics& g, const Cell& cell, bool large) {
 }
 
 void BattleEditForm::DrawInfo(Graphics& g) {
-  const Cell& shown = step_ == CHANGE_MAIN ? target_ : cursor_;
+  const Cell& shown = step_ == BATTLE_EDIT_CHANGE_MAIN ? target_ : cursor_;
   if (const Enemy* creature = At(shown)) {
     g.SetColor(COLOR_NAME);
     g.DrawString(creature->name_, 10, 157);
@@ -471,7 +476,7 @@ void BattleEditForm::DrawInfo(Graphics& g) {
     value(creature->battleMP_, Enemy::PARAM_MP_MAX, 1, 192);
   }
   const ResourceManager& items = *apdat().resWindowItem_;
-  if (step_ == CHANGE_MAIN) {
+  if (step_ == BATTLE_EDIT_CHANGE_MAIN) {
     items.DrawSeb(g, 111, 175, RESWINDOW_REMOVE_ENEMY, 1);
   } else if (mode_ == BATTLE_EDIT_MODE_ALL && CountMembers(false) >= 2) {
     items.DrawSeb(g, 111, 175, RESWINDOW_REMOVE_ENEMY, 0);
