@@ -238,13 +238,14 @@ void BattleForm::DrawAutoBattleStage(Graphics& g, int ofx, int ofy) {
     const GameView& view = GameView::GetInstance();
     DrawSkyStrips(g, 0, ofy, view.GetGameWidth(), 44);
     const int x0 = ofx + (view.GetGameWidth() - 2 * view.GetSideSoftWidth() - BATTLE_WIDTH) / 2;
+    // The layers span the whole strip; only what stands on the stage keeps to the middle.
     g.SetRenderMode(1, 216, 39);
-    DrawRepeat(g, resFar_, 0, x0 + farPos_, ofy + 43);
+    DrawRepeat(g, resFar_, 0, ofx + farPos_, ofy + 43);
     g.SetRenderMode();
-    DrawRepeat(g, resGround_, 0, x0 + groundPos_, ofy + 43);
+    DrawRepeat(g, resGround_, 0, ofx + groundPos_, ofy + 43);
     if (HasSeb(resLeft_, 0)) {
-      resLeft_->DrawSeb(g, static_cast<float>(groundPos_ <= 0 ? x0 + groundPos_ : 0), static_cast<float>(ofy + 81), 0,
-                        0);
+      const int left = ofx + groundPos_;
+      resLeft_->DrawSeb(g, static_cast<float>(left <= 0 ? left : 0), static_cast<float>(ofy + 81), 0, 0);
     }
     if (apdat().frmGame_) apdat().frmGame_->DrawSky(g, 100);
     DrawStageFade(g, 0, ofy, view.GetGameWidth(), 113);
