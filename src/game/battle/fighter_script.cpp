@@ -264,11 +264,11 @@ Fighter::Result Fighter::ScrDeadPopEnemy(Command& c, int thisIndex) {
   }
   PlaySe(RESSND_SE_DEATH);
   dead_ = GetNowParam(PARAM_HP) < 1;
-  if (type_ == TYPE_ENEMY) {
-    if (std::optional<Vector<int>> casket = GetCasketInfo()) {
-      if (apdat().player_) player().AddReserveCasket(2, *casket);
-      form_->AddEffectGetCasket(static_cast<int>(x_), static_cast<int>(y_) + 4, static_cast<int>(z_) + 1, 20);
-    }
+  // Every fighter that falls draws for a casket; only an enemy leaves one behind.
+  const std::optional<Vector<int>> casket = GetCasketInfo();
+  if (type_ == TYPE_ENEMY && casket) {
+    if (apdat().player_) player().AddReserveCasket(2, *casket);
+    form_->AddEffectGetCasket(static_cast<int>(x_), static_cast<int>(y_) + 4, static_cast<int>(z_) + 1, 20);
   }
   form_->AddEffectPopEnemy(type_, model_->id_, apdat().motionList_[0].seb_[type_], static_cast<int>(x_),
                            static_cast<int>(y_), static_cast<int>(z_));
