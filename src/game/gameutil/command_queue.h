@@ -14,6 +14,8 @@ enum class CommandResult {
   Finished,         ///< It leaves the queue, and the next one runs in the same update.
   Waiting,          ///< It stays, and runs again in the next update.
   FinishedAndWait,  ///< It leaves the queue, and the next one runs in the next update.
+  /// It stays where it now stands, and the command that its handler put at the head runs next, in the same update.
+  Continuing,
 };
 
 /// The commands that a person, a vehicle, an expedition, a battle or a fighter works off from the head.
@@ -44,8 +46,13 @@ class CommandQueue {
     while (!IsEmpty()) {
       const Turn turn(*this);
       const CommandResult result = handle(*turn.command);
-      if (result != CommandResult::Waiting) commands_.RemoveElement(turn.command);
-      if (result != CommandResult::Finished) return;
+      if (result == CommandResult::Waiting) return;
+      if (result == CommandResult::Continuing) {
+        if (Head() == turn.command.get()) return;  // Nothing was put ahead of it.
+        continue;
+      }
+      commands_.RemoveElement(turn.command);
+      if (result == CommandResult::FinishedAndWait) return;
     }
   }
 

@@ -125,7 +125,7 @@ CommandResult SearchCourse::SearchBattle(Command& c) {
       }
       InsertCommandBattle(c[2], c[3]);
       c[1] = 3;
-      return R::Waiting;
+      return R::Continuing;
     default:
       Release();
       return R::Finished;
@@ -356,7 +356,7 @@ CommandResult SearchCourse::OpenCasket(Command& c) {
       if (c[2] != 15) return R::Waiting;
       InsertCommandBattle(c[5], -1);
       c[1] = 2;
-      return R::Waiting;
+      return R::Continuing;
     default:
       Release();
       return R::Finished;
@@ -483,7 +483,7 @@ CommandResult SearchCourse::NormalBattle(Command& c) {
       if (c[2] != 22) return R::Waiting;
       InsertCommandBattle(c[3], c[4]);
       c[1] = 2;
-      return R::Waiting;
+      return R::Continuing;
     default:
       Release();
       return R::Finished;

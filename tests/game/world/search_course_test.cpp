@@ -7,10 +7,13 @@
 #include "game/gamedata/area.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
+#include "game/gamedata/island.h"
 #include "game/gamedata/search_event.h"
+#include "game/gamedata/survival.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "generated/res_body.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -318,6 +321,46 @@ TEST_F(SearchCourseTest, ThePartyWalksToTheAreaAndTheRunGoesOnThroughASavedGame)
   for (int f = 0; f < 3000 && Run().event_.Size() > 1; ++f) driver.Frames(1);
   EXPECT_EQ(Run().event_.Size(), 1);
   EXPECT_GT(Run().playerPosX_, x);
+}
+
+}  // namespace
+}  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+TEST_F(SearchCourseTest, ACreatureThatStepsOutStartsItsBattleInTheSameUpdate) {
+  StandBefore(1, 30);
+  Run().script_.Clear();
+  Run().AddCommand({SearchCourse::SCR_NORMAL_BATTLE, 0, 0, 0, 0});
+  for (int frame = 0; frame < 100 && !Run().script_.IsHead(SearchCourse::SCR_BATTLE); ++frame) Run().Script();
+  ASSERT_TRUE(Run().script_.IsHead(SearchCourse::SCR_BATTLE));
+  EXPECT_EQ(Run().script_[0][3], 1);  // Past its first step: the battle is on.
+}
+
+TEST_F(SearchCourseTest, AHammerOfTheAreasRankBreaksTheRockAndALowerOneLeavesItStanding) {
+  Run().GetArea().lv_ = 8;  // Rank 1.
+  data::Survival* hammer = nullptr;
+  for (data::Survival& tool : apdat().survivalList_) {
+    if (tool.searchPlace_ == data::Survival::TYPE_BREAK_ROCK) hammer = &tool;
+  }
+  ASSERT_NE(hammer, nullptr);
+  hammer->Find();
+  for (const int lv : {1, 0}) {
+    hammer->lv_ = lv;
+    player().searchCourse_ = std::make_shared<SearchCourse>(*course_);
+    StandBefore(0, 30);  // An old rock, which only a hammer breaks.
+    bool swung = false;
+    for (int frame = 0; frame < 3000 && Run().IsActive() && Run().event_.Size() > 1; ++frame) {
+      player().ProSearch();
+      swung = swung || Run().playerOverwriteSeb_ == RESBODY_SEB_HAMMER_RIGHT;
+    }
+    ASSERT_EQ(Run().event_.Size(), 1) << lv;
+    int broken = 0;
+    for (int type : Run().achievePoint_) broken += type == data::Island::COL_BREAK_ROCK ? 1 : 0;
+    EXPECT_EQ(broken, lv == 1 ? 1 : 0) << lv;
+    EXPECT_EQ(swung, lv == 1) << lv;
+  }
 }
 
 }  // namespace
