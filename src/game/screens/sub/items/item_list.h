@@ -22,4 +22,7 @@ int NextCreateCount(const data::Consumables& item, int count);
 /// hundreds and the tens.
 int MaterialIconCount(int total);
 
+/// The workbench's name box holding a text alone, as the research screen shows its work: centred on x, its top at y.
+void DrawNamebox(Graphics& g, const String& text, int x, int y);
+
 }  // namespace orvanta

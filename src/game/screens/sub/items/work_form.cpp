@@ -75,6 +75,25 @@ int MaterialIconCount(int total) { return total < 5 ? total : total / 100 + tota
 
 namespace {
 
+/// The outline and the fill of a name box `w` wide, centred on x; returns its left edge.
+int DrawNameboxFrame(Graphics& g, int x, int y, int w) {
+  const int x0 = x - w / 2;
+  g.SetColor(NAMEBOX_OUTLINE);
+  g.FillRect(x0, y, w + 1, 20);
+  g.SetColor(NAMEBOX_FILL);
+  g.FillRect(x0 + 1, y + 1, w, 19);
+  return x0;
+}
+
+}  // namespace
+
+void DrawNamebox(Graphics& g, const String& text, int x, int y) {
+  const int x0 = DrawNameboxFrame(g, x, y, g.StringWidth(text) + 8);
+  Text(g, text, x0 + 5, y + 5, COLOR_FONT_BLUE);
+}
+
+namespace {
+
 class WorkForm final : public SubForm {
  public:
   WorkForm(SubFormType type, Survival* tool, Consumables* item, int count, Equip* equip)
@@ -407,12 +426,7 @@ void WorkForm::DrawNamebox(Graphics& g, int x, int y) const {
     extra = 18;
   }
   const int tw = g.StringWidth(text);
-  const int w = tw + extra + 26;
-  const int x0 = x - w / 2;
-  g.SetColor(NAMEBOX_OUTLINE);
-  g.FillRect(x0, y, w + 1, 20);
-  g.SetColor(NAMEBOX_FILL);
-  g.FillRect(x0 + 1, y + 1, w, 19);
+  const int x0 = DrawNameboxFrame(g, x, y, tw + extra + 26);
   if (icon) {
     if (type_ == TYPE_SURVIVAL_LV_UP) {
       tool_->DrawIcon(g, x0 + 5, y + 3);

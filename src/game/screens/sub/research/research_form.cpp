@@ -14,6 +14,7 @@
 #include "game/gameutil/sounds.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
+#include "game/screens/sub/items/item_list.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
@@ -340,8 +341,7 @@ void ResearchForm::DrawPage(Graphics& g) {
     } else if (value2_ == 2) {
       if (value3_ / 2 % 2 == 0) com.DrawSeb(g, 100, 52, RESCOM_SEB_RESEARCH_POINT_ICON, 1);
     } else {
-      Text(g, "一生懸命開発します", 111, 53 + Graph::Easing(5, 10, 20, std::max(value3_ - 2, 0), 80), COLOR_FONT_BLACK,
-           Graphics::ANCHOR_CENTER);
+      DrawNamebox(g, "一生懸命開発します", 111, 53 + Graph::Easing(5, 10, 20, std::max(value3_ - 2, 0), 80));
     }
   }
   g.SetColor(RULE);
