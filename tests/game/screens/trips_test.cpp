@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 #include "game/app/form_manager.h"
@@ -13,6 +14,7 @@
 #include "game/gamedata/fix_event.h"
 #include "game/gamedata/group.h"
 #include "game/gamedata/island.h"
+#include "game/gamedata/survival.h"
 #include "game/gamedata/world_chip_model.h"
 #include "game/island/human.h"
 #include "game/island/map.h"
@@ -192,6 +194,38 @@ TEST_F(TripsTest, TheAnimationsOfAnAreaWithGapsEnd) {
   FormManager::GetInstance().Push(CreateBreakArea(area));
   runToEnd("BreakArea");
   EXPECT_TRUE(area.IsSearchEnd());
+  EXPECT_EQ(driver.Stats().caughtErrors, 0);
+}
+
+/// The choice of how to travel has no way out: the keys wrap round the buttons, a tap on one takes it at once, and a
+/// single button is taken by a tap anywhere.
+TEST_F(TripsTest, TheVehicleChoiceIsMadeByKeysOrAtOnceByATap) {
+  for (data::Survival& tool : apdat().survivalList_) {
+    if (tool.searchPlace_ == data::Survival::TYPE_MOVE_SEA || tool.searchPlace_ == data::Survival::TYPE_MOVE_SKY) {
+      tool.Find();
+    }
+  }
+  const String raft = player().GetSurvival(data::Survival::TYPE_MOVE_SEA)->name_;
+  const Vector<int> both = {data::Survival::TYPE_MOVE_SKY, data::Survival::TYPE_MOVE_SEA};
+  const auto choose = [&](const Vector<int>& tools, const std::function<void()>& act) {
+    const SubFormPtr form = CreateVehicleSelect("Gull Rock", tools);
+    FormManager::GetInstance().Push(form);
+    driver.Frames(2);
+    act();
+    driver.Frames(2);
+    EXPECT_NE(Top(), "VehicleSelect");
+    return form->result_;
+  };
+  EXPECT_EQ(choose(both,
+                   [&] {
+                     driver.Key("soft2");  // No way back.
+                     EXPECT_EQ(Top(), "VehicleSelect");
+                     driver.Key("left");  // From the first button to the last.
+                     driver.Key("select");
+                   }),
+            data::Survival::TYPE_MOVE_SEA);
+  EXPECT_EQ(choose(both, [&] { driver.ClickText(raft.ToUtf8()); }), data::Survival::TYPE_MOVE_SEA);
+  EXPECT_EQ(choose({data::Survival::TYPE_MOVE_SEA}, [&] { driver.Click(20, 20); }), data::Survival::TYPE_MOVE_SEA);
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
 }
 
