@@ -49,6 +49,8 @@ class GameForm final : public MyFormBase {
 
   /// How whatever floats bobs up and down.
   static constexpr std::array<int, 10> waveTable_ = {0, -1, -2, -2, -1, 0, 1, 2, 2, 1};
+  /// Where the clouds of a voyage's scenery stand, in percent of the way.
+  static constexpr std::array<int, 6> cloudPosRatio_ = {20, 60, 80, 90, 110, 125};
 
   GameForm();
   ~GameForm() override;

@@ -203,8 +203,8 @@ void SailingPanel::DrawSailing(Graphics& g, int ofx, int ofy) {
 void SailingPanel::DrawScenery(Graphics& g, int ofx, int ofy, int camera, int total, int scroll, bool air) const {
   const int width = GameView::GetInstance().GetGameWidth();
   DrawRepeat(g, *resSailingBack_, 0, 0, ofx + scroll * 10 / 15, ofy + 2, 0, width);
-  constexpr int cloudPosRatio_[] = {20, 60, 80, 90, 110, 125};
-  for (int i = 0; i < static_cast<int>(std::size(cloudPosRatio_)); ++i) {
+  const auto& cloudPosRatio_ = GameForm::cloudPosRatio_;
+  for (int i = 0; i < static_cast<int>(cloudPosRatio_.size()); ++i) {
     const int b = GameForm::waveTable_[(i % 2 == 0 ? camera / 8 : camera / 4) % GameForm::waveTable_.size()];
     resSailingBack_->DrawSeb(g, ofx + 30 + scroll + scroll / 4 + cloudPosRatio_[i] * total / 100, ofy + 2 + b / 2, 0, 0,
                              1);

@@ -38,8 +38,6 @@ constexpr int BAND_HEIGHT = 66;
 constexpr int SCENE_IMAGES = 12;
 constexpr int SCENE_MOVES = 1;
 constexpr int ARRIVAL_JINGLE = RESSND_SE_LVUP;
-/// Where the clouds stand across two screens, in percent.
-constexpr std::array<int, 4> CLOUDS = {8, 33, 61, 86};
 constexpr int RAFT = 51;
 constexpr int STANDING = 50;
 constexpr int SHIP_VEHICLE = 5;
@@ -138,9 +136,10 @@ void ArriveIslandForm::DrawBand(Graphics& g, int w, int h, int width, int height
     g.FillRect(0, t + 3 + 26 * i, width, 26);
   }
   const auto& wave = GameForm::waveTable_;
-  for (int i = 0; i < static_cast<int>(CLOUDS.size()); ++i) {
+  const auto& clouds = GameForm::cloudPosRatio_;
+  for (int i = 0; i < static_cast<int>(clouds.size()); ++i) {
     const int phase = (i % 2 == 0 ? frame_ / 8 : frame_ / 4) % static_cast<int>(wave.size());
-    scene.DrawSeb(g, -w / 2 + CLOUDS[i] * 480 / 100 + (width - 240) / 2 - 240, t + wave[phase] / 2 + 10, 0, 0, 1);
+    scene.DrawSeb(g, -w / 2 + clouds[i] * 480 / 100 + (width - 240) / 2 - 240, t + wave[phase] / 2 + 10, 0, 0, 1);
   }
   if (title_ > 0) {
     const String title = Language::LT("<0>に到着!!", island_.GetName());
