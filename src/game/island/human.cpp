@@ -224,6 +224,7 @@ void Human::Load(InputStream& in) {
   fukidashiTime_ = ReadInt(in);
   fukidashiTimeMax_ = ReadInt(in);
   fukidashiNo_ = ReadInt(in);
+  CheckRange(fukidashiNo_ == -1 || AppData::BalloonTexts.HasIndex(fukidashiNo_), "balloon");
   script_ = Lib::ReadCommands(in);
   for (int i = 0; i < script_.Size(); ++i) {
     CheckRange(script_[i].Size() >= RecordLength(script_[i][0]), "command");
@@ -243,6 +244,8 @@ void Human::Load(InputStream& in) {
     workMode_ = ReadByte(in);
     workerSeb_ = ReadInt(in);
     workerFrame_ = ReadInt(in);
+    const ResourceManager* poses = type_ == TYPE_ENEMY ? apdat().resEnemy_.get() : apdat().resBody_.get();
+    CheckRange(workerSeb_ == -1 || (workerSeb_ >= 0 && (poses == nullptr || poses->seb.HasIndex(workerSeb_))), "pose");
     workChipModelID_ = ReadInt(in);
     Vector<Vector<int>> effect = Lib::ReadIntDoubleArray(in);
     if (effect.IsEmpty()) {
@@ -252,6 +255,7 @@ void Human::Load(InputStream& in) {
     }
     mapMoveMode_ = ReadByte(in);
     shopHarvest_ = ReadShort(in);
+    CheckRange(shopHarvest_ == -1 || apdat().harvestList_.Has(shopHarvest_), "goods");
     firstGetHouse_ = ReadByte(in);
     vehicleType_ = ReadByte(in);
   }

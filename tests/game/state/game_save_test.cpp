@@ -8,6 +8,7 @@
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/survival.h"
 #include "game/gameutil/random.h"
+#include "game/island/human.h"
 #include "game/state/save_blocks.h"
 #include "game/state/save_slots.h"
 #include "support/game_test.h"
@@ -94,6 +95,9 @@ TEST_F(GameSaveTest, AValueOutsideItsTableFailsTheLoad) {
       [](Player& p) { p.trophyEvent_.Add({.index = 9999}); },
       [](Player& p) { p.masterList_.Add({.modelID = FirstSpecies(), .lv = 1, .personality = 7}); },
       [](Player&) { (*apdat().survivalList_.begin()).lv_ = 9999; },
+      [](Player&) { apdat().humans_[HUMAN_RESIDENT][0]->fukidashiNo_ = -67108865; },
+      [](Player&) { apdat().humans_[HUMAN_RESIDENT][0]->workerSeb_ = -256; },
+      [](Player&) { apdat().humans_[HUMAN_RESIDENT][0]->shopHarvest_ = 30975; },
   };
   for (const auto& fault : faults) {
     SetUpNewGame();
