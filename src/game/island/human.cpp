@@ -103,6 +103,13 @@ void CheckRange(bool ok, const char* what) {
   if (!ok) throw IllegalFileException(String("A person's ") + what + " is out of range.");
 }
 
+/// Whether `seb` is no pose, or one of the animations of a person of kind `type`. A game of rules alone has none to
+/// look in, and then any pose may be drawn later.
+bool IsPoseOrNone(int type, int seb) {
+  const ResourceManager* poses = type == Human::TYPE_ENEMY ? apdat().resEnemy_.get() : apdat().resBody_.get();
+  return seb == -1 || (seb >= 0 && (poses == nullptr || poses->seb.HasIndex(seb)));
+}
+
 }  // namespace
 
 Human::Human(int type, int charaIndex) {
@@ -214,6 +221,7 @@ void Human::Load(InputStream& in) {
   flag_ = ReadInt(in);
   drawH_ = ReadInt(in);
   overwriteSeb_ = ReadInt(in);
+  CheckRange(IsPoseOrNone(type_, overwriteSeb_), "pose");
   hide_ = ReadByte(in);
   hideCount_ = ReadInt(in);
   state_ = ReadInt(in);
@@ -244,8 +252,7 @@ void Human::Load(InputStream& in) {
     workMode_ = ReadByte(in);
     workerSeb_ = ReadInt(in);
     workerFrame_ = ReadInt(in);
-    const ResourceManager* poses = type_ == TYPE_ENEMY ? apdat().resEnemy_.get() : apdat().resBody_.get();
-    CheckRange(workerSeb_ == -1 || (workerSeb_ >= 0 && (poses == nullptr || poses->seb.HasIndex(workerSeb_))), "pose");
+    CheckRange(IsPoseOrNone(type_, workerSeb_), "pose");
     workChipModelID_ = ReadInt(in);
     Vector<Vector<int>> effect = Lib::ReadIntDoubleArray(in);
     if (effect.IsEmpty()) {

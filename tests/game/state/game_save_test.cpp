@@ -97,6 +97,7 @@ TEST_F(GameSaveTest, AValueOutsideItsTableFailsTheLoad) {
       [](Player&) { (*apdat().survivalList_.begin()).lv_ = 9999; },
       [](Player&) { apdat().humans_[HUMAN_RESIDENT][0]->fukidashiNo_ = -67108865; },
       [](Player&) { apdat().humans_[HUMAN_RESIDENT][0]->workerSeb_ = -256; },
+      [](Player&) { apdat().humans_[HUMAN_RESIDENT][0]->overwriteSeb_ = -2; },
       [](Player&) { apdat().humans_[HUMAN_RESIDENT][0]->shopHarvest_ = 30975; },
   };
   for (const auto& fault : faults) {
