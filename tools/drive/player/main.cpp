@@ -26,7 +26,7 @@ when each milestone of the campaign came.
   --seed N           the same seed gives the same game (default: 1)
   --continue         go on with the game saved in DIR, in place of starting a new one
   --until MILESTONE  stop, with a save, once that milestone has come, such as "first battle"
-  --frames N         stop, with a save, after this many frames
+  --frames N         stop, with a save, once the game has run this many frames
   --trace            print every screen that comes on top
   --shot FILE        draw pixels, and write the last frame to FILE as a PNG
 
@@ -73,21 +73,25 @@ CommandLine Parse(std::span<char*> args) {
   return line;
 }
 
-/// The milestones reached so far in the game of a data folder, one a line, for the process that continues it.
+/// The milestones reached so far in the game of a data folder, one a line, and the frames played, for the process
+/// that continues it.
 std::filesystem::path MilestoneFile(const std::string& dataDir) {
   return std::filesystem::path(dataDir) / "milestones";
 }
 
-std::set<std::string> ReadMilestones(const std::string& dataDir) {
+std::set<std::string> ReadMilestones(const std::string& dataDir, int& frames) {
   std::set<std::string> reached;
   std::ifstream in(MilestoneFile(dataDir));
+  in >> frames;
+  in.ignore();
   for (std::string line; std::getline(in, line);) reached.insert(line);
   return reached;
 }
 
-void WriteMilestones(const std::string& dataDir, const std::set<std::string>& reached) {
+void WriteMilestones(const std::string& dataDir, const orvanta::TestPlayer& player) {
   std::ofstream out(MilestoneFile(dataDir));
-  for (const std::string& milestone : reached) out << milestone << '\n';
+  out << player.Frames() << '\n';
+  for (const std::string& milestone : player.ReachedSoFar()) out << milestone << '\n';
 }
 
 int Play(const CommandLine& line) {
@@ -96,7 +100,9 @@ int Play(const CommandLine& line) {
   bool passed = true;
   try {
     if (line.resume) {
-      player.Remember(ReadMilestones(driver.DataDir()));
+      int frames = 0;
+      const std::set<std::string> reached = ReadMilestones(driver.DataDir(), frames);
+      player.Remember(reached, frames);
       player.ContinueGame();
     } else {
       player.StartNewGame();
@@ -104,7 +110,7 @@ int Play(const CommandLine& line) {
     player.Play();
     // The next process goes on from here.
     player.Save();
-    WriteMilestones(driver.DataDir(), player.ReachedSoFar());
+    WriteMilestones(driver.DataDir(), player);
   } catch (const std::exception& e) {
     std::cout << "stuck: " << e.what() << '\n';
     for (const std::string& form : driver.Forms()) std::cout << "  form " << form << '\n';

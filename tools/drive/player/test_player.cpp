@@ -12,8 +12,11 @@
 #include "game/battle/fighter.h"
 #include "game/gamedata/area.h"
 #include "game/gamedata/chip_model.h"
+#include "game/gamedata/consumables.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
+#include "game/gamedata/group.h"
+#include "game/gamedata/skill.h"
 #include "game/gamedata/survival.h"
 #include "game/island/building.h"
 #include "game/island/human.h"
@@ -23,6 +26,7 @@
 #include "game/screens/sub/sub_form.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "game/state/save_slots.h"
 
 namespace orvanta {
 namespace {
@@ -79,7 +83,7 @@ bool TestPlayer::Idle() const {
 
 std::string TestPlayer::Date() const { return GetGameValue("date"); }
 
-int TestPlayer::Frames() const { return driver_.Stats().frames; }
+int TestPlayer::Frames() const { return framesBefore_ + driver_.Stats().frames; }
 
 // ---- Milestones.
 
@@ -187,6 +191,26 @@ void TestPlayer::Save() {
 
 bool TestPlayer::AnswerScreen() {
   const int type = TopSubType();
+  // A new companion: it is kept, and gets a name of its own.
+  if (type == TYPE_NEW_FRIEND) {
+    driver_.ClickText("Keep");
+    driver_.Frames(2);
+    if (TopSubType() == TYPE_NEW_FRIEND) driver_.Key("select");
+    driver_.Frames(2);
+    return true;
+  }
+  if (type == TYPE_CAPTURE_EVENT) {
+    driver_.Key("select");
+    driver_.Frames(2);
+    return true;
+  }
+  if (type == TYPE_DIALOG && driver_.HasText("a new name?")) {
+    driver_.ClickText("Yes");
+    driver_.Until([this] { return driver_.IsDialogOpen(); }, "the panel of the name");
+    driver_.Type(fmt::format("Pal{}", player().enemyBox_.Size()));
+    driver_.Frames(2);
+    return true;
+  }
   if (IsReadOnly(type)) {
     if (options_.trace) {
       std::string shown;
@@ -329,23 +353,20 @@ bool TestPlayer::Build(const std::string& name) {
   return true;
 }
 
-bool TestPlayer::SetTactics() {
-  if (player().IsAutoBattle() && player().IsAutoCapture()) return false;
-  if (!player().CheckEventFlag(Player::FLAG_AUTO_BATTLE_OK)) return false;
-  OpenMenu("Allies");
-  driver_.UntilText("Tactics");
-  driver_.ClickText("Tactics");
-  driver_.UntilText("Yes");
-  driver_.ClickText("Yes");
-  driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_OPERATIONS; }, "the tactics");
+bool TestPlayer::SetFastSpeed() {
+  if (apdat().save_->ints[SAVEI_GAME_SPEED] == 1) return false;
+  OpenMenu("System");
+  driver_.Until([this] { return TopSubType() == TYPE_SYSTEM_MENU; }, "the system menu");
+  driver_.ClickText("Options");
+  driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_CONFIG; }, "the options");
   driver_.Frames(3);
+  // The second row is the speed; its first choice is the fast one.
   driver_.Key("down");
-  if (!player().IsAutoCapture()) driver_.Key("right");
-  driver_.Frames(2);
+  for (int presses = 0; presses < 2 && apdat().save_->ints[SAVEI_GAME_SPEED] != 1; ++presses) driver_.Key("left");
   driver_.ClickText("Back");
   ToMainScreen();
-  if (!player().IsAutoBattle() || !player().IsAutoCapture()) throw DriverError("the tactics did not take");
-  log_ << "left the battles to the companions, with auto capture, on " << Date() << '\n';
+  if (apdat().save_->ints[SAVEI_GAME_SPEED] != 1) throw DriverError("the fast speed did not take");
+  log_ << "set the fast speed on " << Date() << '\n';
   return true;
 }
 
@@ -418,6 +439,13 @@ bool TestPlayer::Explore() {
     driver_.Key("select");
     driver_.Frames(3);
   }
+  // The caskets that an earlier trip left on another course are given up.
+  while (AnswerScreen()) {
+  }
+  if (driver_.HasText("caskets will be lost")) {
+    driver_.ClickText("Yes");
+    driver_.Frames(3);
+  }
   if (player().state_ == Player::STATE_NORMAL) {
     // Refused: a talk says why, and the page stays open.
     while (AnswerScreen()) {
@@ -434,16 +462,117 @@ bool TestPlayer::Explore() {
 bool TestPlayer::PlayBattle() {
   if (!driver_.IsTopForm("BattleForm") || driver_.IsDialogOpen()) return false;
   const BattleForm& battle = *apdat().frmBattle_;
-  // The party fights on its own once the left soft key has turned the battle to auto.
-  if (!battle.autoBattle_ && driver_.HasText("Auto")) {
-    driver_.ClickText("Auto");
-    driver_.Frames(2);
+  if (options_.trace) {
+    for (const platform::DrawnText& text : driver_.Texts()) {
+      if (text.rect.y > 400 && text.text != lastTelop_) log_ << "  battle says " << (lastTelop_ = text.text) << '\n';
+    }
+  }
+  if (ChooseBattleCommand(battle)) {
+    menuWaits_ = 0;
     return true;
   }
-  // Its messages wait for select.
-  driver_.Frames(4);
+  // Outside the input of commands, its messages wait for select; a message can also stand where the menu will come.
+  if (battle.state_ == BattleForm::STATE_MAIN_INPUT && ++menuWaits_ < 20) {
+    driver_.Frames(4);
+    return true;
+  }
+  menuWaits_ = 0;
+  driver_.Frames(2);
   driver_.Key("select");
   return true;
+}
+
+bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
+  const auto standing = [](const Vector<Fighter*>& side) {
+    Vector<const Fighter*> alive;
+    for (const Fighter* f : side) {
+      if (!f->IsDead()) alive.Add(f);
+    }
+    return alive;
+  };
+  const Vector<const Fighter*> party = standing(battle.force_[0]);
+  const Vector<const Fighter*> enemies = standing(battle.force_[1]);
+  if (party.IsEmpty() || enemies.IsEmpty()) return false;
+  const bool event = battle.group_ != nullptr && battle.group_->IsEventBattle();
+  // Outnumbered: a lost battle costs the whole party's strength, fleeing only the trip.
+  const bool flee = !event && enemies.Size() > party.Size() && battle.loopFrame_ != fledAt_;
+  const data::Consumables* bait = nullptr;
+  for (const data::Consumables& item : apdat().consList_) {
+    if (item.type_ == data::Consumables::TYPE_CAPTURE && item.GetNum() > 0 && bait == nullptr) bait = &item;
+  }
+  const Fighter* weakest = enemies[0];
+  for (const Fighter* f : enemies) {
+    if (f->GetNowParam(Fighter::PARAM_HP) < weakest->GetNowParam(Fighter::PARAM_HP)) weakest = f;
+  }
+  // The last one is weak: a bait may win it over.
+  const bool lure = !event && bait != nullptr && enemies.Size() == 1 &&
+                    weakest->GetNowParam(Fighter::PARAM_HP) * 100 <= weakest->GetMaxParam(Fighter::PARAM_HP) * 60;
+  // The member whose turn it is to choose, and the first attacking skill that its mana pays for.
+  const Fighter* chooser = party[0];
+  for (const Fighter* member : party) {
+    if (member->inputFocusChar_ == 2) chooser = member;
+  }
+  const data::Skill* skill = nullptr;
+  for (const data::Enemy::KnownSkill& known : chooser->Model().GetSkillIndex()) {
+    const data::Skill& s = apdat().skillList_[known.id];
+    if (skill == nullptr && s.type_ == data::Skill::TYPE_ATTACK &&
+        s.useMP_ <= chooser->GetNowParam(Fighter::PARAM_MP)) {
+      skill = &s;
+    }
+  }
+  const std::string target = weakest->GetName().ToUtf8();
+
+  if (driver_.HasText("Fight") && driver_.HasText("Flee")) {
+    if (flee) {
+      fledAt_ = battle.loopFrame_;
+      driver_.ClickText("Flee");
+      driver_.Until([this] { return driver_.HasText("Yes"); }, "the question of fleeing");
+      driver_.ClickText("Yes");
+    } else if (lure) {
+      driver_.ClickText("Items");
+    } else {
+      driver_.ClickText("Fight");
+    }
+    driver_.Frames(3);
+    return true;
+  }
+  if (bait != nullptr && driver_.HasText(bait->name_.ToUtf8()) && driver_.HasText("Back") &&
+      !driver_.HasText("What will")) {
+    // The bag: a click points at the bait, select throws it.
+    driver_.ClickText(bait->name_.ToUtf8());
+    driver_.Frames(2);
+    if (driver_.HasText(bait->explain_.ToUtf8())) driver_.Key("select");
+    driver_.Frames(3);
+    log_ << "threw " << bait->name_.ToUtf8() << " on " << Date() << '\n';
+    return true;
+  }
+  if (skill != nullptr && driver_.HasText(skill->name_.ToUtf8()) && driver_.HasText(skill->explain_.ToUtf8())) {
+    driver_.ClickText(skill->name_.ToUtf8());
+    driver_.Frames(2);
+    if (driver_.HasText(skill->explain_.ToUtf8())) driver_.Key("select");
+    driver_.Frames(3);
+    return true;
+  }
+  if (driver_.HasText("What will") && driver_.HasText("Attack")) {
+    if ((flee || lure) && driver_.HasText("Back")) {
+      driver_.ClickText("Back");
+    } else if (skill != nullptr) {
+      driver_.ClickText("Skill");
+    } else {
+      driver_.ClickText("Attack");
+    }
+    driver_.Frames(3);
+    return true;
+  }
+  // Choosing the target, of an attack or of a skill.
+  if (driver_.HasText("Back") && driver_.HasText(target)) {
+    driver_.ClickText(target);
+    driver_.Frames(2);
+    driver_.Key("select");
+    driver_.Frames(3);
+    return true;
+  }
+  return false;
 }
 
 void TestPlayer::Trace() {
@@ -467,8 +596,8 @@ bool TestPlayer::Decide() {
   using data::ChipModel;
   const int wood = player().GetResearchPoint(Player::POINT_WOOD);
   const int food = player().GetResearchPoint(Player::POINT_FOOD);
+  if (SetFastSpeed()) return true;
   if (CountOnHome(ChipModel::TYPE_RESEARCH) == 0 && Build("Study")) return true;
-  if (SetTactics()) return true;
   if (CountOnHome(ChipModel::TYPE_ENEMY_HOUSE) < player().enemyBox_.Size() && Build("Den")) return true;
   // Food and wood first: bushes and trees cost nothing, fields a little.
   if (CountOnHome(ChipModel::TYPE_FRUIT_TREE) < 6 && Build("Berry Bush")) return true;
@@ -493,6 +622,8 @@ void TestPlayer::Play() {
     if (!driver_.IsRunning()) throw DriverError("the game ended");
   }
   log_ << fmt::format("stopped after {} frames on {}\n", Frames(), Date());
+  if (!options_.until.empty() && !Reached(options_.until))
+    throw DriverError("the milestone " + options_.until + " never came");
 }
 
 }  // namespace orvanta

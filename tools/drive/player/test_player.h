@@ -14,6 +14,8 @@
 
 namespace orvanta {
 
+class BattleForm;
+
 struct TestPlayerOptions {
   /// Stops once this milestone has come; empty plays to the end.
   std::string until{};
@@ -45,8 +47,14 @@ class TestPlayer {
 
   bool Reached(const std::string& milestone) const { return reached_.contains(milestone); }
   /// Milestones of an earlier process on the same game, which are not announced again.
-  void Remember(const std::set<std::string>& reached) { reached_.insert(reached.begin(), reached.end()); }
+  /// Milestones of an earlier process on the same game, which are not announced again, and the frames it ran.
+  void Remember(const std::set<std::string>& reached, int frames) {
+    reached_.insert(reached.begin(), reached.end());
+    framesBefore_ = frames;
+  }
   const std::set<std::string>& ReachedSoFar() const { return reached_; }
+  /// Frames of this game, in this process and those before it.
+  int Frames() const;
   const std::vector<Milestone>& Milestones() const { return milestones_; }
 
  private:
@@ -56,7 +64,6 @@ class TestPlayer {
   /// The main screen, with its soft keys showing: no event is running.
   bool Idle() const;
   std::string Date() const;
-  int Frames() const;
 
   // --- Acting ---
   /// Answers whatever screen is on top that the player does not steer: talks, messages, reports. False when the main
@@ -74,13 +81,16 @@ class TestPlayer {
   int CountOnHome(int type) const;
   bool Build(const std::string& name);
   bool Explore();
-  /// Leaves the expeditions' battles to the companions, with capture whenever a creature is weak.
-  bool SetTactics();
+  /// Turns the game to its fast speed in the settings.
+  bool SetFastSpeed();
   /// The mean level of the three who fight.
   int PartyLevel() const;
   bool PartyRested() const;
   /// Steers the battle screen when it is on top. False when there is nothing to do there.
   bool PlayBattle();
+  /// One step through the battle's menus: flee when outnumbered, bait the last one when it is weak, else attack the
+  /// weakest with a skill, or plainly. False when no menu of the battle is showing.
+  bool ChooseBattleCommand(const BattleForm& battle);
   /// Prints the top form whenever it changes, with --trace.
   void Trace();
 
@@ -101,6 +111,10 @@ class TestPlayer {
   bool battleLost_ = false;
   int battlesWon_ = 0;
   int battlesLost_ = 0;
+  int fledAt_ = -1;
+  int menuWaits_ = 0;
+  int framesBefore_ = 0;
+  std::string lastTelop_;
 };
 
 }  // namespace orvanta
