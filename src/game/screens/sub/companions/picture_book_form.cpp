@@ -32,6 +32,10 @@ constexpr int PAGE_ENTRIES = COLUMNS * ROWS;
 constexpr int COLOR_GREY = Rgb(143, 143, 143);
 constexpr int SMALL_FONT = 10;
 constexpr int TINY_FONT = 7;
+/// Room for a name in a cell of the list.
+constexpr int NAME_W = 64;
+/// Room for the name over the details, left of "EXP".
+constexpr int TITLE_NAME_W = 94;
 
 class PictureBookForm final : public SubForm {
  public:
@@ -195,7 +199,13 @@ void PictureBookForm::DrawList(Graphics& g) {
       std::optional<Graphics::Scope> font;
       if (english) font.emplace(g.ScopedFont(SMALL_FONT));
       g.SetColor(COLOR_FONT_BLACK);
-      g.DrawString(Species(entry).name_, 43 + 95 * c, 30 + 17 * r);
+      // A name longer than its cell is fitted into it.
+      const String& name = Species(entry).name_;
+      if (g.StringWidth(LT(name)) <= NAME_W) {
+        g.DrawString(name, 43 + 95 * c, 30 + 17 * r);
+      } else {
+        g.DrawText(name, 43 + 95 * c, 30 + 17 * r, NAME_W, Graphics::ANCHOR_DEFAULT);
+      }
     }
   }
 
@@ -225,7 +235,11 @@ void PictureBookForm::DrawDetails(Graphics& g) {
   const bool english = Language::English();
   const auto rank = [&](int kind) { return caught ? species.GetParamRank(kind) : -1; };
   g.SetColor(COLOR_FONT_GRAY);
-  g.DrawString(species.name_, 55, 26, Graphics::ANCHOR_CENTER);
+  if (g.StringWidth(LT(species.name_)) <= TITLE_NAME_W) {
+    g.DrawString(species.name_, 55, 26, Graphics::ANCHOR_CENTER);
+  } else {
+    g.DrawText(species.name_, 55 - TITLE_NAME_W / 2, 26, TITLE_NAME_W, Graphics::ANCHOR_DEFAULT);
+  }
   g.SetColor(COLOR_FONT_BLUE);
   g.DrawString("EXP", 104, 27);
   DrawParamLv(g, 134, 27, rank(Enemy::PARAM_RANK_EXP));
