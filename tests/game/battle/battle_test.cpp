@@ -208,6 +208,36 @@ TEST_F(BattleTest, AnExpeditionBattleNotWonBreaksOffTheRun) {
   }
 }
 
+TEST_F(BattleTest, EqualSpeedsActInTheOrderTheExchangeSortLeavesAndAWipeOutOfBothSidesIsALoss) {
+  std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+  for (int frame = 0; frame < 20000 && battle->state_ != BattleForm::STATE_MAIN_INPUT; ++frame) battle->_updata();
+  ASSERT_EQ(battle->force_[0].Size(), 3);
+  Vector<Fighter*>& party = battle->force_[0];
+  for (Fighter* enemy : battle->force_[1]) enemy->dead_ = true;
+  // The order that a turn with these speeds for the three members in line gets, by their places in the line.
+  auto order = [&](std::array<int, 3> speeds) {
+    for (int i = 0; i < 3; ++i) {
+      party[i]->dead_ = false;
+      party[i]->paramNow_[Fighter::PARAM_SPD] = speeds[i];
+    }
+    battle->script_.Clear();
+    battle->firstActionState_ = BattleForm::FIRST_ACTION_STATE_NONE;
+    battle->ChangeState(BattleForm::STATE_ACT_DECIDE);
+    battle->_updata();
+    Vector<int> places;
+    for (Fighter* f : battle->process_) places.Add(party.IndexOf(f));
+    return places;
+  };
+  EXPECT_EQ(order({5, 5, 7}), (Vector<int>{2, 1, 0}));
+  EXPECT_EQ(order({5, 7, 5}), (Vector<int>{1, 0, 2}));
+  EXPECT_EQ(order({9, 3, 6}), (Vector<int>{0, 2, 1}));
+  for (Fighter* f : party) f->dead_ = true;
+  battle->script_.Clear();
+  battle->ChangeState(BattleForm::STATE_TURN_END);
+  battle->_updata();
+  EXPECT_EQ(battle->state_, BattleForm::STATE_LOSE) << "the party is looked at first";
+}
+
 TEST_F(BattleTest, ExperienceSharesFollowKnockOutPersonalityAndTheReserve) {
   std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
   Fighter& f = Member(*battle, 0, 0);
