@@ -238,6 +238,39 @@ TEST_F(BattleTest, EqualSpeedsActInTheOrderTheExchangeSortLeavesAndAWipeOutOfBot
   EXPECT_EQ(battle->state_, BattleForm::STATE_LOSE) << "the party is looked at first";
 }
 
+TEST_F(BattleTest, PoisonBitesAtTheEndOfATurnByTheVictimsMaximumHp) {
+  std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
+  for (int frame = 0; frame < 20000 && battle->state_ != BattleForm::STATE_MAIN_INPUT; ++frame) battle->_updata();
+  Fighter& victim = Member(*battle, 0, 0);
+  struct Case {
+    int maxHp, least, most;
+  };
+  for (const Case& c : {Case{99, 1, 5}, Case{1000, 45, 55}, Case{5000, 225, 275}}) {
+    for (int i = 0; i < 100; ++i) {
+      victim.paramMax_[Fighter::PARAM_HP] = c.maxHp;
+      victim.SetNowParam(Fighter::PARAM_HP, c.maxHp);
+      victim.dead_ = false;
+      victim.bodyStateErrTime_[Fighter::BODY_STATE_POISON] = 3;
+      victim.itemUseActNone_ = true;  // Its turn is over at once, so the poison follows.
+      victim.poisonDamageCheck_ = false;
+      for (Fighter* f : battle->force_[0]) f->script_.Clear();
+      for (Fighter* f : battle->force_[1]) f->script_.Clear();
+      battle->script_.Clear();
+      battle->effect_.Clear();
+      battle->ChangeState(BattleForm::STATE_ACTION);
+      battle->process_ = {&victim};
+      battle->_updata();
+      ASSERT_FALSE(victim.script_.IsEmpty());
+      const Command& bite = victim.script_[0];
+      ASSERT_EQ(bite[0], Fighter::SCR_DAMAGE);
+      EXPECT_EQ(bite[2], Fighter::DAMAGE_POISON);
+      ASSERT_GE(bite[1], c.least) << "of " << c.maxHp;
+      ASSERT_LE(bite[1], c.most) << "of " << c.maxHp;
+    }
+  }
+  victim.script_.Clear();
+}
+
 TEST_F(BattleTest, ExperienceSharesFollowKnockOutPersonalityAndTheReserve) {
   std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
   Fighter& f = Member(*battle, 0, 0);
