@@ -112,12 +112,15 @@ until-text Palmhaven
   set(check [=[dir=$(mktemp -d) && cp -R "$1/." "$dir" && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$2" >/dev/null; status=$?; rm -rf "$dir"; exit $status]=])
   add_test(NAME Scenario.AKeptSaveLoads COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/data/saves/middle
            ${PROJECT_SOURCE_DIR}/tests/scenarios/kept-save.play)
+  # The item shop refuses what the medals cannot pay for, and takes nothing.
+  set(check [=[dir=$(mktemp -d) && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$1" >/dev/null; status=$?; rm -rf "$dir"; exit $status]=])
+  add_test(NAME Scenario.ShopShortages COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/scenarios/shop-shortages.play)
   # Random input on games of every stage at three window sizes; `make soak` runs 200,000 frames of it.
   add_test(NAME Abuse.RandomInputAtEveryStageAndSize
            COMMAND sh -c [=["$1/tools/soak" "$0" "${ORVANTA_SOAK_FRAMES:-4500}"]=] ${drive} ${PROJECT_SOURCE_DIR})
   set_tests_properties(Abuse.RandomInputAtEveryStageAndSize PROPERTIES ENVIRONMENT "${shell_environment}")
   set_tests_properties(Scenario.ASecondStartSkipsTheTerms Scenario.NewGame Scenario.TitleAgreesToShownTerms
-                       Scenario.SaveAndContinue Scenario.AKeptSaveLoads PROPERTIES ENVIRONMENT "${shell_environment}")
+                       Scenario.SaveAndContinue Scenario.AKeptSaveLoads Scenario.ShopShortages PROPERTIES ENVIRONMENT "${shell_environment}")
 endif()
 
 # The test player plays the campaign by keys and clicks as far as it goes, quits, and goes on in a second process.
