@@ -11,6 +11,7 @@
 #include "framework/lang/language.h"
 #include "framework/render/graph.h"
 #include "game/gamedata/area.h"
+#include "game/gamedata/character.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/fix_event.h"
@@ -31,6 +32,7 @@
 #include "game/world/search_course.h"
 #include "game/world/world_map.h"
 #include "generated/events.h"
+#include "generated/res_body.h"
 #include "generated/res_com.h"
 #include "generated/res_effect.h"
 #include "generated/res_game.h"
@@ -43,6 +45,7 @@ enum Step : int { ISLAND_INFO_STEP_SELECT, ISLAND_INFO_STEP_INVEST_SELECT, ISLAN
 enum Command : int { COMMAND_INVEST, COMMAND_TRAVEL };
 constexpr int COLOSSEUM_COST = 2;
 constexpr int ENGLISH_LABEL_FONT = 7;
+constexpr int GUESTS_Y = 95;
 constexpr int HEIGHT = 80;
 
 int FrameCount(const ResourceManager& res, int seb) { return std::max(res.seb[seb]->GetMaxFrame(), 1); }
@@ -94,6 +97,7 @@ class IslandInfoForm final : public SubForm {
   void DrawInvestChoice(Graphics& g, const data::Island& island);
   void DrawTakeOff(Graphics& g);
   void DrawPips(Graphics& g, const data::Island& island, int kind, int x, int y) const;
+  void DrawGuests(Graphics& g, const data::Island& island) const;
 
   WorldChip& wChip_;
   int processStep_ = ISLAND_INFO_STEP_SELECT;
@@ -359,6 +363,21 @@ void IslandInfoForm::DrawPips(Graphics& g, const data::Island& island, int kind,
   }
 }
 
+/// The island's people in a row across the picture: those met as themselves, the others as a shadow.
+void IslandInfoForm::DrawGuests(Graphics& g, const data::Island& island) const {
+  const Vector<data::Character*> guests = island.GetGuest();
+  const int half = guests.Size() / 2;
+  const int left = 52 - 15 * half + (half % 2 == 0 ? 7 : 0);
+  for (int i = 0; i < guests.Size(); ++i) {
+    const int x = left + 15 * i;
+    if (guests[i]->IsFound()) {
+      guests[i]->Draw(g, x, GUESTS_Y, RESBODY_SEB_WALK_DOWN, 0);
+    } else {
+      apdat().resGame_->DrawSeb(g, x, GUESTS_Y, RESGAME_SEB_CLIENT_FACE);
+    }
+  }
+}
+
 void IslandInfoForm::DrawSelect(Graphics& g, const data::Island& island) {
   g.SetColor(181, 126, 34);
   g.DrawRect(14, 44, 76, 53);
@@ -374,6 +393,7 @@ void IslandInfoForm::DrawSelect(Graphics& g, const data::Island& island) {
       const bool ship = island.IsPirateShip();
       apdat().worldMap_->DrawIslandGroup(g, wChip_, ship ? 43 : 47, ship ? 70 : 66);
     }
+    if (!island.IsUninhabited()) DrawGuests(g, island);
   }
   const bool investable = !island.IsHome() && !island.IsUninhabited();
   const int lift = investable ? 16 : 0;
