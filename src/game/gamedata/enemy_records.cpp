@@ -1,11 +1,28 @@
+#include "framework/core/exceptions.h"
 #include "framework/core/stream_util.h"
+#include "framework/draw/resource_manager.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/row_fields.h"
 #include "game/gameutil/save_arrays.h"
+#include "game/state/app_data.h"
 
 namespace orvanta::data {
 
 using namespace StreamUtil;
+
+namespace {
+
+void Require(bool sound, const char* what) {
+  if (!sound) throw IOException(String("the save holds an impossible ") + what);
+}
+
+/// A game of rules alone has no pictures to look in, and then any picture may be drawn later.
+bool IsCreatureImage(int id) {
+  const ResourceManager* pictures = apdat().resEnemy_.get();
+  return id >= 0 && (pictures == nullptr || pictures->img.HasIndex(id));
+}
+
+}  // namespace
 
 std::shared_ptr<Enemy> Enemy::UnPack(const String& s) {
   StringArrayStream fields(s);
@@ -112,6 +129,8 @@ void Enemy::BoxLoad(InputStream& in) {
   imgID_ = ReadInt(in);
   size_ = ReadInt(in);
   attribute_ = ReadInt(in);
+  Require(IsCreatureImage(imgID_), "creature's picture");
+  Require(attributeStrList_.HasIndex(attribute_), "creature's attribute");
   defWise_ = ReadInt(in);
   defParam_ = Lib::ReadIntArray(in);
   battleHP_ = ReadInt(in);

@@ -98,6 +98,8 @@ TEST_F(GameSaveTest, AValueOutsideItsTableFailsTheLoad) {
       [](Player&) { apdat().humans_[HUMAN_RESIDENT][0]->fukidashiNo_ = -67108865; },
       [](Player&) { apdat().humans_[HUMAN_RESIDENT][0]->workerSeb_ = -256; },
       [](Player&) { apdat().humans_[HUMAN_RESIDENT][0]->overwriteSeb_ = -2; },
+      [](Player& p) { p.enemyBox_[0]->imgID_ = -1; },
+      [](Player& p) { p.enemyBox_[0]->attribute_ = 6; },
       [](Player&) { apdat().humans_[HUMAN_RESIDENT][0]->shopHarvest_ = 30975; },
   };
   for (const auto& fault : faults) {
