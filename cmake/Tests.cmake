@@ -123,9 +123,10 @@ until-text Palmhaven
                        Scenario.SaveAndContinue Scenario.AKeptSaveLoads Scenario.ShopShortages PROPERTIES ENVIRONMENT "${shell_environment}")
 endif()
 
-# The test player plays the campaign by keys and clicks as far as it goes, quits, and goes on in a second process.
+# The test player plays the campaign by keys and clicks: it quits after its first won battle, goes on in a second
+# process up to the tally, and starts a game that carries the data over in a third.
 if(TARGET orvanta-play)
-  set(check [=[dir=$(mktemp -d) && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --data-dir "$dir" --seed 1 --until "first battle won" --frames 200000 && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --data-dir "$dir" --continue --until "first capture" --frames 300000; status=$?; rm -rf "$dir"; exit $status]=])
+  set(check [=[dir=$(mktemp -d) && run() { env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --data-dir "$dir" --seed 1 "$@"; } && run --until "first battle won" --frames 200000 && run --continue --until "the tally" --frames 400000 && run --carry-over --until "first expedition" --frames 20000; status=$?; rm -rf "$dir"; exit $status]=])
   add_test(NAME Player.LongPlaysTheCampaign COMMAND sh -c "${check}" $<TARGET_FILE:orvanta-play>)
   set_tests_properties(Player.LongPlaysTheCampaign PROPERTIES ENVIRONMENT "${shell_environment}" TIMEOUT 300)
 endif()

@@ -16,7 +16,7 @@ namespace {
 constexpr int EXIT_USAGE = 2;
 
 constexpr const char* HELP =
-    R"(Usage: orvanta-play [--data-dir DIR] [--seed N] [--continue] [--until MILESTONE] [--frames N]
+    R"(Usage: orvanta-play [--data-dir DIR] [--seed N] [--continue | --carry-over] [--until MILESTONE] [--frames N]
                    [--shot FILE]
 
 Plays Orvanta from an empty data folder as a player would, with no window, through keys and clicks alone, and prints
@@ -25,6 +25,7 @@ when each milestone of the campaign came.
   --data-dir DIR     keep the saves in DIR (default: a fresh folder that is removed afterwards)
   --seed N           the same seed gives the same game (default: 1)
   --continue         go on with the game saved in DIR, in place of starting a new one
+  --carry-over       after the tally of the game in DIR, start a new one that carries its data over
   --until MILESTONE  stop, with a save, once that milestone has come, such as "first battle"
   --frames N         stop, with a save, once the game has run this many frames
   --trace            print every screen that comes on top
@@ -38,6 +39,7 @@ struct CommandLine {
   orvanta::TestPlayerOptions player;
   std::string shot;  ///< Where the last frame goes when the player stops.
   bool resume = false;
+  bool carryOver = false;
   bool help = false;
 };
 
@@ -60,6 +62,8 @@ CommandLine Parse(std::span<char*> args) {
       line.shot = value();
     } else if (arg == "--continue") {
       line.resume = true;
+    } else if (arg == "--carry-over") {
+      line.carryOver = true;
     } else if (arg == "--trace") {
       line.player.trace = true;
     } else if (arg == "--until") {
@@ -99,7 +103,9 @@ int Play(const CommandLine& line) {
   orvanta::TestPlayer player(driver, line.player, std::cout);
   bool passed = true;
   try {
-    if (line.resume) {
+    if (line.carryOver) {
+      player.StartCarriedOverGame();
+    } else if (line.resume) {
       int frames = 0;
       const std::set<std::string> reached = ReadMilestones(driver.DataDir(), frames);
       player.Remember(reached, frames);

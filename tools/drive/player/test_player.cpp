@@ -166,6 +166,37 @@ void TestPlayer::StartNewGame() {
   Note("new game");
 }
 
+void TestPlayer::StartCarriedOverGame() {
+  driver_.UntilForm("TitleForm");
+  driver_.UntilText("Start");
+  driver_.ClickText("Start");
+  driver_.UntilText("Lampwick");
+  driver_.ClickText("Lampwick");
+  // The slot's menu: its second row starts over.
+  driver_.Until([this] { return TopSubType() == TYPE_SAVE_MENU; }, "the slot's menu");
+  driver_.Frames(3);
+  driver_.Key("down");
+  driver_.Key("select");
+  driver_.UntilText("overwrite");
+  driver_.ClickText("Yes");
+  driver_.UntilText("Carry over");
+  driver_.ClickText("Yes");
+  driver_.UntilForm("NewGameForm");
+  driver_.Frames(3);
+  const std::string carried = driver_.Texts().empty() ? std::string() : driver_.Texts().back().text;
+  if (driver_.HasText("Sunny Isle")) driver_.ClickText("Sunny Isle");
+  driver_.Type("Wickhaven");
+  driver_.ClickText("Set Off");
+  driver_.UntilForm("GameForm");
+  if (player().islandName_.ToUtf8().find("Wickhaven") == std::string::npos) {
+    throw DriverError("the carried-over game did not start, but " + player().islandName_.ToUtf8());
+  }
+  std::string party;
+  for (const EnemyPtr& member : player().enemyBox_) party += " " + member->name_.ToUtf8();
+  log_ << "carried over, with" << party << '\n';
+  Note("carried-over game");
+}
+
 void TestPlayer::ContinueGame() {
   driver_.UntilForm("TitleForm");
   driver_.UntilText("Start");
@@ -196,6 +227,20 @@ bool TestPlayer::AnswerScreen() {
     driver_.ClickText("Keep");
     driver_.Frames(2);
     if (TopSubType() == TYPE_NEW_FRIEND) driver_.Key("select");
+    driver_.Frames(2);
+    return true;
+  }
+  // The tally at the end of the last year: its steps go on with select, and its last screen shows the score.
+  if (type == TYPE_CLEARPOINT) {
+    Note("the tally");
+    if (driver_.HasText("Final Score") && !scoreShown_) {
+      scoreShown_ = true;
+      std::string shown;
+      for (const platform::DrawnText& text : driver_.Texts()) shown += " | " + text.text;
+      log_ << "tally:" << shown << '\n';
+    }
+    driver_.Frames(4);
+    driver_.Key("select");
     driver_.Frames(2);
     return true;
   }

@@ -38,6 +38,8 @@ class TestPlayer {
 
   /// From an empty data folder: the boot, the terms and a new game.
   void StartNewGame();
+  /// After the tally, in a later process: a new game in the first slot that takes the last one's data along.
+  void StartCarriedOverGame();
   /// From a saved folder, in a second process: the title, the slot and its save.
   void ContinueGame();
   /// Plays on until the milestone of `until`, the frame limit or the end. Throws `DriverError` where it is stuck.
@@ -114,6 +116,7 @@ class TestPlayer {
   int fledAt_ = -1;
   int menuWaits_ = 0;
   int framesBefore_ = 0;
+  bool scoreShown_ = false;
   std::string lastTelop_;
 };
 
