@@ -15,6 +15,7 @@
 #include "game/gameutil/numbers.h"
 #include "game/gameutil/strings.h"
 #include "game/gameutil/windows.h"
+#include "game/screens/sub/companions/fitted_text.h"
 #include "game/screens/sub/companions/party_bar.h"
 #include "game/screens/sub/menu_form.h"
 #include "game/screens/sub/sub_forms.h"
@@ -462,7 +463,7 @@ void BattleEditForm::DrawInfo(Graphics& g) {
   const Cell& shown = step_ == BATTLE_EDIT_CHANGE_MAIN ? target_ : cursor_;
   if (const Enemy* creature = At(shown)) {
     g.SetColor(COLOR_NAME);
-    g.DrawString(creature->name_, 10, 157);
+    DrawFittedString(g, creature->name_, 10, 157, 64);
     const auto value = [&](int now, int maxType, int label, int centre) {
       g.SetColor(COLOR_LABEL);
       g.DrawString(label == 0 ? "HP" : "MP", label == 0 ? 76 : 154, 157);

@@ -17,6 +17,7 @@
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/sub/companions/equip_drawing.h"
+#include "game/screens/sub/companions/fitted_text.h"
 #include "game/state/app_data.h"
 #include "generated/res_com.h"
 #include "generated/res_enemy.h"
@@ -67,7 +68,8 @@ void CompanionPages::DrawPages(Graphics& g, bool blinkRank) {
   const ResourceManager& com = *apdat().resCom_;
   const bool english = Language::English();
   if (e.IsForce()) apdat().resWindowItem_->DrawSeb(g, 11, 30, RESWINDOW_MAIN_SUB, e.GetForceID() > 2 ? 1 : 0);
-  Text(g, e.name_, english ? 38 : 33, 26, COLOR_NAME);
+  g.SetColor(COLOR_NAME);
+  DrawFittedString(g, e.name_, english ? 38 : 33, 26, english ? 70 : 85);
   if (scrollValue_ == ENEMY_STATE_PAGE_EQUIP) {
     DrawEquipSlot(g, e, 111, 23);
   } else {
@@ -229,13 +231,7 @@ void CompanionPages::DrawAreaPage(Graphics& g) {
   Text(g, area, 113, 76, COLOR_FONT_BLACK);
   DrawBox(g, 12, 104, 197, 40);
   g.SetColor(COLOR_FONT_BLACK);
-  // Centred in its frame; a description too long for one line is fitted into it from the left.
-  const String& explain = e.GetSpecies().explain_;
-  if (g.StringWidth(LT(explain)) <= 189) {
-    g.DrawString(explain, 111, 118, Graphics::ANCHOR_CENTER);
-  } else {
-    g.DrawText(explain, 16, 110, 189, Graphics::ANCHOR_DEFAULT);
-  }
+  DrawFittedString(g, e.GetSpecies().explain_, 111, 118, 189, Graphics::ANCHOR_CENTER);
 }
 
 }  // namespace orvanta

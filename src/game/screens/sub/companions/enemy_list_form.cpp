@@ -20,6 +20,7 @@
 #include "game/gameutil/windows.h"
 #include "game/screens/main/map_effects.h"
 #include "game/screens/sub/companions/equip_drawing.h"
+#include "game/screens/sub/companions/fitted_text.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
@@ -422,7 +423,7 @@ void EnemyListForm::DrawRow(Graphics& g, int row) {
     g.SetColor(COLOR_COMMAND_BG);
     g.DrawRect(13, y + 1, 19, 19);
     g.SetColor(COLOR_FONT_BLACK);
-    g.DrawString(e.name_, 35, y + 4);
+    DrawFittedString(g, e.name_, 35, y + 4, 62);
     if (e.IsForce()) apdat().resWindowItem_->DrawSeb(g, 13, y + 1, RESWINDOW_MAIN_SUB, e.IsMainForce() ? 0 : 1);
     if (cursor && step_ == ENEMY_LIST_USE_ITEM && useStep_ == USE_EFFECT) {
       apdat().resEffect_->DrawSeb(g, 22, y + 18, RESEFFECT_SEB_HEAL, std::max(frame_ - 1, 0));

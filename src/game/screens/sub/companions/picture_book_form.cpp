@@ -12,6 +12,7 @@
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/sub/companions/equip_drawing.h"
+#include "game/screens/sub/companions/fitted_text.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
@@ -200,12 +201,7 @@ void PictureBookForm::DrawList(Graphics& g) {
       if (english) font.emplace(g.ScopedFont(SMALL_FONT));
       g.SetColor(COLOR_FONT_BLACK);
       // A name longer than its cell is fitted into it.
-      const String& name = Species(entry).name_;
-      if (g.StringWidth(LT(name)) <= NAME_W) {
-        g.DrawString(name, 43 + 95 * c, 30 + 17 * r);
-      } else {
-        g.DrawText(name, 43 + 95 * c, 30 + 17 * r, NAME_W, Graphics::ANCHOR_DEFAULT);
-      }
+      DrawFittedString(g, Species(entry).name_, 43 + 95 * c, 30 + 17 * r, NAME_W);
     }
   }
 
@@ -235,11 +231,7 @@ void PictureBookForm::DrawDetails(Graphics& g) {
   const bool english = Language::English();
   const auto rank = [&](int kind) { return caught ? species.GetParamRank(kind) : -1; };
   g.SetColor(COLOR_FONT_GRAY);
-  if (g.StringWidth(LT(species.name_)) <= TITLE_NAME_W) {
-    g.DrawString(species.name_, 55, 26, Graphics::ANCHOR_CENTER);
-  } else {
-    g.DrawText(species.name_, 55 - TITLE_NAME_W / 2, 26, TITLE_NAME_W, Graphics::ANCHOR_DEFAULT);
-  }
+  DrawFittedString(g, species.name_, 55, 26, TITLE_NAME_W, Graphics::ANCHOR_CENTER);
   g.SetColor(COLOR_FONT_BLUE);
   g.DrawString("EXP", 104, 27);
   DrawParamLv(g, 134, 27, rank(Enemy::PARAM_RANK_EXP));
@@ -282,12 +274,7 @@ void PictureBookForm::DrawDetails(Graphics& g) {
     DrawParamLv(g, 43 + 90 * column, 105 + 14 * row, rank(RANKS[k]));
   }
   g.SetColor(COLOR_FONT_BLACK);
-  // Centred under the box; a description wider than the window is fitted into it.
-  if (g.StringWidth(LT(species.explain_)) <= 203) {
-    g.DrawString(species.explain_, 111, 155, Graphics::ANCHOR_CENTER);
-  } else {
-    g.DrawText(species.explain_, 10, 155, 203, Graphics::ANCHOR_DEFAULT);
-  }
+  DrawFittedString(g, species.explain_, 111, 155, 203, Graphics::ANCHOR_CENTER);
 }
 
 }  // namespace

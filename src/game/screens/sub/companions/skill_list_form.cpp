@@ -6,6 +6,7 @@
 #include "game/gamedata/skill.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
+#include "game/screens/sub/companions/fitted_text.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
@@ -65,12 +66,7 @@ class SkillListForm final : public SubForm {
     g.DrawString(String::ValueOf(skill.useMP_), 197, 25, Graphics::ANCHOR_CENTER);
     DrawBox(g, 9, 41, 204, 61);
     g.SetColor(COLOR_FONT_BLACK);
-    // Centred in its box; an explanation too long for one line is fitted into it from the left.
-    if (g.StringWidth(LT(skill.explain_)) <= 192) {
-      g.DrawString(skill.explain_, 111, 66, Graphics::ANCHOR_CENTER);
-    } else {
-      g.DrawText(skill.explain_, 15, 50, 192, Graphics::ANCHOR_DEFAULT);
-    }
+    DrawFittedString(g, skill.explain_, 111, 66, 192, Graphics::ANCHOR_CENTER);
     g.DrawString(page.knownBy == 0 ? String("誰も覚えていません") : LT("<0>体が覚えています", page.knownBy), 111, 106,
                  Graphics::ANCHOR_CENTER);
   }
