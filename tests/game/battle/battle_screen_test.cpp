@@ -8,6 +8,7 @@
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/group.h"
+#include "game/gamedata/skill.h"
 #include "game/gameutil/random.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
@@ -147,6 +148,57 @@ TEST_F(BattleScreenTest, AnItemsTargetMayBeTouchedOnlyWhereTheItemReaches) {
     if (c.type != C::TYPE_HP_ALL_HEAL) {
       EXPECT_FALSE(menu->CheckTouchTarget(side.Size())) << "past the end of the side";
     }
+    driver.Key("soft2");
+    driver.Frames(2);
+    driver.Key("soft2");
+    UntilMenu(BattleCommand::TYPE_MAIN_COMMAND);
+  }
+}
+
+TEST_F(BattleScreenTest, ASkillsTargetMayBeTouchedWhereTheSkillReaches) {
+  using S = data::Skill;
+  auto find = [](int type, int range) -> const S* {
+    for (const S& skill : apdat().skillList_) {
+      if (skill.type_ == type && skill.range_ == range) return &skill;
+    }
+    return nullptr;
+  };
+  Fighter& member = *battle->force_[0][0];
+  Fighter& enemy = *battle->force_[1][0];
+  struct Case {
+    const S* skill;
+    bool fallenEnemy;  // Whether a knocked-out enemy may be touched.
+  };
+  for (const Case& c :
+       {Case{find(S::TYPE_ATTACK, S::RANGE_SINGLE), false}, Case{find(S::TYPE_ATTACK, S::RANGE_ALL), true},
+        Case{find(S::TYPE_HEAL, S::RANGE_SINGLE), true}}) {
+    ASSERT_NE(c.skill, nullptr);
+    SCOPED_TRACE(c.skill->id_);
+    member.Model().skill_ = {{.id = c.skill->id_}};
+    member.paramNow_[Fighter::PARAM_MP] = member.paramMax_[Fighter::PARAM_MP] = 99;
+    enemy.dead_ = false;
+    driver.ClickText("Fight");
+    UntilMenu(BattleCommand::TYPE_INPUT);
+    driver.ClickText("Skill");
+    UntilMenu(BattleCommand::TYPE_SKILL);
+    const std::shared_ptr<BattleCommand> menu = battle->command_[0];
+    EXPECT_FALSE(menu->CheckTouchTarget(0)) << "nobody is a target while the skill is being chosen";
+    // The first skill menu may open with a word of advice, which select closes too.
+    constexpr int SELECT_TARGET = 2;
+    driver.Until(
+        [&] {
+          if (menu->processStep_ == SELECT_TARGET) return true;
+          driver.Key("select");
+          return false;
+        },
+        "the skill's targets");
+    driver.Frames(2);
+    EXPECT_TRUE(menu->CheckTouchTarget(0));
+    enemy.dead_ = true;
+    EXPECT_EQ(menu->CheckTouchTarget(0), c.fallenEnemy);
+    enemy.dead_ = false;
+    driver.Key("soft2");
+    driver.Frames(2);
     driver.Key("soft2");
     driver.Frames(2);
     driver.Key("soft2");
