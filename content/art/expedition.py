@@ -140,7 +140,7 @@ CLEAR_FLAG = grid("""
     0222222210
     .00000000.
 """, ramp="grass")
-EFFECT.animation(18, "RESEFFECT_SEB_CLEAR_MARK", size=(10, 7), frames=["full", "half"],
+EFFECT.animation(18, "RESEFFECT_SEB_WINDOW_ITEM_HEART", size=(10, 7), frames=["full", "half"],
                  draw=[CLEAR_FLAG, Picture((10, 7)).paste(CLEAR_FLAG.cropped(0, 0, 5, 7)).rect(4, 1, 1, 5, "grass0")])
 
 def trapped(step):

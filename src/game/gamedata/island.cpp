@@ -189,7 +189,7 @@ void Island::DrawClearAreaRatio(Graphics& g, int x, int y) const {
   for (int ratio = GetClearAreaRatio(); ratio >= 10; cx += 10) {
     const bool full = ratio >= 20;
     ratio -= full ? 20 : 10;
-    DrawEffect(g, cx, y + 2, RESEFFECT_SEB_CLEAR_MARK, full ? 0 : 1);
+    DrawEffect(g, cx, y + 2, RESEFFECT_SEB_WINDOW_ITEM_HEART, full ? 0 : 1);
   }
 }
 

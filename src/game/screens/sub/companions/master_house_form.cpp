@@ -141,7 +141,7 @@ void MasterHouseForm::DrawPicture(Graphics& g, const Master* master) {
 void MasterHouseForm::DrawAttendants(Graphics& g, const Master& master) {
   g.SetColor(COLOR_FONT_GRAY);
   g.DrawString("通える仲間(周囲8ﾏｽ)", 19, 104);
-  apdat().resEffect_->DrawSeb(g, 145, 106, RESEFFECT_SEB_CLEAR_MARK, 0);
+  apdat().resEffect_->DrawSeb(g, 145, 106, RESEFFECT_SEB_WINDOW_ITEM_HEART, 0);
   g.SetColor(COLOR_FONT_BLUE);
   g.DrawString("相性", 168, 104);
   g.SetColor(255, 211, 171);

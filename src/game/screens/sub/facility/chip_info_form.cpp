@@ -394,7 +394,7 @@ void ChipInfoForm::DrawChipParam(Graphics& g, int x, int y, int type) const {
     if (type == ChipModel::PARAM_ENERGY) {
       com.DrawSeb(g, x + 50 + 9 * k, y - 2, RESCOM_SEB_ELECTRIC, 0);
     } else {
-      apdat().resEffect_->DrawSeb(g, x + 50 + 9 * k, y + 2, RESEFFECT_SEB_CLEAR_MARK, 0);
+      apdat().resEffect_->DrawSeb(g, x + 50 + 9 * k, y + 2, RESEFFECT_SEB_WINDOW_ITEM_HEART, 0);
     }
   }
 }

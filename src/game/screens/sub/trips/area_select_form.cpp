@@ -309,8 +309,9 @@ void AreaSelectForm::Paint(Graphics& g) {
   g.FillRect(165, 27, 51, 10);
   const int ratio = island.GetClearAreaRatio();
   int x = 166;
-  for (int i = 0; i < ratio / 20; ++i, x += 10) apdat().resEffect_->DrawSeb(g, x, 28, RESEFFECT_SEB_CLEAR_MARK, 0);
-  if (ratio % 20 >= 10) apdat().resEffect_->DrawSeb(g, x, 28, RESEFFECT_SEB_CLEAR_MARK, 1);
+  for (int i = 0; i < ratio / 20; ++i, x += 10)
+    apdat().resEffect_->DrawSeb(g, x, 28, RESEFFECT_SEB_WINDOW_ITEM_HEART, 0);
+  if (ratio % 20 >= 10) apdat().resEffect_->DrawSeb(g, x, 28, RESEFFECT_SEB_WINDOW_ITEM_HEART, 1);
   orvanta::DrawBox(g, 9, 41, 204, 109);
   DrawScroll(g, 216, 40, 109, 2, 1);
   if (scrollValue_ == PAGE_CLIENT) {
