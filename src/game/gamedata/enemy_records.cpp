@@ -130,6 +130,7 @@ void Enemy::BoxLoad(InputStream& in) {
   size_ = ReadInt(in);
   attribute_ = ReadInt(in);
   Require(IsCreatureImage(imgID_), "creature's picture");
+  Require(size_ >= SIZE_S && size_ <= SIZE_L, "creature's size");
   Require(attributeStrList_.HasIndex(attribute_), "creature's attribute");
   defWise_ = ReadInt(in);
   defParam_ = Lib::ReadIntArray(in);

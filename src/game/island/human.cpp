@@ -210,7 +210,8 @@ void Human::Load(InputStream& in) {
   characterIndex_ = ReadShort(in);
   type_ = ReadByte(in);
   CheckRange(type_ >= TYPE_RESIDENT && type_ < TYPE_END, "kind");
-  if (type_ != TYPE_ENEMY && characterIndex_ != -1) CheckRange(apdat().charList_.Has(characterIndex_), "character");
+  // Residents and guests are always someone; a creature's person is its creature.
+  if (type_ != TYPE_ENEMY) CheckRange(apdat().charList_.Has(characterIndex_), "character");
   x_ = Lib::ReadSavedFloat(in);
   y_ = Lib::ReadSavedFloat(in);
   vx_ = Lib::ReadSavedFloat(in);

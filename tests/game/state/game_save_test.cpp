@@ -100,6 +100,8 @@ TEST_F(GameSaveTest, AValueOutsideItsTableFailsTheLoad) {
       [](Player&) { apdat().humans_[HUMAN_RESIDENT][0]->overwriteSeb_ = -2; },
       [](Player& p) { p.enemyBox_[0]->imgID_ = -1; },
       [](Player& p) { p.enemyBox_[0]->attribute_ = 6; },
+      [](Player& p) { p.enemyBox_[0]->size_ = -2; },
+      [](Player&) { apdat().humans_[HUMAN_RESIDENT][0]->characterIndex_ = -1; },
       [](Player&) { apdat().humans_[HUMAN_RESIDENT][0]->shopHarvest_ = 30975; },
   };
   for (const auto& fault : faults) {
