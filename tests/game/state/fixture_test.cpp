@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "drive/game/game_commands.h"
+#include "game/gamedata/chip_model.h"
+#include "game/gamedata/fix_event.h"
 #include "game/gameutil/random.h"
+#include "game/island/human.h"
 #include "game/island/map.h"
 #include "game/island/map_chip.h"
 #include "support/game_test.h"
@@ -50,6 +53,22 @@ TEST_F(FixtureTest, TheSameSeedGivesTheSameGame) {
   Randomize(9);
   SetUpFixture(Stage::Late);
   EXPECT_EQ(apdat().SerializeGame(), first);
+}
+
+// As a player would have it: every creature has a den, every master a dojo, and no dojo stands empty.
+TEST_F(FixtureTest, CreaturesAndMastersHaveHomes) {
+  for (const Stage stage : {Stage::Middle, Stage::Late}) {
+    SetUpFixture(stage);
+    for (const HumanPtr& creature : apdat().humans_[HUMAN_ENEMY]) EXPECT_TRUE(creature->homeX_ != -1);
+    int dojos = 0;
+    for (const MapChip& chip : player().GetHomeMap()->mapchips_) {
+      if (!chip.building_ || !chip.GetModel().CheckOriginalType(data::ChipModel::TYPE_DOJO)) continue;
+      ++dojos;
+      EXPECT_NE(player().GetMaster(chip.GetAX(), chip.GetAY()), nullptr) << chip.GetAX() << "," << chip.GetAY();
+    }
+    EXPECT_EQ(dojos, Value("masters"));
+    EXPECT_TRUE(apdat().eventList_[data::EV_FIRST_TALK].CheckEvent());
+  }
 }
 
 using LateGameTest = StageTest<Stage::Late>;

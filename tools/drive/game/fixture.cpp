@@ -1,10 +1,12 @@
 #include "drive/game/fixture.h"
 
+#include <algorithm>
 #include <array>
 
 #include "framework/core/property.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/enemy.h"
+#include "game/gamedata/fix_event.h"
 #include "game/gamedata/research.h"
 #include "game/gamedata/survival.h"
 #include "game/island/building.h"
@@ -75,23 +77,47 @@ Vector<const ChipModel*> Buildings() {
   return homes;
 }
 
-/// Builds, finished, on every n-th cell that takes a building, cycling through the models that the cell allows.
-void Build(Map& map, int every) {
-  const Vector<const ChipModel*> models = Buildings();
+/// What a player builds for the creatures: a den for each companion and a dojo for each master, and no more.
+struct Quota {
+  int dens = 0;
+  int dojos = 0;
+};
+
+bool IsDen(const ChipModel& model) { return model.CheckOriginalType(ChipModel::TYPE_ENEMY_HOUSE); }
+bool IsDojo(const ChipModel& model) { return model.CheckOriginalType(ChipModel::TYPE_DOJO); }
+
+/// Builds, finished, on every n-th cell that takes a building: first the quota's dens and dojos, then the other
+/// models in turn, as far as the cell allows them.
+void Build(Map& map, int every, Quota quota) {
+  Vector<const ChipModel*> models = Buildings();
   if (every <= 0 || models.IsEmpty()) return;
+  const auto den = std::ranges::find_if(models, [](const ChipModel* m) { return IsDen(*m); });
+  const auto dojo = std::ranges::find_if(models, [](const ChipModel* m) { return IsDojo(*m); });
+  const ChipModel* firstDen = den != models.end() ? *den : nullptr;
+  const ChipModel* firstDojo = dojo != models.end() ? *dojo : nullptr;
+  const ChipModel& probe = *models[0];
+  models.RemoveIf([](const ChipModel* m) { return IsDen(*m) || IsDojo(*m); });
   int free = 0;
   int next = 0;
   for (int y = 0; y < map.GetHeightNum(); ++y) {
     for (int x = 0; x < map.GetWidthNum(); ++x) {
       MapChip& chip = map.At(x, y);
-      if (!chip.CheckBuild(models[0]) || free++ % every != 0) continue;
-      for (int tried = 0; tried < models.Size(); ++tried) {
-        const ChipModel& model = *models[next++ % models.Size()];
-        if (!chip.CheckBuild(&model)) continue;
-        chip.Build(model.id_);
-        chip.building_->build_ = NO;
-        break;
+      if (!chip.CheckBuild(&probe) || free++ % every != 0) continue;
+      const ChipModel* wanted = nullptr;
+      if (quota.dens > 0 && firstDen && chip.CheckBuild(firstDen)) {
+        wanted = firstDen;
+        --quota.dens;
+      } else if (quota.dojos > 0 && firstDojo && chip.CheckBuild(firstDojo)) {
+        wanted = firstDojo;
+        --quota.dojos;
       }
+      for (int tried = 0; wanted == nullptr && tried < models.Size(); ++tried) {
+        const ChipModel& model = *models[next++ % models.Size()];
+        if (chip.CheckBuild(&model)) wanted = &model;
+      }
+      if (wanted == nullptr) continue;
+      chip.Build(wanted->id_);
+      chip.building_->build_ = NO;
     }
   }
   map.UpdataMapInfo(false);
@@ -128,19 +154,37 @@ void AddCompanions(int most, int lv) {
     p.AddEnemyBox(creature);
     p.AddMapEnemy(creature);
   }
+  // The first companion came before its den was built.
+  for (const HumanPtr& companion : apdat().humans_[HUMAN_ENEMY]) {
+    if (companion->homeX_ != -1) continue;
+    for (MapChip* den : p.GetHomeMap()->enemyHousePos_) {
+      if (!den->building_->IsEmptyHouse()) continue;
+      companion->homeX_ = static_cast<int16_t>(den->GetAX());
+      companion->homeY_ = static_cast<int16_t>(den->GetAY());
+      den->building_->humanHouseID_ = companion->id_;
+      break;
+    }
+  }
   p.SetEnemyFriend();
 }
 
-/// Straight into the list: the way through `AddMaster` announces each one.
+/// Straight into the list: the way through `AddMaster` announces each one. Each lives in a dojo of its own.
 void AddMasters(int most) {
   Vector<Master>& masters = player().masterList_;
+  Vector<const MapChip*> dojos;
+  for (const MapChip& chip : player().GetHomeMap()->mapchips_) {
+    if (chip.building_ && IsDojo(chip.GetModel())) dojos.Add(&chip);
+  }
   for (const data::Enemy& row : apdat().enemyList_) {
     if (masters.Size() >= most) break;
     const int n = masters.Size();
+    const MapChip* dojo = n < dojos.Size() ? dojos[n] : nullptr;
     masters.Add({.modelID = row.id_,
                  .lv = 10 + n,
                  .personality = n % data::Enemy::PERSONALITY_TYPE_END,
                  .wise = 1 + n,
+                 .homeX = dojo ? dojo->GetAX() : -1,
+                 .homeY = dojo ? dojo->GetAY() : -1,
                  .id = n});
   }
 }
@@ -170,7 +214,9 @@ void Advance(const Plan& plan) {
   for (int i = 0; i < plan.flagCount; ++i) p.EventFlagOn(plan.flags[i]);
   if (p.CheckEventFlag(Player::FLAG_WORLD_MAP_OK)) OwnRaft();
 
-  Build(*p.GetHomeMap(), plan.builtEvery);
+  // The opening talk is long past.
+  apdat().eventList_[data::EV_FIRST_TALK].exeNum_ = 1;
+  Build(*p.GetHomeMap(), plan.builtEvery, {.dens = plan.companions + 1, .dojos = plan.masters});
   p.UpdataMapInfo();
   AddResidents(plan.residents);
   AddCompanions(plan.companions, plan.companionLv);
