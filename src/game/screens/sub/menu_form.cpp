@@ -20,6 +20,8 @@ namespace orvanta {
 namespace {
 
 constexpr int OPENING_FRAMES = 3;
+/// Past the right edge of the new mark, drawn 4 pixels into a row and 18 wide.
+constexpr int NEW_MARK_RIGHT = 4 + 18 + 1;
 
 /// The three outlines around the rows, which grow while the menu opens.
 void DrawFrame(Graphics& g, const Box& rows, int frame) {
@@ -128,8 +130,12 @@ void MenuForm::DrawMenu(Graphics& g, bool cursor, bool alpha) {
 void MenuForm::DrawRow(Graphics& g, int index, const Box& plate) {
   const bool selected = index == select_;
   if (selected) FillRect(g, plate.x + 10, plate.y + 4, 65, 16, COLOR_SELECTED_ROW);
-  DrawLabel(g, MENU_STR[menus_[index]], plate.x + plate.width / 2, plate.y + 6, Graphics::ANCHOR_CENTER, selected,
-            true);
+  const String& label = MENU_STR[menus_[index]];
+  int centre = plate.x + plate.width / 2;
+  // A long label moves right, clear of the new mark at the row's left.
+  if (LeadsToSomethingNew(menus_[index]))
+    centre = std::max(centre, plate.x + NEW_MARK_RIGHT + g.StringWidth(label) / 2);
+  DrawLabel(g, label, centre, plate.y + 6, Graphics::ANCHOR_CENTER, selected, true);
   GameView::AddTouch(g, GameView::ID_SUBMENU, plate.x, plate.y + 1, plate.width, plate.height,
                      Tv(GameView::VALUE_SELECT, index));
 }
