@@ -2,7 +2,10 @@
 #include <random>
 #include <vector>
 
+#include "drive/driver.h"
 #include "framework/core/property.h"
+#include "game/app/form_manager.h"
+#include "game/screens/boot/title_form.h"
 #include "support/game_test.h"
 
 // Saves changed in ways that a checksum would not catch, because they were changed before it was computed: a bit
@@ -102,6 +105,27 @@ TEST_F(MutatedSaveTest, AChangedSaveLoadsOrIsRefusedAndTheRealOneStillLoads) {
   // Both outcomes happen, or the changes reach no reader.
   EXPECT_GT(loaded, 0);
   EXPECT_GT(refused, 0);
+}
+
+using MutatedSaveInPlayTest = TitleTest;
+
+// Each changed save that loads is entered on the main screen and played with random input for a while: what the
+// loader lets through must never fault the game in play. Its name keeps it out of the sanitizer runs, where it is slow.
+TEST_F(MutatedSaveInPlayTest, AChangedSaveThatLoadsCanBePlayedLong) {
+  SetUpFixture(Stage::Late);
+  const Bytes saved = apdat().SerializeGame();
+  Random random(1);
+  for (int played = 0; played < 90;) {
+    const Bytes mutated = Mutated(saved, random);
+    if (!Load(mutated)) continue;
+    ++played;
+    EnterGame(driver, [&] { apdat().DeserializeGame(mutated); });
+    driver.Monkey(300);
+    ASSERT_EQ(driver.UnforgivenErrors(), 0) << "game " << played;
+    for (int i = 0; driver.IsDialogOpen() && i < 10; ++i) driver.Key("escape");
+    FormManager::GetInstance().ChangeCurrentForm(apdat().frmTitle_);
+    driver.UntilForm("TitleForm");
+  }
 }
 
 }  // namespace
