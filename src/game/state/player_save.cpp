@@ -91,6 +91,13 @@ std::shared_ptr<T> ReadShared(InputStream& in) {
   return object;
 }
 
+/// A started event whose script is gone could never run, nor finish.
+std::shared_ptr<DelayEvent> ReadStartedEvent(InputStream& in) {
+  auto event = ReadShared<DelayEvent>(in);
+  Require(apdat().eventList_.Has(event->eventID_) && event->exeLine_ >= 0, "started event");
+  return event;
+}
+
 EnemyPtr ReadCreature(InputStream& in) {
   auto creature = std::make_shared<data::Enemy>();
   creature->BoxLoad(in);
@@ -163,7 +170,7 @@ void ReadProgress(InputStream& in, Player& p) {
   p.sailingMoveLengthNow_ = Lib::ReadSavedFloat(in);
   p.sailingMoveLengthMax_ = Lib::ReadSavedFloat(in);
   ReadInts(in, p, SAILING_PANEL);
-  p.delayEventStock_ = ReadList(in, ReadShared<DelayEvent>);
+  p.delayEventStock_ = ReadList(in, ReadStartedEvent);
   p.searchCourse_ = Follows(in) ? SearchCourse::Load(in) : nullptr;
   p.reserveCasket_ = ReadList(in, ReservedCasket::Load);
 

@@ -6,9 +6,11 @@
 #include "framework/core/storage.h"
 #include "game/gamedata/consumables.h"
 #include "game/gamedata/enemy.h"
+#include "game/gamedata/fix_event.h"
 #include "game/gamedata/survival.h"
 #include "game/gameutil/random.h"
 #include "game/island/human.h"
+#include "game/state/delay_event.h"
 #include "game/state/save_blocks.h"
 #include "game/state/save_slots.h"
 #include "support/game_test.h"
@@ -91,6 +93,11 @@ TEST_F(GameSaveTest, AValueOutsideItsTableFailsTheLoad) {
       [](Player& p) { p.searchIslandIndex_ = 9999; },
       [](Player& p) { p.researchPoint_.Resize(2); },
       [](Player& p) { p.eventFlag_.Add(YES); },
+      [](Player& p) { p.delayEventStock_.Add(std::make_shared<DelayEvent>(9999)); },
+      [](Player& p) {
+        p.delayEventStock_.Add(std::make_shared<DelayEvent>((*apdat().eventList_.begin()).id_));
+        p.delayEventStock_[0]->exeLine_ = -1;
+      },
       [](Player& p) { p.woodPointTable_[1][0].Clear(); },
       [](Player& p) { p.trophyEvent_.Add({.index = 9999}); },
       [](Player& p) { p.masterList_.Add({.modelID = FirstSpecies(), .lv = 1, .personality = 7}); },
