@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"
@@ -349,6 +350,55 @@ TEST_F(TripsTest, ComingHomeFromAnotherIslandAfterABattleBringsTheLeaderAndThePa
   EXPECT_GT(party, 0);
   // The island goes on with its day, drawn all the while.
   driver.Frames(600);
+}
+
+}  // namespace
+}  // namespace orvanta
+namespace orvanta {
+namespace {
+
+/// The result with its pictures drawn.
+class TripsPictureTest : public GameTest {
+ protected:
+  TripsPictureTest() : GameTest(DriverOptions{.pixels = true}) {}
+};
+
+/// Where the conquest stamp stands on the default screen.
+std::vector<uint32_t> StampPixels(const platform::Bitmap& screen) {
+  std::vector<uint32_t> pixels;
+  for (int y = 384; y < 440; ++y) {
+    for (int x = 236; x < 292; ++x) pixels.push_back(screen.At(x, y));
+  }
+  return pixels;
+}
+
+TEST_F(TripsPictureTest, TheConquestStampTellsAPerfectAreaFromAPlainOne) {
+  data::Course* course = nullptr;
+  for (data::Course& each : apdat().courseList_) {
+    if (each.GetArea() != nullptr && &each.GetArea()->GetIsLand() == &apdat().islandList_[0]) course = &each;
+  }
+  ASSERT_NE(course, nullptr);
+  std::vector<std::vector<uint32_t>> stamps;
+  for (const Flag perfect : {YES, NO}) {
+    // Already perfect or not perfect at all, so that the stamp stands in its row while the casket opens.
+    course->GetArea()->perfect_ = perfect;
+    Player& me = player();
+    me.searchCourse_ = std::make_shared<SearchCourse>(*course);
+    me.reserveCasket_.Clear();
+    me.reserveCasket_.Add({Player::CASKET_TYPE_RED, {data::Course::GET_EVENT_TYPE_MONEY, 10}});
+    const SubFormPtr form = CreateSearchEnd(me.searchCourse_);
+    FormManager::GetInstance().Push(form);
+    driver.Until([&] { return form->ToString().Contains("step 5"); }, "the caskets");
+    stamps.push_back(StampPixels(driver.Screen()));
+    driver.Until(
+        [&] {
+          driver.Key("select");
+          return !driver.IsTopForm("SearchEndForm");
+        },
+        "the result's end");
+  }
+  EXPECT_NE(stamps[0], stamps[1]);
+  EXPECT_EQ(driver.Stats().caughtErrors, 0);
 }
 
 }  // namespace

@@ -88,8 +88,7 @@ int CasketSprite(int type) {
 
 /// The stamp of an area's conquest: its cell of the trophy icons, for a perfect run or a plain one.
 void DrawConquest(Graphics& g, bool perfect) {
-  constexpr int CELL = 24;
-  data::IconCell(*apdat().resCom_, RESCOM_SEB_TROPHY_ICON, CELL * (perfect ? 2 : 1), 0).Draw(g, 105, 131);
+  data::IconCell(*apdat().resCom_, RESCOM_SEB_TROPHY_ICON, perfect ? 2 : 1, 0).Draw(g, 105, 131);
 }
 
 int Info(const Vector<int>& info, int i) { return i < info.Size() ? info[i] : 0; }
@@ -636,7 +635,7 @@ void SearchEndForm::DrawIslandRows(Graphics& g) const {
   if (ratio % 20 >= 10) items.DrawSeb(g, x, 131, RESWINDOW_CLEAR_RAIL, 2);
 
   const int max = island.achieveMax_;
-  DrawMater(g, RESCOM_SEB_DEVELOP_GAUGE, 129, 155, max < 1 ? 0 : std::min(100, island.achieveNow_ * 100 / max));
+  DrawMater(g, RESCOM_SEB_MATER, 129, 155, max < 1 ? 0 : std::min(100, island.achieveNow_ * 100 / max));
   int f = 0;
   if (processStep_ == SEARCH_END_STEP_END) {
     f = 5;
