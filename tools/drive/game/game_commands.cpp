@@ -245,6 +245,14 @@ void AddGameCommands(Script& script) {
       vehicle.AddGuest(*characters[i % characters.Size()], wharf.GetAX(), wharf.GetAY(), 0, 0, ship->id_);
     }
   });
+  // Sets the food in store, as if the island had gathered or eaten it; within its limit.
+  script.AddCommand("set-food N", [](Arguments& args, std::ostream&) {
+    const int food = args.Count();
+    args.End();
+    if (!apdat().save_ || !apdat().player_) throw DriverError("no game is in progress");
+    Player& me = player();
+    me.AddResearchPoint(Player::RESEARCH_ADD_OTHER, Player::POINT_FOOD, food - me.GetResearchPoint(Player::POINT_FOOD));
+  });
   // Moves the calendar, as if the game had been played up to then: "5/11 07:00" is 7 o'clock of month 11 of year 5.
   script.AddCommand("set-date YEAR/MONTH HH:MM", [](Arguments& args, std::ostream&) {
     const std::string date = args.Word();
