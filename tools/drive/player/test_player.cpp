@@ -16,6 +16,7 @@
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/group.h"
+#include "game/gamedata/research.h"
 #include "game/gamedata/skill.h"
 #include "game/gamedata/survival.h"
 #include "game/island/building.h"
@@ -212,7 +213,15 @@ void TestPlayer::ContinueGame() {
 
 void TestPlayer::Save() {
   ToMainScreen();
-  driver_.ClickText("Save");
+  // The left soft key saves, unless it has become the map's; the system menu saves too.
+  if (driver_.HasText("Save")) {
+    driver_.ClickText("Save");
+  } else {
+    OpenMenu("System");
+    driver_.Until([this] { return TopSubType() == TYPE_SYSTEM_MENU; }, "the system menu");
+    driver_.Frames(2);
+    driver_.ClickText("Save");
+  }
   driver_.UntilText("Game saved");
   driver_.ClickText("OK");
   ToMainScreen();
@@ -244,6 +253,7 @@ bool TestPlayer::AnswerScreen() {
     driver_.Frames(2);
     return true;
   }
+  if (type == TYPE_RESEARCH_END) Note("first research done");
   if (type == TYPE_CAPTURE_EVENT) {
     driver_.Key("select");
     driver_.Frames(2);
@@ -395,6 +405,75 @@ bool TestPlayer::Build(const std::string& name) {
   ToMainScreen();
   if (!built) throw DriverError(fmt::format("{} was not built at {},{}", name, best->GetAX(), best->GetAY()));
   log_ << fmt::format("built {} at {},{} on {}\n", name, best->GetAX(), best->GetAY(), Date());
+  return true;
+}
+
+bool TestPlayer::Research() {
+  if (!player().CheckEventFlag(Player::FLAG_RESEARCH_OK) || !player().IsReseachOk()) return false;
+  const int wood = player().GetResearchPoint(Player::POINT_WOOD);
+  if (wood < 12) return false;
+  // One project at a time: the first that the study lists and can start.
+  Vector<const data::Research*> listed;
+  const data::Research* project = nullptr;
+  int index = 0;
+  for (const data::Research& research : apdat().researchList_) {
+    if (research.IsExeNow()) return false;
+    if (!research.IsFind() ||
+        (research.CheckStart() == data::Research::CHECK_STATE_ALL_END && !research.StaysListedWhenDone())) {
+      continue;
+    }
+    if (project == nullptr && research.CheckStart() == data::Research::CHECK_STATE_OK) {
+      project = &research;
+      index = listed.Size();
+    }
+    listed.Add(&research);
+  }
+  if (project == nullptr) return false;
+  // The row of research and the shops follows those of building and the companions.
+  ToMainScreen();
+  driver_.ClickText("Menu");
+  driver_.Until([this] { return TopSubType() == TYPE_MAIN_MENU; }, "the menu");
+  driver_.Frames(2);
+  driver_.Key("down");
+  driver_.Key("down");
+  driver_.Key("select");
+  driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_ACTION_MENU; }, "the menu of research");
+  driver_.Frames(2);
+  driver_.ClickText("Research");
+  driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_DEVELOP; }, "the study's projects");
+  driver_.Frames(3);
+  while (AnswerScreen()) {
+  }
+  for (int i = 0; i < index; ++i) driver_.Key("down");
+  driver_.Key("select");
+  driver_.Until([this] { return AnswerScreen() ? false : driver_.HasText("Invest"); }, "the project's page");
+  driver_.Key("select");
+  driver_.Frames(3);
+  if (options_.trace) {
+    std::string shown;
+    for (const platform::DrawnText& text : driver_.Texts()) shown += " | " + text.text;
+    log_ << "  the study shows" << shown << '\n';
+  }
+  // Half the wood, a step at a time: the steps grow while the key repeats.
+  const int presses = std::min(wood / 2, 20);
+  for (int i = 0; i < presses; ++i) driver_.Key("right");
+  driver_.Key("select");
+  driver_.Key("select");
+  const bool started = project->IsExeNow();
+  // The study shows the wood going in, then its list, which Back leaves.
+  for (int tries = 0; tries < 200 && TopSubType() != -1 && !Idle(); ++tries) {
+    if (AnswerScreen()) continue;
+    if (driver_.HasText("Back")) {
+      driver_.ClickText("Back");
+    } else {
+      driver_.Key("select");
+    }
+    driver_.Frames(3);
+  }
+  ToMainScreen();
+  if (!started) throw DriverError("the research of " + project->name_.ToUtf8() + " did not start");
+  log_ << fmt::format("put wood into {} on {}\n", project->name_.ToUtf8(), Date());
+  Note("first research started");
   return true;
 }
 
@@ -553,14 +632,30 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
   const bool lure = !event && bait != nullptr && enemies.Size() == 1 &&
                     weakest->GetNowParam(Fighter::PARAM_HP) * 100 <= weakest->GetMaxParam(Fighter::PARAM_HP) * 60;
   // The member whose turn it is to choose, and the first attacking skill that its mana pays for.
+  for (const platform::DrawnText& text : driver_.Texts()) {
+    if (text.text.starts_with("What will ") && text.text.ends_with(" do?")) {
+      const std::string name = text.text.substr(10, text.text.size() - 14);
+      if (name != chooserName_) plainAttack_ = false;
+      chooserName_ = name;
+    }
+  }
   const Fighter* chooser = party[0];
   for (const Fighter* member : party) {
-    if (member->inputFocusChar_ == 2) chooser = member;
+    if (member->GetName().ToUtf8() == chooserName_) chooser = member;
+  }
+  if (driver_.HasText("Not enough MP")) {
+    // The message goes with select, and Back leaves the skills for a plain attack.
+    plainAttack_ = true;
+    driver_.Key("select");
+    driver_.Frames(3);
+    if (driver_.HasText("Back")) driver_.ClickText("Back");
+    driver_.Frames(3);
+    return true;
   }
   const data::Skill* skill = nullptr;
   for (const data::Enemy::KnownSkill& known : chooser->Model().GetSkillIndex()) {
     const data::Skill& s = apdat().skillList_[known.id];
-    if (skill == nullptr && s.type_ == data::Skill::TYPE_ATTACK &&
+    if (skill == nullptr && !plainAttack_ && s.type_ == data::Skill::TYPE_ATTACK &&
         s.useMP_ <= chooser->GetNowParam(Fighter::PARAM_MP)) {
       skill = &s;
     }
@@ -642,6 +737,7 @@ bool TestPlayer::Decide() {
   const int wood = player().GetResearchPoint(Player::POINT_WOOD);
   const int food = player().GetResearchPoint(Player::POINT_FOOD);
   if (SetFastSpeed()) return true;
+  if (Research()) return true;
   if (CountOnHome(ChipModel::TYPE_RESEARCH) == 0 && Build("Study")) return true;
   if (CountOnHome(ChipModel::TYPE_ENEMY_HOUSE) < player().enemyBox_.Size() && Build("Den")) return true;
   // Food and wood first: bushes and trees cost nothing, fields a little.

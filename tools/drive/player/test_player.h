@@ -83,6 +83,8 @@ class TestPlayer {
   int CountOnHome(int type) const;
   bool Build(const std::string& name);
   bool Explore();
+  /// Puts wood into the first project of the study, while none is running.
+  bool Research();
   /// Turns the game to its fast speed in the settings.
   bool SetFastSpeed();
   /// The mean level of the three who fight.
@@ -117,6 +119,8 @@ class TestPlayer {
   int menuWaits_ = 0;
   int framesBefore_ = 0;
   bool scoreShown_ = false;
+  std::string chooserName_;   ///< Whose command the battle asks for.
+  bool plainAttack_ = false;  ///< Its skill could not be paid for.
   std::string lastTelop_;
 };
 
