@@ -212,17 +212,27 @@ void TestPlayer::ContinueGame() {
 }
 
 void TestPlayer::Save() {
-  ToMainScreen();
-  // The left soft key saves, unless it has become the map's; the system menu saves too.
-  if (driver_.HasText("Save")) {
-    driver_.ClickText("Save");
-  } else {
-    OpenMenu("System");
-    driver_.Until([this] { return TopSubType() == TYPE_SYSTEM_MENU; }, "the system menu");
-    driver_.Frames(2);
-    driver_.ClickText("Save");
+  // A screen that comes up meanwhile, such as a catch after the last battle, takes the click: then again.
+  for (int tries = 0;; ++tries) {
+    ToMainScreen();
+    driver_.Frames(10);
+    if (!Idle()) continue;
+    // The left soft key saves, unless it has become the map's; the system menu saves too.
+    if (driver_.HasText("Save")) {
+      driver_.ClickText("Save");
+    } else {
+      OpenMenu("System");
+      driver_.Until([this] { return TopSubType() == TYPE_SYSTEM_MENU; }, "the system menu");
+      driver_.Frames(2);
+      driver_.ClickText("Save");
+    }
+    try {
+      driver_.UntilText("Game saved");
+      break;
+    } catch (const DriverError&) {
+      if (tries >= 3) throw;
+    }
   }
-  driver_.UntilText("Game saved");
   driver_.ClickText("OK");
   ToMainScreen();
 }
