@@ -4,6 +4,7 @@
 
 #include "framework/core/exceptions.h"
 #include "framework/core/stream_util.h"
+#include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
 #include "game/gameutil/save_arrays.h"
 #include "game/state/app_data.h"
@@ -53,7 +54,12 @@ void ReservedCasket::Save(OutputStream& os) const {
 ReservedCasket ReservedCasket::Load(InputStream& in) {
   const int type = StreamUtil::ReadInt(in);
   Require(type >= Player::CASKET_TYPE_RED && type <= Player::CASKET_TYPE_BAG, "casket");
-  return {type, Lib::ReadIntArray(in)};
+  Vector<int> info = Lib::ReadIntArray(in);
+  // Points are paid into the store of the kind that the reward names.
+  const bool points = !info.IsEmpty() && info[0] == data::Course::GET_EVENT_TYPE_POINT;
+  const int kind = info.Size() > 1 ? info[1] : Player::POINT_FOOD;
+  Require(!points || (kind >= 0 && kind < Player::POINT_END), "casket");
+  return {type, std::move(info)};
 }
 
 void Encounter::Save(OutputStream& os) const {

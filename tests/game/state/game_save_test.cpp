@@ -5,6 +5,7 @@
 #include "framework/core/record_store.h"
 #include "framework/core/storage.h"
 #include "game/gamedata/consumables.h"
+#include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/fix_event.h"
 #include "game/gamedata/survival.h"
@@ -100,6 +101,9 @@ TEST_F(GameSaveTest, AValueOutsideItsTableFailsTheLoad) {
       },
       [](Player& p) { p.woodPointTable_[1][0].Clear(); },
       [](Player& p) { p.trophyEvent_.Add({.index = 9999}); },
+      [](Player& p) {
+        p.reserveCasket_.Add({Player::CASKET_TYPE_RED, {data::Course::GET_EVENT_TYPE_POINT, 3, 5}});
+      },
       [](Player& p) { p.masterList_.Add({.modelID = FirstSpecies(), .lv = 1, .personality = 7}); },
       [](Player&) { (*apdat().survivalList_.begin()).lv_ = 9999; },
       [](Player&) { apdat().humans_[HUMAN_RESIDENT][0]->fukidashiNo_ = -67108865; },
