@@ -304,7 +304,7 @@ void AreaSelectForm::Paint(Graphics& g) {
   g.SetColor(COLOR_FONT_BLUE);
   g.DrawString("開拓", Language::Japanese() ? 138 : 115, 26);
   g.SetColor(255, 255, 255);
-  g.FillRect(164, 26, 52, 11);
+  g.DrawRect(164, 26, 52, 11);
   g.SetColor(254, 191, 83);
   g.FillRect(165, 27, 51, 10);
   const int ratio = island.GetClearAreaRatio();

@@ -453,6 +453,7 @@ void SearchEndForm::DrawBanner(Graphics& g) const {
   const int x = SCREEN_WIDTH / 2 - x_;
   apdat().resWindowItem_->DrawSeb(g, x, 167 + o, RESWINDOW_END_BANNER);
   const String title = "探検終了";
+  const auto font = g.ScopedFont(Language::Japanese() ? 20 : 11);
   g.SetColor(146, 104, 73);
   for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
     g.DrawString(title, x + dx, 171 + o + dy, Graphics::ANCHOR_CENTER);
