@@ -1,4 +1,5 @@
-"""The cells of the world chart: diamonds of 20 x 9 pixels, drawn from the top left corner of their box.
+"""The cells of the world chart: diamonds of 20 x 10 pixels that tile without gaps, drawn from the top left
+corner of their box.
 
 A raised cell is drawn at the frame of its height level (modulo its frames) over the cliff, so one frame is enough.
 """
@@ -26,7 +27,7 @@ def chart_top(colour, rise=0, edge=None):
     """The diamond of a cell, `rise` pixels below the picture's top, with an optional darker edge."""
     picture = Picture((20, 10 + rise))
     x, y = picture.coordinates()
-    inset = 9 - abs(x + .5 - 10) - 2 * abs(y - rise - 4)
+    inset = 10 - abs(x + .5 - 10) - 2 * abs(y - rise - 4.5)
     picture = picture.fill(colour, inset >= 0)
     return picture.fill(edge, (inset >= 0) & (inset < 1.5)) if edge else picture
 
@@ -42,7 +43,7 @@ def ridged(colour, rise, edge, crest, speck=None):
     """A raised diamond with a lighter crest along its back edges, and a few specks."""
     picture = chart_top(colour, rise, edge)
     x, y = picture.coordinates()
-    inset = 9 - abs(x + .5 - 10) - 2 * abs(y - rise - 4)
+    inset = 10 - abs(x + .5 - 10) - 2 * abs(y - rise - 4.5)
     picture.fill(crest, (inset >= 1.5) & (inset < 3) & (y < rise + 4))
     if speck:
         picture.fill(speck, (inset >= 2) & ((x * 7 + y * 3) % 11 == 0))
@@ -80,10 +81,10 @@ def crater():
 
 # On the chart, the cells of the island under the cursor; its parent cell has the larger mark of the interface.
 def cursor_rim(frame):
-    picture = Picture((20, 9))
+    picture = Picture((20, 10))
     x, y = picture.coordinates()
-    inset = 9 - abs(x + .5 - 10) - 2 * abs(y - 4)
+    inset = 10 - abs(x + .5 - 10) - 2 * abs(y - 4.5)
     return picture.fill(["gold3", "gold4"][frame], (inset >= 0) & (inset < 1.5))
 
 
-GAME.animation(19, "RESGAME_SEB_MAP_AREA_CURSOR", size=(20, 9), frames=2, hold=8, draw=cursor_rim)
+GAME.animation(19, "RESGAME_SEB_MAP_AREA_CURSOR", size=(20, 10), frames=2, hold=8, draw=cursor_rim)

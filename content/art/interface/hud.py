@@ -155,20 +155,25 @@ def edge_band(side):
     return band.rotated(side)
 
 # A message that slides in at the right edge: a plate that reaches 194 pixels left of its origin, under dark text.
-# Frames 0 and 1 are plain, 2 and 3 have a face in a window (line 0 of frame 2); line 3 of frame 1 places the text.
-# Over the chart, frame 2 also marks the island where the leader is.
+# Frames 0 and 1 are plain. With a speaker, the face comes first, in a box just right of the origin (frame 2), and
+# the plate opens to its left while the words show (frame 3); line 0 of frame 2 is the face's window. Over the chart,
+# frame 2 alone marks the island where the leader is.
+FACE_BOX = Picture((22, 19)).rect(0, 0, 22, 19, "wood0", 2).rect(1, 1, 20, 17, "wood2", 2).rect(2, 2, 18, 15, "sea2")
+
+
 @Sprites(2, (220, 22), (194, 0), label="popup")
 def POPUP_PLATE(face):
     plate = Picture((220, 22)).rect(0, 0, 232, 22, "wood0", 6).rect(1, 1, 230, 20, "wood2", 5)
     plate.rect(3, 3, 228, 16, "plaster3", 4).rect(3, 3, 228, 1, "plaster2").rect(1, 1, 230, 1, "wood3")
-    if face:
-        plate.rect(1, 2, 18, 18, "wood0", 2).rect(2, 3, 16, 16, "sea2")
-    return plate
-FACE_WINDOW = marker(-192, 3, (16, 16))
+    return plate.paste(FACE_BOX, 194, 0) if face else plate
+
+
+POPUP_FACE = Sprites(1, (22, 19), (0, 0), draw=lambda: FACE_BOX.copy(), label="popup face")[0]
+FACE_WINDOW = marker(2, 2, (18, 15))
 POPUP_TEXT = marker(-172, 5)
 COM.animation(22, "RESCOM_SEB_POPUP", frames=4,
               lines=[{0: POPUP_PLATE[0], 1: POPUP_PLATE[0], 2: FACE_WINDOW, 3: FACE_WINDOW},
-                     {2: POPUP_PLATE[1], 3: POPUP_PLATE[1]}, None, {1: POPUP_TEXT, 3: POPUP_TEXT}])
+                     {2: POPUP_FACE, 3: POPUP_PLATE[1]}, None, {1: POPUP_TEXT, 3: POPUP_TEXT}])
 
 # The top bar's background: a left cap, a middle piece repeated across the screen, a right cap, each 25 high.
 @GAME.animation(0, "RESGAME_SEB_TOP_BAR", size=(24, 25), frames=["left", "middle", "right"])
