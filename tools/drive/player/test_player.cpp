@@ -16,6 +16,7 @@
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/group.h"
+#include "game/gamedata/island.h"
 #include "game/gamedata/research.h"
 #include "game/gamedata/skill.h"
 #include "game/gamedata/survival.h"
@@ -313,9 +314,13 @@ void TestPlayer::ToMainScreen(int limit) {
 }
 
 void TestPlayer::OpenMenu(const std::string& row) {
-  ToMainScreen();
-  driver_.ClickText("Menu");
-  driver_.Until([this] { return TopSubType() == TYPE_MAIN_MENU; }, "the menu");
+  // A report that comes up meanwhile, such as the end of an expedition, takes the click: then again.
+  for (int tries = 0; TopSubType() != TYPE_MAIN_MENU; ++tries) {
+    if (tries > 5) throw DriverError("the menu does not open");
+    ToMainScreen();
+    driver_.ClickText("Menu");
+    driver_.Until([this] { return AnswerScreen() || TopSubType() == TYPE_MAIN_MENU; }, "the menu");
+  }
   driver_.ClickText(row);
   driver_.Frames(3);
 }
@@ -441,8 +446,12 @@ bool TestPlayer::Research() {
   if (project == nullptr) return false;
   // The row of research and the shops follows those of building and the companions.
   ToMainScreen();
-  driver_.ClickText("Menu");
-  driver_.Until([this] { return TopSubType() == TYPE_MAIN_MENU; }, "the menu");
+  for (int tries = 0; TopSubType() != TYPE_MAIN_MENU; ++tries) {
+    if (tries > 5) throw DriverError("the menu does not open");
+    ToMainScreen();
+    driver_.ClickText("Menu");
+    driver_.Until([this] { return AnswerScreen() || TopSubType() == TYPE_MAIN_MENU; }, "the menu");
+  }
   driver_.Frames(2);
   driver_.Key("down");
   driver_.Key("down");
@@ -773,6 +782,23 @@ void TestPlayer::Play() {
     if (!driver_.IsRunning()) throw DriverError("the game ended");
   }
   log_ << fmt::format("stopped after {} frames on {}\n", Frames(), Date());
+  // How far the campaign got: the party, and the areas of each island that is found.
+  std::string party;
+  for (const EnemyPtr& member : player().GetForce()) {
+    party += fmt::format(" {} Lv{}", member->name_.ToUtf8(), member->Lv_);
+  }
+  log_ << fmt::format("party of {} companions:{}\n", player().enemyBox_.Size(), party);
+  for (const data::Island& island : apdat().islandList_) {
+    if (!island.IsHome() && !island.IsFindIsland()) continue;
+    int cleared = 0;
+    int areas = 0;
+    for (const data::Area& area : apdat().areaList_) {
+      if (&area.GetIsLand() != &island) continue;
+      ++areas;
+      cleared += area.IsSearchEnd() ? 1 : 0;
+    }
+    log_ << fmt::format("island {}: {}/{} areas explored\n", island.GetName().ToUtf8(), cleared, areas);
+  }
   if (!options_.until.empty() && !Reached(options_.until))
     throw DriverError("the milestone " + options_.until + " never came");
 }
