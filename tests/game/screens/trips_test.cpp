@@ -3,9 +3,12 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "framework/draw/resource_manager.h"
 #include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"
 #include "game/gamedata/area.h"
@@ -28,6 +31,7 @@
 #include "game/world/search_course.h"
 #include "game/world/world_map.h"
 #include "generated/events.h"
+#include "generated/res_effect.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -227,6 +231,53 @@ TEST_F(TripsTest, TheVehicleChoiceIsMadeByKeysOrAtOnceByATap) {
             data::Survival::TYPE_MOVE_SEA);
   EXPECT_EQ(choose(both, [&] { driver.ClickText(raft.ToUtf8()); }), data::Survival::TYPE_MOVE_SEA);
   EXPECT_EQ(choose({data::Survival::TYPE_MOVE_SEA}, [&] { driver.Click(20, 20); }), data::Survival::TYPE_MOVE_SEA);
+  EXPECT_EQ(driver.Stats().caughtErrors, 0);
+}
+
+TEST_F(TripsTest, TheResultPausesLessAfterCasketsAndAHeldKeySkipsOnlyTheWaits) {
+  data::Course& course = *AreaChip().GetArea()->GetOpenCourse()[0];
+  data::Area& area = *course.GetArea();
+  Player& me = player();
+  // How many updates the result spends in each of its steps, up to its end.
+  const auto stepLengths = [&](const SubFormPtr& form, bool held) {
+    std::map<int, int> lengths;
+    FormManager::GetInstance().Push(form);
+    for (int i = 0; i < 2000; ++i) {
+      // A key held from before the screen opened is not taken for held on it.
+      if (held && i == 1) driver.PressKey("select");
+      driver.Frames(1);
+      const std::string text = form->ToString().ToUtf8();
+      const int step = std::stoi(text.substr(text.rfind(' ') + 1));
+      ++lengths[step];
+      if (step == 8 && lengths[step] > 2) {
+        driver.ReleaseKey("select");
+        driver.Key("select");
+        break;
+      }
+    }
+    return lengths;
+  };
+  const int effect = 2 * std::max(apdat().resEffect_->seb[RESEFFECT_SEB_GET_EFFECT]->GetMaxFrame(), 1);
+  const auto run = [&](int caskets, bool firstPerfect, bool held) {
+    area.perfect_ = firstPerfect ? NO : YES;
+    me.searchCourse_ = std::make_shared<SearchCourse>(course);
+    me.searchCourse_->perfect_ = YES;
+    me.reserveCasket_.Clear();
+    for (int i = 0; i < caskets; ++i) {
+      me.reserveCasket_.Add({Player::CASKET_TYPE_RED, {data::Course::GET_EVENT_TYPE_MONEY, 10}});
+    }
+    return stepLengths(CreateSearchEnd(me.searchCourse_), held);
+  };
+  // The pause before the island's gauge counts its rows from the number of caskets.
+  EXPECT_EQ(run(0, false, false)[6], 4 * 9);
+  EXPECT_EQ(run(3, false, false)[6], 9);
+  // Held, the waits pass at once, but the stamp and the gauge take their time.
+  std::map<int, int> held = run(0, true, true);
+  EXPECT_LE(held[0], 1);
+  EXPECT_LE(held[1], 1);
+  EXPECT_LE(held[6], 4);
+  EXPECT_EQ(held[4], effect + 41);
+  EXPECT_GE(held[7], 6);
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
 }
 
