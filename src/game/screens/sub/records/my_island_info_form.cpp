@@ -107,7 +107,9 @@ void MyIslandInfoForm::DrawResidents(Graphics& g) {
   const int others = std::max(residents.Size() - 1, 0);
   Text(g, LT("住民<0>人", others), 11, 155, COLOR_FONT_BLACK);
   const int x = Language::English() ? 90 : 66;
-  for (int k = 0; k < others; ++k) {
+  // As many figures as the window holds: the count above gives the rest.
+  constexpr int LAST_FIGURE_X = 210;
+  for (int k = 0; k < others && x + 13 * k <= LAST_FIGURE_X; ++k) {
     if (const data::Character* character = residents[k + 1]->GetCharacter()) {
       character->Draw(g, x + 13 * k, 169, RESBODY_SEB_TALK_WAIT, 0);
     }
