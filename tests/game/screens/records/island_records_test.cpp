@@ -94,12 +94,12 @@ TEST_F(IslandRecordsTest, TheIslandRecordCountsWhatIsFoundAndWhoLivesThere) {
   driver.ExpectText("3 times");
   driver.ExpectText("17 times");
   driver.ExpectText(std::to_string(companions) + "/45");
-  driver.ExpectText(std::to_string(found) + " islands found");
+  driver.ExpectText("Islands found: " + std::to_string(found));
   driver.ExpectText(std::to_string(conquered) + " areas cleared");
   driver.ExpectText(std::to_string(residents) + " residents");
   if (hidden != nullptr) {
     ASSERT_TRUE(hidden->IsHideSea());
-    EXPECT_FALSE(driver.HasText(std::to_string(found + 1) + " islands found")) << "hidden at sea";
+    EXPECT_FALSE(driver.HasText("Islands found: " + std::to_string(found + 1))) << "hidden at sea";
   }
 }
 
