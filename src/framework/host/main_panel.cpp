@@ -106,7 +106,7 @@ std::optional<String> MainPanel::FindObjection(const String& text) const {
   constexpr const char* NOT_ALLOWED = "システムの都合上 <0> は使えません";
   if (text.Contains(PROHIBITED_PAIR)) return Message(NOT_ALLOWED, PROHIBITED_PAIR);
   if (IsBlank(text)) return Message("<0>を入力して下さい", itemName_);
-  if (text.View().find_first_of(PROHIBITION) != std::u16string_view::npos)
+  if (!anyCharacter_ && text.View().find_first_of(PROHIBITION) != std::u16string_view::npos)
     return Message(NOT_ALLOWED, PROHIBITION_LIST);
 
   const int maxLength = GetMaxLength();

@@ -29,6 +29,8 @@ class MainPanel final : public FepPanel {
             int inputMode = MODE_TEXT, const String& itemName = "名前");
 
   void SetItemName(const String& name) { itemName_ = name; }
+  /// Lets through the characters that names may not hold, for codes that are decoded at once and never stored.
+  void AcceptAnyCharacter() { anyCharacter_ = true; }
 
   /// Opens the panel and returns at once. The soft keys are blank until it has finished.
   void Show(Canvas& canvas, OnFinishMethod onFinishMethod);
@@ -49,6 +51,7 @@ class MainPanel final : public FepPanel {
   String originalText_;  ///< The default text as given.
   String defaultText_;   ///< The default text as shown.
   bool end_ = false;
+  bool anyCharacter_ = false;
   std::optional<String> result_;
   OnFinishMethod onFinishMethod_;
   Canvas* bkCanvas_ = nullptr;  ///< Null for a blocking panel.

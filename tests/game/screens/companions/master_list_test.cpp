@@ -3,9 +3,11 @@
 #include "drive/game/fixture.h"
 #include "game/app/form_manager.h"
 #include "game/screens/main/game_form.h"
+#include "game/screens/sub/companions/master_spell.h"
 #include "game/screens/sub/menu_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
+#include "game/state/player.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -38,6 +40,27 @@ TEST_F(MasterListTest, PartingWithAMasterAsksInTheLanguageOfTheGameWithTheSpecie
   driver.Frames(5);
   driver.ExpectText("Will you really part");
   EXPECT_TRUE(driver.UntranslatedTexts().empty()) << *driver.UntranslatedTexts().begin();
+}
+
+TEST_F(MasterListTest, ASpellWithTheCharactersThatNamesMayNotHoldCanBeTyped) {
+  // Base64 spells hold "/" and "+" now and then; find a master whose spell does, and let the player type it back.
+  std::optional<Master> master;
+  for (const Master& each : player().GetMaster()) {
+    if (MasterSpell(each).Contains("/")) master = each;
+  }
+  ASSERT_TRUE(master) << "no master of the fixture has a spell with a slash";
+  const String spell = MasterSpell(*master);
+  while (player().GetMasterSize() > 0) player().RemoveMaster(player().GetMaster()[0].id);
+
+  FormManager::GetInstance().Push(CreateMasterList(MASTER_LIST_MODE_LIST));
+  driver.Frames(5);
+  driver.Key("select");
+  driver.Frames(5);
+  driver.Type(spell.ToUtf8());
+  driver.Frames(5);
+  ASSERT_EQ(player().GetMasterSize(), 1) << "the spell " << spell.ToUtf8() << " was refused";
+  EXPECT_EQ(player().GetMaster()[0].modelID, master->modelID);
+  EXPECT_EQ(player().GetMaster()[0].lv, master->lv);
 }
 
 }  // namespace

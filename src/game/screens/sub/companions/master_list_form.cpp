@@ -224,6 +224,8 @@ bool MasterListForm::Share(const Master& master) {
 
 bool MasterListForm::AskForSpell() {
   auto panel = std::make_shared<MainPanel>("秘密の呪文", "", SPELL_MAX_LENGTH, FepPanel::MODE_TEXT, "秘密の呪文");
+  // A spell is Base64, whose "/" no name may hold.
+  panel->AcceptAnyCharacter();
   std::weak_ptr<MasterListForm> self = std::static_pointer_cast<MasterListForm>(shared_from_this());
   const int slot = Slot();
   panel->Show(canvas(), [self, slot](std::optional<String> text) {

@@ -85,11 +85,13 @@ void DrawEntryWindow(Graphics& g, const String& title, const String& label, cons
 /// again at each update.
 template <typename Form>
 void EnterText(Form& form, const String& label, const String& text, int maxLength,
-               std::function<void(Form&, const std::optional<String>&)> take) {
+               std::function<void(Form&, const std::optional<String>&)> take, bool code = false) {
   vomel::Canvas& canvas = vomel::Canvas::GetInstance();
   canvas.UpdateSoftLabel();
   std::weak_ptr<FormBase> self = form.shared_from_this();
-  std::make_shared<MainPanel>(label, text, maxLength)->Show(canvas, [self, take](std::optional<String> entered) {
+  const auto panel = std::make_shared<MainPanel>(label, text, maxLength);
+  if (code) panel->AcceptAnyCharacter();
+  panel->Show(canvas, [self, take](std::optional<String> entered) {
     const auto alive = std::static_pointer_cast<Form>(self.lock());
     if (!alive) return;
     take(*alive, entered);
@@ -256,16 +258,18 @@ bool PassDecodeForm::Process() {
   SetSoftLabel("", "");
   const ScopeExit restore([this] { SetSoftlabel(); });
   if (value1_ == PASS_INPUT) {
-    EnterText<PassDecodeForm>(*this, "暗号入力", passWord_, 2048,
-                              [](PassDecodeForm& form, const std::optional<String>& text) {
-                                if (!text) return;
-                                form.passWord_ = *text;
-                                try {
-                                  form.passDecode_ = JString::New(PassworDecode(Unmarked(*text)));
-                                } catch (const std::exception&) {
-                                  form.passDecode_ = Language::LT("解析に失敗しました");
-                                }
-                              });
+    EnterText<PassDecodeForm>(
+        *this, "暗号入力", passWord_, 2048,
+        [](PassDecodeForm& form, const std::optional<String>& text) {
+          if (!text) return;
+          form.passWord_ = *text;
+          try {
+            form.passDecode_ = JString::New(PassworDecode(Unmarked(*text)));
+          } catch (const std::exception&) {
+            form.passDecode_ = Language::LT("解析に失敗しました");
+          }
+        },
+        /*code=*/true);
   } else {
     // Offered for copying only; what comes back is not taken.
     EnterText<PassDecodeForm>(*this, "解析結果", passDecode_.value_or(String()), 2048,
