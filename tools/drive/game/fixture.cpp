@@ -214,8 +214,8 @@ void Advance(const Plan& plan) {
   for (int i = 0; i < plan.flagCount; ++i) p.EventFlagOn(plan.flags[i]);
   if (p.CheckEventFlag(Player::FLAG_WORLD_MAP_OK)) OwnRaft();
 
-  // The opening talk is long past.
-  apdat().eventList_[data::EV_FIRST_TALK].exeNum_ = 1;
+  // The opening talk is long past. Benchmarks that keep events away empty their table.
+  if (data::FixEvent* firstTalk = apdat().eventList_.Find(data::EV_FIRST_TALK)) firstTalk->exeNum_ = 1;
   Build(*p.GetHomeMap(), plan.builtEvery, {.dens = plan.companions + 1, .dojos = plan.masters});
   p.UpdataMapInfo();
   AddResidents(plan.residents);
