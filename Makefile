@@ -31,9 +31,16 @@ soak-player: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target orvanta-play
 	@for seed in $(SEEDS); do echo "seed $$seed"; build/release/orvanta-play --seed $$seed $(ARGS) || exit 1; done
 
+# Each family runs in a process of its own: the game's singletons live once a process, and the drawing benchmarks need
+# a stage that the game has not set. ARGS runs the program once with those options instead.
 bench: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target orvanta-bench
+ifeq ($(ARGS),)
+	@for family in $$(build/release/orvanta-bench --benchmark_list_tests | sed 's|/.*||' | uniq); do \
+	  build/release/orvanta-bench --benchmark_filter="^$$family(/|$$)" || exit 1; done
+else
 	build/release/orvanta-bench $(ARGS)
+endif
 
 format: packages
 	@clang-format -i $(SOURCES)
