@@ -47,6 +47,19 @@ class TitleTest : public ApplicationTest {
   void SetUp() override { BootToTitle(driver); }
 };
 
+/// The main screen of a game of the fixture builder's stage, with the screens that its start opened closed.
+template <Stage stage>
+class FixtureScreenTest : public TitleTest {
+ protected:
+  using TitleTest::TitleTest;
+  void SetUp() override {
+    TitleTest::SetUp();
+    EnterFixture(driver, stage);
+    apdat().RemoveAllSubForms();
+    driver.Frames(2);
+  }
+};
+
 /// The main screen of a new game, before its opening event.
 class GameTest : public TitleTest {
  protected:

@@ -4,14 +4,13 @@
 #include <span>
 #include <string>
 
+#include "drive/command_line.h"
 #include "drive/driver.h"
 #include "drive/game/game_commands.h"
 #include "drive/script.h"
 #include "game/app/create_application.h"
 
 namespace {
-
-constexpr int EXIT_USAGE = 2;
 
 constexpr const char* HELP =
     R"(Usage: orvanta-drive [--data-dir DIR] [--seed N] [--size 480x657] [--no-pixels] [SCRIPT]
@@ -82,21 +81,5 @@ int Drive(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CommandLine line;
-  try {
-    line = Parse({argv, static_cast<size_t>(argc)});
-  } catch (const std::exception& e) {
-    std::cerr << "orvanta-drive: " << e.what() << "; try --help\n";
-    return EXIT_USAGE;
-  }
-  if (line.help) {
-    std::cout << HELP;
-    return EXIT_SUCCESS;
-  }
-  try {
-    return Drive(line);
-  } catch (const std::exception& e) {
-    std::cerr << "orvanta-drive: " << e.what() << '\n';
-    return EXIT_FAILURE;
-  }
+  return vomel::RunCommandLine<CommandLine>("orvanta-drive", argc, argv, Parse, HELP, Drive);
 }

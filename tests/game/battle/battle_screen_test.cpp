@@ -18,13 +18,10 @@ namespace orvanta {
 namespace {
 
 /// A battle on the battle screen of a game two years in, played with keys and the mouse.
-class BattleScreenTest : public TitleTest {
+class BattleScreenTest : public FixtureScreenTest<Stage::Middle> {
  protected:
   void SetUp() override {
-    TitleTest::SetUp();
-    EnterFixture(driver, Stage::Middle);
-    apdat().RemoveAllSubForms();
-    driver.Frames(2);
+    FixtureScreenTest::SetUp();
     for (data::Course& course : apdat().courseList_) {
       if (!course.GetArea()) continue;
       StartSearchBattle(course, (*apdat().groupList_.begin()).id_, 1, false);

@@ -18,13 +18,10 @@ namespace {
 
 /// A voyage to another island, watched on the world map, that meets creatures at sea and fights them on the battle
 /// screen.
-class SeaBattleTest : public TitleTest {
+class SeaBattleTest : public FixtureScreenTest<Stage::Late> {
  protected:
   void SetUp() override {
-    TitleTest::SetUp();
-    EnterFixture(driver, Stage::Late);
-    apdat().RemoveAllSubForms();
-    driver.Frames(2);
+    FixtureScreenTest::SetUp();
     for (data::Island& island : apdat().islandList_) {
       if (island.IsHome() || island.area_.IsEmpty()) continue;
       island.hide_ = NO;

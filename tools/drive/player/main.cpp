@@ -6,14 +6,13 @@
 #include <span>
 #include <string>
 
+#include "drive/command_line.h"
 #include "drive/driver.h"
 #include "drive/player/test_player.h"
 #include "drive/script.h"
 #include "game/app/create_application.h"
 
 namespace {
-
-constexpr int EXIT_USAGE = 2;
 
 constexpr const char* HELP =
     R"(Usage: orvanta-play [--data-dir DIR] [--seed N] [--continue | --carry-over] [--until MILESTONE] [--frames N]
@@ -134,21 +133,5 @@ int Play(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CommandLine line;
-  try {
-    line = Parse({argv, static_cast<size_t>(argc)});
-  } catch (const std::exception& e) {
-    std::cerr << "orvanta-play: " << e.what() << "; try --help\n";
-    return EXIT_USAGE;
-  }
-  if (line.help) {
-    std::cout << HELP;
-    return EXIT_SUCCESS;
-  }
-  try {
-    return Play(line);
-  } catch (const std::exception& e) {
-    std::cerr << "orvanta-play: " << e.what() << '\n';
-    return EXIT_FAILURE;
-  }
+  return vomel::RunCommandLine<CommandLine>("orvanta-play", argc, argv, Parse, HELP, Play);
 }
