@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "framework/core/caught_errors.h"
+#include "framework/draw/resource_manager.h"
 #include "framework/render/graph.h"
 #include "game/app/my_config.h"
 #include "game/battle/battle_command.h"

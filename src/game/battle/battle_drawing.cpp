@@ -7,6 +7,8 @@
 #include "framework/core/caught_errors.h"
 #include "framework/core/property.h"
 #include "framework/core/record_store.h"
+#include "framework/draw/graphics.h"
+#include "framework/draw/resource_manager.h"
 #include "framework/render/graph.h"
 #include "framework/render/offscreen.h"
 #include "game/battle/battle_command.h"

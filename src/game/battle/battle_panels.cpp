@@ -5,6 +5,8 @@
 #include <climits>
 
 #include "framework/core/caught_errors.h"
+#include "framework/draw/graphics.h"
+#include "framework/draw/resource_manager.h"
 #include "framework/render/graph.h"
 #include "game/battle/battle_command.h"
 #include "game/battle/battle_form.h"
