@@ -17,6 +17,10 @@ class SearchCourse {
   static constexpr int PLAYER_VIEW_AREA = 72;
   static constexpr int TOFF = 4;
   static constexpr int PANEL_HEIGHT = 41;
+  /// The frame of the leader's harvest pose at which a find shows.
+  static constexpr int SEARCH_FRAME = 40;
+  /// How near the leader walks to an object before acting on it.
+  static constexpr int REACH = 16;
 
   /// The first element of a command. The values are saved.
   enum Opcode : int {
