@@ -5,16 +5,22 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "drive/driver.h"
+#include "framework/draw/rectangle.h"
 
 namespace orvanta {
 
 class BattleForm;
+namespace data {
+class Area;
+class Island;
+}  // namespace data
 
 struct TestPlayerOptions {
   /// Stops once this milestone has come; empty plays to the end.
@@ -23,6 +29,8 @@ struct TestPlayerOptions {
   int frameLimit = 2'000'000;
   /// Prints every screen that comes on top.
   bool trace = false;
+  /// Plays the same way, but never walks a course again to train the party, and never buys or equips gear.
+  bool noTraining = false;
 };
 
 /// A milestone of the campaign, and when it came.
@@ -76,13 +84,38 @@ class TestPlayer {
   void OpenMenu(const std::string& row);
   /// Moves the island's cursor onto the centre of that cell, by the arrow keys.
   void MoveCursorTo(int column, int row);
+  /// Moves the cursor of the map or the chart on show onto that point of it, by the arrow keys.
+  void MoveCursorToPoint(vomel::Point target);
 
   // --- Goals ---
   /// One step of the plan, when the main screen is idle. False when there is nothing to do now.
   bool Decide();
   int CountOnHome(int type) const;
   bool Build(const std::string& name);
+  /// A course to walk next: its area, and its index among the area's open courses.
+  struct Trip {
+    const data::Area* area;
+    int course;
+  };
+  std::optional<Trip> ChooseTrip() const;
+  /// Sets out on the course of `ChooseTrip`, first sailing to its island, or home, where that is elsewhere.
   bool Explore();
+  /// The island where the party is, when it is not at sea.
+  const data::Island* PartyIsland() const;
+  bool CanSailTo(const data::Island& island) const;
+
+  // --- The chart ---
+  /// Shows the map of that `Player::MapType` by the choice of maps: the home island, the chart, or the island
+  /// visited. False where the choice is not offered yet.
+  bool ShowMap(int type);
+  /// Opens the page of the island from the chart.
+  bool OpenIslandInfo(const data::Island& island);
+  bool SailTo(const data::Island& island);
+  /// From an island visited, by the page of one of its areas.
+  bool ReturnHome();
+  /// Sends money to the cheapest step open on any island, when enough is left over.
+  bool Invest();
+  static constexpr int INVEST_RESERVE = 1500;
   /// Puts wood into the first project of the study, while none is running.
   bool Research();
   /// Turns the game to its fast speed in the settings.
@@ -100,7 +133,11 @@ class TestPlayer {
 
   void Note(const std::string& milestone);
   void CheckMilestones();
+  /// The islands reached, and the last one cleared.
+  void CheckIslands();
   void Check() const;
+  /// A line on the party and the stores, once a month of the game.
+  void LogMonth();
 
   vomel::Driver& driver_;
   TestPlayerOptions options_;
@@ -122,6 +159,9 @@ class TestPlayer {
   std::string chooserName_;   ///< Whose command the battle asks for.
   bool plainAttack_ = false;  ///< Its skill could not be paid for.
   std::string lastTelop_;
+  std::string guardianAt_;  ///< The island whose guardian the battle is against, if it is.
+  int guardiansLost_ = 0;
+  int lastMonth_ = -1;
 };
 
 }  // namespace orvanta

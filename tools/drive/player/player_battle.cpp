@@ -1,0 +1,147 @@
+// Steering a battle through its menus.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "drive/player/player_common.h"
+#include "drive/player/test_player.h"
+
+namespace orvanta {
+
+using vomel::DriverError;
+
+bool TestPlayer::PlayBattle() {
+  if (!driver_.IsTopForm("BattleForm") || driver_.IsDialogOpen()) return false;
+  const BattleForm& battle = *apdat().frmBattle_;
+  if (options_.trace) {
+    for (const platform::DrawnText& text : driver_.Texts()) {
+      if (text.rect.y > 400 && text.text != lastTelop_) log_ << "  battle says " << (lastTelop_ = text.text) << '\n';
+    }
+  }
+  if (ChooseBattleCommand(battle)) {
+    menuWaits_ = 0;
+    return true;
+  }
+  // Outside the input of commands, its messages wait for select; a message can also stand where the menu will come.
+  if (battle.state_ == BattleForm::STATE_MAIN_INPUT && ++menuWaits_ < 20) {
+    driver_.Frames(4);
+    return true;
+  }
+  menuWaits_ = 0;
+  driver_.Frames(2);
+  driver_.Key("select");
+  return true;
+}
+
+bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
+  const auto standing = [](const Vector<Fighter*>& side) {
+    Vector<const Fighter*> alive;
+    for (const Fighter* f : side) {
+      if (!f->IsDead()) alive.Add(f);
+    }
+    return alive;
+  };
+  const Vector<const Fighter*> party = standing(battle.force_[0]);
+  const Vector<const Fighter*> enemies = standing(battle.force_[1]);
+  if (party.IsEmpty() || enemies.IsEmpty()) return false;
+  const bool event = battle.group_ != nullptr && battle.group_->IsEventBattle();
+  // Outnumbered: a lost battle costs the whole party's strength, fleeing only the trip.
+  const bool flee = !event && enemies.Size() > party.Size() && battle.loopFrame_ != fledAt_;
+  const data::Consumables* bait = nullptr;
+  for (const data::Consumables& item : apdat().consList_) {
+    if (item.type_ == data::Consumables::TYPE_CAPTURE && item.GetNum() > 0 && bait == nullptr) bait = &item;
+  }
+  const Fighter* weakest = enemies[0];
+  for (const Fighter* f : enemies) {
+    if (f->GetNowParam(Fighter::PARAM_HP) < weakest->GetNowParam(Fighter::PARAM_HP)) weakest = f;
+  }
+  // The last one is weak: a bait may win it over.
+  const bool lure = !event && bait != nullptr && enemies.Size() == 1 &&
+                    weakest->GetNowParam(Fighter::PARAM_HP) * 100 <= weakest->GetMaxParam(Fighter::PARAM_HP) * 60;
+  // The member whose turn it is to choose, and the first attacking skill that its mana pays for.
+  for (const platform::DrawnText& text : driver_.Texts()) {
+    if (text.text.starts_with("What will ") && text.text.ends_with(" do?")) {
+      const std::string name = text.text.substr(10, text.text.size() - 14);
+      if (name != chooserName_) plainAttack_ = false;
+      chooserName_ = name;
+    }
+  }
+  const Fighter* chooser = party[0];
+  for (const Fighter* member : party) {
+    if (member->GetName().ToUtf8() == chooserName_) chooser = member;
+  }
+  if (driver_.HasText("Not enough MP")) {
+    // The message goes with select, and Back leaves the skills for a plain attack.
+    plainAttack_ = true;
+    driver_.Key("select");
+    driver_.Frames(3);
+    if (driver_.HasText("Back")) driver_.ClickText("Back");
+    driver_.Frames(3);
+    return true;
+  }
+  const data::Skill* skill = nullptr;
+  for (const data::Enemy::KnownSkill& known : chooser->Model().GetSkillIndex()) {
+    const data::Skill& s = apdat().skillList_[known.id];
+    if (skill == nullptr && !plainAttack_ && s.type_ == data::Skill::TYPE_ATTACK &&
+        s.useMP_ <= chooser->GetNowParam(Fighter::PARAM_MP)) {
+      skill = &s;
+    }
+  }
+  const std::string target = weakest->GetName().ToUtf8();
+
+  if (driver_.HasText("Fight") && driver_.HasText("Flee")) {
+    if (flee) {
+      fledAt_ = battle.loopFrame_;
+      driver_.ClickText("Flee");
+      driver_.Until([this] { return driver_.HasText("Yes"); }, "the question of fleeing");
+      driver_.ClickText("Yes");
+    } else if (lure) {
+      driver_.ClickText("Items");
+    } else {
+      driver_.ClickText("Fight");
+    }
+    driver_.Frames(3);
+    return true;
+  }
+  if (bait != nullptr && driver_.HasText(bait->name_.ToUtf8()) && driver_.HasText("Back") &&
+      !driver_.HasText("What will")) {
+    // The bag: a click points at the bait, select throws it.
+    driver_.ClickText(bait->name_.ToUtf8());
+    driver_.Frames(2);
+    if (driver_.HasText(bait->explain_.ToUtf8())) driver_.Key("select");
+    driver_.Frames(3);
+    log_ << "threw " << bait->name_.ToUtf8() << " on " << Date() << '\n';
+    return true;
+  }
+  if (skill != nullptr && driver_.HasText(skill->name_.ToUtf8()) && driver_.HasText(skill->explain_.ToUtf8())) {
+    driver_.ClickText(skill->name_.ToUtf8());
+    driver_.Frames(2);
+    if (driver_.HasText(skill->explain_.ToUtf8())) driver_.Key("select");
+    driver_.Frames(3);
+    return true;
+  }
+  if (driver_.HasText("What will") && driver_.HasText("Attack")) {
+    if ((flee || lure) && driver_.HasText("Back")) {
+      driver_.ClickText("Back");
+    } else if (skill != nullptr) {
+      driver_.ClickText("Skill");
+    } else {
+      driver_.ClickText("Attack");
+    }
+    driver_.Frames(3);
+    return true;
+  }
+  // Choosing the target, of an attack or of a skill.
+  if (driver_.HasText("Back") && driver_.HasText(target)) {
+    driver_.ClickText(target);
+    driver_.Frames(2);
+    driver_.Key("select");
+    driver_.Frames(3);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace orvanta

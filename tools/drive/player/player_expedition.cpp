@@ -1,0 +1,138 @@
+// Expeditions: which course the party walks next, on which island, and setting out for it.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "drive/player/player_common.h"
+#include "drive/player/test_player.h"
+#include "game/world/world_map.h"
+
+namespace orvanta {
+
+using vomel::DriverError;
+
+int TestPlayer::PartyLevel() const {
+  int sum = 0;
+  int count = 0;
+  for (const EnemyPtr& member : player().GetForce()) {
+    if (member->GetForceID() > 2) continue;
+    sum += member->Lv_;
+    ++count;
+  }
+  return count == 0 ? 0 : sum / count;
+}
+
+bool TestPlayer::PartyRested() const {
+  // At home the party waits until it is nearly whole; on an island visited it walks on while it is half.
+  const int share = player().IsCharSearchMap() ? 5 : 8;
+  for (const EnemyPtr& member : player().GetForce()) {
+    if (member->GetForceID() > 2) continue;
+    if (member->battleHP_ * 10 < member->GetParam(data::Enemy::PARAM_HP_MAX) * share) return false;
+  }
+  return true;
+}
+
+const data::Island* TestPlayer::PartyIsland() const {
+  if (player().IsCharSearchMap()) return player().GetSearchIsland();
+  return player().GetHomeIsland();
+}
+
+bool TestPlayer::CanSailTo(const data::Island& island) const {
+  if (island.IsHome()) return true;
+  if (!island.IsFindIsland() || !player().CheckEventFlag(Player::FLAG_WORLD_MAP_OK)) return false;
+  const WorldChip* parent = IslandCell(island);
+  return parent != nullptr && parent->IsSelect(false);
+}
+
+std::optional<TestPlayer::Trip> TestPlayer::ChooseTrip() const {
+  // A course not yet walked, of the lowest level; where the party is not strong enough yet, it trains on the hardest
+  // course that it has walked. Of two alike, the one on the island where the party is.
+  const int level = PartyLevel();
+  const data::Island* here = PartyIsland();
+  std::optional<Trip> best;
+  int bestScore = 1 << 30;
+  for (const data::Area& area : apdat().areaList_) {
+    if (area.IsHide() || area.IsRemoved() || !CanSailTo(area.GetIsLand())) continue;
+    const Vector<data::Course*> open = area.GetOpenCourse();
+    for (int i = 0; i < open.Size(); ++i) {
+      const bool ready = area.lv_ <= level + 1;
+      const bool walked = open[i]->clearNum_ > 0;
+      if (walked && options_.noTraining) continue;
+      int score = 3000 + area.lv_;
+      if (!walked && (ready || options_.noTraining)) {
+        score = area.lv_;
+      } else if (walked && area.lv_ <= level) {
+        score = 1000 - area.lv_;
+      } else if (walked) {
+        score = 2000 + area.lv_;
+      }
+      score = score * 2 + (&area.GetIsLand() == here ? 0 : 1);
+      if (score >= bestScore) continue;
+      bestScore = score;
+      best = Trip{&area, i};
+    }
+  }
+  return best;
+}
+
+bool TestPlayer::Explore() {
+  Player& me = player();
+  if (me.state_ != Player::STATE_NORMAL) return false;
+  const bool away = me.IsCharSearchMap();
+  // The party heals in its dens at home.
+  if (!PartyRested()) return away && ReturnHome();
+  const std::optional<Trip> trip = ChooseTrip();
+  if (!trip) return false;
+  const data::Area& area = *trip->area;
+  const data::Island& island = area.GetIsLand();
+  if (&island != PartyIsland()) return away ? ReturnHome() : SailTo(island);
+  if (me.GetResearchPoint(Player::POINT_FOOD) < area.GetDepartureCost() + 10) return false;
+  if (!ShowMap(away ? Player::MAP_TYPE_SEARCH : Player::MAP_TYPE_HOME)) return false;
+
+  const Map& map = *me.GetCurrentMap();
+  const MapChip* parent = nullptr;
+  for (const MapChip* chip : map.areaParent_) {
+    if (chip->GetArea() == &area) parent = chip;
+  }
+  if (parent == nullptr) throw DriverError("no cell of the map shows the area " + area.name_.ToUtf8());
+  const int course = trip->course;
+  const std::string name = area.GetOpenCourse()[course]->name_.ToUtf8();
+  ToMainScreen();
+  MoveCursorTo(parent->GetAX(), parent->GetAY());
+  driver_.Key("select");
+  driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_AREA_SELECT; }, "the area's page");
+  driver_.Frames(3);
+  driver_.Key("select");
+  driver_.Frames(3);
+  if (driver_.HasText("Start over")) {
+    driver_.ClickText("Start over");
+    driver_.Frames(3);
+  }
+  if (area.GetOpenCourse().Size() > 1 && me.state_ == Player::STATE_NORMAL) {
+    for (int i = 0; i < course; ++i) driver_.Key("down");
+    driver_.Key("select");
+    driver_.Frames(3);
+  }
+  // The caskets that an earlier trip left on another course are given up.
+  while (AnswerScreen()) {
+  }
+  if (driver_.HasText("caskets will be lost")) {
+    driver_.ClickText("Yes");
+    driver_.Frames(3);
+  }
+  if (me.state_ == Player::STATE_NORMAL) {
+    // Refused: a talk says why, and the page stays open.
+    while (AnswerScreen()) {
+    }
+    log_ << fmt::format("could not set out for {} on {}\n", name, Date());
+    ToMainScreen();
+    return false;
+  }
+  log_ << fmt::format("set out for {} on {}\n", name, Date());
+  Note("first expedition");
+  return true;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,213 @@
+// Building on the home island, research and the settings, by the menus and the island's cursor.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "drive/player/player_common.h"
+#include "drive/player/test_player.h"
+
+namespace orvanta {
+
+using vomel::DriverError;
+
+void TestPlayer::MoveCursorTo(int column, int row) {
+  const MapChip& chip = player().GetCurrentMap()->At(column, row);
+  MoveCursorToPoint({chip.GetDrawX() + 30, chip.GetDrawHeightY() + 15});
+}
+
+void TestPlayer::MoveCursorToPoint(Point target) {
+  const int state = Game().state_;
+  for (int tries = 0; tries < 200; ++tries) {
+    if (!OnMainScreen()) {
+      // A talk that came up meanwhile.
+      if (!AnswerScreen()) driver_.Frames(1);
+      continue;
+    }
+    if (Game().state_ != state) throw DriverError("the main screen left its state while the cursor moved");
+    const Point cursor = Game().camera_.GetCursor();
+    const int dx = target.x - cursor.x;
+    const int dy = target.y - cursor.y;
+    if (std::abs(dx) <= 4 && std::abs(dy) <= 3) return;
+    // A held key steps 3 pixels for three frames, 6 up to the twentieth and 12 after that.
+    const auto hold = [](int distance) {
+      int frames = 0;
+      for (int moved = 0; moved + (frames < 3 ? 3 : frames < 20 ? 6 : 12) <= distance;) {
+        moved += frames < 3 ? 3 : frames < 20 ? 6 : 12;
+        ++frames;
+      }
+      return std::max(frames, 1);
+    };
+    if (std::abs(dx) > 4) {
+      driver_.Key(dx > 0 ? "right" : "left", hold(std::abs(dx)));
+    } else {
+      driver_.Key(dy > 0 ? "down" : "up", hold(std::abs(dy)));
+    }
+  }
+  throw DriverError(fmt::format("the cursor does not reach {},{}", target.x, target.y));
+}
+
+bool TestPlayer::Build(const std::string& name) {
+  const data::ChipModel* model = nullptr;
+  for (const data::ChipModel& m : apdat().chipModel_) {
+    if (m.name_.ToUtf8() == name) model = &m;
+  }
+  if (model == nullptr || !model->IsFound()) return false;
+  if (player().GetResearchPoint(Player::POINT_WOOD) < model->buildCost_) return false;
+
+  // The free cell nearest to the leader's home.
+  const Map& home = *player().GetHomeMap();
+  const Human& leader = *player().human_;
+  const MapChip* best = nullptr;
+  int bestDistance = 1 << 30;
+  for (int y = 0; y < home.GetHeightNum(); ++y) {
+    for (int x = 0; x < home.GetWidthNum(); ++x) {
+      const MapChip& chip = home.At(x, y);
+      if (!chip.CheckBuild(model)) continue;
+      const int distance = std::abs(x - leader.homeX_) + std::abs(y - leader.homeY_);
+      if (distance < 2 || distance >= bestDistance) continue;
+      best = &chip;
+      bestDistance = distance;
+    }
+  }
+  if (best == nullptr) return false;
+
+  if (!ShowMap(Player::MAP_TYPE_HOME)) return false;
+  OpenMenu("Build");
+  driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_BUILD; }, "the build menu");
+  driver_.Frames(4);
+  // The menu lists the found facilities of each tab in their order, and puts the tools into the first tab.
+  const int tab = model->menuTypeID_;
+  int index = 0;
+  int listed = 0;
+  for (const data::ChipModel& m : apdat().chipModel_) {
+    if (m.IsRemovalTool() || !m.IsFound() || m.menuTypeID_ != tab) continue;
+    ++listed;
+    if (m.sortID_ < model->sortID_ || (m.sortID_ == model->sortID_ && m.id_ < model->id_)) ++index;
+  }
+  if (tab == 0) {
+    if (index >= 1) ++index;
+    if (player().GetSurvival(data::Survival::TYPE_MAPCHIP_CHANGE) != nullptr && index >= std::min(3, listed + 1)) {
+      ++index;
+    }
+  }
+  for (int i = 0; i < 2 * tab; ++i) driver_.Key("right");
+  for (int i = 0; i < index / 2; ++i) driver_.Key("down");
+  if (index % 2 == 1) driver_.Key("right");
+  driver_.Frames(2);
+  if (!driver_.HasText(name)) throw DriverError("the build menu does not offer " + name);
+  driver_.Key("select");
+  driver_.Frames(3);
+  while (AnswerScreen()) {
+  }
+  driver_.Until([this] { return OnMainScreen() && Game().IsBuildState(); }, "the building state");
+  MoveCursorTo(best->GetAX(), best->GetAY());
+  driver_.Key("select");
+  driver_.Frames(3);
+  const bool built = home.At(best->GetAX(), best->GetAY()).GetModelID() == model->id_;
+  ToMainScreen();
+  if (!built) throw DriverError(fmt::format("{} was not built at {},{}", name, best->GetAX(), best->GetAY()));
+  log_ << fmt::format("built {} at {},{} on {}\n", name, best->GetAX(), best->GetAY(), Date());
+  return true;
+}
+
+bool TestPlayer::Research() {
+  if (!player().CheckEventFlag(Player::FLAG_RESEARCH_OK) || !player().IsReseachOk()) return false;
+  const int wood = player().GetResearchPoint(Player::POINT_WOOD);
+  if (wood < 12) return false;
+  // One project at a time: the first that the study lists and can start.
+  Vector<const data::Research*> listed;
+  const data::Research* project = nullptr;
+  int index = 0;
+  for (const data::Research& research : apdat().researchList_) {
+    if (research.IsExeNow()) return false;
+    if (!research.IsFind() ||
+        (research.CheckStart() == data::Research::CHECK_STATE_ALL_END && !research.StaysListedWhenDone())) {
+      continue;
+    }
+    if (project == nullptr && research.CheckStart() == data::Research::CHECK_STATE_OK) {
+      project = &research;
+      index = listed.Size();
+    }
+    listed.Add(&research);
+  }
+  if (project == nullptr) return false;
+  // The row of research and the shops follows those of building and the companions, which only the home island has.
+  if (!ShowMap(Player::MAP_TYPE_HOME)) return false;
+  for (int tries = 0; TopSubType() != TYPE_MAIN_MENU; ++tries) {
+    if (tries > 5) throw DriverError("the menu does not open");
+    ToMainScreen();
+    driver_.ClickText("Menu");
+    driver_.Until([this] { return AnswerScreen() || TopSubType() == TYPE_MAIN_MENU; }, "the menu");
+  }
+  driver_.Frames(2);
+  driver_.Key("down");
+  driver_.Key("down");
+  driver_.Key("select");
+  driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_ACTION_MENU; }, "the menu of research");
+  driver_.Frames(2);
+  driver_.ClickText("Research");
+  driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_DEVELOP; }, "the study's projects");
+  driver_.Frames(3);
+  while (AnswerScreen()) {
+  }
+  for (int i = 0; i < index; ++i) driver_.Key("down");
+  driver_.Key("select");
+  driver_.Until([this] { return AnswerScreen() ? false : driver_.HasText("Invest"); }, "the project's page");
+  driver_.Key("select");
+  driver_.Frames(3);
+  if (options_.trace) {
+    std::string shown;
+    for (const platform::DrawnText& text : driver_.Texts()) shown += " | " + text.text;
+    log_ << "  the study shows" << shown << '\n';
+  }
+  // Half the wood, a step at a time: the steps grow while the key repeats.
+  const int presses = std::min(wood / 2, 20);
+  for (int i = 0; i < presses; ++i) driver_.Key("right");
+  driver_.Key("select");
+  driver_.Key("select");
+  const bool started = project->IsExeNow();
+  // The study shows the wood going in, then its list, which Back leaves.
+  for (int tries = 0; tries < 200 && TopSubType() != -1 && !Idle(); ++tries) {
+    if (AnswerScreen()) continue;
+    if (driver_.HasText("Back")) {
+      driver_.ClickText("Back");
+    } else {
+      driver_.Key("select");
+    }
+    driver_.Frames(3);
+  }
+  ToMainScreen();
+  if (!started) throw DriverError("the research of " + project->name_.ToUtf8() + " did not start");
+  log_ << fmt::format("put wood into {} on {}\n", project->name_.ToUtf8(), Date());
+  Note("first research started");
+  return true;
+}
+
+bool TestPlayer::SetFastSpeed() {
+  if (apdat().save_->ints[SAVEI_GAME_SPEED] == 1) return false;
+  OpenMenu("System");
+  driver_.Until([this] { return TopSubType() == TYPE_SYSTEM_MENU; }, "the system menu");
+  driver_.ClickText("Options");
+  driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_CONFIG; }, "the options");
+  driver_.Frames(3);
+  // The second row is the speed; its first choice is the fast one.
+  driver_.Key("down");
+  for (int presses = 0; presses < 2 && apdat().save_->ints[SAVEI_GAME_SPEED] != 1; ++presses) driver_.Key("left");
+  driver_.ClickText("Back");
+  ToMainScreen();
+  if (apdat().save_->ints[SAVEI_GAME_SPEED] != 1) throw DriverError("the fast speed did not take");
+  log_ << "set the fast speed on " << Date() << '\n';
+  return true;
+}
+
+int TestPlayer::CountOnHome(int type) const {
+  int count = 0;
+  for (const MapChip& chip : player().GetHomeMap()->mapchips_) {
+    count += chip.GetModel().CheckType(type) ? 1 : 0;
+  }
+  return count;
+}
+
+}  // namespace orvanta
