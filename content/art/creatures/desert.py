@@ -71,15 +71,17 @@ def whirlwisp(pose):  # medium, wind: a dust devil with a grin, spinning on its 
     return rings, core, head, face, arms, grit.turn(spin)
 
 
-def sentry(pose):  # medium, stone: a sandstone guardian, blocks stacked into shoulders and a lamp of an eye
-    chest = box((-6, -3.6, 11), (6, 3.6, 21), "sand", courses).stain(box((-6.2, 3, 14), (6.2, 3.8, 16), "soil"))
+def sentry(pose):  # medium, stone: a sandstone obelisk that keeps watch, its two blocks of hands floating beside it
     lit = "gold4" if not (pose.hurt or pose.sleep) else "coal"
-    head = box((-3.6, -3, 21.6), (3.6, 3, 27.6), "sand", courses) + box((-3, 2.6, 23.6), (3, 3.8, 25.8), "soil")
-    head += box((-2.2, 3.6, 24.2), (2.2, 4, 25.2), lit)
-    arms = Model(box((6.6, -2.4, 17), (10, 2.4, 21), "soil"), box((7, -2, 9 + 3 * pose.bite),
-                                                                  (10, 2.6, 16 + 3 * pose.bite), "sand")).pair()
-    hips = box((-4.6, -3, 8), (4.6, 3, 11), "soil")
-    return chest, head, arms, hips, legs(pose, [(2.6, 0), (-2.6, 0)], 8, 2.2, "sand")
+    column = hull([(-4.6, -4, 2), (4.6, -4, 2), (4.6, 4, 2), (-4.6, 4, 2), (-3, -2.6, 27), (3, -2.6, 27), (3, 2.6, 27),
+                   (-3, 2.6, 27)], "sand", courses).stain(box((-5, 2.4, 15), (5, 5, 16.4), "soil"))
+    cap = cone((0, 0, 26.6), (0, 0, 34 + pose.bite), 4.4, "soil", stripes("z", 3, 1))
+    eye = box((-1.8, 2.4, 20), (1.8, 3.6, 23), lit) + box((-2.6, 2.2, 19.4), (2.6, 2.8, 23.6), "soil")
+    hover = 2 * pose.bite - (3 if pose.sleep else 0)
+    hands = box((8, -2, 11 + hover), (12, 2.4, 16 + hover), "sand", courses).stain(
+        box((7.8, 2, 13 + hover), (12.2, 2.6, 14 + hover), "soil")).roll(-pose.stride / 4, about=(0, 0, 14)).pair()
+    base = box((-5.6, -5, 0), (5.6, 5, 2.4), "soil", courses)
+    return column, cap, eye, hands, base
 
 
 def dromble(pose):  # large, no element: a patient beast of the salt pans with two humps and a shaggy beard

@@ -32,24 +32,31 @@ def frost_owl(pose):  # medium, wind: a round owl with ear tufts and a face like
     return body, disc, beak, tufts, wing, legs(pose, [(2.4, 2), (-2.4, 2)], 4, 1.4, "straw")
 
 
-def walrus(pose):  # large, water: a great blue walrus with ivory tusks and a moustache of whiskers
-    body = chain([(0, -14, 8), (0, -4, 13), (0, 6, 17)], (6, 12, 11), "blue", stripes("z", 6, 1))
-    head = ball((0, 12, 22), (7, 6, 6), "blue") + eyes((3.6, 16.4, 24.6), shut(pose, "o#"))
-    muzzle = ball((0, 17, 19.6 - pose.bite), (5, 2.6, 3), "sky").stain(mark((0, 19.6, 19.6), "#.#.# .#.#.", 2))
-    tusks = cone((2.2, 18, 17), (2.6, 20 + 2 * pose.bite, 8), 1.3, "plaster+1").pair()
-    flipper = sheet([(9, 6, 8), (15, 12, 0), (11, 13, 0)], "sea", thickness=1.4).pitch(pose.stride / 3, (9, 6, 6))
-    tail = sheet([(-6, -24, 3), (6, -24, 3), (0, -19, 6)], "sea", thickness=2, axis=1)
-    return Model(body, head.pitch(-12 * pose.sleep, (0, 6, 18)), muzzle, tusks, flipper.pair(), tail).scale(.72)
+def walrus(pose):  # large, water: a great blue walrus propped up on its flippers, head high, its tusks hanging
+    body = chain([(0, -16, 5), (0, -8, 9), (0, 1, 16), (0, 5, 25)], (4, 10, 11, 8.4), "blue", stripes("z", 6, 1)).stain(
+        ball((0, 6, 14), (7, 6, 8), "sky"))
+    lift = -14 if pose.sleep else 0
+    head = ball((0, 8, 33), (7, 6, 6), "blue") + eyes((3.8, 12.4, 35.6), shut(pose, "o#"))
+    muzzle = ball((0, 13, 30.6 - pose.bite), (5.4, 2.8, 3), "sky").stain(mark((0, 15.6, 30.6), "#.#.# .#.#.", 2))
+    tusks = chain([(2.2, 14, 28), (2.8, 15.6 + 2 * pose.bite, 21), (2.4, 15 + 3 * pose.bite, 14)], (1.6, 1.2, .5),
+                  "plaster+1", stripes("z", 4, 1)).pair()
+    flipper = sheet([(8, 6, 7), (17, 11, 0), (16, 4, 0), (12, 2, 1)], "sea", thickness=1.6).pitch(
+        pose.stride / 3, (9, 6, 6))
+    tail = sheet([(-7, -24, 1), (7, -24, 1), (0, -18, 5)], "sea", thickness=2, axis=1)
+    return Model(body, Model(head, muzzle, tusks).pitch(lift, (0, 4, 24)), flipper.pair(), tail).scale(.8)
 
 
-def yeti(pose):  # medium, water: a shaggy cub of the ice caves, blue-faced, with mittens for hands
-    fur = blend([ball((0, 0, 14), (7, 6, 9)), ball((0, 1, 24), 6)], 2, "ice+1", clumps)
-    face = ball((0, 5, 23), (4, 2, 3.4), "blue") + eyes((1.8, 6.8, 24), shut(pose))
-    face += ball((0, 7, 21.4 - pose.bite), (1.6, .5, .4 + .8 * pose.bite), "night")
-    horns = cone((4.2, 1, 28), (6, 0, 32), 1.2, "plaster").pair()
-    arms = chain([(6.6, 0, 20), (9, 2, 14 + 5 * pose.bite), (9, 3, 11 + 6 * pose.bite)], (2.4, 2.2, 2.6), "ice+1",
-                 clumps).stain(ball((9, 3, 10 + 6 * pose.bite), 2.8, "blue")).pair()
-    return fur, face, horns, arms, legs(pose, [(3, 1), (-3, 1)], 7, 2.4, "ice+1")
+def yeti(pose):  # medium, water: a shaggy cub of the ice caves that roars with both mittens raised over its horns
+    fur = blend([ball((0, 0, 11), (6.4, 5.4, 8)), ball((0, 1, 21), (5.6, 5, 5.4))], 2, "ice+1", clumps)
+    face = ball((0, 4.8, 21), (3.8, 2, 3.2), "blue") + eyes((1.8, 6.6, 22), shut(pose))
+    face += ball((0, 6.8, 19.4 - pose.bite), (1.6, .5, .5 + .9 * pose.bite), "night")
+    horns = chain([(3.6, 1, 25), (6, 0, 28), (6.4, 1, 31)], (1.2, .9, .4), "plaster").pair()
+    reach = -20 if pose.sleep else 10 * pose.bite
+    arm = chain([(5.6, 0, 19), (10, 1, 25 + reach / 4), (11.4, 2 + reach / 5, 32 + reach / 3)], (2.4, 2, 2.2), "ice+1",
+                clumps).stain(ball((11.4, 2 + reach / 5, 33 + reach / 3), 3.2, "blue"))
+    belly = ball((0, 4, 10), (4, 2, 5), "ice+1").stain(ball((0, 5, 10), (3.6, 1.6, 4.6), "ice+2"))
+    return fur, belly, face, horns, arm.roll(-pose.stride / 6, about=(5, 0, 19)).pair(), legs(
+        pose, [(3, 1), (-3, 1)], 5, 2.6, "ice+1")
 
 
 def shardling(pose):  # small, stone: a pebble that grew crystals out of its back
@@ -62,16 +69,19 @@ def shardling(pose):  # small, stone: a pebble that grew crystals out of its bac
     return body, crystals, face, legs(pose, [(2, 1), (-2, 1)], 2, 1.2, "stone")
 
 
-def tusker(pose):  # large, stone: a woolly beast of the pine slopes, tusks curled like sledge runners
-    wool = blend([ball((0, -3, 23), (9, 11, 9)), ball((0, 6, 27), 8), ball((0, -10, 20), 6)], 3, "soil", clumps)
-    head = ball((0, 11, 24), (6, 5, 6), "soil", clumps) + eyes((3.4, 14.6, 26), shut(pose, "o#"))
-    trunk = chain([(0, 14, 22), (0, 17, 16), (0, 18 + 3 * pose.bite, 9 + 4 * pose.bite),
-                   (0, 19.6 + 4 * pose.bite, 8 + 6 * pose.bite)], (2.4, 2, 1.6, 1.2), "soil")
-    tusks = chain([(3, 14, 19), (5, 19, 15), (5, 23, 19), (3.6, 22, 23)], (1.4, 1.2, 1, .5), "plaster+1").pair()
-    ears = ball((6, 9, 26), (1.2, 3, 3.4), "soil").pair()
-    feet = legs(pose, [(5, 6), (-5, 6), (5, -8), (-5, -8)], 16, 2.8, "soil").stain(box((-9, -12, -1), (9, 10, 3),
+def tusker(pose):  # large, stone: a woolly beast of the pine slopes, its shoulder a hill, its trunk raised to call
+    wool = blend([ball((0, -8, 21), (8, 9, 8)), ball((0, 3, 30), (9, 8, 10)), ball((0, -14, 18), 5)], 3, "soil",
+                 clumps)
+    head = ball((0, 11, 28), (6, 5, 6.4), "soil", clumps) + eyes((3.4, 14.6, 30), shut(pose, "o#"))
+    call = -12 if pose.sleep else 6 * pose.bite
+    trunk = chain([(0, 14, 26), (0, 18, 20), (0, 22, 20 + call / 2), (0, 24, 26 + call), (0, 22, 30 + call)],
+                  (2.6, 2.2, 1.8, 1.4, 1), "soil", stripes("z", 2, 1))
+    tusks = chain([(3, 14, 22), (5, 20, 15), (5, 26, 17), (3.4, 28, 23)], (1.6, 1.4, 1.1, .5), "plaster+1").pair()
+    ears = ball((6.4, 9, 29), (1.2, 3.4, 4), "soil").pair()
+    feet = legs(pose, [(5, 6), (-5, 6), (5, -11), (-5, -11)], 16, 3, "soil").stain(box((-9, -14, -1), (9, 10, 3),
                                                                                        "stone"))
-    return Model(wool, head, trunk, tusks, ears, feet).scale(.82)
+    tail = chain([(0, -19, 19), (0, -21, 14), (1, -21, 11)], (.8, .6, 1), "soil")
+    return Model(wool, head, trunk, tusks, ears, feet, tail).scale(.82)
 
 
 def roc(pose):  # large, thunder: a golden eagle of the summit, wings raised, its crest a fork of lightning
@@ -111,15 +121,18 @@ def voltling(pose):  # small, thunder: a spark that found a body, hair in zigzag
     return body, face, bolts, cheeks, plug, legs(pose, [(2, 1), (-2, 1)], 3.4, 1.2, "gold")
 
 
-def slag_golem(pose):  # medium, stone: lumps of cooled lava held together by what is still molten inside
+def slag_golem(pose):  # medium, stone: a hunched hulk of cooled lava, all shoulders and fists, molten in the seams
     glow = "ember3" if not (pose.hurt or pose.sleep) else "red1"
-    core = ball((0, 0, 15), (7, 6, 7), glow)
-    lumps = Model([ball((6 * math.cos(a), 5 * math.sin(a), 15 + 4 * math.sin(2 * a)), 4, "coal", spots)
-                   for a in (0, 1.2, 2.4, 3.6, 4.8)]) + ball((0, 0, 22), (5, 5, 4), "coal", spots)
-    head = ball((0, 2, 27), 4, "coal", spots) + eyes((1.8, 5.4, 27.6), "oo", o=glow)
-    fists = Model(ball((10, 3, 11 + 4 * pose.bite), 3.4, "coal", spots),
-                  limb((7, 0, 18), (10, 3, 12 + 4 * pose.bite), 1.8, glow)).pair()
-    return core, lumps, head, fists, legs(pose, [(3.4, 0), (-3.4, 0)], 9, 2.8, "coal")
+    core = ball((0, 0, 15), (7, 5, 7), glow)
+    shoulders = Model(ball((7, -1, 22), (5, 4.4, 4.6), "coal", spots), ball((3, 0, 15), (5, 4.6, 6), "coal",
+                                                                              spots)).pair()
+    head = ball((0, 3, 22), (3, 3, 2.6), "coal", spots) + eyes((1.4, 5.6, 22.6), "oo", o=glow)
+    vent = cylinder((0, -3, 25), (0, -3, 29), 1.6, "coal") + ball((0, -3, 29.4), 1.2, glow)
+    fist = ball((12, 3, 5 + 6 * pose.bite), (3.8, 3.6, 3.8), "coal", spots)
+    arm = chain([(9, 0, 21), (12, 2, 13 + 3 * pose.bite), (12, 3, 8 + 6 * pose.bite)], (2.6, 2.2, 2), "coal")
+    seam = limb((10, 1, 19), (12, 3, 9 + 6 * pose.bite), .8, glow)
+    return core, shoulders, head, vent, Model(fist, arm, seam).pair(), legs(pose, [(3.6, 0), (-3.6, 0)], 8, 2.6,
+                                                                              "coal")
 
 
 def lava_tortoise(pose):  # large, flame: a tortoise whose shell is a small volcano, smoking at the top

@@ -5,10 +5,22 @@ its legs swing, whether it bites, flinches or sleeps. `species` turns that into 
 element: plain greys and white for none, ember for flame, sea for water, teal and leaf for wind, soil and stone for
 stone, gold for thunder. Outlines tell the species apart.
 """
+import tomllib
+from pathlib import Path
 from typing import NamedTuple
 
-from content.art.creatures.layout import creature, standing
+import numpy as np
+
+from content.art.creatures.layout import POSES, creature, standing
 from tools.content.art import *
+
+#: The size class of each sheet, as the species table gives it.
+SIZES = {row["image"]: row["size"] for row in tomllib.loads(
+    (Path(__file__).resolve().parents[2] / "tables/species.toml").read_text()).values()}
+#: How tall a creature of each class stands, and the share of its width that counts towards that: a long, low one
+#: fills its class by its length.
+TALL = {"small": 20, "medium": 32, "large": 52}
+LENGTH_SHARE = .6
 
 
 class Pose(NamedTuple):
@@ -36,8 +48,26 @@ def posed(build, cell):
     return model.turn(160 if cell.startswith("back") else -20)
 
 
+def fitted(build, size):
+    """How much to scale a species so that its front view fills its size class, and still leaves the cell room for
+    its lunge."""
+    rows, columns = render(posed(build, "front")).mask.nonzero()
+    bulk = max(np.ptp(rows) + 1, LENGTH_SHARE * (np.ptp(columns) + 1))
+    room = 2.2
+    for cell in POSES:
+        shown = standing(posed(build, cell))
+        rows, columns = shown.mask.nonzero()
+        left, right = shown.origin[0] - columns.min(), columns.max() + 1 - shown.origin[0]
+        room = min(room, 38 / max(left, 1), 38 / max(right, 1), 57 / (shown.origin[1] - rows.min()))
+    return max(.9, min(TALL[size] / bulk, room))
+
+
 def species(index, name, build):
-    creature(index, name, draw=lambda cell: standing(posed(build, cell)))
+    size = SIZES[name]
+
+    def draw(cell):
+        return standing(posed(build, cell).scale(fitted(build, size)))
+    creature(index, name, draw=draw)
 
 
 def legs(pose, spots, top, radius, material, length=None):
