@@ -2,16 +2,32 @@
 
 Each is a few small solids, rendered and centred in its cell; the outline keeps it readable on either panel.
 """
+import numpy as np
+
 from tools.content.art import *
 
 
+def _opaque(picture):
+    """The picture cut to its opaque pixels."""
+    rows, columns = picture.mask.nonzero()
+    if not len(rows):
+        return picture
+    return picture.cropped(int(columns.min()), int(rows.min()), int(np.ptp(columns)) + 1, int(np.ptp(rows)) + 1)
+
+
 def centred(model, camera=ISO, room=16):
-    """A model's picture without its origin, so that the cell centres it; shrunk until it fits."""
+    """A model's picture without its origin, so that the cell centres it; grown or shrunk until it fills the cell
+    with a pixel to spare, so that every icon reads at the size of the others."""
     model = Model(model)
-    picture = render(model, camera).trimmed()
-    while max(picture.size) > room:
-        model = model.scale((room - .5) / max(picture.size) * .97)
-        picture = render(model, camera).trimmed()
+    picture = _opaque(render(model, camera))
+    for _ in range(3):
+        if room - 2 <= max(picture.size) <= room - 1:
+            break
+        model = model.scale((room - 1.2) / max(picture.size))
+        picture = _opaque(render(model, camera))
+    while max(picture.size) > room - 1:
+        model = model.scale(.95)
+        picture = _opaque(render(model, camera))
     return Picture.of(picture.pixels)
 
 
