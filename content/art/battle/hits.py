@@ -55,33 +55,106 @@ def spray(size, step, pieces, ramp, spread, seed, shape="drop"):
     return picture.outlined(grow=False)
 
 
+def tongue(picture, x, bottom, height, width, ramp="ember", core="gold"):
+    """A flame licking upwards, shaded: a dark flank on the right, a lit body, a gold heart and a white-hot root."""
+    def outline(w, h, lean=0):
+        return [(x - w, bottom), (x - w * .9, bottom - h * .35), (x - w * .35 + lean, bottom - h * .75),
+                (x + lean * 2, bottom - h), (x + w * .45 + lean, bottom - h * .6), (x + w, bottom - h * .3),
+                (x + w * .8, bottom)]
+    picture.polygon(outline(width, height, 1), f"{ramp}1")
+    picture.polygon(outline(width * .85, height * .95, 0), f"{ramp}2")
+    picture.polygon(outline(width * .55, height * .65, -.5), f"{core}3")
+    picture.ellipse(x - width * .35, bottom - height * .28, width * .6, height * .24, f"{core}4")
+    return picture
+
+
+def chunk(picture, x, y, radius, turn, ramp="stone"):
+    """A broken rock seen from above the sun's side: a lit top, a body and a dark flank."""
+    corners = [(x + radius * math.cos(turn + k * 1.3) * (1 - .25 * (k % 2)),
+                y + radius * .8 * math.sin(turn + k * 1.3) * (1 - .25 * (k % 2))) for k in range(5)]
+    picture.polygon(corners, f"{ramp}2")
+    picture.polygon([corners[2], corners[3], (x + 1, y + 1), corners[1]], f"{ramp}1")
+    picture.polygon([corners[4], corners[0], (x, y - .5)], f"{ramp}3")
+    picture.dot(corners[4][0] + .5, corners[4][1] + .5, f"{ramp}4")
+    return picture
+
+
+def gust(picture, cx, cy, radius, start, sweep, thickness, ramp="teal"):
+    """A stroke of wind that curls inwards as it thins: a teardrop of a head and a tail that spirals."""
+    steps = 14
+    for i in range(steps + 1):
+        t = i / steps
+        angle, distance = start + sweep * t, radius * (1 - .45 * t)
+        x, y = cx + distance * math.cos(angle), cy + distance * .65 * math.sin(angle)
+        width = thickness * (1 - t) + .8
+        picture.ellipse(x - width, y - width * .8, 2 * width, 1.6 * width, f"{ramp}2")
+        if t < .7:
+            picture.dot(x + .6 * width * math.cos(angle), y + .4 * width * math.sin(angle), f"{ramp}4")
+    return picture
+
+
 def element_hit(element, step):
+    """Each element by its own shape as well as its colours: a white star, licking flames, a crown of splashes,
+    blades of wind, flying rocks and a forked bolt."""
     size = (32, 32)
+    picture = Picture(size)
     if element == "normal":
         picture = burst(size, 4, [8, 12, 14, 13][step], [3, 4, 4, 4][step], "snow", step * .2)
     elif element == "flame":
-        picture = burst(size, 7, [7, 11, 13, 13][step], [4, 6, 6, 5][step], "ember", step * .4)
-        picture.paste(spray(size, step, 6, "gold", 13, 3))
+        height = [12, 22, 27, 24][step]
+        for x, share, width in [(9, .65, 5), (23, .7, 5), (16, 1, 7)]:
+            tongue(picture, x, 29 - 2 * (step == 3), height * share, width)
+        picture = picture.outlined("ember0", grow=False)
+        for number in range(step + 1):
+            x, y = 6 + (number * 11) % 22, 12 - 4 * step + 3 * number
+            if y > 1:
+                picture.rect(x, y, 2, 2, "gold4").dot(x + 1, y + 1, "ember2")
     elif element == "water":
-        picture = Picture(size).paste(burst(size, 5, [6, 9, 9, 8][step], [3, 5, 5, 4][step], "sea"))
-        picture.paste(spray(size, step, 8, "sea", 15, 4))
+        rise = [.4, .8, 1, .9][step]
+        picture.ellipse(4, 21, 24, 9, "sea2").ellipse(7, 22, 18, 6, "sea3").ellipse(11, 23, 10, 3, "ice4")
+        if step < 3:
+            picture.polygon([(12, 25), (14, 25 - 18 * rise), (16, 24 - 22 * rise), (18, 25 - 18 * rise), (20, 25)],
+                            "sea3")
+            picture.line([(15, 24), (15, 25 - 18 * rise)], "ice4")
+        for number in range(7):
+            angle = math.pi * (1.1 + .8 * number / 6)
+            distance = 6 + 8 * rise
+            x, y = 16 + distance * math.cos(angle), 24 + distance * 1.3 * math.sin(angle) + 3 * (step == 3)
+            radius = 2.2 - .3 * step
+            picture.polygon([(x, y - radius * 2.2), (x + radius, y), (x, y + radius), (x - radius, y)], "sea3")
+            picture.dot(x - .5, y - .5, "ice4")
+        picture = picture.outlined("sea0", grow=False)
     elif element == "wind":
-        picture = Picture(size)
+        reach = [7, 11, 14, 15][step]
         for number in range(3):
-            radius = 4 + 3 * number + 2 * step
-            picture.ellipse(16 - radius, 16 - radius / 2, 2 * radius, radius, "teal3")
-            picture.ellipse(16 - radius + 2, 16 - radius / 2 + 1, 2 * radius - 2, radius - 1, "clear")
-        picture = picture.outlined(grow=False)
+            start = step * .8 + number * 2.09
+            gust(picture, 16, 16, reach, start, 1.6, [1.3, 1.8, 2, 1.5][step])
+        for number in range(2 + step):
+            angle = step * .9 + number * 2.6 + 1
+            x, y = 16 + (8 + 3 * step) * math.cos(angle), 16 + (6 + 2 * step) * math.sin(angle)
+            picture.ellipse(x - 1.5, y - 1, 3, 2, "leaf3").dot(x - .5, y - .5, "leaf4")
+        picture = picture.outlined("teal0", grow=False)
     elif element == "stone":
-        picture = burst(size, 6, [6, 9, 10, 9][step], [3, 4, 4, 3][step], "soil")
-        picture.paste(spray(size, step, 7, "stone", 15, 5, "shard"))
+        if step < 2:
+            picture.paste(burst(size, 6, [7, 10][step], [3, 5][step], "soil"))
+        dice = random.Random(5)
+        for number in range(6):
+            angle = 2 * math.pi * (number + dice.random() * .4) / 6
+            distance = [2, 6, 10, 13][step] * (.8 + .4 * dice.random())
+            radius = [3.4, 3.8, 3.4, 2.6][step] - number % 2
+            chunk(picture, 16 + distance * math.cos(angle), 17 + distance * .8 * math.sin(angle) - 2 * (step == 1),
+                  radius, angle)
+        picture = picture.outlined("stone0", grow=False)
     else:
-        picture = Picture(size)
-        for number in range(3):
-            x = 8 + 8 * number
-            points = [(x, 2 + step), (x - 4, 13), (x + 1, 14), (x - 3, 28 - step)]
-            picture.line(points, "gold4", 2).line(points, "white")
-        picture = picture.outlined("ember0", grow=False).paste(spray(size, step, 5, "gold", 14, 6, "spark"))
+        if step >= 1:
+            picture.paste(burst(size, 8, [0, 8, 11, 9][step], [0, 3, 4, 3][step], "gold", step * .4), 0, 10)
+            picture.paste(spray(size, step, 5, "gold", 12, 6, "spark"), 0, 10)
+        reach = [16, 31, 31, 31][step]
+        bolt = [(20, 0), (11, 12), (18, 13), (9, 24), (14, 24), (11, 31)]
+        shown = [point for point in bolt if point[1] <= reach]
+        if step < 3:
+            picture.line(shown, "gold2", 5).line(shown, "gold4", 3).line(shown, "white")
+        picture = picture.outlined("ember0", grow=False)
     return picture.dissolved(.2 * max(step - 1, 0))
 
 

@@ -6,7 +6,7 @@ sound and one on line 1 lands the skill. Tall ones stand on the feet instead of 
 import math
 import random
 
-from content.art.battle.hits import spray, strike
+from content.art.battle.hits import chunk, spray, strike, tongue
 from content.art.battle.marks import burst
 from tools.content.art import *
 
@@ -19,11 +19,8 @@ def standing(name, pictures, size, hit, draw=None):
 
 
 def flame_tongue(picture, x, bottom, height, width):
-    """A flame licking upwards: an ember body, a gold heart."""
-    picture.polygon([(x - width, bottom), (x - width * .6, bottom - height * .5), (x, bottom - height),
-                     (x + width * .6, bottom - height * .5), (x + width, bottom)], "ember2")
-    picture.polygon([(x - width * .5, bottom), (x, bottom - height * .6), (x + width * .5, bottom)], "gold3")
-    picture.ellipse(x - width * .3, bottom - height * .25, width * .6, height * .2, "gold4")
+    """A flame licking upwards: a dark flank, an ember body, a gold heart."""
+    return tongue(picture, x, bottom, height, width)
 
 
 @standing("PILLAR", 5, (32, 64), 2)
@@ -66,9 +63,14 @@ def wave(step):
     reach = [.3, .6, .9, 1, 1][step]
     crest = [(4 + 56 * t * reach, 38 - 30 * math.sin(math.pi * t) * (0.4 + .6 * t)) for t in
              [i / 12 for i in range(13)]]
-    picture.polygon([(4, 38), *crest, (4 + 56 * reach, 38)], "sea2")
-    picture.polygon([(4, 38), *((x, y + 6) for x, y in crest[2:]), (4 + 56 * reach, 38)], "sea3")
+    picture.polygon([(4, 38), *crest, (4 + 56 * reach, 38)], "sea1")
+    picture.polygon([(4, 38), *((x, y + 3) for x, y in crest[1:]), (4 + 56 * reach, 38)], "sea2")
+    picture.polygon([(4, 38), *((x, y + 8) for x, y in crest[2:]), (4 + 56 * reach, 38)], "sea3")
+    for number, (x, y) in enumerate(crest[3:-1]):
+        picture.line([(x, y + 11), (x + 3, y + 13)], "sea4")
     picture.line(crest[4:], "ice4", 2)
+    for x, y in crest[5::2]:
+        picture.ellipse(x - 1.5, y - 2.5, 3, 3, "white")
     if step >= 3:
         picture.paste(spray((64, 40), step - 2, 10, "sea", 26, 8))
     return picture.outlined("sea0", grow=False).dissolved(.3 * max(step - 3, 0))
@@ -112,8 +114,10 @@ def whirlwind(step):
         y = 52 - (52 - top) * number / 6
         radius = 4 + 12 * number / 6
         shift = 3 * math.sin(step * 1.7 + number)
-        picture.ellipse(20 + shift - radius, y - radius / 3, 2 * radius, radius * .66, "teal3")
-        picture.ellipse(20 + shift - radius + 2, y - radius / 3 + 1, 2 * radius - 4, radius * .66 - 2, "clear")
+        picture.ellipse(20 + shift - radius, y - radius / 3, 2 * radius, radius * .66, "teal2")
+        picture.ellipse(20 + shift - radius + 1, y - radius / 3, 2 * radius - 2, radius * .66 - 1, "teal3")
+        picture.ellipse(20 + shift - radius + 2, y - radius / 3 - 1, 2 * radius - 4, radius * .66 - 1, "clear")
+        picture.dot(20 + shift - radius * .5, y + radius * .26, "teal4")
     for number in range(3):
         x = 20 + 14 * math.cos(step + 2 * number)
         picture.ellipse(x - 1.5, 30 - 8 * number, 3, 2, "leaf3")
@@ -127,9 +131,7 @@ def rockfall(step):
     for number, (x, size, delay) in enumerate([(12, 6, 0), (26, 7, 1), (19, 5, 2)]):
         y = -10 + 22 * (step - delay)
         if step - delay < 3 and y > -size:
-            picture.polygon([(x - size, y), (x - size * .3, y - size), (x + size, y - size * .6), (x + size * .8, y + size),
-                             (x - size * .4, y + size * .9)], "stone2")
-            picture.polygon([(x - size * .3, y - size), (x + size, y - size * .6), (x + size * .2, y)], "stone3")
+            chunk(picture, x, y, size, number * 1.7 + step * .5)
     if step >= 3:
         picture.paste(burst((40, 64), 6, 9 + 3 * (step - 3), 4, "soil"), 0, 22)
         picture.paste(spray((40, 64), step - 2, 7, "stone", 16, 2, "shard"), 0, 18)
@@ -152,8 +154,13 @@ def bolt(step):
 def storm(step):
     """Thunder, for a whole side: a dark cloud that rains bolts."""
     picture = Picture((64, 64))
-    for x, y, r in [(16, 10, 9), (32, 7, 12), (48, 10, 9)]:
-        picture.ellipse(x - r, y - r * .7, 2 * r, 1.4 * r, "night2")
+    puffs = [(16, 10, 9), (32, 7, 12), (48, 10, 9)]
+    for x, y, r in puffs:
+        picture.ellipse(x - r, y - r * .7, 2 * r, 1.4 * r, "night1")
+    for x, y, r in puffs:
+        picture.ellipse(x - r + 1, y - r * .7, 2 * r - 2, 1.4 * r - 3, "night2")
+    for x, y, r in puffs:
+        picture.ellipse(x - r * .6, y - r * .6, r, r * .6, "night3")
     for number, x in enumerate([14, 32, 50]):
         if (step + number) % 2 and step >= 1:
             points = [(x, 14), (x - 5, 30), (x + 2, 33), (x - 3, 50), (x + 1, 62)]
