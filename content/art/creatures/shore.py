@@ -102,13 +102,16 @@ def albatross(pose):  # large, wind: the storm's own bird, wings like sails and 
     return Model(Model(body, head, beak, wing.pair(), tail).move(z=-4), feet).scale(.86)
 
 
-def hopper(pose):  # medium, no element: a penguin that climbs cliffs, gold plumes over red eyes
-    body = ball((0, 0, 12), (6, 5.5, 10), "coal").stain(ball((0, 4, 11), (5, 3, 8), "snow"))
+def hopper(pose):  # medium, no element: a penguin that climbs cliffs, a fan of gold plumes over red eyes
+    body = ball((0, 0, 12), (6, 5.5, 10), "coal", stripes("z", 4, 1)).stain(ball((0, 4, 11), (5, 3, 8), "snow"))
     head = ball((0, 1, 23), 4.6, "coal") + eyes((2, 4.4, 24), "## .." if pose.hurt or pose.sleep else "r# ##", r="red3")
     beak = cone((0, 4.2, 22.6), (0, 8 + pose.bite, 22), 1.5, "tile")
-    crest = chain([(2.6, 2.4, 25.5), (5, 0, 27), (7, -2, 25)], (.8, .6, .3), "gold").pair()
-    flippers = ball((6, 0, 14), (1.2, 3, 6), "coal").roll(-15 - pose.stride, about=(6, 0, 19)).pair()
-    return body, head, beak, crest, flippers, legs(pose, [(-2.5, 1), (2.5, 1)], 3, 1.3, "tile")
+    crest = Model([chain([(2.4, 2.6, 25.5), (5.4, .6 - 1.3 * i, 26.6 + .8 * i), (7.4, -2 - 1.6 * i, 24.6 + i)],
+                         (.9, .7, .35), "gold") for i in range(3)]).pair()
+    flippers = ball((6, 0, 14), (1.2, 3, 6), "coal").stain(ball((6.6, 0, 9), (1, 3, 1.6), "snow")).roll(
+        -15 - pose.stride, about=(6, 0, 19)).pair()
+    tail = cone((0, -4.4, 5), (0, -8, 2), 2, "coal")
+    return body, head, beak, crest, flippers, tail, legs(pose, [(-2.5, 1), (2.5, 1)], 3, 1.3, "tile")
 
 
 for _index, _name, _build in [(11, "bulbkin", bulbkin), (12, "mudskip", mudskip), (13, "bramblehog", bramblehog),

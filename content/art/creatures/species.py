@@ -81,13 +81,17 @@ def legs(pose, spots, top, radius, material, length=None):
     return Model(*parts)
 
 
-def puffin(pose):  # small, no element: a round sea bird with a big striped beak
-    body = ball((0, 0, 9), (5, 5.5, 7), "coal").stain(ball((0, 4, 7), (4.6, 3.5, 6), "snow"))
-    head = ball((0, 2, 17), 4.2, "coal").stain(ball((0, 5, 16.5), (3.6, 2, 2.6), "snow")) + pose.eyes((1.8, 5.3, 18))
-    beak = cone((0, 5, 16.5), (0, 9.5 + pose.bite, 15.5), 2.2, "tile", stripes("y", 2, 1))
-    wings = ball((5, -1, 10), (1.2, 4, 5), "coal").roll(-10 - pose.stride, about=(5, 0, 14)).pair()
-    feet = legs(pose, [(-2, 1), (2, 1)], 3, 1.1, "ember")
-    return body, head, beak, wings, feet
+def puffin(pose):  # small, no element: a round sea bird with a big striped beak, white cheeks and orange feet
+    body = ball((0, 0, 9), (5, 5.5, 7), "coal", stripes("z", 3, 1)).stain(ball((0, 4, 7), (4.6, 3.5, 6), "snow"))
+    head = ball((0, 2, 17), 4.2, "coal").stain(ball((0, 3, 16.5), (4.6, 3.4, 2.8), "snow"))
+    head = head.stain(ball((0, -2.4, 17.5), (3.6, 2, 2.4), "stone+1")) + pose.eyes((1.8, 5.3, 18))
+    beak = cone((0, 5, 16.5), (0, 9.5 + pose.bite, 15.5), 2.4, "tile", stripes("y", 2, 1)).stain(
+        ball((0, 5, 16.5), 1.4, "gold+1"))
+    wings = ball((5, -1, 10), (1.4, 4, 5), "coal", stripes("z", 2, 1)).stain(ball((5.6, -3, 6.6), (1.6, 3, 2.2), "snow")).roll(
+        -10 - pose.stride, about=(5, 0, 14)).pair()
+    tail = cone((0, -4.5, 6), (0, -8.4, 4.6), 2.2, "coal").stain(ball((0, -8, 4.8), 1.2, "stone"))
+    feet = legs(pose, [(-2, 1), (2, 1)], 3, 1.1, "ember") + ball((2, 2.4, .6), (1.4, 2, .6), "ember").pair()
+    return body, head, beak, wings, tail, feet
 
 
 def kit(pose):  # small, flame: a fox cub with big ears and a torch of a tail
@@ -170,13 +174,15 @@ def glowbug(pose):  # small, thunder: a domed beetle whose lit tail hums
     return shell, lamp, head, horns, jaws, legs(pose, [(4.5, 3), (-4.5, 3), (5, -2), (-5, -2)], 4, .7, "coal")
 
 
-def pup(pose):  # medium, water: a seal pup propped on its flippers, whiskered, tail raised
-    body = chain([(0, -10, 6), (0, -3, 9), (0, 3, 13)], (4.5, 8, 6.5), "sea+1").stain(
-        ball((0, 4, 9), (5, 4, 6), "ice+1"))
+def pup(pose):  # medium, water: a spotted seal pup propped on its flippers, whiskered, tail raised
+    body = chain([(0, -10, 6), (0, -3, 9), (0, 3, 13)], (4.5, 8, 6.5), "sea+1", spots).stain(
+        ball((0, 4, 9), (5, 4, 6), "ice+1") + Model([ball((3 * s, y, z), 1.4, "blue") for s, y, z in
+                                                     [(1, -6, 15), (-1, -3, 16), (1, 0, 16), (-1, -9, 12), (0, -5, 17)]]))
     head = ball((0, 6, 19), (5, 5, 4.6), "sea+1") + ball((0, 9.5, 17.5 - pose.bite), (2.4, 1.6, 1.6), "ice+1")
     head += pose.eyes((2.2, 9.6, 20), "o# ##") + ball((0, 11, 18.4), .8, "night")
+    head += chain([(2, 10.4, 17.6), (5, 11, 18), (7, 10.6, 19)], (.3, .25, .2), "ice+1").pair()
     flipper = hull([(5, 4, 1), (9, 8, 0), (8, 3, 0), (5, 2, 5)], "sea").pitch(pose.stride / 3, (5, 3, 3))
-    tail = hull([(0, -13, 5), (5, -18, 9), (-5, -18, 9), (0, -14, 8)], "sea")
+    tail = hull([(0, -13, 5), (5, -18, 10), (-5, -18, 10), (0, -14, 8)], "teal")
     return body, head.pitch(-10 * pose.sleep, (0, 4, 14)), flipper.pair(), tail
 
 
