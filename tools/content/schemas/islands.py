@@ -127,6 +127,20 @@ def rolls_can_end(row, content):
             yield row.fault(column, "every chance is 0, so no encounter can be drawn")
 
 
+#: How far the party walks in one step of an expedition. Rushes stop once it has walked nine tenths of a course.
+WALK = 1.625
+
+
+@courses.row_rule
+def ambushes_come_in_time(row, content):
+    """The wait before a rush is drawn between 2000 / (ambushes + 1) and 2000 / ambushes steps."""
+    if row.ambushes:
+        walked = int(0.9 * row.length / WALK)
+        if 2000 // row.ambushes >= walked:
+            yield row.fault("ambushes", f"the first rush may wait {2000 // row.ambushes} steps, but rushes stop after "
+                                        f"{walked} steps of this course: raise ambushes or the length")
+
+
 @areas.rule
 def courses_have_one_area(rows, content):
     owners = {}
