@@ -165,18 +165,24 @@ def lottery_stall(frame):
 
 @cell("general_store", 2)
 def general_store(frame):
+    """A store with a tall false front over its door, barrels and crates stacked outside."""
     lit = frame == 1
-    walls = box((-12, -9, 0), (12, 9, 17), "wood", boards)
-    roof = gable((-13, -11, 16), (13, 11, 27), "leaf", courses)
-    awning = hull([(-11, 9, 11), (11, 9, 11), (-11, 13, 8), (11, 13, 8), (-11, 9, 12), (11, 13, 9)], "leaf",
+    walls = box((-12, -9, 0), (12, 7, 15), "wood", boards)
+    roof = gable((-12.6, -10.5, 14), (12.6, 7.5, 23), "leaf", courses)
+    front = box((-12.5, 7, 0), (12.5, 9, 27), "wood+1", boards).stain(box((-13, 8.6, 25), (13, 9.4, 27), "leaf-1"))
+    front = front.cut(box((-8, 8, 27), (8, 10, 30)))
+    board = box((-9, 9, 18), (9, 9.8, 24), "plaster+1").stain(box((-7, 9.6, 20.2), (7, 10, 21.8), "leaf-1"))
+    awning = hull([(-11, 9, 12), (11, 9, 12), (-11, 13, 9), (11, 13, 9), (-11, 9, 13), (11, 13, 10)], "leaf",
                   stripes("x", 4, 2, 2))
     panes = "gold4" if lit else "glass"
     shutters = None if lit else Model(box((x - 2.6, 9, 1), (x + 2.6, 9.8, 7), "wood-1", boards) for x in (-7, 7))
-    goods = Model(ball((x, 11, 1.6), 1.6, colour) for x, colour in [(-9, "red"), (-6, "gold+1"), (8, "teal+1")])
-    return site(Model(walls, roof, awning, window(-7, 1, 5, 6, panes).move(y=9), window(7, 1, 5, 6, panes).move(y=9),
-                      door(0, 5, 9, "gold4" if lit else "wood-1").move(y=9), shutters, goods,
-                      side_window(0, 5, 6, 5, panes).move(x=12),
-                      box((-5, 9, 18), (5, 9.8, 22), "plaster+1").stain(box((-4, 9.6, 19.5), (4, 10, 20.5), "leaf-1"))))
+    barrels = Model(cylinder((x, 12, 0), (x, 12, 4.6), 2, "wood", stripes("z", 2, 1)) for x in (-10, -6.4))
+    crates = box((8, 10.5, 0), (12, 14, 3.6), "wood+1", boards) + box((8.6, 11, 3.6), (11.4, 13.6, 6.4), "wood",
+                                                                         boards)
+    goods = Model(ball((x, 12, 5.4), 1.5, colour) for x, colour in [(-10, "red"), (-6.4, "gold+1")])
+    return site(Model(walls, roof, front, board, awning, window(-7, 1, 5, 6, panes).move(y=9),
+                      window(7, 1, 5, 6, panes).move(y=9), door(0, 5, 9, "gold4" if lit else "wood-1").move(y=9),
+                      shutters, barrels, crates, goods, side_window(-1, 5, 6, 5, panes).move(x=12)))
 
 
 @cell("wharf", rise=10)
@@ -220,16 +226,20 @@ def lighthouse(frame):
 
 @cell("bakery", 2)
 def bakery(frame):
-    """A brick oven house whose chimney puffs, with loaves on the sill."""
-    walls = box((-11, -8, 0), (11, 8, 15), "plaster", courses).stain(box((-11.4, -8.4, 0), (11.4, 8.4, 3), "red-1"))
-    roof = gable((-12.5, -10.5, 14), (12.5, 10.5, 25), "ember", courses)
-    oven = ball((-7, 11, 0), (5, 4, 6), "red", bricks).above(0).cut(ball((-7, 14.5, 0), (2, 2, 3)))
-    chimney = box((4, -4, 18), (8, 0, 31), "red", bricks)
-    smoke = Model(ball((6 + frame, -2, 33 + 3 * i + 2 * frame), 1.6 + .5 * i, "stone+1") for i in range(2))
-    loaves = Model(ball((x, 9.2, 6.4), (1.6, 1, .9), "gold-1") for x in (1.5, 5, 8.5))
-    sign = box((-3, 8.2, 16), (3, 8.8, 19), "wood+1").stain(ball((0, 8.9, 17.5), (1.6, .4, .8), "gold"))
-    return site(Model(walls, roof, oven, chimney, smoke, loaves, door(-1, 5, 9).move(y=8), box((0, 8, 5.2), (10, 9.6, 6),
-                      "wood"), window(5, 7, 7, 5).move(y=8), side_window(0, 7, 6).move(x=11), sign), rise=40)
+    """A house built round a great brick oven, its chimney puffing, a golden loaf over the door for a sign."""
+    walls = box((-11, -8, 0), (5, 8, 15), "plaster", courses).stain(box((-11.4, -8.4, 0), (5.4, 8.4, 3), "red-1"))
+    roof = gable((-12.5, -10.5, 14), (6.5, 10.5, 24), "ember", courses)
+    oven = ball((8, 1, 0), (8, 8.6, 13), "red", bricks).above(0)
+    mouth = ball((8, 9.6, 0), (3, 2, 4.6), "coal+1").clip(oven).above(0) + ball((8, 9.4, 1), (2, 1, 1.6), "gold4")
+    chimney = cylinder((8, 1, 11), (8, 1, 34), (2.6, 2), "red", bricks) + cylinder((8, 1, 33), (8, 1, 35), 2.8,
+                                                                                   "stone")
+    smoke = Model(ball((8 + frame + i, 1, 37 + 3 * i + 2 * frame), 1.6 + .5 * i, "stone+1") for i in range(2))
+    loaf = ball((-3, 10.6, 19), (4.6, 2, 2.6), "gold-1", stripes("x", 3, 1)) + limb((-3, 8, 18), (-3, 10, 18), .5,
+                                                                                     "wood-1")
+    loaves = Model(ball((x, 9.2, 6.4), (1.6, 1, .9), "gold-1") for x in (-8, -5.5))
+    return site(Model(walls, roof, oven.cut(ball((8, 10.6, 0), (2.6, 2, 4))), mouth, chimney, smoke, loaf, loaves,
+                      door(-1, 5, 9).move(y=8), box((-10, 8, 5.2), (-3.5, 9.6, 6), "wood"),
+                      window(-7, 7, 5, 5).move(y=8), side_window(-4, 7, 5).move(x=5)), rise=40)
 
 
 # Farms, stores, power and work: they show what they are for by what stands around them.
@@ -448,22 +458,28 @@ def resort(frame):
 
 @cell("bathhouse", 4, rise=40)
 def bathhouse(frame):
-    """Warm baths under a curved roof; steam rises from its vent."""
+    """Warm baths under a curved roof, and the tall brick chimney of their boiler, which steams."""
     walls = box((-12, -9, 0), (12, 9, 13), "wood", boards)
     roof = gable((-14, -11.5, 12), (14, 11.5, 22), "night+1", stripes("y", 2, 1), hip=2)
     curtain = box((-4, 9, 6), (4, 9.8, 11), "sky", stripes("x", 2, 1)) + door(0, 8, 6, "wood-1").move(y=9)
     tub = cylinder((9, 12, 0), (9, 12, 3), 3, "wood", planks).cut(cylinder((9, 12, 1), (9, 12, 4), 2.4))
     tub += cylinder((9, 12, 0), (9, 12, 2.4), 2.4, "sky+1")
-    steam = Model(ball((-6 + (frame + i) % 2, -3, 24 + 4 * ((frame + i) % 4)), 1.4 + ((frame + i) % 4) * .5, "plaster+1")
-                  for i in range(2))
-    return site(Model(walls, roof, curtain, tub, steam, window(-8, 6, 4, 3).move(y=9),
-                      box((-7, -5, 21), (-5, -1, 24), "wood-1")), rise=40)
+    chimney = cylinder((-9, -6, 0), (-9, -6, 36), (2.8, 2.2), "red", bricks).stain(
+        cylinder((-9, -6, 30), (-9, -6, 32), 3, "plaster+1"))
+    steam = Model(ball((-9 + (frame + i) % 2, -6, 38 + 3 * ((frame + i) % 4)), 1.4 + ((frame + i) % 4) * .5,
+                       "plaster+1") for i in range(2))
+    return site(Model(walls, roof, curtain, tub, chimney, steam, window(-8, 6, 4, 3).move(y=9)), rise=40)
 
 
 @cell("cafe", 2, rise=34)
 def cafe(frame):
+    """A little pink café with a terrace on its flat roof, under a great striped parasol, and tables in front."""
     walls = box((-11, -9, 0), (11, 5, 14), "rose+1", courses)
-    roof = gable((-12, -10.5, 13), (12, 6.5, 22), "plum", courses)
+    parapet = box((-11.6, -9.6, 14), (11.6, 5.6, 16), "plum", courses).cut(box((-10.6, -8.6, 15), (10.6, 4.6, 17)))
+    panels = lambda x, y, z: 2 * (np.arctan2(y + 2, x) % 1.05 < .52) - 1
+    shade = cone((0, -2, 22), (0, -2, 31), 11, "rose", panels).above(22.5).stain(
+        cone((0, -2, 22), (0, -2, 31), 11.5, "plaster+1").below(23.6))
+    shade += cylinder((0, -2, 15), (0, -2, 25), .6, "steel") + ball((0, -2, 31), 1, "plaster+1")
     awning = hull([(-11, 5, 11), (11, 5, 11), (-11, 10, 8), (11, 10, 8), (-11, 5, 12), (11, 10, 9)], "plaster+1",
                   stripes("x", 4, 2, 2))
     table = cylinder((0, 0, 0), (0, 0, 4), .5, "steel") + cylinder((0, 0, 4), (0, 0, 4.6), 2.6, "plaster+1")
@@ -471,7 +487,7 @@ def cafe(frame):
     chairs = Model(box((x - 1, -1, 0), (x + 1, 1, 2.6), "wood") for x in (-3.6, 3.6))
     steam = ball((.8, 0, 7.6 + frame), (.6, .6, .9 + frame * .4), "plaster+1")
     board = hull([(-1.6, 0, 0), (1.6, 0, 0), (-1.6, 1.8, 0), (1.6, 1.8, 0), (-1.6, .9, 7), (1.6, .9, 7)], "coal+1")
-    return site(Model(walls, roof, awning, door(-5, 4, 9, "wood+1").move(y=5), window(4, 4, 7, 6).move(y=5),
+    return site(Model(walls, parapet, shade, awning, door(-5, 4, 9, "wood+1").move(y=5), window(4, 4, 7, 6).move(y=5),
                       (table + cup + chairs + steam).move(-3, 10), (table + chairs).move(7, 11), board.move(11, 8)),
                 rise=34)
 
