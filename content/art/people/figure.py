@@ -31,11 +31,29 @@ def head_model(look, mood="down"):
     face = eyes_.get(mood, eyes((2, 5, NECK + 6.2), "#\n#"))
     cheeks = mark((0, 5.2, NECK + 3.4), "#.#" if mood == "happy" else "##" if mood == "asleep" else ".#.")
     blush = eyes((3.6, 4.2, NECK + 4.4), "3", ramp="rose")
-    worn = {"hat": ball((0, 0, NECK + 10.4), (7, 7, .9), "straw", thatch) + ball((0, -.4, NECK + 11.4), (3.8, 3.8, 2.6), "straw",
-                                                                                 thatch).stain(cylinder((0, 0, NECK + 10.8), (0, 0, NECK + 11.8), 4.1, "red")),
+    top = NECK + 8.4
+    brim = look.get("hat", "straw")
+    worn = {"hat": ball((0, 0, NECK + 10.4), (7, 7, .9), brim, thatch) + ball((0, -.4, NECK + 11.4), (3.8, 3.8, 2.6),
+                                                                            brim, thatch).stain(
+                cylinder((0, 0, NECK + 10.8), (0, 0, NECK + 11.8), 4.1, "red")),
             "scarf": ball((0, -.8, NECK + 8), (5.6, 5.3, 4.4), "teal", spots).clip(box((-9, -9, NECK + 8.2), (9, 3, 99)))
             + ball((0, -5.6, NECK + 6.5), (1.8, 1.4, 1.8), "teal"),
             "band": cylinder((0, 0, NECK + 8.8), (0, 0, NECK + 10.2), 5.5, "red"),
+            # A cook's tall white hat, puffed at the top.
+            "toque": cylinder((0, -.4, NECK + 9), (0, -.4, NECK + 14), 4.3, "plaster+1", stripes("x", 2, 1))
+            + ball((0, -.4, NECK + 14.6), (5.2, 5, 2.4), "plaster+1", clumps),
+            # A knitted cap for the cold, with a bobble.
+            "beanie": ball((0, -.4, NECK + 8.6), (5.7, 5.5, 5.2), "red", stripes("z", 2, 1)).above(top)
+            + cylinder((0, -.4, top - .4), (0, -.4, top + .8), 5.8, "snow") + ball((0, -.4, NECK + 14.4), 1.8, "snow"),
+            # A peaked cap, its visor out over the eyes.
+            "cap": ball((0, -.4, NECK + 9), (5.6, 5.4, 3.6), "sea", stripes("x", 3, 1)).above(top)
+            + ball((0, 4.4, top + .4), (4.2, 3.4, .7), "sea-1").above(top),
+            # Hair gathered into a bun, tied with a ribbon.
+            "bun": ball((0, -3.8, NECK + 12), 2.8, look["hair"], stripes("z", 2, 1))
+            + ring((0, -3, NECK + 11), 1.6, .6, "gold").pitch(60, (0, -3, NECK + 11)),
+            # A tall wrap of cloth.
+            "wrap": ball((0, -.6, NECK + 10), (5.8, 5.6, 4.6), "plaster+1", stripes("z", 2, 1)).above(top)
+            + ball((0, 4.6, NECK + 10), (1.4, .8, 1.4), "red+1"),
             None: None}[look.get("worn")]
     return Model(head, back, fringe, ears, face, cheeks, blush, worn)
 
