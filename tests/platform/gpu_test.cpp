@@ -224,6 +224,41 @@ TEST_F(GpuTest, TexturesOutliveTheContext) {
   EXPECT_EQ(Pixel(0, 0), GREEN);
 }
 
+TEST_F(GpuThreadTest, PixelsOnlyTheGpuHoldsAreReadBackWhenAskedFor) {
+  Bitmap picture(3, 2, RED);
+  picture.At(2, 1) = 0x80102030;
+  Texture2D drawn(picture);
+  Texture2D kept(picture);
+  kept.KeepPixels();
+  const auto readOnWorker = [](const Texture2D& texture) {
+    bool refused = false;
+    std::thread([&] {
+      try {
+        texture.pixels();
+      } catch (const std::logic_error&) {
+        refused = true;
+      }
+    }).join();
+    return refused;
+  };
+  EXPECT_FALSE(readOnWorker(drawn));
+  gpu::DrawRect({.texture = &drawn}, {0, 0, 3, 2});
+  gpu::DrawRect({.texture = &kept}, {0, 2, 3, 2});
+  gpu::Flush();
+  EXPECT_TRUE(readOnWorker(drawn));
+  EXPECT_FALSE(readOnWorker(kept));
+
+  EXPECT_EQ(drawn.pixels(), picture);
+  gpu::DrawRect({.texture = &drawn}, {0, 0, 3, 2});
+  drawn.Fill({0, 0, 1, 1}, GREEN);
+  drawn.Apply();
+  gpu::DrawRect({.texture = &drawn}, {4, 0, 3, 2});
+  picture.At(0, 0) = GREEN;
+  EXPECT_EQ(Pixel(4, 0), GREEN);
+  EXPECT_EQ(Pixel(5, 0), RED);
+  EXPECT_EQ(drawn.pixels(), picture);
+}
+
 TEST_F(GpuThreadTest, WorkersMakeAndDestroyTextures) {
   std::unique_ptr<Texture2D> texture;
   std::thread([&] { texture = std::make_unique<Texture2D>(Bitmap(1, 1, GREEN)); }).join();

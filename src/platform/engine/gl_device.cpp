@@ -1,6 +1,7 @@
 #include "platform/engine/gl_device.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <bit>
@@ -64,6 +65,25 @@ bool DrawsNothing(const DrawState& state) {
   return state.texture != nullptr && (state.texture->width() == 0 || state.texture->height() == 0);
 }
 
+/// Freed pixels are handed back to the system once this much has been let go: the allocator keeps what lies between
+/// live blocks, which pictures freed after loading mostly do.
+constexpr size_t TRIM_AFTER_BYTES = size_t{1} << 20;
+
+/// Reads the whole of a texture object, as ARGB pixels from the top row.
+Bitmap ReadTextureObject(GLuint texture, int width, int height) {
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  Bitmap bitmap(width, height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels().data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &framebuffer);
+  for (uint32_t& pixel : bitmap.pixels()) pixel = SwapRedAndBlue(pixel);
+  bitmap.FlipRows();
+  return bitmap;
+}
+
 template <typename T>
 void Stream(GLenum binding, const std::vector<T>& data) {
   glBufferData(binding, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
@@ -91,6 +111,8 @@ Device::Device(int screen_width, int screen_height) {
 }
 
 Device::~Device() {
+  // The textures live on, and will upload their pixels to the next context.
+  graveyard_->RestoreAll([this](const Texture& texture) { texture.TakeBackSource(ReadSource(texture)); });
   screen_.reset();
   DeleteBuried();
   glDeleteBuffers(1, &index_buffer_);
@@ -116,6 +138,10 @@ void Device::BeginFrame() {
   Clear({.color = BLACK, .depth = true, .stencil = true});
   SetTarget(previous);
   DeleteBuried();
+  if (released_bytes_ >= TRIM_AFTER_BYTES) {
+    malloc_trim(0);
+    released_bytes_ = 0;
+  }
   stats_ = {};
 }
 
@@ -206,6 +232,18 @@ Bitmap Device::ReadPixels(const PixelRect& area) {
   return bitmap;
 }
 
+void Device::RestoreSource(const Texture& texture) {
+  if (std::this_thread::get_id() != owner_) {
+    throw std::logic_error("only the drawing thread can read back a texture's pixels");
+  }
+  texture.TakeBackSource(ReadSource(texture));
+  graveyard_->SetReleased(&texture, false);
+}
+
+Bitmap Device::ReadSource(const Texture& texture) {
+  return ReadTextureObject(texture.storage_->names.texture, texture.width(), texture.height());
+}
+
 void Device::SetPixelsEnabled(bool enabled) {
   Flush();
   pixels_enabled_ = enabled;
@@ -255,6 +293,10 @@ void Device::Upload(const Texture& texture) {
                   GL_UNSIGNED_BYTE, rows.pixels().data());
   storage.stale_top = storage.stale_bottom = 0;
   ++stats_.texture_uploads;
+  if (const size_t bytes = texture.ReleaseSource(); bytes > 0) {
+    graveyard_->SetReleased(&texture, true);
+    released_bytes_ += bytes;
+  }
 }
 
 void Device::DeleteBuried() {

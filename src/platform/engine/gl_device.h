@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/gl_pipeline.h"
@@ -34,6 +35,9 @@ class Device {
   void Clear(const gpu::ClearOptions& what);
   Bitmap ReadPixels(const PixelRect& area);
 
+  /// Gives a texture back the source that only the GPU holds. Throws std::logic_error on another thread.
+  void RestoreSource(const Texture& texture);
+
   void SetPixelsEnabled(bool enabled);
   gpu::Stats stats() const { return stats_; }
 
@@ -58,6 +62,7 @@ class Device {
   void Allocate(const Texture& texture);
   void Upload(const Texture& texture);
   void DeleteBuried();
+  static Bitmap ReadSource(const Texture& texture);
 
   std::shared_ptr<Graveyard> graveyard_ = std::make_shared<Graveyard>();
   Pipelines pipelines_;
@@ -70,6 +75,9 @@ class Device {
   Batch batch_;
   bool pixels_enabled_ = true;
   gpu::Stats stats_;
+  std::thread::id owner_ = std::this_thread::get_id();
+  /// Let go by textures since the allocator last handed memory back.
+  size_t released_bytes_ = 0;
 };
 
 }  // namespace platform::gl

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -19,12 +20,15 @@ struct Names {
   unsigned depth_stencil = 0;
 };
 
-/// Takes the objects of destroyed textures from any thread, for the drawing thread to delete. It ends with its context.
+/// Takes the objects of destroyed textures from any thread, for the drawing thread to delete. It also knows the
+/// textures whose source only the GPU holds. It ends with its context.
 class Graveyard {
  public:
-  void Add(const Names& names) {
+  /// A texture has gone.
+  void Add(const Texture* texture, const Names& names) {
     const std::lock_guard lock(mutex_);
     names_.push_back(names);
+    released_.erase(texture);
   }
 
   std::vector<Names> TakeAll() {
@@ -32,10 +36,30 @@ class Graveyard {
     return std::exchange(names_, {});
   }
 
+  void SetReleased(const Texture* texture, bool released) {
+    const std::lock_guard lock(mutex_);
+    if (released) {
+      released_.insert(texture);
+    } else {
+      released_.erase(texture);
+    }
+  }
+
+  /// Gives every texture whose source only the GPU holds to `restore`, which must bring it back.
+  template <typename Restore>
+  void RestoreAll(Restore restore) {
+    const std::lock_guard lock(mutex_);
+    for (const Texture* texture : std::exchange(released_, {})) restore(*texture);
+  }
+
  private:
   std::mutex mutex_;
   std::vector<Names> names_;
+  std::unordered_set<const Texture*> released_;
 };
+
+/// Brings back the source of a texture that only the GPU holds. Drawing thread only.
+void RestoreSource(const Texture& texture);
 
 /// A texture's side on the GPU.
 struct Storage {

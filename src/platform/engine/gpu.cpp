@@ -92,3 +92,9 @@ bool ArePixelsEnabled() { return pixels_enabled; }
 Stats GetStats() { return slot.device ? slot.device->stats() : Stats{}; }
 
 }  // namespace platform::gpu
+
+namespace platform::gl {
+
+void RestoreSource(const Texture& texture) { gpu::Device().RestoreSource(texture); }
+
+}  // namespace platform::gl

@@ -54,10 +54,12 @@ Texture::Texture(int width, int height, TextureFormat format, TextureFilter filt
 }
 
 Texture::~Texture() {
-  if (const auto graveyard = storage_->graveyard.lock()) graveyard->Add(storage_->names);
+  if (const auto graveyard = storage_->graveyard.lock()) graveyard->Add(this, storage_->names);
 }
 
 void Texture::Invalidate(int top, int bottom) { IncludeRows(storage_->stale_top, storage_->stale_bottom, top, bottom); }
+
+void Texture::RestoreSource() const { gl::RestoreSource(*this); }
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, TextureFilter filter)
     : Texture2D(Bitmap(width, height), format, filter) {}
@@ -68,8 +70,28 @@ Texture2D::Texture2D(Bitmap pixels, TextureFormat format, TextureFilter filter)
   Apply();
 }
 
+const Bitmap& Texture2D::pixels() const {
+  if (released_) RestoreSource();
+  return pixels_;
+}
+
+size_t Texture2D::ReleaseSource() const {
+  // Pixels written and not yet applied are only here.
+  if (keep_pixels_ || written_top_ < written_bottom_ || released_ || pixels_.pixels().empty()) return 0;
+  const size_t bytes = pixels_.pixels().size_bytes();
+  pixels_ = Bitmap();
+  released_ = true;
+  return bytes;
+}
+
+void Texture2D::TakeBackSource(Bitmap pixels) const {
+  pixels_ = std::move(pixels);
+  released_ = false;
+}
+
 Color Texture2D::Sample(float u, float v) const {
-  if (pixels_.pixels().empty()) return TRANSPARENT_BLACK;
+  const Bitmap& source = pixels();
+  if (source.pixels().empty()) return TRANSPARENT_BLACK;
   // fmax and fmin, unlike clamp, also get rid of NaN.
   const auto position = [](float share, int size) {
     return std::fmin(std::fmax(share * static_cast<float>(size) - 0.5F, 0.0F), static_cast<float>(size - 1));
@@ -80,17 +102,19 @@ Color Texture2D::Sample(float u, float v) const {
   const int top = static_cast<int>(y);
   const auto row = [&](int at) {
     const int right = std::min(left + 1, width() - 1);
-    return Mix(Color::FromArgb(pixels_.At(left, at)), Color::FromArgb(pixels_.At(right, at)), x - std::floor(x));
+    return Mix(Color::FromArgb(source.At(left, at)), Color::FromArgb(source.At(right, at)), x - std::floor(x));
   };
   return Mix(row(top), row(std::min(top + 1, height() - 1)), y - std::floor(y));
 }
 
 void Texture2D::SetPixels(int x, int y, const Bitmap& block) {
+  if (released_) RestoreSource();
   pixels_.Paste(x, y, block);
   OnWritten({x, y, block.width(), block.height()});
 }
 
 void Texture2D::Fill(const PixelRect& area, uint32_t argb) {
+  if (released_) RestoreSource();
   pixels_.Fill(area, argb);
   OnWritten(area);
 }

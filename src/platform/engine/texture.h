@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -22,7 +23,8 @@ enum class TextureFilter { Point = 0, Bilinear = 1, Trilinear = 2 };
 /// Something that draws can sample. Texture coordinates run from (0, 0) at the BOTTOM left to (1, 1), and clamp.
 ///
 /// A texture may be made, filled and destroyed on any thread, one thread at a time: it reaches the GPU only when it is
-/// first drawn. It need not outlive the draws that use it.
+/// first drawn. It need not outlive the draws that use it, nor the GPU: what only the GPU holds is read back before the
+/// context goes.
 class Texture {
  public:
   Texture(const Texture&) = delete;
@@ -42,9 +44,16 @@ class Texture {
   virtual const Bitmap* GetSource() const { return nullptr; }
   /// Has rows from `top` up to `bottom` uploaded before the next draw.
   void Invalidate(int top, int bottom);
+  /// Brings back the pixels that ReleaseSource let go, from the GPU. Only the drawing thread can (std::logic_error).
+  void RestoreSource() const;
 
  private:
   friend class gl::Device;
+
+  /// Called once the GPU holds all of the source: frees what main memory need not keep, and says how many bytes.
+  virtual size_t ReleaseSource() const { return 0; }
+  /// Takes back the pixels that the GPU holds, after ReleaseSource.
+  virtual void TakeBackSource(Bitmap /*pixels*/) const {}
 
   int width_;
   int height_;
@@ -53,8 +62,12 @@ class Texture {
   std::unique_ptr<gl::Storage> storage_;
 };
 
-/// A texture that keeps a copy of its pixels in main memory. Pixel positions count from the TOP left, and are checked
-/// (std::out_of_range). Written pixels are reduced to what the format holds, and are drawn once applied.
+/// A texture whose pixels can be read and written in main memory. Pixel positions count from the TOP left, and are
+/// checked (std::out_of_range). Written pixels are reduced to what the format holds, and are drawn once applied.
+///
+/// Once the GPU holds all of them, with nothing written since, main memory lets the pixels go unless KeepPixels asked
+/// it not to; reading or writing them then reads them back from the GPU first, which only the drawing thread can do
+/// (std::logic_error elsewhere). Pictures that are only drawn are so held once, not twice.
 class Texture2D final : public Texture {
  public:
   /// Black, and transparent if the format has alpha.
@@ -63,7 +76,9 @@ class Texture2D final : public Texture {
   explicit Texture2D(Bitmap pixels, TextureFormat format = TextureFormat::ARGB32,
                      TextureFilter filter = TextureFilter::Point);
 
-  const Bitmap& pixels() const { return pixels_; }
+  const Bitmap& pixels() const;
+  /// Keeps a copy of the pixels in main memory, for a texture that is written often.
+  void KeepPixels() { keep_pixels_ = true; }
   /// The bilinear sample at a texture coordinate.
   Color Sample(float u, float v) const;
 
@@ -73,10 +88,15 @@ class Texture2D final : public Texture {
   void Apply();
 
  private:
-  const Bitmap* GetSource() const override { return &pixels_; }
+  const Bitmap* GetSource() const override { return &pixels(); }
+  size_t ReleaseSource() const override;
+  void TakeBackSource(Bitmap pixels) const override;
   void OnWritten(const PixelRect& area);
 
-  Bitmap pixels_;
+  /// Empty while only the GPU holds the pixels.
+  mutable Bitmap pixels_;
+  mutable bool released_ = false;
+  bool keep_pixels_ = false;
   int written_top_ = 0;
   int written_bottom_ = 0;
 };
