@@ -201,6 +201,27 @@ def PLAIN_FRONT():
     return front
 
 
+@Sprites(1, size=(180, 78))
+def quiet_scene():
+    """News that is neither a party nor a fright: the home shore on a calm day, a hut under two palms."""
+    scene = beach(180, 78, 50)
+    for x, y in [(30, 14), (38, 10), (128, 18)]:  # gulls far off
+        scene.line([(x - 3, y - 1), (x, y + 1), (x + 3, y - 1)], "sky0")
+    hut = Picture((34, 30)).rect(5, 14, 24, 14, "wood2").rect(5, 26, 24, 2, "wood1").rect(14, 19, 6, 9, "bark1")
+    hut.polygon([(1, 15), (17, 2), (33, 15)], "straw3").polygon([(17, 2), (33, 15), (24, 15)], "straw2")
+    scene.paste(hut.outlined("bark0", grow=False), 108, 34)
+    for x, height, lean in [(140, 30, 3), (156, 24, -2)]:
+        trunk_top = (x + lean, 62 - height)
+        scene.line([(x, 62), (x + lean // 2, 62 - height // 2), trunk_top], "bark3", width=2)
+        for dx, dy in [(-11, 6), (-8, -3), (8, -3), (11, 6), (lean, -6)]:
+            tip = (trunk_top[0] + dx, trunk_top[1] + dy)
+            scene.line([trunk_top, ((trunk_top[0] + tip[0]) // 2, trunk_top[1] - 3), tip], "leaf2", width=2)
+    return scene
+
+
+EVENT.set(1, "plain").animation(0, "SCENE", lines=[quiet_scene])
+
+
 # A meadow for a creature or a party to stand in, feet about 71 down: sky and ground, then tufts of grass in front.
 EVENT.set(2, "back_plain").animation(0, "SCENE", lines=[PLAIN_BACK, PLAIN_FRONT])
 

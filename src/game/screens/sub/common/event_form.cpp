@@ -21,6 +21,10 @@ namespace orvanta {
 namespace {
 
 constexpr int ROLL_FRAMES = 17;
+/// The text's box, inside the frame; a long text wraps or shrinks to stay in it.
+constexpr int TEXT_LEFT = 18;
+constexpr int TEXT_TOP = 115;
+constexpr int TEXT_WIDTH = 182;
 constexpr int TEXT_HEIGHT = 53;
 /// Every set of event pictures begins with its scene.
 constexpr int SEB_SCENE = 0;
@@ -62,8 +66,9 @@ class EventForm final : public SubForm {
   }
 
   void DrawText(Graphics& g) const {
-    const auto clip = g.ScopedClip(18, 115, 182, frame_ < ROLL_FRAMES ? 3 * frame_ + 3 : TEXT_HEIGHT);
-    TextLayout::Draw(g, eventText_, 0, 115, 218, TEXT_HEIGHT, Rgb(37, 35, 54), 4,
+    const auto clip =
+        g.ScopedClip(TEXT_LEFT, TEXT_TOP, TEXT_WIDTH, frame_ < ROLL_FRAMES ? 3 * frame_ + 3 : TEXT_HEIGHT);
+    TextLayout::Draw(g, eventText_, TEXT_LEFT, TEXT_TOP, TEXT_WIDTH, TEXT_HEIGHT, Rgb(37, 35, 54), 4,
                      Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
   }
 
