@@ -110,7 +110,17 @@ far(3, "canopy", draw=lambda: skyline([(26, 22, "moss1", 6, 41, "moss2", False),
 far(4, "smoking_cone", draw=lambda: skyline([(34, 32, "coal1", 1, 51, "ember2", True),
                                              (40, 10, "coal2", 4, 52, "coal3", True),
                                              (42, 4, "coal1", 6, 53, None, False)], "ember3"))
-far(5, "cave_wall", draw=lambda: skyline([(43, 43, "coal1", 7, 61, "stone1", True), (43, 30, "stone1", 9, 62, "stone2", True)]))
+@far(5, "cave_wall")
+def cave_wall():
+    """Indoors: the roof fills the layer, which the game carries on upwards in its darkest rock, and stalactites hang
+    from it over the far wall's columns."""
+    wall = Picture((240, 43)).bands(["coal0", "coal0", "coal1"], dither=.6)
+    wall.ridge(43, 30, "coal1", bumps=7, seed=61, crest="stone1", jagged=True)
+    wall.ridge(43, 18, "stone1", bumps=9, seed=62, crest="stone2", jagged=True)
+    for x, length in [(9, 12), (31, 7), (52, 16), (77, 9), (101, 13), (128, 6), (149, 15), (176, 8), (199, 12),
+                      (222, 10)]:
+        wall.polygon([(x - 4, 0), (x + 4, 0), (x, length)], "coal1").line([(x - 1, 1), (x - 1, length - 3)], "stone1")
+    return wall
 far(6, "crags", draw=lambda: skyline([(30, 26, "stone2", 3, 71, "stone3", True), (38, 12, "stone1", 5, 72, "stone3", True),
                                       (42, 5, "grass2", 7, 73, "grass3", False)]))
 far(7, "reeds", draw=lambda: skyline([(34, 14, "moss1", 9, 81, "straw2", False), (40, 8, "teal2", 11, 82, "teal3", False),
