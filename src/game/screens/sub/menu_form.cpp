@@ -40,6 +40,17 @@ Box KeptOnScreen(const Graphics& g, int width, int height) {
           std::min(0, SubForm::SCREEN_HEIGHT - height - 3 - g.GetOriginY()), width, height};
 }
 
+/// The red plate behind the chosen row's label: its usual place, or wider about the label when that would reach past
+/// it.
+Box SelectedRowHighlight(const Box& plate, int centre, int labelWidth) {
+  constexpr int INSET = 10;
+  constexpr int WIDTH = 65;
+  constexpr int MARGIN = 3;
+  const int width = labelWidth + 2 * MARGIN;
+  if (width <= WIDTH) return {plate.x + INSET, plate.y + 4, WIDTH, 16};
+  return {centre - width / 2, plate.y + 4, width, 16};
+}
+
 void DrawFinger(Graphics& g, const Box& plate) {
   if (plate.x < 120) {
     apdat().resCom_->DrawSeb(g, plate.x + plate.width + 2, plate.y + 13, RESCOM_SEB_FINGER_L);
@@ -129,12 +140,15 @@ void MenuForm::DrawMenu(Graphics& g, bool cursor, bool alpha) {
 
 void MenuForm::DrawRow(Graphics& g, int index, const Box& plate) {
   const bool selected = index == select_;
-  if (selected) FillRect(g, plate.x + 10, plate.y + 4, 65, 16, COLOR_SELECTED_ROW);
   const String& label = MENU_STR[menus_[index]];
+  const int labelWidth = g.StringWidth(label);
   int centre = plate.x + plate.width / 2;
   // A long label moves right, clear of the new mark at the row's left.
-  if (LeadsToSomethingNew(menus_[index]))
-    centre = std::max(centre, plate.x + NEW_MARK_RIGHT + g.StringWidth(label) / 2);
+  if (LeadsToSomethingNew(menus_[index])) centre = std::max(centre, plate.x + NEW_MARK_RIGHT + labelWidth / 2);
+  if (selected) {
+    const Box highlight = SelectedRowHighlight(plate, centre, labelWidth);
+    FillRect(g, highlight.x, highlight.y, highlight.width, highlight.height, COLOR_SELECTED_ROW);
+  }
   DrawLabel(g, label, centre, plate.y + 6, Graphics::ANCHOR_CENTER, selected, true);
   GameView::AddTouch(g, GameView::ID_SUBMENU, plate.x, plate.y + 1, plate.width, plate.height,
                      Tv(GameView::VALUE_SELECT, index));
