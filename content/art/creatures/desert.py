@@ -46,16 +46,17 @@ def blaze_fox(pose):  # medium, flame: the kit grown tall, with a ruff of fire a
     return body, head, ruff, tails, feet
 
 
-def mirage_carp(pose):  # small, water: a whiskered carp that stands on its tail and shimmers
+def mirage_carp(pose):  # small, water: a whiskered carp that stands on its tail, a veil of a tail fanned behind it
     bend = 0 if pose.sleep else pose.stride / 3
-    body = chain([(0, 0, 2), (0, 1, 7), (0, 2, 12)], (2, 3.6, 3.2), "sea", scales).stain(
-        ball((0, 3, 11), (3, 2, 2.6), "gold+1") + ball((0, 2.6, 6), (3, 2, 2), "ice+1"))
-    face = eyes((2, 3.8, 13), shut(pose, "oo")) + ring((0, 4.8, 11 - .5 * pose.bite), 1.2, .6, "rose").pitch(
-        90, about=(0, 4.8, 11))
-    whiskers = chain([(1, 4.6, 11.6), (3, 6, 10), (4.6, 5, 7.6)], (.4, .3, .2), "gold").pair()
-    fins = sheet([(3, 1, 9), (7, 0, 11), (6, 0, 6)], "teal").pair()
-    tail = sheet([(0, 0, 2), (4, -1, 0), (4.6, 0, 3), (-4.6, 0, 3), (-4, -1, 0)], "teal", thickness=.8)
-    return Model(body, face, whiskers, fins).roll(bend, about=(0, 0, 2)), tail
+    body = chain([(0, 0, 3), (0, 1, 8), (0, 2, 13)], (2.2, 3.6, 3.2), "sea", scales).stain(
+        ball((0, 3, 12), (3, 2, 2.6), "gold+1") + ball((0, 2.6, 7), (3, 2, 2), "ice+1"))
+    face = eyes((2, 3.8, 14), shut(pose, "oo")) + ring((0, 4.8, 12 - .5 * pose.bite), 1.2, .6, "rose").pitch(
+        90, about=(0, 4.8, 12))
+    whiskers = chain([(1, 4.6, 12.6), (3.4, 6.4, 11), (5.4, 5.6, 7.6)], (.4, .3, .2), "gold").pair()
+    fins = sheet([(3, 1, 10), (8, 0, 13), (7, 0, 6)], "teal").pair()
+    crest = sheet([(-.2, -2, 9), (-.2, -1, 17), (-.2, -4, 15)], "teal", axis=0)
+    veil = sheet([(0, -1, 3), (7, -5, 1), (9, -7, 7), (4, -6, 11), (0, -3, 6)], "teal", stripes("x", 2, 1), 1).pair()
+    return Model(body, face, whiskers, fins, crest).roll(bend, about=(0, 0, 3)), veil.pitch(-bend, about=(0, 0, 3))
 
 
 def whirlwisp(pose):  # medium, wind: a dust devil with a grin, spinning on its point

@@ -47,8 +47,8 @@ def chatterling(pose):  # small, no element: a little monkey with saucer ears an
     head += eyes((1.6, 4.6, 14.4), "## .." if pose.hurt or pose.sleep else "o# ##")
     head += ball((0, 4.8, 12.2), (1.2, .3, .3 + .8 * pose.bite), "coal")
     ears = cylinder((4, 1, 14.5), (4.6, 1, 14.5), 2.4, "stone").stain(ball((4.8, 1, 14.5), 1.6, "tan")).pair()
-    tail = chain([(0, -3, 6), (0, -8, 8), (0, -10, 13), (0, -7, 16), (0, -5, 13), (0, -7, 11)],
-                 (1, .9, .9, .8, .7, .5), "stone")
+    tail = chain([(0, -3, 6), (0, -7, 10), (0, -8.4, 17), (0, -6, 22), (0, -3.4, 20.4), (0, -4.6, 18)],
+                 (1, .9, .9, .8, .7, .5), "stone", stripes("z", 3, 1)).roll(pose.stride / 3, about=(0, -3, 6))
     arms = limb((3, 1, 10), (4, 4, 6 + 4 * pose.bite), .9, "stone").pair()
     return body, head, ears, tail, arms, legs(pose, [(1.6, 0), (-1.6, 0)], 5, 1.1, "stone")
 

@@ -26,9 +26,10 @@ def frost_owl(pose):  # medium, wind: a round owl with ear tufts and a face like
     body = ball((0, 0, 13), (7, 6, 10), "teal", scales).stain(ball((0, 5, 11), (5, 2, 6), "snow"))
     disc = ball((0, 3, 22), (6, 4, 5), "snow") + eyes((2.6, 6.6, 22.6), shut(pose, "o## ###"), o="gold4")
     beak = cone((0, 7, 21.4), (0, 8.4 + pose.bite, 19.4), 1.1, "straw")
-    tufts = cone((3.6, 1, 25), (6, 0, 31), 1.8, "teal").pair()
-    wing = ball((6.6, -1, 14), (1.4, 5, 8), "teal", stripes("z", 3, 1)).roll(-pose.stride / 2 - 25 * pose.bite,
-                                                                          about=(6.6, 0, 20)).pair()
+    tufts = cone((3.6, 1, 25), (7.6, -.6, 31), 2, "teal").pair()
+    wing = ball((6.6, -1, 14), (1.4, 5, 8), "teal", stripes("z", 3, 1)).stain(
+        ball((7.4, -1, 8), (1.4, 4.4, 2.4), "snow")).roll(-30 - pose.stride / 2 - 25 * pose.bite,
+                                                          about=(6.6, 0, 20)).pair()
     return body, disc, beak, tufts, wing, legs(pose, [(2.4, 2), (-2.4, 2)], 4, 1.4, "straw")
 
 
@@ -110,15 +111,15 @@ def cinderling(pose):  # small, flame: a salamander of the ash, its spots still 
     return body, head, tail, legs(pose, [(2.8, 3), (-2.8, 3), (2.8, -4), (-2.8, -4)], 3, 1, "red", 3)
 
 
-def voltling(pose):  # small, thunder: a spark that found a body, hair in zigzags and a plug for a tail
-    body = ball((0, 0, 8), 5, "gold").stain(ball((0, 3, 6), (3.4, 2.4, 2.6), "straw+1"))
-    face = eyes((2, 4.4, 9), shut(pose)) + ball((0, 4.9, 6.6), (1.6, .4, .4 + .8 * pose.bite), "coal")
-    bolts = Model([hull([(0, 0, 12), (1.2 * s, 0, 16), (0, 0, 16), (1.6 * s, 0, 20), (.5, .8, 12), (1.2 * s, .8, 16)],
-                        "gold4").roll(-22 * s + pose.stride / 3, about=(0, 0, 11)) for s in (-1, 1)])
-    cheeks = ball((3.4, 3.2, 7), 1, "ember").pair()
-    plug = chain([(0, -4, 6), (0, -8, 5), (0, -10, 8)], (.9, .7, .6), "coal") + box((-1, -11.4, 8), (1, -9.6, 10),
-                                                                                   "steel")
-    return body, face, bolts, cheeks, plug, legs(pose, [(2, 1), (-2, 1)], 3.4, 1.2, "gold")
+def voltling(pose):  # small, thunder: a spark that found a body, a forked bolt for a crest and a cord for a tail
+    body = ball((0, 0, 7), (4.6, 4.4, 5), "gold").stain(ball((0, 3, 5.6), (3.4, 2.4, 2.6), "straw+1"))
+    face = eyes((2, 4.2, 8), shut(pose)) + ball((0, 4.6, 5.8), (1.6, .4, .4 + .8 * pose.bite), "coal")
+    crest = hull([(0, 0, 10), (-2.6, 0, 15), (-.4, 0, 15.4), (-3.4, 0, 22), (2.6, 0, 14.6), (.4, 0, 14.4), (2.4, 0, 10),
+                  (0, 1.2, 10), (-2.6, 1.2, 15), (2.4, 1.2, 10)], "gold4").roll(pose.stride / 3, about=(0, 0, 10))
+    collar = ring((0, 0, 10.4), 3, .8, "steel")
+    cord = chain([(0, -4, 5), (0, -8, 4), (0, -10, 8), (0, -9, 12)], (.9, .7, .6, .5), "coal") + box(
+        (-1.2, -10.4, 12), (1.2, -7.8, 14.4), "steel").stain(box((-.4, -9.6, 14), (.4, -8.6, 15), "gold4"))
+    return body, face, crest.move(y=-.6), collar, cord, legs(pose, [(2, 1), (-2, 1)], 3, 1.2, "gold")
 
 
 def slag_golem(pose):  # medium, stone: a hunched hulk of cooled lava, all shoulders and fists, molten in the seams

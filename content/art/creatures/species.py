@@ -186,16 +186,19 @@ def pup(pose):  # medium, water: a spotted seal pup propped on its flippers, whi
     return body, head.pitch(-10 * pose.sleep, (0, 4, 14)), flipper.pair(), tail
 
 
-def mossback(pose):  # large, stone: a tortoise carrying a hill of moss with a sapling on top
-    shell = ball((0, 0, 20), (17, 19, 17), "moss", clumps).above(9).stain(ball((0, 0, 38), 8, "grass+1"))
-    rim = cylinder((0, 0, 8), (0, 0, 12), 17.5, "stone", courses)
-    neck = limb((0, 14, 14), (0, 22, 20), 4.6, "stone").pitch(-12 * pose.bite, (0, 14, 14))
-    head = ball((0, 24 + 2 * pose.bite, 21), (5, 6, 4.6), "stone") + pose.eyes((3.4, 27 + 2 * pose.bite, 22.5))
-    tree = limb((2, 0, 35), (3, 0, 43), .9, "bark") + ball((3, 0, 46), 4.5, "leaf", clumps)
-    feet = legs(pose, [(11, 10), (-11, 10), (11, -10), (-11, -10)], 11, 4, "stone")
+def mossback(pose):  # large, stone: a low tortoise that carries a hill of moss and a whole young tree on its back
+    shell = ball((0, 0, 14), (17, 19, 11), "moss", clumps).above(8).stain(ball((0, 0, 25), 7, "grass+1"))
+    rim = cylinder((0, 0, 7), (0, 0, 10), 17.5, "stone", courses)
+    neck = limb((0, 14, 11), (0, 22, 16), 4.2, "stone").pitch(-12 * pose.bite, (0, 14, 11))
+    head = ball((0, 24 + 2 * pose.bite, 17), (5, 6, 4.4), "stone") + pose.eyes((3.4, 27 + 2 * pose.bite, 18.5))
+    sway = pose.stride / 8
+    trunk = chain([(1, 0, 23), (2, 0, 33), (1, 1, 42)], (2.2, 1.4, 1), "bark").roll(sway, about=(0, 0, 23))
+    crown = blend([ball((1, 1, 47), (9, 8, 6)), ball((-4, 0, 44), 5), ball((6, 2, 44), 5)], 2, "leaf", clumps)
+    crown = crown.stain(Model([ball((x, y, z), 1.2, "red") for x, y, z in [(4, 7, 46), (-3, 6, 44), (1, 7, 50)]]))
+    feet = legs(pose, [(11, 10), (-11, 10), (11, -10), (-11, -10)], 9, 3.8, "stone")
     if pose.sleep:
         neck, head = neck.move(y=-6, z=-4), head.move(y=-8, z=-5)
-    return Model(shell, rim, neck, head, tree, feet).scale(.85)
+    return Model(shell, rim, neck, head, trunk, crown.roll(sway, about=(0, 0, 23)), feet).scale(.85)
 
 
 for _index, _name, _build in [(0, "puffin", puffin), (1, "kit", kit), (2, "newt", newt), (3, "moth", moth),
