@@ -41,7 +41,7 @@ def walrus(pose):  # large, water: a great blue walrus propped up on its flipper
     muzzle = ball((0, 13, 30.6 - pose.bite), (5.4, 2.8, 3), "sky").stain(mark((0, 15.6, 30.6), "#.#.# .#.#.", 2))
     tusks = chain([(2.2, 14, 28), (2.8, 15.6 + 2 * pose.bite, 21), (2.4, 15 + 3 * pose.bite, 14)], (1.6, 1.2, .5),
                   "plaster+1", stripes("z", 4, 1)).pair()
-    flipper = sheet([(8, 6, 7), (17, 11, 0), (16, 4, 0), (12, 2, 1)], "sea", thickness=1.6).pitch(
+    flipper = sheet([(8, 6, 9), (20, 12, 0), (19, 2, 0), (12, 0, 3)], "sea", thickness=1.6).pitch(
         pose.stride / 3, (9, 6, 6))
     tail = sheet([(-7, -24, 1), (7, -24, 1), (0, -18, 5)], "sea", thickness=2, axis=1)
     return Model(body, Model(head, muzzle, tusks).pitch(lift, (0, 4, 24)), flipper.pair(), tail).scale(.8)

@@ -138,8 +138,8 @@ def ram(pose):  # large, thunder: a storm cloud of gold wool on thin legs, with 
                   ball((-6, 0, 32), 8)], 3, "gold", clumps)
     head = ball((0, 14, 31), (5, 6, 7), "coal") + cone((0, 18, 30), (0, 21, 27 - 2 * pose.bite), 3, "coal")
     head += pose.eyes((3, 18, 33))
-    horn = chain([(4, 13, 36), (9, 12, 38), (11, 14, 33), (9, 16, 29), (7, 14, 31)], (2.4, 2.2, 1.8, 1.2, .8),
-                 "straw", stripes("y", 2, 1))
+    horn = chain([(4, 13, 36), (10, 11, 39), (15, 13, 35), (14, 16, 29), (10, 16, 28), (9, 14, 31)],
+                 (2.6, 2.4, 2.2, 1.8, 1.2, .8), "straw", stripes("y", 2, 1))
     bolt = hull([(0, -13, 42), (1, -15, 48), (0, -13, 47), (1, -16, 54), (.4, -13, 42), (1.4, -15, 48)], "gold4")
     feet = legs(pose, [(5, 8), (-5, 8), (5, -8), (-5, -8)], 22, 1.7, "coal")
     return Model(wool, head, horn.pair(), bolt, feet).scale(.78)
