@@ -1,4 +1,6 @@
 """What stands along a course and on an area of the island view. Objects stand on their point, at the bottom centre."""
+import numpy as np
+
 from content.art.interface.menus import figure
 from content.art.creatures.layout import standing
 from tools.content.art import *
@@ -169,10 +171,11 @@ def backdrop(far, ground, near, thing, path=True):
     and the foreground is only its front edge below their feet; at sea the foreground is the water they swim in."""
     picture = Picture((240, 120))
     picture.bands(far, 0, 30, dither=.5)
+    picture.ridge(24, 10, far[-1], bumps=4, seed=len(far[0]) + len(ground[0]), crest=far[0])
     for x, width in [(0, 70), (60, 90), (140, 60), (190, 70)]:
         picture.ellipse(x, 14 + x % 7, width, 30, ground[0]).ellipse(x + 4, 17 + x % 7, width - 8, 26, ground[1])
     picture.rect(0, 30, 240, 60, "clear")
-    picture.paste(thing, 0, 30)
+    picture.paste(thing if isinstance(thing, Picture) else standing_thing(thing()), 0, 30)
     if path:
         picture.rect(0, 23, 240, 7, near[1]).rect(0, 23, 240, 1, near[0])
         for x in range(3, 240, 11):
@@ -187,22 +190,31 @@ def backdrop(far, ground, near, thing, path=True):
     return picture
 
 
+def standing_thing(model):
+    """Something that stands along the way, 24 x 28, modelled and lit, on its foot at the bottom."""
+    return Picture((24, 28)).paste(side(model), 12, 28)
+
+
 def bush():
-    thing = Picture((24, 28)).ellipse(2, 10, 20, 16, "leaf1").ellipse(5, 12, 14, 10, "leaf2")
-    return thing.rect(11, 24, 2, 4, "bark3").outlined("leaf0", grow=False)
+    """A round bush with berries."""
+    crown = blend([ball((0, 0, 13), (7, 5, 6)), ball((-4, 1, 10), 4.4), ball((4, 1, 10), 4.4)], 1.6, "leaf", clumps)
+    crown = crown.stain(Model(ball((x, 4, z), .9, "red") for x, z in [(-3, 12), (2, 15), (4, 10)]))
+    return crown + limb((0, 0, 0), (0, 0, 8), (1.4, 1), "bark")
 
 
 def rock():
-    return Picture((24, 28)).ellipse(2, 14, 20, 14, "stone1").ellipse(5, 16, 12, 8, "stone2").outlined("stone0")
+    return (blend([ball((0, 0, 4), (8, 5, 5)), ball((-3, 1, 8), (4, 4, 4))], 1.5, "stone", clumps)
+            + ball((5, 2, 1), (2.4, 2, 1.6), "stone+1") + ball((-2, 3, 9), (1.6, 1, .8), "moss"))
 
 
 MEADOW = SEARCH_BACK.set(0, "meadow")
 MEADOW_BACK = MEADOW.image(0, "meadow_back", size=(240, 120),
-                           draw=backdrop(["sky2", "sky3", "sky3"], ["grass1", "grass2"], ["grass3", "grass2"], bush()))
+                           draw=lambda: backdrop(["sky2", "sky3", "sky3"], ["grass1", "grass2"], ["grass3", "grass2"],
+                                                        bush))
 SHORE = SEARCH_BACK.set(1, "shore")
 SHORE_BACK = SHORE.image(0, "shore_back", size=(240, 120),
-                         draw=backdrop(["sky2", "sky3", "sea3"], ["sand2", "sand3"], ["sea2", "sea3"], rock(),
-                                       path=False))
+                         draw=lambda: backdrop(["sky2", "sky3", "sea3"], ["sand2", "sand3"], ["sea2", "sea3"], rock,
+                                               path=False))
 
 
 def thing(draw):
@@ -211,20 +223,31 @@ def thing(draw):
 
 
 STANDING = {
-    "cliffs": thing(lambda p: p.polygon([(3, 28), (6, 8), (12, 2), (19, 9), (21, 28)], "stone2")
-                    .polygon([(12, 2), (19, 9), (21, 28), (13, 28)], "stone1").outlined("stone0")),
-    "jungle": thing(lambda p: p.rect(10, 12, 4, 16, "bark2").ellipse(0, 0, 24, 16, "moss1").ellipse(3, 2, 16, 10, "moss2")
-                    .ellipse(2, 20, 9, 8, "leaf2").ellipse(13, 21, 9, 7, "leaf1").outlined("moss0", grow=False)),
-    "cave": thing(lambda p: p.polygon([(4, 28), (9, 6), (12, 0), (15, 6), (20, 28)], "stone1")
-                  .polygon([(12, 0), (15, 6), (20, 28), (13, 28)], "coal2").outlined("coal0")),
-    "desert": thing(lambda p: p.rect(10, 4, 5, 24, "leaf2").rect(4, 10, 3, 8, "leaf2").rect(4, 16, 6, 3, "leaf2")
-                    .rect(17, 8, 3, 7, "leaf1").rect(14, 13, 6, 3, "leaf1").rect(11, 1, 3, 3, "rose3").outlined("leaf0")),
-    "ruins": thing(lambda p: p.rect(7, 6, 10, 20, "plaster2").rect(5, 24, 14, 4, "plaster1").rect(6, 3, 12, 4, "plaster3")
-                   .rect(9, 8, 2, 16, "plaster1").rect(13, 8, 2, 16, "plaster1").outlined("plaster0")),
-    "snow": thing(lambda p: p.polygon([(12, 0), (22, 24), (2, 24)], "pine2").polygon([(12, 0), (17, 10), (7, 10)], "snow4")
-                  .rect(10, 24, 4, 4, "bark2").outlined("pine0")),
-    "volcano": thing(lambda p: p.ellipse(1, 12, 22, 16, "coal2").ellipse(5, 14, 12, 8, "coal3").rect(8, 18, 2, 2, "ember4")
-                     .rect(15, 21, 2, 2, "ember3").outlined("coal0")),
+    "cliffs": lambda: (hull([(-8, -3, 0), (8, -3, 0), (9, 3, 0), (-7, 4, 0), (-3, 0, 24), (2, -1, 26), (4, 1, 18)],
+                                  "stone", courses) + ball((-3, 2, 3), (3, 2, 2), "grass", clumps)),
+    "jungle": lambda: (chain([(0, 0, 0), (1, 0, 10), (-1, 0, 18)], (1.6, 1.2, 1), "bark", stripes("z", 2, 1))
+                             + Model(ball((-1, 0, 19), (2, 2, 1.4), "leaf")
+                                     + ball((5 * np.cos(a), 0, 19 - 2 * abs(np.sin(a))), (4, 1.6, 1), "leaf+1",
+                                            stripes("x", 2, 1)).roll(0) for a in (0, np.pi))
+                             + ball((-6, 0, 17), (4, 1.4, 1.2), "leaf").roll(30, (-1, 0, 19))
+                             + ball((4, 0, 17), (4, 1.4, 1.2), "leaf").roll(-30, (-1, 0, 19))
+                             + ball((0, 2, 1), (6, 3, 2.4), "moss", clumps)),
+    "cave": lambda: (cone((0, 0, 0), (1, 0, 25), 6, "stone", stripes("z", 3, 1))
+                           + cone((5, 1, 0), (6, 1, 11), 3, "coal+1") + cone((-5, 1, 0), (-5, 1, 8), 2.6, "stone")),
+    "desert": lambda: (cylinder((0, 0, 0), (0, 0, 20), 2.6, "leaf", stripes("x", 1.5, .6))
+                             + ball((0, 0, 20), 2.6, "leaf") + limb((2, 0, 9), (6, 0, 10), 1.5, "leaf")
+                             + limb((6, 0, 10), (6, 0, 16), 1.4, "leaf") + limb((-2, 0, 12), (-5.5, 0, 13), 1.3, "leaf")
+                             + limb((-5.5, 0, 13), (-5.5, 0, 18), 1.2, "leaf") + ball((0, 0, 23), 1.2, "rose+1")),
+    "ruins": lambda: (cylinder((0, 0, 3), (0, 0, 18), 3.4, "plaster", stripes("x", 1.5, .5))
+                            .cut(box((-5, -5, 15), (5, 5, 20)).roll(20, (0, 0, 17)))
+                            + box((-5.5, -4, 0), (5.5, 4, 3), "plaster", courses)
+                            + box((5, 2, 0), (9, 6, 3), "plaster-1", courses)),
+    "snow": lambda: (Model(cone((0, 0, 4 + 6 * i), (0, 0, 14 + 6 * i), 8 - 2 * i, "pine", clumps)
+                                 .stain(cone((0, 0, 11 + 6 * i), (0, 0, 14 + 6 * i), 3.6 - i, "snow"))
+                                 for i in range(3)) + cylinder((0, 0, 0), (0, 0, 5), 1.4, "bark")),
+    "volcano": lambda: (blend([ball((0, 0, 4), (8, 5, 6)), ball((3, 1, 9), 4)], 1.5, "coal", clumps)
+                              .stain(Model(ball((x, 5, z), 1, "ember4") for x, z in [(-3, 5), (2, 8), (5, 3)]))
+                              + Model(ball((3 + i, 0, 15 + 4 * i), 1.6 + .6 * i, "stone+1") for i in range(2))),
 }
 #: Set number, name, far bands, ground pair, near pair.
 SCENES = [
@@ -237,15 +260,15 @@ SCENES = [
     (8, "volcano", ["ember1", "ember2", "coal2"], ["coal1", "coal2"], ["coal2", "ember1"]),
 ]
 for number, name, far, ground, near in SCENES:
-    SEARCH_BACK.set(number, name).image(0, f"{name}_back", size=(240, 120), draw=backdrop(far, ground, near, STANDING[name]))
+    SEARCH_BACK.set(number, name).image(0, f"{name}_back", size=(240, 120), draw=lambda far=far, ground=ground, near=near, name=name: backdrop(far, ground, near, STANDING[name]))
 
 # The voyage's strip pairs the scenery of set 1 with the sea, and that of set 0 with the sky.
 SEARCH_BACK.set(12, "sea_voyage").image(0, "sea_voyage_back", size=(240, 120),
-                                      draw=backdrop(["sky2", "sky3", "sea3"], ["sea2", "sea3"], ["sea1", "sea2"],
-                                                    Picture((24, 28)).ellipse(0, 18, 24, 10, "sky4"), path=False))
+                                      draw=lambda: backdrop(["sky2", "sky3", "sea3"], ["sea2", "sea3"], ["sea1", "sea2"],
+                                                            Picture((24, 28)).ellipse(0, 18, 24, 10, "sky4"), path=False))
 SEARCH_BACK.set(13, "sky_voyage").image(0, "sky_voyage_back", size=(240, 120),
-                                      draw=backdrop(["sky1", "sky2", "sky3"], ["sky4", "snow4"], ["sky4", "snow4"],
-                                                    Picture((24, 28)).ellipse(0, 8, 24, 12, "snow4")))
+                                      draw=lambda: backdrop(["sky1", "sky2", "sky3"], ["sky4", "snow4"], ["sky4", "snow4"],
+                                                            Picture((24, 28)).ellipse(0, 8, 24, 12, "snow4")))
 for scenery in (MEADOW, SHORE):
     scenery.animation(0, "scenery", lines=[[region(0, 0, 0, (240, 30))], [region(0, 0, 30, (24, 28))],
                                            [region(0, 0, 60, (240, 29))]])
