@@ -1,5 +1,4 @@
-// A tour vehicle's life: where it starts, how it plans each leg of its tour, how it moves and turns, the line at its
-// stop, the guests it lets off, and its saved block.
+// A tour vehicle's life: where it starts, how it moves and turns, each update, and its saved block.
 
 #include "game/world/vehicle.h"
 
@@ -7,32 +6,15 @@
 #include <cstdlib>
 #include <exception>
 
-#include "framework/core/caught_errors.h"
 #include "framework/core/exceptions.h"
-#include "framework/core/log.h"
 #include "framework/core/stream_util.h"
-#include "game/gamedata/character.h"
-#include "game/gamedata/chip_model.h"
-#include "game/gamedata/fix_event.h"
-#include "game/gamedata/island.h"
 #include "game/gamedata/vehicle_model.h"
 #include "game/gamedata/world_chip_model.h"
-#include "game/gameutil/isometric.h"
-#include "game/gameutil/maths.h"
-#include "game/gameutil/random.h"
 #include "game/gameutil/save_arrays.h"
-#include "game/gameutil/visit_queue.h"
-#include "game/island/building.h"
-#include "game/island/human.h"
 #include "game/island/map.h"
-#include "game/island/map_chip.h"
-#include "game/island/route_grid.h"
-#include "game/screens/sub/sub_form.h"
-#include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/world/world_map.h"
-#include "generated/events.h"
 
 namespace orvanta {
 
@@ -42,35 +24,12 @@ using data::VehicleModel;
 namespace {
 
 constexpr float SEA_SPEED = 0.5575f;
-constexpr float HELI_MAIN_HEIGHT = 120;
 constexpr int BRAKE_DISTANCE = 90;
 constexpr float ACCELE_STEP = 0.025f;
-constexpr int EV_FIRST_GUEST = data::EV_FIRST_VISIT_GUEST;
-constexpr int GUEST_LINE_ROOM = 4;
-
-Map& HomeMap() { return *player().GetHomeMap(); }
-
-Point MapCentre(const WorldChip& chip) { return WorldMap::GetCellCenter(chip.GetAX(), chip.GetAY()); }
-
-/// A random stop of that kind on the home island, or null.
-MapChip* RandomPort(int kind) {
-  const ChipList& ports = HomeMap().ports_[kind];
-  return ports.IsEmpty() ? nullptr : ports[GetRandInt(ports.Size())];
-}
-
-MapChip* FirstRailOfTopRow() {
-  Map& map = HomeMap();
-  for (int x = 0; x < map.GetWidthNum(); ++x) {
-    MapChip* chip = map.GetAryMapChip(x, 0, true);
-    if (chip != nullptr && chip->GetModel().CheckOriginalType(data::ChipModel::TYPE_RAIL_ROAD)) return chip;
-  }
-  throw InvalidOperationException("the island's top row has no rail");
-}
-
-/// The building's model at a cell, or the cell's own.
-int StandingModel(const MapChip& chip) { return chip.GetModelID(); }
 
 }  // namespace
+
+Map& Vehicle::HomeMap() { return *player().GetHomeMap(); }
 
 bool Vehicle::Init(int modelID, int islandID) {
   modelID_ = modelID;
@@ -222,154 +181,6 @@ Point Vehicle::GetPortCircleSea(const WorldChip& port) {
   return {0, 0};
 }
 
-// ---- Planning.
-
-void Vehicle::Control() {
-  if (!script_.IsEmpty()) return;
-  try {
-    switch (state_) {
-      case STATE_GO_TOUR_ISLAND:
-        PlanGoTourIsland();
-        break;
-      case STATE_GO_PORT:
-        PlanGoPort();
-        break;
-      case STATE_RETURN_HOME_ISLAND:
-        PlanReturnHome();
-        break;
-      default:
-        break;
-    }
-  } catch (const std::exception& e) {
-    // What was queued before the failure still runs, and the next empty queue plans again.
-    Log::Info(String("state=") + state_ + " model=" + GetModel().name_);
-    ReportCaught(e, "Vehicle::Control");
-  }
-}
-
-void Vehicle::PlanGoTourIsland() {
-  WorldMap& world = *apdat().worldMap_;
-  Map& map = HomeMap();
-  const data::Island* home = player().GetHomeIsland();
-  if (home == nullptr) throw InvalidOperationException("there is no home island");
-  const auto homePort = [&]() -> WorldChip& {
-    WorldChip* port = world.GetPortChip(home->id_);
-    if (port == nullptr) throw InvalidOperationException("the home island has no port");
-    return *port;
-  };
-  switch (GetModel().vehicleType_) {
-    case VehicleModel::TYPE_SHIP: {
-      const Point sea = GetPortCircleSea(homePort());
-      const Point to = WorldMap::GetCellCenter(sea.x, sea.y);
-      AddCommandMapMoveRoute(to.x, to.y);
-      const Point pos = GetCellCenter(map.GetWidthNum() - 2, map.GetHeightNum() - 2);
-      AddCommandsetMainPos(pos.x, pos.y, 0);
-      break;
-    }
-    case VehicleModel::TYPE_CAR: {
-      const Vector<WorldChip*> roads = world.GetRoadChip(true);
-      if (roads.IsEmpty()) break;
-      const Point to = MapCentre(*roads[0]);
-      AddCommandMapMoveRoute(to.x, to.y);
-      const Point pos = GetCellCenter(map.GetWidthNum() - 1, map.GetHeightNum() - 1);
-      AddCommandsetMainPos(pos.x, pos.y, 0);
-      break;
-    }
-    case VehicleModel::TYPE_TRAIN: {
-      const Vector<WorldChip*> rails = world.GetRoadChip(false);
-      if (rails.Size() < 2) throw InvalidOperationException("the chart has too few rails");
-      const Point to = MapCentre(*rails[rails.Size() - 2]);
-      AddCommandMapMoveRoute(to.x, to.y);
-      const Point pos = FirstRailOfTopRow()->GetCenter();
-      AddCommandsetMainPos(pos.x, pos.y, 0);
-      break;
-    }
-    case VehicleModel::TYPE_HELI: {
-      const Point to = MapCentre(homePort());
-      AddCommandFloatBalloon();
-      AddCommandMapMove(to.x, to.y, 1);
-      AddCommandDownBalloon();
-      MapChip* pad = RandomPort(data::ChipModel::VEHICLE_PORT_HELIPORT);
-      if (pad == nullptr) pad = RandomPort(data::ChipModel::VEHICLE_PORT_WHARF);
-      if (pad != nullptr) {
-        const Point pos = pad->GetCenter();
-        AddCommandsetMainPos(pos.x, pos.y, static_cast<int>(HELI_MAIN_HEIGHT));
-      }
-      break;
-    }
-    default: {
-      const Point to = MapCentre(homePort());
-      AddCommandFloatBalloon();
-      AddCommandMapMove(to.x, to.y, 1);
-      AddCommandDownBalloon();
-      const ChipList seas = map.GetCircleSea();
-      const Point pos = seas.IsEmpty() ? Point{30, 15} : seas[GetRandInt(seas.Size())]->GetCenter();
-      AddCommandsetMainPos(pos.x, pos.y, SKY_HEIGHT);
-      const Vector<data::Character*> riders = apdat().islandList_[islandID_].GetGuest();
-      rideChar_ = riders.IsEmpty() ? -1 : riders[GetRandInt(riders.Size())]->id_;
-      break;
-    }
-  }
-  AddCommandChangeState(STATE_GO_PORT);
-}
-
-void Vehicle::PlanGoPort() {
-  Map& map = HomeMap();
-  switch (GetModel().vehicleType_) {
-    case VehicleModel::TYPE_SHIP: {
-      MapChip* wharf = RandomPort(data::ChipModel::VEHICLE_PORT_WHARF);
-      if (wharf == nullptr) {
-        Log::Info("港がないので帰る");
-        break;
-      }
-      Point side = {0, -1};
-      for (const Point step : VehicleModel::angle) {
-        const MapChip* next = map.GetAryMapChip(wharf->GetAX() + step.x, wharf->GetAY() + step.y, true);
-        if (next != nullptr && next->GetModel().CheckOriginalType(data::ChipModel::TYPE_BRIDGE)) {
-          side = {-step.x, -step.y};
-          break;
-        }
-      }
-      AddCommandQueue(wharf->GetAX() + side.x, wharf->GetAY() + side.y, VehicleModel::ANGLE_UP);
-      break;
-    }
-    case VehicleModel::TYPE_CAR:
-    case VehicleModel::TYPE_TRAIN: {
-      const int kind = GetModel().vehicleType_ == VehicleModel::TYPE_CAR ? data::ChipModel::VEHICLE_PORT_BUSSTOP
-                                                                         : data::ChipModel::VEHICLE_PORT_STATION;
-      const ChipList& stops = map.ports_[kind];
-      if (!stops.IsEmpty()) AddCommandQueue(stops[0]->GetAX(), stops[0]->GetAY(), VehicleModel::ANGLE_UP);
-      break;
-    }
-    case VehicleModel::TYPE_HELI: {
-      const Point cell = GetCellLocation(mainX_, mainY_);
-      AddCommandQueue(cell.x, cell.y, VehicleModel::ANGLE_LEFT);
-      break;
-    }
-    default: {
-      MapChip* pad = RandomPort(data::ChipModel::VEHICLE_PORT_HELIPORT);
-      if (pad == nullptr) pad = RandomPort(data::ChipModel::VEHICLE_PORT_WHARF);
-      if (pad != nullptr) AddCommandQueue(pad->GetAX(), pad->GetAY(), VehicleModel::ANGLE_UP);
-      break;
-    }
-  }
-  AddCommandChangeState(STATE_RETURN_HOME_ISLAND);
-}
-
-void Vehicle::PlanReturnHome() {
-  const Point to = WorldMap::GetCellCenter(homeX_, homeY_);
-  if (GetModel().moveType_ == VehicleModel::MOVE_TYPE_SKY) {
-    AddCommandFloatBalloon();
-    AddCommandMapMove(to.x, to.y, 1);
-    AddCommandDownBalloon();
-  } else {
-    AddCommandMapMoveRoute(to.x, to.y);
-  }
-  AddCommandLvupCheck();
-  AddCommandWait(20);
-  AddCommandChangeState(STATE_GO_TOUR_ISLAND);
-}
-
 // ---- Each update.
 
 void Vehicle::Updata(int /*index*/) {
@@ -423,112 +234,6 @@ void Vehicle::RecordPosition() {
   if (std::abs(y - mainY_) > 3) y = mainY_;
   drawX_ = static_cast<int>(std::lround(x));
   drawY_ = static_cast<int>(std::lround(y));
-}
-
-// ---- The line at a stop.
-
-void Vehicle::SetQueue(int ax, int ay, int dir) {
-  ClearQueue();
-  queueX_ = ax;
-  queueY_ = ay;
-  Map& map = HomeMap();
-  const MapChip* stop = map.GetAryMapChip(ax, ay, true);
-  queueModelID_ = stop != nullptr ? StandingModel(*stop) : -1;
-  const Point start = {static_cast<int>(mainX_), static_cast<int>(mainY_)};
-  Vector<Point> path = Human::MoveStart(map, false, GetMainMoveType(), start, GetCellCenter(ax, ay), -1, 0);
-  Human::Smooth(path, start.x, start.y);
-  QueueMoves(start, path, false);
-  AddCommandQueueWait(dir);
-}
-
-void Vehicle::QueueMoves(Point start, const Vector<Point>& points, bool world) {
-  Point previous = start;
-  for (int i = 0; i < points.Size(); ++i) {
-    const Point p = points[i];
-    const int mode = i == points.Size() - 1 ? 1 : i == 0 ? 0 : -1;
-    if (world) {
-      AddCommandMapMove(p.x, p.y, mode);
-    } else if (std::abs(std::abs((p.x - previous.x) / 2) - std::abs(p.y - previous.y)) < 5) {
-      AddCommandMainMove(p.x, p.y, mode);
-    } else {
-      AddCommandMainMoveStep(p.x, p.y, mode);
-    }
-    previous = p;
-  }
-}
-
-int Vehicle::GetLastLineQueueIndex(int ax, int ay) {
-  int last = -1;
-  for (const auto& vehicle : player().tourVehicle_) {
-    if (vehicle->queueX_ == ax && vehicle->queueY_ == ay) last = std::max(last, vehicle->queueIndex_);
-  }
-  return last;
-}
-
-Point Vehicle::GetOrderPosition(int ax, int ay, int index) {
-  const Point centre = GetCellCenter(ax, ay);
-  return {centre.x - 48 * index, centre.y + 24 * index};
-}
-
-void Vehicle::ArriveQueue() {
-  if (state_ != STATE_GO_PORT) return;
-  switch (GetModel().vehicleType_) {
-    case VehicleModel::TYPE_SHIP:
-      AddCommandShipInQuay();
-      break;
-    case VehicleModel::TYPE_CAR:
-      AddCommandCarStop();
-      break;
-    case VehicleModel::TYPE_TRAIN:
-      AddCommandStation();
-      break;
-    case VehicleModel::TYPE_HELI:
-      AddCommandArriveHeli();
-      break;
-    default:
-      AddCommandBalloonStop();
-      break;
-  }
-  AddCommandClearQueue();
-  AddCommandChangeState(STATE_RETURN_HOME_ISLAND);
-}
-
-void Vehicle::ClearQueue() { queueIndex_ = queueX_ = queueY_ = queueModelID_ = -1; }
-
-void Vehicle::ReturnQueue() {
-  ClearQueue();
-  ClearScript();
-  AddCommandChangeState(STATE_RETURN_HOME_ISLAND);
-}
-
-void Vehicle::AddGuest(const data::Character& model, int ax, int ay, int ofsX, int ofsY, int vehicleType) {
-  Map& map = HomeMap();
-  const auto guest = std::make_shared<Human>(Human::TYPE_GUEST, model.id_);
-  guest->homeX_ = static_cast<int16_t>(ax);
-  guest->homeY_ = static_cast<int16_t>(ay);
-  guest->SetMap(player().GetHomeMap());
-  const Point centre = GetCellCenter(ax, ay);
-  const bool road = GetModel().moveType_ == VehicleModel::MOVE_TYPE_ROAD;
-  guest->SetPosition(static_cast<float>(centre.x + ofsX), static_cast<float>(centre.y + ofsY + (road ? -8 : 8)),
-                     road ? DIR_UP : DIR_DOWN);
-  guest->guestVehicleModelID_ = vehicleType;
-  guest->guestMoveCount_ = static_cast<int16_t>(apdat().islandList_[islandID_].GetGuestMoveCount());
-  int room = 0;
-  for (const MapChip* spot : map.tourPos_) {
-    if (GetVisitLastLineQueueIndex(HUMAN_GUEST, spot->GetAX(), spot->GetAY()) <= GUEST_LINE_ROOM) ++room;
-  }
-  if (room == 0) return;
-  guest->AddCommandState(0);
-  Player& me = player();
-  ++me.allGuestVisitNum_;
-  for (int& count : me.guestNum_) ++count;
-  data::FixEvent& first = apdat().eventList_[EV_FIRST_GUEST];
-  if (!first.CheckEvent()) {
-    apdat().Push(CreateMoveCamera(static_cast<int>(guest->x_), static_cast<int>(guest->y_), 0));
-    first.ExeEvent();
-  }
-  me.EventFlagOn(Player::FLAG_SHOP_HARVEST_OK);
-  apdat().humans_[HUMAN_GUEST].Add(guest);
 }
 
 // ---- Saving.

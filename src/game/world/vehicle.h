@@ -79,6 +79,8 @@ class Vehicle {
   bool Move(float x, float y, int mode);
   /// The cell beside a port where a ship waits: the first of sea or beach to the right, above, below or left.
   static Point GetPortCircleSea(const WorldChip& port);
+  /// The player's island, where the tours go.
+  static Map& HomeMap();
   /// The opcode of the head command, or -1.
   int GetScriptID() const { return script_.IsEmpty() ? -1 : (*script_.Head())[0]; }
 

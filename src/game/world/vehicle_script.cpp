@@ -32,8 +32,6 @@ constexpr int DOCK_FRAMES = 20;
 constexpr int GUEST_GAP = 10;
 constexpr int HOVER_FRAMES = 30;
 
-Map& HomeMap() { return *player().GetHomeMap(); }
-
 /// A random found character of the island, or null.
 const data::Character* RandomFoundGuest(int islandID) {
   const Vector<data::Character*> found = apdat().islandList_[islandID].GetFindGuest();
