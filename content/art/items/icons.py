@@ -41,9 +41,19 @@ def bottle(body, stopper):
                    + cylinder((0, 0, 11), (0, 0, 13), 1.3, stopper))
 
 
-def claw(material):
+def claw(material, kind="one"):
+    """A hooked claw on a wooden cap: alone, fanned three to a cap, burning at its tip, or branching like coral."""
     curve = chain([(0, 3, 0), (0, 1, 5), (0, -2, 9), (0, -5, 10)], (2.6, 2, 1.2, .3), material)
-    return centred(curve.turn(-40) + cylinder((0, 3, -1), (0, 3, 1), 3, "wood"))
+    cap = cylinder((0, 3, -1), (0, 3, 1), 3, "wood")
+    if kind == "three":
+        curve = Model(curve.scale(.8, about=(0, 3, 0)).roll(angle, about=(0, 3, 0)) for angle in (-34, 0, 34))
+        cap = cylinder((0, 3, -1), (0, 3, 1), 4.4, "wood", stripes("x", 2, 1))
+    elif kind == "burning":
+        curve += ball((0, -5, 10), 1.4, "gold4") + cone((0, -5.4, 9.6), (0, -6, 15), 1.6, "ember3")
+    elif kind == "branching":
+        curve += chain([(0, 1.6, 4), (-2, 0, 6), (-3, -1, 8.4)], (1.1, .8, .3), material)
+        curve += chain([(0, -.6, 7.6), (2, -1, 10), (2.6, -3, 11.4)], (.9, .7, .3), material)
+    return centred(curve.turn(-40) + cap)
 
 
 def tool(head, handle="wood"):
@@ -66,7 +76,7 @@ PAINTERS = {
                                    + cone((0, 3, 3), (0, 7, 3), 2.4, "plaster")),
     # Equipment
     "claw": lambda: claw("plaster"),
-    "fire_claw": lambda: claw("ember"),
+    "fire_claw": lambda: claw("ember", "burning"),
     "scarf": lambda: centred(ring((0, 0, 8), 4, 1.6, "red", stripes("z", 2, 1)) + limb((2, 2, 7), (3, 3, 0), 1.4, "red")),
     "charm": lambda: centred(ring((0, 0, 9), 3, .6, "gold").pitch(90, (0, 0, 9)) + ball((0, 0, 3), 3, "teal+1")),
     "driftwood_club": lambda: centred(limb((0, 0, 0), (0, 0, 13), (1, 2.6), "wood", planks).turn(20).roll(25)),

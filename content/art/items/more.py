@@ -62,7 +62,7 @@ ITEM_PAINTERS = {
 }
 
 EQUIPMENT_PAINTERS = {
-    "coral_fang": lambda: claw("rose"),
+    "coral_fang": lambda: claw("rose", "branching"),
     "flint_knuckle": lambda: centred(ball((0, 0, 5), (5, 3, 4), "stone", spots)
                                      + ring((0, 0, 2), 3.4, 1, "bark").pitch(90, (0, 0, 2))),
     "thorn_whip": lambda: centred(chain([(-6, 0, 0), (-2, 0, 6), (3, 0, 4), (6, 0, 9)], (1.2, .9, .7, .4), "leaf")
@@ -74,7 +74,7 @@ EQUIPMENT_PAINTERS = {
     "ironwood_club": lambda: centred(limb((0, 0, 0), (0, 0, 13), (1.2, 3), "bark", clumps).turn(20).roll(25)),
     "gale_fan": lambda: centred(Model([blade("teal+1" if i % 2 else "teal", 10, 1.6).roll(-50 + 25 * i)
                                        for i in range(5)]) + ball((0, 0, 0), 1.4, "wood"), FRONT),
-    "sun_claw": lambda: claw("gold"),
+    "sun_claw": lambda: claw("gold", "three"),
     "dune_hook": lambda: centred(chain([(0, 0, -5), (0, 0, 5), (0, 3, 8), (0, 5, 6)], (.9, .9, .8, .4), "sand")
                                  .turn(-30)),
     "frost_tusk": lambda: centred(chain([(0, 0, 0), (1, 1, 6), (3, 1, 11), (6, 0, 13)], (2.4, 2, 1.4, .3), "ice+1")
