@@ -23,13 +23,15 @@ def sunskink(pose):  # small, flame: a lizard with a frill that flares like a su
 
 
 def dungroller(pose):  # small, stone: a beetle that stands on its head to push a ball of sand bigger than itself
-    body = ball((0, 2, 5), (3.4, 4, 3), "soil", stripes("y", 3, 1)).pitch(30, about=(0, 2, 5))
-    head = ball((0, 5.6, 3.4), (2.4, 1.6, 1.8), "coal") + eyes((1.3, 6.8, 4), shut(pose, "oo"))
-    horn = chain([(0, 6.4, 4.6), (0, 8, 7), (0, 7.4, 9)], (.8, .6, .3), "coal")
+    body = ball((0, 1, 8), (3.2, 3, 4.2), "soil", stripes("z", 3, 1)).pitch(-40, about=(0, 1, 8))
+    head = ball((0, 4.4, 3), (2.4, 1.8, 1.8), "coal") + eyes((1.3, 5.8, 3.6), shut(pose, "oo"))
+    horn = chain([(0, 5.4, 4), (0, 7.4, 6), (0, 7, 8.4)], (.8, .6, .3), "coal")
+    push = 0 if pose.sleep else pose.stride / 6
+    hind = Model(chain([(s * 2.4, -1, 10), (s * 3, -4, 13 + push * s), (s * 2.6, -6.6, 12 + push * s)], (.7, .6, .4),
+                       "coal") for s in (-1, 1))
     roll = 40 * pose.stride / 24 + 30 * pose.bite
-    ball_ = ball((0, -5.6, 6), 6, "sand", clumps).pitch(roll, about=(0, -5.6, 6)).stain(
-        ball((3, -8, 9), 1.4, "straw+1"))
-    return body, head, horn, ball_, legs(pose, [(2.6, 4), (-2.6, 4), (2.8, 1), (-2.8, 1)], 3.4, .7, "coal")
+    ball_ = ball((0, -9, 7), 7, "sand", clumps).pitch(roll, about=(0, -9, 7)).stain(ball((3, -12, 10), 1.6, "straw+1"))
+    return body, head, horn, hind, ball_, legs(pose, [(2.6, 3.4), (-2.6, 3.4)], 3, .7, "coal")
 
 
 def blaze_fox(pose):  # medium, flame: the kit grown tall, with a ruff of fire and three torch tails

@@ -129,7 +129,9 @@ def boar(pose):  # medium, stone: a bristly wedge of a body, a flat snout and cu
     tusks = chain([(2.6, 14, 7), (3.6, 16, 8), (3.6, 16.6, 11)], (1, .7, .3), "plaster+1").pair()
     ears = cone((3.4, 7, 15), (5.4, 6, 19.5), 2, "soil").pair()
     tail = chain([(0, -12, 15), (0, -14, 13), (1, -14.5, 11)], .6, "soil")
-    return body, head.pitch(-8 * pose.bite, (0, 8, 10)), tusks, ears, tail, legs(
+    mane = Model(cone((0, y, 19 - abs(y + 2) / 5), (0, y - 2, 25 - abs(y + 2) / 4), 1.8, "stone+1") for y in
+                 range(-10, 8, 3))
+    return body, mane, head.pitch(-8 * pose.bite, (0, 8, 10)), tusks, ears, tail, legs(
         pose, [(4, 5), (-4, 5), (4, -8), (-4, -8)], 7, 2, "stone")
 
 
@@ -165,13 +167,17 @@ def skua(pose):  # medium, wind: a hunched robber gull, long hooked beak, wings 
     return body, head, beak, wing.pair(), tail, legs(pose, [(2, 1), (-2, 1)], 11, 1, "gold")
 
 
-def glowbug(pose):  # small, thunder: a domed beetle whose lit tail hums
-    shell = ball((0, -1, 7), (5, 6, 4.5), "gold", stripes("y", 4, 1)).stain(box((-.4, -8, 4), (.4, 6, 13), "coal"))
+def glowbug(pose):  # small, thunder: a domed beetle with its wing cases raised, its lit tail humming
+    shell = ball((0, -1, 7), (4.4, 6, 4), "coal").stain(box((-.4, -8, 4), (.4, 6, 13), "coal"))
+    lift = 10 if pose.sleep else 40 + pose.stride
+    case = ball((2.6, -1, 9), (2.4, 6, 1.4), "gold", stripes("y", 4, 1)).roll(-lift, about=(1, 0, 10)).pitch(
+        8, about=(0, 4, 10))
     lamp = ball((0, -6.5, 7), (3.8, 3.4, 3.8), "gold4" if not pose.sleep else "straw3")
     head = ball((0, 6, 6), 2.8, "coal") + pose.eyes((1.4, 8.4, 6.8), "o#")
     horns = chain([(1, 7.5, 8), (2.4, 10, 11), (3.6, 9, 13)], (.5, .4, .3), "coal").pair()
     jaws = cone((1, 8, 4.6), (2 - pose.bite, 10.5, 4), .8, "coal").pair()
-    return shell, lamp, head, horns, jaws, legs(pose, [(4.5, 3), (-4.5, 3), (5, -2), (-5, -2)], 4, .7, "coal")
+    return shell, case.pair(), lamp, head, horns, jaws, legs(pose, [(4.5, 3), (-4.5, 3), (5, -2), (-5, -2)], 4, .7,
+                                                                 "coal")
 
 
 def pup(pose):  # medium, water: a spotted seal pup propped on its flippers, whiskered, tail raised
