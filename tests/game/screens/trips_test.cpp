@@ -247,7 +247,8 @@ TEST_F(TripsTest, TheResultPausesLessAfterCasketsAndAHeldKeySkipsOnlyTheWaits) {
       if (held && i == 1) driver.PressKey("select");
       driver.Frames(1);
       const std::string text = form->ToString().ToUtf8();
-      const int step = std::stoi(text.substr(text.rfind(' ') + 1));
+      // "SubForm:kind,step,-1"
+      const int step = std::stoi(text.substr(text.find(',') + 1));
       ++lengths[step];
       if (step == 8 && lengths[step] > 2) {
         driver.ReleaseKey("select");
@@ -439,7 +440,7 @@ TEST_F(TripsPictureTest, TheConquestStampTellsAPerfectAreaFromAPlainOne) {
     me.reserveCasket_.Add({Player::CASKET_TYPE_RED, {data::Course::GET_EVENT_TYPE_MONEY, 10}});
     const SubFormPtr form = CreateSearchEnd(me.searchCourse_);
     FormManager::GetInstance().Push(form);
-    driver.Until([&] { return form->ToString().Contains("step 5"); }, "the caskets");
+    driver.Until([&] { return form->ToString().EndsWith(",5,-1"); }, "the caskets");
     stamps.push_back(StampPixels(driver.Screen()));
     driver.Until(
         [&] {

@@ -44,8 +44,6 @@ class PlayBonusForm final : public SubForm {
  public:
   PlayBonusForm() : SubForm(TYPE_PLAY_BONUS) {}
 
-  String ToString() const override { return SubForm::ToString() + " step " + step_; }
-
  private:
   bool Process() override;
   void Paint(Graphics& g) override;

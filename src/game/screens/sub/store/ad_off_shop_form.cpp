@@ -83,8 +83,6 @@ class AdOffShopForm final : public SubForm {
 
   AdOffShopForm() : SubForm(TYPE_AD_OFF_SHOP) { BindTouchValue(GameView::VALUE_3, command_); }
 
-  String ToString() const override { return SubForm::ToString() + " step " + processStep_; }
-
  private:
   void SetUp() override {
     worker_.Start();

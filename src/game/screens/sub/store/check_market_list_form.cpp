@@ -87,8 +87,6 @@ class CheckMarketListForm final : public SubForm {
 
   CheckMarketListForm() : SubForm(TYPE_CHECK_MARKET_LIST) {}
 
-  String ToString() const override { return SubForm::ToString() + " step " + processStep_; }
-
  private:
   void SetUp() override {
     worker_.Start();
@@ -267,8 +265,6 @@ class ReceivedMarketForm final : public SubForm {
  public:
   explicit ReceivedMarketForm(MarketConvert::MarketConvertData item)
       : SubForm(TYPE_RECEIVED_MARKET), marketItem_(std::move(item)) {}
-
-  String ToString() const override { return SubForm::ToString() + " step " + processStep_; }
 
  private:
   bool Process() override;

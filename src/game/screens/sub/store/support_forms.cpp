@@ -108,8 +108,6 @@ class UserSendForm final : public SubForm {
 
   UserSendForm() : SubForm(TYPE_USER_SEND) { BindTouchValue(GameView::VALUE_1, value1_); }
 
-  String ToString() const override { return SubForm::ToString() + " step " + processStep_; }
-
  private:
   void SetUp() override {
     sendName_ = String();
@@ -293,8 +291,6 @@ class RecoveryReceiveForm final : public SubForm {
   enum Step : int { RECOVERY_RECEIVE_STEP_ASK, RECOVERY_RECEIVE_STEP_CHECK, RECOVERY_RECEIVE_STEP_OVERWRITE };
 
   RecoveryReceiveForm() : SubForm(TYPE_RECOVERY_RECEIVE) {}
-
-  String ToString() const override { return SubForm::ToString() + " step " + processStep_; }
 
  private:
   bool Process() override;

@@ -31,7 +31,6 @@ class AreaAnimationForm : public SubForm {
 
   AreaAnimationForm(SubFormType type, data::Area& area) : SubForm(type), area_(area) {}
 
-  String ToString() const override { return SubForm::ToString() + " step " + processStep_; }
   int ProcessStep() const override { return processStep_; }
 
   /// Chooses the map to show by its id, making it in the spare slot when no slot holds it.

@@ -78,8 +78,6 @@ class AreaSelectForm final : public SubForm {
     BindTouchValue(GameView::VALUE_2, command_);
   }
 
-  String ToString() const override { return SubForm::ToString() + " step " + processStep_; }
-
  private:
   void SetUp() override;
   bool Process() override;

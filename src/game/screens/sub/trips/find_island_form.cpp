@@ -56,8 +56,6 @@ class FindIslandForm final : public SubForm {
  public:
   explicit FindIslandForm(WorldChip& chip) : SubForm(TYPE_FIND_ISLAND), wChip_(chip) {}
 
-  String ToString() const override { return SubForm::ToString() + " step " + processStep_; }
-
  private:
   bool Process() override;
   void Paint(Graphics& g) override;

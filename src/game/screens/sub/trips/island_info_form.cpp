@@ -61,8 +61,6 @@ class IslandInfoForm final : public SubForm {
     BindTouchValue(GameView::VALUE_2, row_);
   }
 
-  String ToString() const override { return SubForm::ToString() + " step " + processStep_; }
-
  private:
   void SetUp() override;
   bool Process() override;

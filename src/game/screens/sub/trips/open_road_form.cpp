@@ -56,8 +56,6 @@ class OpenRoadForm final : public SubForm {
   OpenRoadForm(int openType, int clientIndex, int islandID)
       : SubForm(TYPE_OPEN_ROAD), openType_(openType), clientIndex_(clientIndex), islandID_(islandID) {}
 
-  String ToString() const override { return SubForm::ToString() + " step " + processStep_; }
-
  private:
   void SetUp() override;
   bool Process() override;

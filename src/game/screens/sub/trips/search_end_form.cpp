@@ -98,8 +98,6 @@ class SearchEndForm final : public SubForm {
   explicit SearchEndForm(std::shared_ptr<SearchCourse> course)
       : SubForm(TYPE_SEARCH_END), endCourse_(std::move(course)) {}
 
-  String ToString() const override { return SubForm::ToString() + " step " + processStep_; }
-
  private:
   void SetUp() override;
   bool Process() override;
