@@ -53,25 +53,41 @@ def den():
 
 
 def inn():
+    """Two storeys of beams and plaster, a balcony over the door and a sign that hangs from a bracket."""
     walls = box((-12, -8, 0), (12, 8, 18), "plaster")
     beams = Model(box((x - .7, 8, 0), (x + .7, 8.6, 18), "wood") for x in (-12, -4, 4, 11.3))
     beams += box((-12, 8, 8.5), (12, 8.6, 9.7), "wood") + box((12, -8, 8.5), (12.6, 8, 9.7), "wood")
     roof = gable((-13, -10.5, 17), (13, 10.5, 29), "sea", courses)
-    sign = box((-11, 9, 12), (-6, 9.8, 16), "gold+1").stain(box((-10, 9.8, 13), (-7, 10.2, 14), "coal-1"))
-    return Model(walls, beams, roof, door(0, 6, 8).move(y=8.6), window(-8, 3).move(y=8.6), window(8, 3).move(y=8.6),
-                 window(-8, 11).move(y=8.6), window(8, 11).move(y=8.6), side_window(-4, 11).move(x=12.6),
-                 side_window(4, 11).move(x=12.6), box((-6, -3, 24), (-3, 0, 32), "stone", courses), sign)
+    balcony = box((-7, 8.6, 9.7), (7, 12, 10.6), "wood", planks) + Model(
+        cylinder((x, 11.6, 10.6), (x, 11.6, 13.6), .35, "wood") for x in range(-6, 7, 2))
+    balcony += box((-7, 11.2, 13.4), (7, 12, 14), "wood+1")
+    bracket = limb((-12, 9, 16), (-12, 14, 16), .5, "coal") + limb((-12, 9, 13), (-12, 12, 16), .35, "coal")
+    sign = box((-12.4, 11, 10), (-11.6, 14.6, 14.6), "gold+1").stain(box((-12.8, 11.8, 11), (-11.2, 13.8, 13.4),
+                                                                          "coal-1"))
+    lantern = ball((11, 10, 7), (1, 1, 1.4), "gold4") + limb((11, 8.6, 8.6), (11, 10, 8.6), .3, "coal")
+    return Model(walls, beams, roof, balcony, bracket, sign, lantern, door(0, 6, 8).move(y=8.6),
+                 window(-8, 3).move(y=8.6), window(8, 3).move(y=8.6), window(-4, 11, 3).move(y=8.6),
+                 window(4, 11, 3).move(y=8.6), side_window(-4, 11).move(x=12.6), side_window(4, 11).move(x=12.6),
+                 box((-6, -3, 24), (-3, 0, 32), "stone", courses))
 
 
 def fruit_stand():
-    counter = box((-10, -3, 0), (10, 6, 7), "wood", planks)
-    awning = hull([(-12, -6, 16), (12, -6, 16), (-12, 10, 11), (12, 10, 11), (-12, -6, 17), (12, 10, 12)], "red",
-                  stripes("x", 6, 3, 2))
-    posts = Model(cylinder((x, y, 0), (x, y, 16), .9, "wood") for x in (-10, 10) for y in (-5, 8))
-    fruit = Model(ball((x, y, 8), 1.8, colour) for x, colour in zip(range(-8, 9, 4), ["red", "gold+1", "leaf+1",
-                                                                                 "ember+1", "berry"]) for y in (0, 3))
-    crates = box((-12, 7, 0), (-7, 11, 3), "wood+1", boards) + ball((-9.5, 9, 3.4), (2, 1.6, 1.2), "gold+1")
-    return Model(counter, awning, posts, fruit, crates)
+    """A barrow on two big wheels, heaped with fruit under a striped parasol."""
+    bed = box((-9, -4, 5), (7, 5, 9), "wood", planks)
+    wheels = Model(cylinder((1, y, 5), (1, y + 1, 5), 5, "wood-1", lambda x, y, z: 2 * ((np.arctan2(z - 5, x - 1) % 1.05)
+                                                                                         < .3) - 1)
+                   for y in (-5.4, 5.4))
+    handles = limb((-9, -3, 8), (-15, -3, 6), .6, "wood") + limb((-9, 4, 8), (-15, 4, 6), .6, "wood")
+    prop = limb((-8, 0, 5), (-8, 0, 0), .7, "wood-1")
+    heap = Model(ball((x, y, 9.6 + z), 1.9, colour) for x, y, z, colour in
+                 [(-6, -2, 0, "red"), (-6, 2, 0, "gold+1"), (-2, -2, 0, "leaf+1"), (-2, 2, 0, "ember+1"),
+                  (2, -2, 0, "berry"), (2, 2, 0, "red"), (5, 0, 0, "gold+1"), (-4, 0, 2.4, "ember+1"),
+                  (0, 0, 2.4, "red"), (3.6, 0, 2.2, "leaf+1"), (-2, 0, 4.4, "gold+1")])
+    pole = cylinder((6, 0, 9), (6, 0, 24), .6, "wood")
+    panels = lambda x, y, z: 2 * (np.arctan2(y, x - 6) % 1.05 < .52) - 1
+    shade = cone((6, 0, 20), (6, 0, 27), 11, "red", panels).above(20.5) + ball((6, 0, 27), 1, "gold")
+    crates = box((8, 6, 0), (13, 10, 3.4), "wood+1", boards) + ball((10.5, 8, 3.8), (2, 1.6, 1.2), "gold+1")
+    return Model(bed, wheels, handles, prop, heap, pole, shade, crates)
 
 
 def statue():
