@@ -33,11 +33,32 @@ def near(number, name, draw=None):
 
 
 
+#: Small trees for the distant slopes: a round crown and a pine, each standing on its bottom row.
+GROVE = [grid("""
+    ..000..
+    .04330.
+    0433320
+    0332220
+    .02220.
+    ..010..
+    ...0...
+""", ramp="leaf"), grid("""
+    ..0..
+    .030.
+    .030.
+    03320
+    03220
+    ..1..
+""", ramp="pine")]
+
+
 @far(0, "hills")
 def hills():
     skyline = Picture((240, 43)).ridge(30, 20, "pine3", bumps=3, seed=11, crest="pine4")
-    skyline.ridge(36, 12, "leaf2", bumps=5, seed=3, crest="leaf3").ridge(41, 5, "grass2", bumps=7, seed=6, crest="grass3")
-    return skyline.speckle("pine2", .02, where=skyline.pixels[..., 1] == skyline.pixels[40, 0, 1], seed=1)
+    skyline.speckle("pine2", .02, where=skyline.pixels[..., 1] == skyline.pixels[40, 0, 1], seed=1)
+    skyline.ridge(36, 12, "leaf2", bumps=5, seed=3, crest="leaf3")
+    skyline.scatter(GROVE, 9, top=29, bottom=31, seed=5)
+    return skyline.ridge(41, 5, "grass2", bumps=7, seed=6, crest="grass3")
 
 
 @ground(0, "meadow")
