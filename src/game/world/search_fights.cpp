@@ -49,9 +49,11 @@ CommandResult SearchCourse::SearchBattle(Command& c) {
       c[1] = 2;
       return R::Waiting;
     case 2:
-      if (Vector<int>* smoke = GetFirstEffect(EFF_TYPE_APPER_SMOKE_ENEMY)) {
-        if ((*smoke)[3] == 22) AddEffectEmotion(data::SearchEvent::EMOTION_ICON_BIKKURI);
-        if ((*smoke)[3] != 25) return R::Waiting;
+      if (const Vector<int>* smoke = GetFirstEffect(EFF_TYPE_APPER_SMOKE_ENEMY)) {
+        // Read before the emotion joins the effects, which may move them.
+        const int frame = (*smoke)[3];
+        if (frame == 22) AddEffectEmotion(data::SearchEvent::EMOTION_ICON_BIKKURI);
+        if (frame != 25) return R::Waiting;
       }
       InsertCommandBattle(c[2], c[3]);
       c[1] = 3;

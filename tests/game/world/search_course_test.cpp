@@ -338,6 +338,19 @@ TEST_F(SearchCourseTest, ACreatureThatStepsOutStartsItsBattleInTheSameUpdate) {
   EXPECT_EQ(Run().script_[0][3], 1);  // Past its first step: the battle is on.
 }
 
+TEST_F(SearchCourseTest, ACreatureInASmokeStartsItsBattleAfterTheSmokeAndAStartledMark) {
+  StandBefore(1, 30);
+  Run().script_.Clear();
+  Run().AddCommand({SearchCourse::SCR_SEARCH_BATTLE, 0, 0, 0, 0});
+  // The mark joins the effects while the smoke is read: under the sanitizers a stale read of the smoke shows here.
+  for (int frame = 0; frame < 400 && !Run().script_.IsHead(SearchCourse::SCR_BATTLE); ++frame) {
+    Run().Script();
+    Run().UpdataEffect();
+  }
+  ASSERT_TRUE(Run().script_.IsHead(SearchCourse::SCR_BATTLE));
+  EXPECT_NE(Run().GetFirstEffect(SearchCourse::EFF_TYPE_EMOTION), nullptr);
+}
+
 TEST_F(SearchCourseTest, AHammerOfTheAreasRankBreaksTheRockAndALowerOneLeavesItStanding) {
   Run().GetArea().lv_ = 8;  // Rank 1.
   data::Survival* hammer = nullptr;
