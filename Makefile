@@ -29,7 +29,7 @@ soak: soak-player build/asan/build.ninja
 SEEDS ?= 1 2 3 4 5 6 7 8
 soak-player: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target orvanta-play
-	@for seed in $(SEEDS); do echo "seed $$seed"; build/release/orvanta-play --seed $$seed $(ARGS) || exit 1; done
+	@for seed in $(SEEDS); do echo "seed $$seed"; tools/play-campaign build/release/orvanta-play $$seed $(ARGS) || exit 1; done
 
 # Each family runs in a process of its own: the game's singletons live once a process, and the drawing benchmarks need
 # a stage that the game has not set. ARGS runs the program once with those options instead.

@@ -123,10 +123,10 @@ until-text Palmhaven
                        Scenario.SaveAndContinue Scenario.AKeptSaveLoads Scenario.ShopShortages PROPERTIES ENVIRONMENT "${shell_environment}")
 endif()
 
-# The test player plays the campaign by keys and clicks: it quits after its first won battle, goes on in a second
-# process up to the tally, and starts a game that carries the data over in a third.
+# The test player plays the campaign by keys and clicks, in three processes that quit and go on from their saves: up
+# to its first voyage, on to the tally, and a game that carries the data over.
 if(TARGET orvanta-play)
-  set(check [=[dir=$(mktemp -d) && run() { env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --data-dir "$dir" --seed 1 "$@"; } && run --until "first battle won" --frames 200000 && run --continue --until "the tally" --frames 400000 && run --carry-over --until "first expedition" --frames 20000; status=$?; rm -rf "$dir"; exit $status]=])
-  add_test(NAME Player.LongPlaysTheCampaign COMMAND sh -c "${check}" $<TARGET_FILE:orvanta-play>)
+  set(check [=["$1/tools/play-campaign" "$0" 1]=])
+  add_test(NAME Player.LongPlaysTheCampaign COMMAND sh -c "${check}" $<TARGET_FILE:orvanta-play> ${PROJECT_SOURCE_DIR})
   set_tests_properties(Player.LongPlaysTheCampaign PROPERTIES ENVIRONMENT "${shell_environment}" TIMEOUT 300)
 endif()

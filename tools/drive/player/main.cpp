@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* HELP =
     R"(Usage: orvanta-play [--data-dir DIR] [--seed N] [--continue | --carry-over] [--until MILESTONE] [--frames N]
-                   [--shot FILE]
+                   [--no-training] [--shot FILE]
 
 Plays Orvanta from an empty data folder as a player would, with no window, through keys and clicks alone, and prints
 when each milestone of the campaign came.
@@ -27,6 +27,7 @@ when each milestone of the campaign came.
   --carry-over       after the tally of the game in DIR, start a new one that carries its data over
   --until MILESTONE  stop, with a save, once that milestone has come, such as "first battle"
   --frames N         stop, with a save, once the game has run this many frames
+  --no-training      never walk a course again to train the party, and never buy or put on gear
   --trace            print every screen that comes on top
   --shot FILE        draw pixels, and write the last frame to FILE as a PNG
 
@@ -63,6 +64,8 @@ CommandLine Parse(std::span<char*> args) {
       line.resume = true;
     } else if (arg == "--carry-over") {
       line.carryOver = true;
+    } else if (arg == "--no-training") {
+      line.player.noTraining = true;
     } else if (arg == "--trace") {
       line.player.trace = true;
     } else if (arg == "--until") {

@@ -24,6 +24,12 @@ int TestPlayer::PartyLevel() const {
   return count == 0 ? 0 : sum / count;
 }
 
+int TestPlayer::FrontLine() const {
+  int count = 0;
+  for (const EnemyPtr& member : player().GetForce()) count += member->GetForceID() <= 2 ? 1 : 0;
+  return count;
+}
+
 bool TestPlayer::PartyRested() const {
   // At home the party waits until it is nearly whole; on an island visited it walks on while it is half.
   const int share = player().IsCharSearchMap() ? 5 : 8;
@@ -57,7 +63,8 @@ std::optional<TestPlayer::Trip> TestPlayer::ChooseTrip() const {
     if (area.IsHide() || area.IsRemoved() || !CanSailTo(area.GetIsLand())) continue;
     const Vector<data::Course*> open = area.GetOpenCourse();
     for (int i = 0; i < open.Size(); ++i) {
-      const bool ready = area.lv_ <= level + 1;
+      // Training that brings no level up for long makes a full party bolder.
+      const bool ready = area.lv_ <= level + 1 + (FrontLine() == 3 ? tripsWithoutLevel_ / STALE_TRIPS : 0);
       const bool walked = open[i]->clearNum_ > 0;
       if (walked && options_.noTraining) continue;
       int score = 3000 + area.lv_;
@@ -130,6 +137,9 @@ bool TestPlayer::Explore() {
     ToMainScreen();
     return false;
   }
+  const int sum = PartyLevel();
+  tripsWithoutLevel_ = sum > levelAtLastTrip_ ? 0 : tripsWithoutLevel_ + 1;
+  levelAtLastTrip_ = std::max(levelAtLastTrip_, sum);
   log_ << fmt::format("set out for {} on {}\n", name, Date());
   Note("first expedition");
   return true;

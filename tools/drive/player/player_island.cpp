@@ -116,7 +116,7 @@ bool TestPlayer::Research() {
   if (!player().CheckEventFlag(Player::FLAG_RESEARCH_OK) || !player().IsReseachOk()) return false;
   const int wood = player().GetResearchPoint(Player::POINT_WOOD);
   if (wood < 12) return false;
-  // One project at a time: the first that the study lists and can start.
+  // One project at a time.
   Vector<const data::Research*> listed;
   const data::Research* project = nullptr;
   int index = 0;
@@ -126,27 +126,17 @@ bool TestPlayer::Research() {
         (research.CheckStart() == data::Research::CHECK_STATE_ALL_END && !research.StaysListedWhenDone())) {
       continue;
     }
-    if (project == nullptr && research.CheckStart() == data::Research::CHECK_STATE_OK) {
+    // The cheapest of those that find something new; one that only repeats, when there is nothing else.
+    const auto rank = [](const data::Research& r) { return (r.IsRepeatable() ? 1 << 20 : 0) + r.GetCost(); };
+    if (research.CheckStart() == data::Research::CHECK_STATE_OK &&
+        (project == nullptr || rank(research) < rank(*project))) {
       project = &research;
       index = listed.Size();
     }
     listed.Add(&research);
   }
   if (project == nullptr) return false;
-  // The row of research and the shops follows those of building and the companions, which only the home island has.
-  if (!ShowMap(Player::MAP_TYPE_HOME)) return false;
-  for (int tries = 0; TopSubType() != TYPE_MAIN_MENU; ++tries) {
-    if (tries > 5) throw DriverError("the menu does not open");
-    ToMainScreen();
-    driver_.ClickText("Menu");
-    driver_.Until([this] { return AnswerScreen() || TopSubType() == TYPE_MAIN_MENU; }, "the menu");
-  }
-  driver_.Frames(2);
-  driver_.Key("down");
-  driver_.Key("down");
-  driver_.Key("select");
-  driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_ACTION_MENU; }, "the menu of research");
-  driver_.Frames(2);
+  OpenActionMenu();
   driver_.ClickText("Research");
   driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_DEVELOP; }, "the study's projects");
   driver_.Frames(3);

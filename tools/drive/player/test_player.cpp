@@ -314,11 +314,20 @@ bool TestPlayer::AnswerScreen() {
   return false;
 }
 
+bool TestPlayer::Await(const std::function<bool()>& condition, int frames) {
+  for (int waited = 0; waited < frames; ++waited) {
+    if (condition()) return true;
+    // A screen that comes up meanwhile, such as a talk or a battle, is answered; it does not count.
+    if (!AnswerScreen() && !PlayBattle()) driver_.Frames(1);
+  }
+  return condition();
+}
+
 void TestPlayer::ToMainScreen(int limit) {
   const int start = Frames();
   while (!Idle()) {
     if (Frames() - start > limit) throw DriverError("the main screen does not come back");
-    if (AnswerScreen()) continue;
+    if (AnswerScreen() || PlayBattle()) continue;
     const int type = TopSubType();
     if (type == TYPE_MAIN_MENU || type == TYPE_BUILD || type == TYPE_INFO_MENU || type == TYPE_SYSTEM_MENU ||
         type == TYPE_ENEMY_MENU || type == TYPE_ITEM_MENU || type == TYPE_AREA_SELECT) {
@@ -342,8 +351,13 @@ void TestPlayer::OpenMenu(const std::string& row) {
   for (int tries = 0; TopSubType() != TYPE_MAIN_MENU; ++tries) {
     if (tries > 5) throw DriverError("the menu does not open");
     ToMainScreen();
-    driver_.ClickText("Menu");
-    driver_.Until([this] { return AnswerScreen() || TopSubType() == TYPE_MAIN_MENU; }, "the menu");
+    // The right soft key opens it: by its label, or by its key when a touch did not take.
+    if (tries % 2 == 0) {
+      driver_.ClickText("Menu");
+    } else {
+      driver_.Key("soft2");
+    }
+    Await([this] { return TopSubType() == TYPE_MAIN_MENU; }, 60);
   }
   driver_.ClickText(row);
   driver_.Frames(3);
@@ -378,9 +392,29 @@ bool TestPlayer::Decide() {
       player().GetHomeMap()->foodStockPos_.Size() < 4 && Build("Granary")) {
     return true;
   }
+  if (CountOnHome(ChipModel::TYPE_ITEM_SHOP) == 0 && wood >= 25 && Build("General Store")) return true;
+  if (Trade()) return true;
   if (Invest()) return true;
   if (food >= 20 && Explore()) return true;
   return false;
+}
+
+void TestPlayer::LeaveStrayScreen() {
+  const int type = TopSubType();
+  if (type != strayType_) {
+    strayType_ = type;
+    straySince_ = Frames();
+    return;
+  }
+  // A screen that no goal steers, and that does not go by itself: it is left as a player would, by Back.
+  if (type < 0 || Frames() - straySince_ < STRAY_FRAMES) return;
+  log_ << fmt::format("left a stray screen of kind {} on {}\n", type, Date());
+  if (driver_.HasText("Back")) {
+    driver_.ClickText("Back");
+  } else {
+    driver_.Key("select");
+  }
+  straySince_ = Frames();
 }
 
 void TestPlayer::LogMonth() {
@@ -412,6 +446,7 @@ void TestPlayer::Play() {
         ToMainScreen();
       } else {
         driver_.Frames(5);
+        LeaveStrayScreen();
       }
     }
     CheckMilestones();

@@ -79,6 +79,8 @@ class TestPlayer {
   /// Answers whatever screen is on top that the player does not steer: talks, messages, reports. False when the main
   /// screen, or a screen that a goal steers, is on top.
   bool AnswerScreen();
+  /// Runs up to that many frames until the condition holds, answering screens meanwhile. False when it never did.
+  bool Await(const std::function<bool()>& condition, int frames);
   /// Runs frames, answering screens, until the main screen is up with nothing over it.
   void ToMainScreen(int limit = 4000);
   void OpenMenu(const std::string& row);
@@ -116,6 +118,14 @@ class TestPlayer {
   /// Sends money to the cheapest step open on any island, when enough is left over.
   bool Invest();
   static constexpr int INVEST_RESERVE = 1500;
+
+  // --- The shops ---
+  /// The menu of research and the shops, from the home island's main screen.
+  void OpenActionMenu();
+  /// Buys bait at the item shop, while few are in hand.
+  bool Trade();
+  static constexpr int BAIT_IN_HAND = 3;
+  static constexpr int TRADE_RESERVE = 200;
   /// Puts wood into the first project of the study, while none is running.
   bool Research();
   /// Turns the game to its fast speed in the settings.
@@ -123,6 +133,8 @@ class TestPlayer {
   /// The mean level of the three who fight.
   int PartyLevel() const;
   bool PartyRested() const;
+  /// How many of the party fight: up to three.
+  int FrontLine() const;
   /// Steers the battle screen when it is on top. False when there is nothing to do there.
   bool PlayBattle();
   /// One step through the battle's menus: flee when outnumbered, bait the last one when it is weak, else attack the
@@ -136,6 +148,9 @@ class TestPlayer {
   /// The islands reached, and the last one cleared.
   void CheckIslands();
   void Check() const;
+  /// Leaves a screen that has stood on top, unanswered, for long.
+  void LeaveStrayScreen();
+  static constexpr int STRAY_FRAMES = 600;
   /// A line on the party and the stores, once a month of the game.
   void LogMonth();
 
@@ -162,6 +177,12 @@ class TestPlayer {
   std::string guardianAt_;  ///< The island whose guardian the battle is against, if it is.
   int guardiansLost_ = 0;
   int lastMonth_ = -1;
+  int strayType_ = -1;
+  int levelAtLastTrip_ = 0;
+  int tripsWithoutLevel_ = 0;
+  /// Trips without a level up after which the party takes on an area one level harder.
+  static constexpr int STALE_TRIPS = 6;
+  int straySince_ = 0;
 };
 
 }  // namespace orvanta
