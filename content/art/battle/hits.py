@@ -173,33 +173,49 @@ def big_hit(step):
     return picture.dissolved(.2 * max(step - 2, 0))
 
 
+def slash(picture, top, bottom, bow, width, share, ramp="red"):
+    """A cut from `top` towards `bottom`, drawn up to `share` of its length: swelling in the middle, sharp at both
+    ends, with a pale edge and a white-hot core."""
+    length = math.hypot(bottom[0] - top[0], bottom[1] - top[1])
+    normal = ((top[1] - bottom[1]) / length, (bottom[0] - top[0]) / length)
+
+    def along(t, side):
+        swell = bow * math.sin(math.pi * t) + side * width * math.sin(math.pi * min(t / max(share, .01), 1) ** .8)
+        return (top[0] + (bottom[0] - top[0]) * t + normal[0] * swell,
+                top[1] + (bottom[1] - top[1]) * t + normal[1] * swell)
+    steps = [share * i / 16 for i in range(17)]
+    for scale, colour in [(1, f"{ramp}2"), (.55, f"{ramp}4")]:
+        picture.polygon([along(t, scale) for t in steps] + [along(t, -scale) for t in reversed(steps)], colour)
+    picture.line([along(t, 0) for t in steps[4:-4]], "white")
+    return picture
+
+
 @NAIL
 def nail(step):
+    """Three claw marks raked downwards."""
     picture = Picture((32, 32))
-    reach = [10, 20, 26, 26][step]
+    share = [.4, .8, 1, 1][step]
     for number in range(3):
-        x = 9 + 7 * number
-        picture.line([(x + 3, 3), (x, 3 + reach)], "red3", 3).line([(x + 3, 3), (x, 3 + reach)], "white")
-    return picture.outlined(grow=False).dissolved(.3 * max(step - 2, 0))
+        slash(picture, (12 + 7 * number, 2 + 2 * abs(number - 1)), (5 + 7 * number, 29 - 2 * abs(number - 1)), 2, 1.8,
+              share)
+    return picture.outlined("red0", grow=False).dissolved(.3 * max(step - 2, 0))
 
 
 @EDGE
 def edge(step):
-    picture = Picture((32, 32))
-    sweep = [.35, .7, 1, 1][step]
-    points = [(4 + 24 * t * sweep, 26 - 22 * math.sin(math.pi * t * sweep / 1.4)) for t in [i / 10 for i in range(11)]]
-    picture.line(points, "sky3", 3).line(points, "white")
-    return picture.outlined(grow=False).dissolved(.3 * max(step - 2, 0))
+    """One curved cut, up from the lower left."""
+    picture = slash(Picture((32, 32)), (4, 28), (28, 4), -7, 2.2, [.35, .7, 1, 1][step], "sky")
+    return picture.outlined("sky0", grow=False).dissolved(.3 * max(step - 2, 0))
 
 
 @ALL_SLASH
 def all_slash(step):
+    """Three long cuts across a whole side."""
     picture = Picture((96, 40))
-    reach = [.3, .6, 1, 1, 1][step]
+    share = [.3, .6, 1, 1, 1][step]
     for number in range(3):
         y = 8 + 11 * number
-        picture.line([(4, y + 6), (4 + 88 * reach, y - 4)], "snow3", 3).line([(4, y + 6), (4 + 88 * reach, y - 4)],
-                                                                              "white")
+        slash(picture, (4, y + 6), (92, y - 4), -2, 3.2, share, "snow")
     return picture.outlined("sky1", grow=False).dissolved(.25 * max(step - 2, 0))
 
 
