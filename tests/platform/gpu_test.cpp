@@ -230,33 +230,47 @@ TEST_F(GpuThreadTest, PixelsOnlyTheGpuHoldsAreReadBackWhenAskedFor) {
   Texture2D drawn(picture);
   Texture2D kept(picture);
   kept.KeepPixels();
-  const auto readOnWorker = [](const Texture2D& texture) {
+  const auto onWorker = [](auto work) {
     bool refused = false;
     std::thread([&] {
       try {
-        texture.pixels();
+        work();
       } catch (const std::logic_error&) {
         refused = true;
       }
     }).join();
     return refused;
   };
+  const auto readOnWorker = [&](const Texture2D& texture) { return onWorker([&] { texture.pixels(); }); };
   EXPECT_FALSE(readOnWorker(drawn));
   gpu::DrawRect({.texture = &drawn}, {0, 0, 3, 2});
   gpu::DrawRect({.texture = &kept}, {0, 2, 3, 2});
   gpu::Flush();
   EXPECT_TRUE(readOnWorker(drawn));
   EXPECT_FALSE(readOnWorker(kept));
-
   EXPECT_EQ(drawn.pixels(), picture);
+
+  // Written while only the GPU holds the rest: the blocks wait, on any thread, and show once applied.
   gpu::DrawRect({.texture = &drawn}, {0, 0, 3, 2});
   drawn.Fill({0, 0, 1, 1}, GREEN);
   drawn.Apply();
   gpu::DrawRect({.texture = &drawn}, {4, 0, 3, 2});
-  picture.At(0, 0) = GREEN;
+  EXPECT_FALSE(onWorker([&] {
+    drawn.SetPixels(1, 1, Bitmap(1, 1, BLUE));
+    drawn.Apply();
+    drawn.Fill({1, 0, 1, 1}, BLUE);
+  }));
+  EXPECT_THROW(drawn.Fill({2, 1, 2, 1}, BLUE), std::out_of_range);
+  gpu::DrawRect({.texture = &drawn}, {8, 0, 3, 2});
+  Bitmap shown = picture;
+  shown.At(0, 0) = GREEN;
   EXPECT_EQ(Pixel(4, 0), GREEN);
   EXPECT_EQ(Pixel(5, 0), RED);
-  EXPECT_EQ(drawn.pixels(), picture);
+  shown.At(1, 1) = BLUE;
+  EXPECT_EQ(Pixel(9, 1), BLUE);
+  EXPECT_EQ(Pixel(9, 0), RED);
+  shown.At(1, 0) = BLUE;
+  EXPECT_EQ(drawn.pixels(), shown);
 }
 
 TEST_F(GpuThreadTest, WorkersMakeAndDestroyTextures) {

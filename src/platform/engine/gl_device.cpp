@@ -106,6 +106,14 @@ Device::Device(int screen_width, int screen_height) {
   DescribeAttribute(Pipelines::POSITION, 3, offsetof(Vertex, position));
   DescribeAttribute(Pipelines::TEXCOORD, 2, offsetof(Vertex, u));
   DescribeAttribute(Pipelines::COLOR, 4, offsetof(Vertex, color));
+
+  constexpr uint32_t WHITE_TEXEL = 0xFFFFFFFF;
+  glGenTextures(1, &white_texture_);
+  glBindTexture(GL_TEXTURE_2D, white_texture_);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &WHITE_TEXEL);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   ResizeScreen(screen_width, screen_height);
   Realize(*screen_);
 }
@@ -115,6 +123,7 @@ Device::~Device() {
   graveyard_->RestoreAll([this](const Texture& texture) { texture.TakeBackSource(ReadSource(texture)); });
   screen_.reset();
   DeleteBuried();
+  glDeleteTextures(1, &white_texture_);
   glDeleteBuffers(1, &index_buffer_);
   glDeleteBuffers(1, &vertex_buffer_);
   glDeleteVertexArrays(1, &vertex_array_);
@@ -188,7 +197,7 @@ void Device::OpenBatch(const DrawState& state) {
   // What can fail is done now, so that flushing is safe in a destructor.
   if (pixels_enabled_) {
     Realize(target());
-    pipelines_.Prepare(state.pipeline, state.texture != nullptr);
+    pipelines_.Prepare(state.pipeline);
   }
   ++stats_.draw_calls;
 }
@@ -201,8 +210,8 @@ void Device::Flush() {
 
 void Device::SubmitBatch() {
   glBindFramebuffer(GL_FRAMEBUFFER, target().storage_->names.framebuffer);
-  pipelines_.Use(batch_.state, batch_.texture_name != 0, target().width(), target().height());
-  glBindTexture(GL_TEXTURE_2D, batch_.texture_name);
+  pipelines_.Use(batch_.state, target().width(), target().height());
+  glBindTexture(GL_TEXTURE_2D, batch_.texture_name != 0 ? batch_.texture_name : white_texture_);
   glBindVertexArray(vertex_array_);
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
   Stream(GL_ARRAY_BUFFER, batch_.vertices);
@@ -285,18 +294,27 @@ void Device::Allocate(const Texture& texture) {
 
 void Device::Upload(const Texture& texture) {
   Storage& storage = *texture.storage_;
-  Bitmap rows =
-      texture.GetSource()->Crop({0, storage.stale_top, texture.width(), storage.stale_bottom - storage.stale_top});
-  for (uint32_t& pixel : rows.pixels()) pixel = SwapRedAndBlue(pixel);
-  rows.FlipRows();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.height() - storage.stale_bottom, rows.width(), rows.height(), GL_RGBA,
-                  GL_UNSIGNED_BYTE, rows.pixels().data());
+  if (texture.IsSourceReleased()) {
+    for (Texture::Block& block : texture.TakeAppliedBlocks())
+      UploadPixels(texture, block.x, block.y, std::move(block.pixels));
+  } else {
+    UploadPixels(
+        texture, 0, storage.stale_top,
+        texture.GetSource()->Crop({0, storage.stale_top, texture.width(), storage.stale_bottom - storage.stale_top}));
+  }
   storage.stale_top = storage.stale_bottom = 0;
   ++stats_.texture_uploads;
   if (const size_t bytes = texture.ReleaseSource(); bytes > 0) {
     graveyard_->SetReleased(&texture, true);
     released_bytes_ += bytes;
   }
+}
+
+void Device::UploadPixels(const Texture& texture, int x, int y, Bitmap pixels) {
+  for (uint32_t& pixel : pixels.pixels()) pixel = SwapRedAndBlue(pixel);
+  pixels.FlipRows();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, texture.height() - y - pixels.height(), pixels.width(), pixels.height(), GL_RGBA,
+                  GL_UNSIGNED_BYTE, pixels.pixels().data());
 }
 
 void Device::DeleteBuried() {

@@ -61,6 +61,8 @@ class Device {
   const Names& Realize(const Texture& texture);
   void Allocate(const Texture& texture);
   void Upload(const Texture& texture);
+  /// Uploads pixels whose top-left corner goes at (x, y), counted from the top.
+  static void UploadPixels(const Texture& texture, int x, int y, Bitmap pixels);
   void DeleteBuried();
   static Bitmap ReadSource(const Texture& texture);
 
@@ -69,6 +71,8 @@ class Device {
   unsigned vertex_array_ = 0;
   unsigned vertex_buffer_ = 0;
   unsigned index_buffer_ = 0;
+  /// What draws without a texture sample.
+  unsigned white_texture_ = 0;
 
   std::unique_ptr<RenderTexture> screen_;
   const RenderTexture* target_ = nullptr;

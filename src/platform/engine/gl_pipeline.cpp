@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -26,46 +28,45 @@ void main() {
 }
 )";
 
-constexpr const char* FRAGMENT_HEAD = R"(#version 300 es
+// Every shading is one formula: a tint whose alpha is 0 leaves the texel as it is, and without the vertex colour the
+// texel is multiplied by 1. Both give the same bits as the shorter formulas.
+constexpr const char* FRAGMENT_SHADER = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture;
 uniform vec4 tint;
+uniform bool colored;
 in vec2 uv;
 in vec4 vertex_color;
 out vec4 fragment;
 void main() {
+  vec4 texel = texture(picture, uv);
+  fragment = mix(texel, vec4(tint.rgb, 1.0) * texel.a, tint.a) * (colored ? vertex_color : vec4(1.0));
+#ifdef CUT
+  if (fragment.a < kept_alpha.x || fragment.a > kept_alpha.y) discard;
+#endif
+}
 )";
 
-const char* ShadingCode(Shading shading) {
-  switch (shading) {
-    case Shading::Texel:
-      return "fragment = texel;\n";
-    case Shading::Tint:
-      return "fragment = mix(texel, vec4(tint.rgb, 1.0) * texel.a, tint.a) * vertex_color;\n";
-    case Shading::Modulate:
-      break;
-  }
-  return "fragment = texel * vertex_color;\n";
-}
-
-const char* AlphaTestCode(AlphaTest test) {
+/// The alpha that a test keeps, from the first bound to the second.
+std::array<float, 2> KeptAlpha(AlphaTest test) {
+  constexpr float ABOVE_ALL = 2;
   switch (test) {
     case AlphaTest::Visible:
-      return "if (fragment.a < 0.01) discard;\n";
+      return {0.01F, ABOVE_ALL};
     case AlphaTest::Opaque:
-      return "if (fragment.a <= 0.99) discard;\n";
+      return {std::nextafter(0.99F, ABOVE_ALL), ABOVE_ALL};
     case AlphaTest::Translucent:
-      return "if (fragment.a > 0.99) discard;\n";
+      return {-ABOVE_ALL, 0.99F};
     case AlphaTest::Off:
       break;
   }
-  return "";
+  return {-ABOVE_ALL, ABOVE_ALL};
 }
 
-std::string FragmentShader(const PipelineState& pipeline, bool textured) {
-  return std::string(FRAGMENT_HEAD) +
-         (textured ? "vec4 texel = texture(picture, uv);\n" : "vec4 texel = vec4(1.0);\n") +
-         ShadingCode(pipeline.shading) + AlphaTestCode(pipeline.alpha_test) + "}\n";
+std::string FragmentShader(bool cut) {
+  const std::string source = FRAGMENT_SHADER;
+  const size_t body = source.find("uniform sampler2D");
+  return source.substr(0, body) + (cut ? "#define CUT\nuniform vec2 kept_alpha;\n" : "") + source.substr(body);
 }
 
 void Attach(GLuint program, GLenum stage, const char* source) {
@@ -135,14 +136,22 @@ void SetScissor(const std::optional<PixelRect>& area, int target_height) {
 }  // namespace
 
 Pipelines::~Pipelines() {
-  for (const Program& program : programs_) glDeleteProgram(program.name);
+  glDeleteProgram(plain_.name);
+  glDeleteProgram(cut_.name);
 }
 
-void Pipelines::Use(const DrawState& state, bool textured, int target_width, int target_height) {
-  const Program& program = GetProgram(state.pipeline, textured);
+void Pipelines::Use(const DrawState& state, int target_width, int target_height) {
+  const Program& program = GetProgram(state.pipeline);
   glUseProgram(program.name);
   glUniform2f(program.pixel_size, 2.0F / static_cast<float>(target_width), 2.0F / static_cast<float>(target_height));
-  glUniform4f(program.tint, state.tint.r, state.tint.g, state.tint.b, state.tint.a);
+  const Shading shading = state.pipeline.shading;
+  const Color tint = shading == Shading::Tint ? state.tint : TRANSPARENT_BLACK;
+  glUniform4f(program.tint, tint.r, tint.g, tint.b, tint.a);
+  glUniform1i(program.colored, shading == Shading::Texel ? 0 : 1);
+  if (&program == &cut_) {
+    const auto [low, high] = KeptAlpha(state.pipeline.alpha_test);
+    glUniform2f(program.kept_alpha, low, high);
+  }
   glViewport(0, 0, target_width, target_height);
   SetBlend(state.pipeline.blend);
   SetDepth(state.pipeline.depth);
@@ -150,13 +159,15 @@ void Pipelines::Use(const DrawState& state, bool textured, int target_width, int
   SetScissor(state.scissor, target_height);
 }
 
-const Pipelines::Program& Pipelines::GetProgram(const PipelineState& pipeline, bool textured) {
-  const size_t variant = static_cast<size_t>(pipeline.shading) * ALPHA_TESTS + static_cast<size_t>(pipeline.alpha_test);
-  Program& program = programs_.at(variant * 2 + (textured ? 1 : 0));
+const Pipelines::Program& Pipelines::GetProgram(const PipelineState& pipeline) {
+  const bool cut = pipeline.alpha_test != AlphaTest::Off;
+  Program& program = cut ? cut_ : plain_;
   if (program.name == 0) {
-    program.name = Link(FragmentShader(pipeline, textured));
+    program.name = Link(FragmentShader(cut));
     program.pixel_size = glGetUniformLocation(program.name, "pixel_size");
     program.tint = glGetUniformLocation(program.name, "tint");
+    program.colored = glGetUniformLocation(program.name, "colored");
+    program.kept_alpha = glGetUniformLocation(program.name, "kept_alpha");
   }
   return program;
 }

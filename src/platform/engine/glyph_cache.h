@@ -34,8 +34,6 @@ class GlyphCache {
     FloatRect uv;
   };
 
-  GlyphCache() { texture_.KeepPixels(); }
-
   /// Draw the glyph before asking for the next, which may take its place.
   Glyph Find(const Key& key);
   const Texture& texture() const { return texture_; }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/engine/gl_storage.h"
 
@@ -86,8 +89,14 @@ size_t Texture2D::ReleaseSource() const {
 
 void Texture2D::TakeBackSource(Bitmap pixels) const {
   pixels_ = std::move(pixels);
+  for (auto* blocks : {&applied_blocks_, &written_blocks_}) {
+    for (const Block& block : *blocks) pixels_.Paste(block.x, block.y, block.pixels);
+    blocks->clear();
+  }
   released_ = false;
 }
+
+std::vector<Texture::Block> Texture2D::TakeAppliedBlocks() const { return std::exchange(applied_blocks_, {}); }
 
 Color Texture2D::Sample(float u, float v) const {
   const Bitmap& source = pixels();
@@ -108,18 +117,39 @@ Color Texture2D::Sample(float u, float v) const {
 }
 
 void Texture2D::SetPixels(int x, int y, const Bitmap& block) {
-  if (released_) RestoreSource();
+  if (released_) return Write({x, y, block});
   pixels_.Paste(x, y, block);
   OnWritten({x, y, block.width(), block.height()});
 }
 
 void Texture2D::Fill(const PixelRect& area, uint32_t argb) {
-  if (released_) RestoreSource();
+  if (released_) {
+    CheckArea(area);
+    return Write({area.x, area.y, Bitmap(area.width, area.height, argb)});
+  }
   pixels_.Fill(area, argb);
   OnWritten(area);
 }
 
+void Texture2D::CheckArea(const PixelRect& area) const {
+  if (!PixelRect{0, 0, width(), height()}.Contains(area)) throw std::out_of_range("pixels outside the picture");
+}
+
+void Texture2D::Write(Block block) {
+  const PixelRect area{block.x, block.y, block.pixels.width(), block.pixels.height()};
+  CheckArea(area);
+  if (format() != TextureFormat::ARGB32) {
+    for (uint32_t& pixel : block.pixels.pixels()) pixel = Reduce(pixel, format());
+  }
+  written_blocks_.push_back(std::move(block));
+  IncludeRows(written_top_, written_bottom_, area.y, area.y + area.height);
+}
+
 void Texture2D::Apply() {
+  if (released_) {
+    std::ranges::move(written_blocks_, std::back_inserter(applied_blocks_));
+    written_blocks_.clear();
+  }
   Invalidate(written_top_, written_bottom_);
   written_top_ = written_bottom_ = 0;
 }

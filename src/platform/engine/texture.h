@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/bitmap.h"
 #include "platform/engine/color.h"
@@ -38,6 +39,12 @@ class Texture {
   void SetFilter(TextureFilter filter) { filter_ = filter; }
 
  protected:
+  /// Pixels whose top-left corner goes at (x, y).
+  struct Block {
+    int x = 0, y = 0;
+    Bitmap pixels;
+  };
+
   Texture(int width, int height, TextureFormat format, TextureFilter filter);
 
   /// The pixels to upload, or null for a texture that lives on the GPU alone.
@@ -54,6 +61,9 @@ class Texture {
   virtual size_t ReleaseSource() const { return 0; }
   /// Takes back the pixels that the GPU holds, after ReleaseSource.
   virtual void TakeBackSource(Bitmap /*pixels*/) const {}
+  /// After ReleaseSource, what was written and applied since, in order, for upload.
+  virtual std::vector<Block> TakeAppliedBlocks() const { return {}; }
+  virtual bool IsSourceReleased() const { return false; }
 
   int width_;
   int height_;
@@ -66,8 +76,9 @@ class Texture {
 /// checked (std::out_of_range). Written pixels are reduced to what the format holds, and are drawn once applied.
 ///
 /// Once the GPU holds all of them, with nothing written since, main memory lets the pixels go unless KeepPixels asked
-/// it not to; reading or writing them then reads them back from the GPU first, which only the drawing thread can do
-/// (std::logic_error elsewhere). Pictures that are only drawn are so held once, not twice.
+/// it not to. Pictures that are only drawn are so held once, not twice. Writes are then kept as blocks until they are
+/// uploaded, and reading the pixels reads them back from the GPU first, which only the drawing thread can do
+/// (std::logic_error elsewhere).
 class Texture2D final : public Texture {
  public:
   /// Black, and transparent if the format has alpha.
@@ -77,7 +88,7 @@ class Texture2D final : public Texture {
                      TextureFilter filter = TextureFilter::Point);
 
   const Bitmap& pixels() const;
-  /// Keeps a copy of the pixels in main memory, for a texture that is written often.
+  /// Keeps a copy of the pixels in main memory, for a texture that is read often.
   void KeepPixels() { keep_pixels_ = true; }
   /// The bilinear sample at a texture coordinate.
   Color Sample(float u, float v) const;
@@ -91,11 +102,18 @@ class Texture2D final : public Texture {
   const Bitmap* GetSource() const override { return &pixels(); }
   size_t ReleaseSource() const override;
   void TakeBackSource(Bitmap pixels) const override;
+  std::vector<Block> TakeAppliedBlocks() const override;
+  bool IsSourceReleased() const override { return released_; }
+  void CheckArea(const PixelRect& area) const;
+  void Write(Block block);
   void OnWritten(const PixelRect& area);
 
   /// Empty while only the GPU holds the pixels.
   mutable Bitmap pixels_;
   mutable bool released_ = false;
+  /// While released: what was written, and what was applied and waits for upload.
+  mutable std::vector<Block> written_blocks_;
+  mutable std::vector<Block> applied_blocks_;
   bool keep_pixels_ = false;
   int written_top_ = 0;
   int written_bottom_ = 0;
