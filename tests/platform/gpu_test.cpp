@@ -207,11 +207,13 @@ TEST_F(GpuTest, TheScreenGrowsAndCanBeCopied) {
   Fill({450, 350, 450, 350}, RED);
   EXPECT_EQ(gpu::ReadScreen().At(899, 699), RED);
 
-  const RenderTexture copy(2, 2);
-  gpu::CopyScreen(copy);
-  const gpu::TargetScope scope(&copy);
-  EXPECT_EQ(Pixel(1, 1), RED);
-  EXPECT_EQ(Pixel(1, 0), ARGB_BLACK);
+  for (const auto buffers : {RenderTexture::Buffers::ColourDepthAndStencil, RenderTexture::Buffers::ColourOnly}) {
+    const RenderTexture copy(2, 2, TextureFormat::ARGB32, TextureFilter::Point, buffers);
+    gpu::CopyScreen(copy);
+    const gpu::TargetScope scope(&copy);
+    EXPECT_EQ(Pixel(1, 1), RED);
+    EXPECT_EQ(Pixel(1, 0), ARGB_BLACK);
+  }
 }
 
 TEST_F(GpuTest, TexturesOutliveTheContext) {

@@ -24,7 +24,9 @@ class Snapshot {
   void Take() {
     const int width = gpu::GetScreenWidth();
     const int height = gpu::GetScreenHeight();
-    if (!picture_ || picture_->width() != width || picture_->height() != height) picture_.emplace(width, height);
+    if (!picture_ || picture_->width() != width || picture_->height() != height) {
+      picture_.emplace(width, height, TextureFormat::ARGB32, TextureFilter::Point, RenderTexture::Buffers::ColourOnly);
+    }
     gpu::CopyScreen(*picture_);
   }
 

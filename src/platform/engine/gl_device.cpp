@@ -1,7 +1,6 @@
 #include "platform/engine/gl_device.h"
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <bit>
@@ -46,28 +45,29 @@ void ClearBoundFramebuffer(const gpu::ClearOptions& what) {
           (what.stencil ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
-void AttachFramebuffer(Names& names, int width, int height) {
-  glGenRenderbuffers(1, &names.depth_stencil);
-  glBindRenderbuffer(GL_RENDERBUFFER, names.depth_stencil);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+void AttachFramebuffer(Names& names, const RenderTexture& target) {
+  const bool depth_and_stencil = target.buffers() == RenderTexture::Buffers::ColourDepthAndStencil;
+  if (depth_and_stencil) {
+    glGenRenderbuffers(1, &names.depth_stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, names.depth_stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width(), target.height());
+  }
   glGenFramebuffers(1, &names.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, names.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, names.texture, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, names.depth_stencil);
+  if (depth_and_stencil) {
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, names.depth_stencil);
+  }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error("OpenGL ES cannot make a render target with depth and stencil");
   }
-  ClearBoundFramebuffer({.color = TRANSPARENT_BLACK, .depth = true, .stencil = true});
+  ClearBoundFramebuffer({.color = TRANSPARENT_BLACK, .depth = depth_and_stencil, .stencil = depth_and_stencil});
 }
 
 bool DrawsNothing(const DrawState& state) {
   if (state.scissor && (state.scissor->width <= 0 || state.scissor->height <= 0)) return true;
   return state.texture != nullptr && (state.texture->width() == 0 || state.texture->height() == 0);
 }
-
-/// Freed pixels are handed back to the system once this much has been let go: the allocator keeps what lies between
-/// live blocks, which pictures freed after loading mostly do.
-constexpr size_t TRIM_AFTER_BYTES = size_t{1} << 20;
 
 /// Reads the whole of a texture object, as ARGB pixels from the top row.
 Bitmap ReadTextureObject(GLuint texture, int width, int height) {
@@ -147,10 +147,6 @@ void Device::BeginFrame() {
   Clear({.color = BLACK, .depth = true, .stencil = true});
   SetTarget(previous);
   DeleteBuried();
-  if (released_bytes_ >= TRIM_AFTER_BYTES) {
-    malloc_trim(0);
-    released_bytes_ = 0;
-  }
   stats_ = {};
 }
 
@@ -289,7 +285,7 @@ void Device::Allocate(const Texture& texture) {
                  texture.height());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (is_target) AttachFramebuffer(storage.names, texture.width(), texture.height());
+  if (is_target) AttachFramebuffer(storage.names, static_cast<const RenderTexture&>(texture));
 }
 
 void Device::Upload(const Texture& texture) {
@@ -304,10 +300,7 @@ void Device::Upload(const Texture& texture) {
   }
   storage.stale_top = storage.stale_bottom = 0;
   ++stats_.texture_uploads;
-  if (const size_t bytes = texture.ReleaseSource(); bytes > 0) {
-    graveyard_->SetReleased(&texture, true);
-    released_bytes_ += bytes;
-  }
+  if (texture.ReleaseSource()) graveyard_->SetReleased(&texture, true);
 }
 
 void Device::UploadPixels(const Texture& texture, int x, int y, Bitmap pixels) {

@@ -80,8 +80,6 @@ class Device {
   bool pixels_enabled_ = true;
   gpu::Stats stats_;
   std::thread::id owner_ = std::this_thread::get_id();
-  /// Let go by textures since the allocator last handed memory back.
-  size_t released_bytes_ = 0;
 };
 
 }  // namespace platform::gl

@@ -14,6 +14,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/gpu.h"
 #include "platform/engine/input.h"
+#include "platform/engine/memory.h"
 #include "platform/engine/text.h"
 #include "platform/engine/window.h"
 
@@ -236,6 +237,7 @@ void EndFrame() {
     window::SwapBuffers();
   }
   ++state.frame_count;
+  memory::TrimFreed();
   WaitForNextFrame();
   NotifyObserver();
 }

@@ -78,13 +78,12 @@ const Bitmap& Texture2D::pixels() const {
   return pixels_;
 }
 
-size_t Texture2D::ReleaseSource() const {
+bool Texture2D::ReleaseSource() const {
   // Pixels written and not yet applied are only here.
-  if (keep_pixels_ || written_top_ < written_bottom_ || released_ || pixels_.pixels().empty()) return 0;
-  const size_t bytes = pixels_.pixels().size_bytes();
+  if (keep_pixels_ || written_top_ < written_bottom_ || released_ || pixels_.pixels().empty()) return false;
   pixels_ = Bitmap();
   released_ = true;
-  return bytes;
+  return true;
 }
 
 void Texture2D::TakeBackSource(Bitmap pixels) const {
@@ -162,8 +161,8 @@ void Texture2D::OnWritten(const PixelRect& area) {
   }
 }
 
-RenderTexture::RenderTexture(int width, int height, TextureFormat format, TextureFilter filter)
-    : Texture(width, height, format, filter) {
+RenderTexture::RenderTexture(int width, int height, TextureFormat format, TextureFilter filter, Buffers buffers)
+    : Texture(width, height, format, filter), buffers_(buffers) {
   if (std::min(width, height) < 1 || std::max(width, height) > MAX_SIDE) {
     throw std::length_error("no render target can be " + std::to_string(width) + " x " + std::to_string(height));
   }

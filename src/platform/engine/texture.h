@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -57,8 +56,8 @@ class Texture {
  private:
   friend class gl::Device;
 
-  /// Called once the GPU holds all of the source: frees what main memory need not keep, and says how many bytes.
-  virtual size_t ReleaseSource() const { return 0; }
+  /// Called once the GPU holds all of the source: frees what main memory need not keep, and says whether it did.
+  virtual bool ReleaseSource() const { return false; }
   /// Takes back the pixels that the GPU holds, after ReleaseSource.
   virtual void TakeBackSource(Bitmap /*pixels*/) const {}
   /// After ReleaseSource, what was written and applied since, in order, for upload.
@@ -100,7 +99,7 @@ class Texture2D final : public Texture {
 
  private:
   const Bitmap* GetSource() const override { return &pixels(); }
-  size_t ReleaseSource() const override;
+  bool ReleaseSource() const override;
   void TakeBackSource(Bitmap pixels) const override;
   std::vector<Block> TakeAppliedBlocks() const override;
   bool IsSourceReleased() const override { return released_; }
@@ -119,14 +118,22 @@ class Texture2D final : public Texture {
   int written_bottom_ = 0;
 };
 
-/// A texture to draw into, with a 24-bit depth buffer and a stencil buffer. It begins transparent black.
+/// A texture to draw into, with a 24-bit depth buffer and a stencil buffer unless it only takes copies. It begins
+/// transparent black.
 class RenderTexture final : public Texture {
  public:
   static constexpr int MAX_SIDE = Bitmap::MAX_SIDE;
 
+  enum class Buffers { ColourDepthAndStencil, ColourOnly };
+
   /// Throws std::length_error for a side below 1 or above MAX_SIDE.
   RenderTexture(int width, int height, TextureFormat format = TextureFormat::ARGB32,
-                TextureFilter filter = TextureFilter::Point);
+                TextureFilter filter = TextureFilter::Point, Buffers buffers = Buffers::ColourDepthAndStencil);
+
+  Buffers buffers() const { return buffers_; }
+
+ private:
+  Buffers buffers_;
 };
 
 }  // namespace platform
