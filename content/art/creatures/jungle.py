@@ -1,6 +1,8 @@
 """The species of Fernhollow's ferns, canopy, falls and root caves. species.py says how a species is built."""
 import math
 
+import numpy as np
+
 from content.art.creatures.shore import sheet
 from content.art.creatures.species import legs, species
 from tools.content.art import *
@@ -8,8 +10,8 @@ from tools.content.art import *
 
 def dewhopper(pose):  # small, water: a tree frog, all mouth and eyes, crouched to spring
     body = ball((0, -1, 5), (4.6, 5, 4), "sea+1").stain(ball((0, 2, 3), (4, 3.6, 2.4), "ice+1"))
-    lids = ball((2.6, 2, 9), 2.2, "sea+1").pair()
-    face = eyes((2.6, 3.6, 9.6), "## .." if pose.hurt or pose.sleep else "o# ##")
+    lids = ball((3, 2, 9.4), 2.8, "sea+1").pair()
+    face = eyes((3, 4.4, 10.2), "## .." if pose.hurt or pose.sleep else "o# ##")
     mouth = ball((0, 4.5, 5.4 - pose.bite), (3.4, .6, .4 + .8 * pose.bite), "berry")
     back = Model(ball((4, -3, 3), (1.8, 4, 2.4), "sea"), ball((4.4, 1, .8), (1.6, 2.4, .8), "sea")).pitch(
         pose.stride / 3, about=(4, -3, 3)).pair()
@@ -77,8 +79,10 @@ def volt_beetle(pose):  # medium, thunder: a stag beetle whose mandibles arc wit
 
 
 def puffcap(pose):  # small, wind: a mushroom on stubby legs that sneezes spores
-    cap = ball((0, 0, 13), (7, 7, 5), "teal", spots).above(11).stain(ball((0, 0, 18), 2.6, "teal+1"))
-    gills = cylinder((0, 0, 10.6), (0, 0, 11.4), 6.6, "plaster")
+    cap = ball((0, 0, 13), (7.6, 7.6, 5), "teal", spots).above(11).stain(
+        Model(ball((4.6 * np.cos(a), 4.6 * np.sin(a), 16), 1.8, "plaster+1") for a in (.4, 1.9, 3.3, 4.8))
+        + ball((0, 0, 17.4), 1.8, "plaster+1"))
+    gills = cylinder((0, 0, 10.6), (0, 0, 11.4), 7, "plaster", stripes("x", 1.5, .5))
     stem = cylinder((0, 0, 3), (0, 0, 11), 3.4, "plaster+1")
     face = eyes((1.5, 3.2, 8), "## .." if pose.hurt or pose.sleep else "o# ##")
     face += ball((0, 3.4, 6), (.9, .4, .4 + .8 * pose.bite), "coal")

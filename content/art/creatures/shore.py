@@ -16,7 +16,7 @@ def sheet(points, material, pattern=None, thickness=.4, axis=1):
 def bulbkin(pose):  # small, no element: a white turnip that goes for walks, two broad leaves for hair
     body = ball((0, 0, 6), (4.8, 4.8, 5.2), "plaster+1").stain(ball((0, 0, 12), (5.4, 5.4, 3), "rose"))
     face = pose.eyes((2, 4.3, 7)) + ball((0, 4.9, 4.6), (1.3, .4, .4 + .7 * pose.bite), "berry")
-    leaf = ball((3.4, 0, 15), (3.6, 1.2, 1.6), "leaf", stripes("x", 3, 1)).roll(-30 - pose.stride / 2, about=(0, 0, 11))
+    leaf = ball((3.6, 0, 16), (4.4, 1.4, 2), "leaf", stripes("x", 3, 1)).roll(-48 - pose.stride / 2, about=(0, 0, 11))
     stem = limb((0, 0, 10), (0, 0, 13), .7, "leaf")
     return body, face, leaf.pair(), stem, legs(pose, [(-2, 1), (2, 1)], 2.5, 1.3, "stone")
 
