@@ -70,14 +70,14 @@ def shardling(pose):  # small, stone: a pebble that grew crystals out of its bac
     return body, crystals, face, legs(pose, [(2, 1), (-2, 1)], 2, 1.2, "stone")
 
 
-def tusker(pose):  # large, stone: a woolly beast of the pine slopes, its shoulder a hill, its trunk raised to call
+def tusker(pose):  # large, stone: a woolly beast of the pine slopes, its trunk to the ground, long tusks out in front
     wool = blend([ball((0, -8, 21), (8, 9, 8)), ball((0, 3, 30), (9, 8, 10)), ball((0, -14, 18), 5)], 3, "soil",
                  clumps)
     head = ball((0, 11, 28), (6, 5, 6.4), "soil", clumps) + eyes((3.4, 14.6, 30), shut(pose, "o#"))
     call = -12 if pose.sleep else 6 * pose.bite
-    trunk = chain([(0, 14, 26), (0, 18, 20), (0, 22, 20 + call / 2), (0, 24, 26 + call), (0, 22, 30 + call)],
+    trunk = chain([(0, 14, 26), (0, 19, 18), (0, 21, 9 + call / 3), (0, 24, 3 + call / 2), (0, 27, 5 + call)],
                   (2.6, 2.2, 1.8, 1.4, 1), "soil", stripes("z", 2, 1))
-    tusks = chain([(3, 14, 22), (5, 20, 15), (5, 26, 17), (3.4, 28, 23)], (1.6, 1.4, 1.1, .5), "plaster+1").pair()
+    tusks = chain([(3, 14, 22), (6.4, 20, 13), (8.4, 27, 13), (7.6, 31, 18)], (1.6, 1.4, 1.1, .5), "plaster+1").pair()
     ears = ball((6.4, 9, 29), (1.2, 3.4, 4), "soil").pair()
     feet = legs(pose, [(5, 6), (-5, 6), (5, -11), (-5, -11)], 16, 3, "soil").stain(box((-9, -14, -1), (9, 10, 3),
                                                                                        "stone"))
