@@ -40,6 +40,13 @@ constexpr int ENDLESS = 1'000'000;
 /// An image clip leaves an axis open with a NaN.
 int WholeOr(float value, int open) { return std::isnan(value) ? open : static_cast<int>(value); }
 
+/// An image clip as edges, an open axis reaching far enough both ways.
+RectangleF ToEdges(const BoxF& clip) {
+  const float x = F(WholeOr(clip.x, -ENDLESS));
+  const float y = F(WholeOr(clip.y, -ENDLESS));
+  return {x, y, x + F(WholeOr(clip.width, 2 * ENDLESS)), y + F(WholeOr(clip.height, 2 * ENDLESS))};
+}
+
 std::shared_ptr<Seb> ApplicationBalloon() {
   const IApplication* const app = IApplication::GetCurrentApp();
   if (app == nullptr || app->GetResource() == nullptr) {
@@ -88,7 +95,15 @@ void Balloon::Draw(Graphics& g, float x, float y, const platform::Matrix4& matri
   // Markup is always drawn as markup, so it is measured that way whether or not automatic layout is on.
   const int textWidth = text_.Contains(u'<') ? g.GetFont().StringWidth2({}, text_) : g.StringWidth(text_);
   const Shape shape = Measure(textWidth, x, y);
-  const RectangleF area = AllowedArea(shape, point, matrix, scale2);
+  // The caller's image clip is in the caller's coordinates, not in the balloon's own: it would crop the frame in the
+  // wrong place and leave the text whole. It crops the whole balloon as its clip instead.
+  std::optional<RectangleF> kept = clip_;
+  std::optional<Graphics::Scope> noImageClip;
+  if (const auto imageClip = g.GetImageClip()) {
+    if (!kept) kept = ToEdges(*imageClip);
+    noImageClip.emplace(g.ScopedImageClip(NAN, NAN, NAN, NAN));
+  }
+  const RectangleF area = AllowedArea(shape, point, matrix, scale2, kept);
   const auto clip = g.ScopedClip(area.left * scale_, area.top * scale_, area.Width() * scale_, area.Height() * scale_);
   if (seb_ && seb_->GetManager() != nullptr) DrawFrame(g, shape, x, y);
 
@@ -115,18 +130,19 @@ Balloon::Shape Balloon::Measure(int textWidth, float x, float y) const {
   return shape;
 }
 
-RectangleF Balloon::AllowedArea(const Shape& shape, PointF point, const platform::Matrix4& matrix, float scale2) const {
+RectangleF Balloon::AllowedArea(const Shape& shape, PointF point, const platform::Matrix4& matrix, float scale2,
+                                const std::optional<RectangleF>& kept) const {
   RectangleF area{shape.outer.left / scale_ - CLIP_MARGIN, shape.outer.top / scale_ - CLIP_MARGIN,
                   shape.outer.right / scale_ + CLIP_MARGIN,
                   (shape.outer.bottom + TAIL_OVERHANG) / scale_ + CLIP_MARGIN};
-  if (!clip_) return area;
+  if (!kept) return area;
 
   const auto toLocal = [&](float x, float y) {
     const platform::Vector3 mapped = matrix.MultiplyPoint({x, y, 0});
     return PointF{(mapped.x - point.x / scale2) / scale_ / scale_, (mapped.y - point.y / scale2) / scale_ / scale_};
   };
-  const PointF topLeft = toLocal(clip_->left, clip_->top);
-  const PointF bottomRight = toLocal(clip_->right, clip_->bottom);
+  const PointF topLeft = toLocal(kept->left, kept->top);
+  const PointF bottomRight = toLocal(kept->right, kept->bottom);
   area.right = std::min(area.right, bottomRight.x);
   area.bottom = std::min(area.bottom, bottomRight.y);
   area.left = std::min(std::max(area.left, topLeft.x), area.right);

@@ -61,7 +61,8 @@ class Balloon {
   struct Shape;
 
   Shape Measure(int textWidth, float x, float y) const;
-  RectangleF AllowedArea(const Shape& shape, PointF point, const platform::Matrix4& matrix, float scale2) const;
+  RectangleF AllowedArea(const Shape& shape, PointF point, const platform::Matrix4& matrix, float scale2,
+                         const std::optional<RectangleF>& kept) const;
   void DrawFrame(Graphics& g, const Shape& shape, float x, float y) const;
   void DrawText(Graphics& g, float x, float y) const;
   void DrawSpaces(Graphics& g, const Shape& shape, float textX, float lineTop) const;

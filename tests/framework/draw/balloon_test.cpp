@@ -78,6 +78,21 @@ TEST_F(BalloonTest, WithoutUsablePiecesOnlyTheTextIsDrawn) {
   EXPECT_THROW(Balloon("一", Balloon::COLOR_BLUE), InvalidOperationException);
 }
 
+TEST_F(BalloonTest, UnderAnImageClipTheFrameAndTheTextAreCroppedAlike) {
+  // A clip about the whole balloon changes nothing; one through it crops the frame where it passes, not elsewhere.
+  const auto under = [&](BoxF clip) {
+    return Paint([&](Graphics& g) {
+      const auto scope = g.ScopedImageClip(clip.x, clip.y, clip.width, clip.height);
+      Make("一二三").Draw(g, 100, 100);
+    });
+  };
+  EXPECT_EQ(BoxOfColor(under({0, 0, 200, 200}), RED), (Rectangle{83, 82, 115, 98}));
+  EXPECT_THAT(DrawnStrings(), testing::ElementsAre("一二三"));
+  const auto cut = under({0, 90, 100, 110});
+  EXPECT_EQ(BoxOfColor(cut, RED), (Rectangle{83, 90, 87, 98})) << "only the left corners, below the cut";
+  EXPECT_EQ(BoxOfColor(cut, GREEN), (Rectangle{87, 90, 100, 98}));
+}
+
 TEST_F(BalloonTest, DrawnIntoAnImageItAppearsWithThatImage) {
   const auto image = Image::CreateImage(100, 100);
   image->Clear(Graphics::BLACK);
