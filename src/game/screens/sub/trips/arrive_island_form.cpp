@@ -30,6 +30,9 @@
 namespace orvanta {
 namespace {
 
+/// Where the balloon's point lies from the top of the traveller's head.
+constexpr Point BALLOON_BESIDE = {32, 12};
+
 enum Step : int { ARRIVE_ISLAND_FADE_IN, ARRIVE_ISLAND_OPEN, ARRIVE_ISLAND_TITLE, ARRIVE_ISLAND_END };
 constexpr int DARK_FRAMES = 10;
 constexpr int OPEN_FRAMES = 40;
@@ -185,7 +188,8 @@ void ArriveIslandForm::DrawTraveller(Graphics& g, int d, int t) const {
   if (processStep_ != ARRIVE_ISLAND_END) return;
   const int x = ship ? d - 70 + (arriveSea_ ? 40 : 0) : d;
   const int y = (ship ? 40 : 33) + t + frame_ / 8 % 2;
-  DrawBalloon(g, BALLOON_TOUTYAKU, x, y);
+  // Beside the traveller's head rather than above it, where it would cover the title.
+  DrawBalloon(g, BALLOON_TOUTYAKU, x + BALLOON_BESIDE.x, y + BALLOON_BESIDE.y);
 }
 
 }  // namespace
