@@ -152,8 +152,11 @@ class Map {
   void InitDrawArea() { oldViewArea_.reset(); }
   /// Chooses the cells to draw for a view of that rectangle of map pixels.
   void SetDrawArea(int x, int y, int w, int h);
-  /// The flat layer under the scene: sea, sand and the map's edge.
+  /// The flat layer under the scene: sea and sand.
   void DrawOffScreen(Graphics& g, int ofX, int ofY) const;
+  /// The open sea beyond the map's edges, in the cells of the map's own lattice, over the view's rectangle of map
+  /// pixels, so that the water runs on to the view's edges.
+  void DrawOpenSea(Graphics& g, int ofX, int ofY, const Box& view) const;
   /// Puts the rest into the scene list, and marks the area of `cursor`, which may be null.
   void RegistZSort(int ofX, int ofY, const MapChip* cursor) const;
   /// The cells of `par`'s area, with `par` at (ofX, ofY).

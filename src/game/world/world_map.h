@@ -80,6 +80,9 @@ class WorldMap {
 
   /// With `offscreen` it draws the flat ground. Without, it puts the rest into the scene list.
   void Draw(Graphics& g, int ofX, int ofY, const WorldChip* cursor, bool offscreen, bool parentArea);
+  /// The open sea where the chart has no cell or an island not yet known, over the view's rectangle of chart pixels, so
+  /// that the water runs on to the view's edges.
+  void DrawOpenSea(Graphics& g, int ofX, int ofY, const Box& view);
   /// Everything at once, row by row.
   void DrawAll(Graphics& g, int ofX, int ofY);
   /// Every cell of `par`'s island, placed so that `par` lands at (ofX, ofY).

@@ -13,6 +13,7 @@
 #include "game/gameutil/windows.h"
 #include "game/island/map.h"
 #include "game/screens/main/game_form.h"
+#include "game/screens/main/scene/open_sea.h"
 #include "game/screens/main/scene/scene_list.h"
 #include "game/state/app_data.h"
 #include "generated/chip_models.h"
@@ -135,7 +136,6 @@ void Map::SetDrawArea(int x, int y, int w, int h) {
 
 void Map::DrawOffScreen(Graphics& g, int ofX, int ofY) const {
   const ResourceManager& chips = *apdat().resChip_;
-  const ResourceManager& game = *apdat().resGame_;
   const int sea = SeaModel().seb_;
   ForEachInView(*this, [&](const MapChip& chip) {
     if (!chip.CheckSearchEnd()) return;
@@ -149,9 +149,21 @@ void Map::DrawOffScreen(Graphics& g, int ofX, int ofY) const {
         chips.DrawSeb(g, x, y, model.seb_, chip.GetFrame() == 0 ? 0 : seaAddFrame_ + chip.GetFrame());
       }
     }
-    if (chip.GetAY() == rows_ - 1) game.DrawSeb(g, x, y + 14, RESGAME_SEB_SEA_SIDE, RESGAME_FRAME_SEA_SIDE_LEFT);
-    if (chip.GetAX() == columns_ - 1) game.DrawSeb(g, x, y + 14, RESGAME_SEB_SEA_SIDE, RESGAME_FRAME_SEA_SIDE_RIGHT);
   });
+}
+
+void Map::DrawOpenSea(Graphics& g, int ofX, int ofY, const Box& view) const {
+  const ResourceManager& chips = *apdat().resChip_;
+  const int sea = SeaModel().seb_;
+  const auto outside = [&](int column, int row) {
+    const MapChip* chip = GetAryMapChip(column, row);
+    return chip == nullptr || chip->IsHidden();
+  };
+  ForEachOpenSeaCell(
+      view, [](int x, int y) { return GetCellLocation(x, y); }, outside,
+      [&](int column, int row) {
+        chips.DrawSeb(g, ofX + GetIsometricX(column, row), ofY + GetIsometricY(column, row), sea, seaAddFrame_);
+      });
 }
 
 void Map::RegistZSort(int ofX, int ofY, const MapChip* cursor) const {

@@ -56,10 +56,17 @@ Box MapScene::UpdateOffscreen(Graphics& g) {
   const Box view = ViewBox();
   FillWithBackColor(g, view);
   const auto clip = g.ScopedImageClip(view.x, view.y, view.width, view.height);
+  const int ofX = form_.GetViewOffsetX();
+  const int ofY = form_.GetViewOffsetY();
+  // The view in map pixels, where the water goes on past the map's edges.
+  const Box pixels = {view.x - ofX, view.y - ofY, view.width, view.height};
   if (form_.mode_ == GameForm::MODE_MAIN) {
-    player().GetCurrentMap()->DrawOffScreen(g, form_.GetViewOffsetX(), form_.GetViewOffsetY());
+    const Map& map = *player().GetCurrentMap();
+    map.DrawOpenSea(g, ofX, ofY, pixels);
+    map.DrawOffScreen(g, ofX, ofY);
   } else {
-    apdat().worldMap_->Draw(g, form_.GetViewOffsetX(), form_.GetViewOffsetY(), nullptr, true, false);
+    apdat().worldMap_->DrawOpenSea(g, ofX, ofY, pixels);
+    apdat().worldMap_->Draw(g, ofX, ofY, nullptr, true, false);
   }
   return view;
 }
@@ -73,7 +80,10 @@ bool MapScene::DrawOffscreenMap(Graphics& g) {
   const auto clip = g.ScopedImageClip(view.x, view.y, view.width, view.height);
   if (drawExMapFlag_) {
     FillWithBackColor(g, view);
-    apdat().worldMap_->DrawAll(g, form_.GetViewOffsetX() + shakeX_, form_.GetViewOffsetY() + shakeY_);
+    const int ofX = form_.GetViewOffsetX() + shakeX_;
+    const int ofY = form_.GetViewOffsetY() + shakeY_;
+    apdat().worldMap_->DrawOpenSea(g, ofX, ofY, {view.x - ofX, view.y - ofY, view.width, view.height});
+    apdat().worldMap_->DrawAll(g, ofX, ofY);
   } else {
     UpdateOffscreen(g);
     DrawWorldScene(g);

@@ -6,6 +6,7 @@
 #include "framework/draw/seb.h"
 #include "game/gamedata/island.h"
 #include "game/gamedata/world_chip_model.h"
+#include "game/screens/main/scene/open_sea.h"
 #include "game/screens/main/scene/scene_list.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
@@ -106,6 +107,19 @@ void WorldMap::Draw(Graphics& g, int ofX, int ofY, const WorldChip* cursor, bool
       if (showMarker && !m->IsSea()) RegisterMarker(chip, *cursor, r + h + y + 9, x, y);
     }
   }
+}
+
+void WorldMap::DrawOpenSea(Graphics& g, int ofX, int ofY, const Box& view) {
+  const auto open = [this](int column, int row) {
+    // An island not yet known hides under the sea too.
+    const WorldChip* chip = GetAryMapChip(column, row);
+    const data::Island* island = chip != nullptr ? chip->GetIsland() : nullptr;
+    return chip == nullptr || chip->GetModel() == nullptr || (island != nullptr && island->IsHide());
+  };
+  ForEachOpenSeaCell(view, GetCellLocation, open, [&](int column, int row) {
+    const Point at = GetIsometric(column, row);
+    DrawSea(g, ofX + at.x, ofY + at.y);
+  });
 }
 
 void WorldMap::DrawAll(Graphics& g, int ofX, int ofY) {
