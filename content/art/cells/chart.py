@@ -32,7 +32,14 @@ def chart_top(colour, rise=0, edge=None):
     return picture.fill(edge, (inset >= 0) & (inset < 1.5)) if edge else picture
 
 
-for flat, colour, edge in [("sea", "sea2", None), ("beach", "sand3", "sand1"), ("grass", "grass2", "grass1"),
+@chart_cell("sea")
+def chart_sea():
+    """Open water, with a ripple and a glint that repeat from cell to cell."""
+    picture = chart_top("sea2")
+    return picture.rect(5, 3, 3, 1, "sea3").rect(12, 6, 4, 1, "sea3").dot(13, 5, "sea4")
+
+
+for flat, colour, edge in [("beach", "sand3", "sand1"), ("grass", "grass2", "grass1"),
                            ("road", "stone3", "stone1"), ("rail", "wood2", "wood0")]:
     chart_cell(flat, draw=chart_top(colour, 0, edge))
 chart_cell("port", rise=4, draw=chart_top("wood3", 4, "wood1"))
