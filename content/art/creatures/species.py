@@ -180,16 +180,16 @@ def glowbug(pose):  # small, thunder: a domed beetle with its wing cases raised,
                                                                  "coal")
 
 
-def pup(pose):  # medium, water: a spotted seal pup propped on its flippers, whiskered, tail raised
-    body = chain([(0, -10, 6), (0, -3, 9), (0, 3, 13)], (4.5, 8, 6.5), "sea+1", spots).stain(
+def pup(pose):  # medium, water: a long spotted seal pup propped on its front flippers, head up, whiskered, tail raised
+    body = chain([(0, -16, 4), (0, -8, 6), (0, 0, 9), (0, 5, 14)], (2.6, 5.6, 6.4, 5), "sea+1", spots).stain(
         ball((0, 4, 9), (5, 4, 6), "ice+1") + Model([ball((3 * s, y, z), 1.4, "blue") for s, y, z in
-                                                     [(1, -6, 15), (-1, -3, 16), (1, 0, 16), (-1, -9, 12), (0, -5, 17)]]))
-    head = ball((0, 6, 19), (5, 5, 4.6), "sea+1") + ball((0, 9.5, 17.5 - pose.bite), (2.4, 1.6, 1.6), "ice+1")
-    head += pose.eyes((2.2, 9.6, 20), "o# ##") + ball((0, 11, 18.4), .8, "night")
-    head += chain([(2, 10.4, 17.6), (5, 11, 18), (7, 10.6, 19)], (.3, .25, .2), "ice+1").pair()
-    flipper = hull([(5, 4, 1), (9, 8, 0), (8, 3, 0), (5, 2, 5)], "sea").pitch(pose.stride / 3, (5, 3, 3))
-    tail = hull([(0, -13, 5), (5, -18, 10), (-5, -18, 10), (0, -14, 8)], "teal")
-    return body, head.pitch(-10 * pose.sleep, (0, 4, 14)), flipper.pair(), tail
+                                                     [(1, -9, 10), (-1, -5, 12), (1, -2, 13), (-1, -12, 8), (0, -7, 12)]]))
+    head = ball((0, 8, 20), (4.6, 4.6, 4.4), "sea+1") + ball((0, 11.4, 18.6 - pose.bite), (2.4, 1.6, 1.6), "ice+1")
+    head += pose.eyes((2.2, 11.4, 21.2), "o# ##") + ball((0, 12.8, 19.6), .8, "night")
+    head += chain([(2, 12.2, 18.6), (5, 13, 19), (7, 12.6, 20)], (.3, .25, .2), "ice+1").pair()
+    flipper = hull([(4.6, 5, 1), (9, 9, 0), (8, 4, 0), (4.6, 3, 6)], "sea").pitch(pose.stride / 3, (5, 4, 3))
+    tail = hull([(0, -17, 4), (5, -22, 8), (-5, -22, 8), (0, -18, 6)], "teal")
+    return body, head.pitch(-10 * pose.sleep, (0, 5, 15)), flipper.pair(), tail
 
 
 def mossback(pose):  # large, stone: a low tortoise that carries a hill of moss and a whole young tree on its back
