@@ -77,6 +77,15 @@ def show_table(options, report):
     print(content.tables[options.name].text(content[options.name]))
 
 
+def show_sources(options, report):
+    from .schemas.reach import CHECKED, reach
+    content = load(report).content()
+    for table in options.tables or CHECKED:
+        if table not in CHECKED:
+            raise BuildFailed(f"the tables are {', '.join(CHECKED)}")
+        print(*reach(content).describe(table), sep="\n")
+
+
 def preview(options, report):
     from .art.preview import write
     load(report)
@@ -119,6 +128,8 @@ def parse_arguments():
     command("placeholders", placeholders, "list the labelled boxes, silent sounds and empty tables")
     command("header-names", header_names, "for CMake: every header that a build may write")
     command("table", show_table, "print a table as the game reads it")("name")
+    option = command("sources", show_sources, "print how a new game comes to each area, creature, item and the rest")
+    option("tables", nargs="*", metavar="TABLE")
     option = command("preview", preview, "write contact sheets")
     option("names", nargs="+", metavar="NAME", help="com, com/new, 'chip/oak*', '*'")
     option("--out", type=Path, default=ROOT / "build/preview", metavar="DIR")
