@@ -4,7 +4,12 @@
 
 #include "drive/game/game_commands.h"
 #include "game/gamedata/chip_model.h"
+#include "game/gamedata/consumables.h"
+#include "game/gamedata/enemy.h"
 #include "game/gamedata/fix_event.h"
+#include "game/gamedata/research.h"
+#include "game/gamedata/survival.h"
+#include "game/gamedata/trophy.h"
 #include "game/gameutil/random.h"
 #include "game/island/human.h"
 #include "game/island/map.h"
@@ -78,6 +83,34 @@ TEST_F(LateGameTest, SavesAndLoadsAsItWas) {
   apdat().DeserializeGame(saved);
   EXPECT_EQ(Value("companions"), Player::ENEMY_BOX_MAX);
   EXPECT_EQ(apdat().SerializeGame(), saved);
+}
+
+// Five years of play show: the study has done most of its projects and is busy with another, their tools are in
+// hand, the bag holds the shops' wares, every fighter is dressed, and the catches and trophies are counted.
+TEST_F(LateGameTest, HasYearsOfPlayBehindIt) {
+  int revealed = 0;
+  int finished = 0;
+  int running = 0;
+  for (const data::Research& research : apdat().researchList_) {
+    revealed += research.IsFind() ? 1 : 0;
+    finished += research.CheckStart() == data::Research::CHECK_STATE_ALL_END ? 1 : 0;
+    running += research.IsExeNow() ? 1 : 0;
+  }
+  EXPECT_EQ(revealed, apdat().researchList_.Size());
+  EXPECT_GT(finished * 2, apdat().researchList_.Size());
+  EXPECT_EQ(running, 1);
+  int tools = 0;
+  for (const data::Survival& tool : apdat().survivalList_) tools += tool.IsFound() ? 1 : 0;
+  EXPECT_GT(tools * 2, apdat().survivalList_.Size());
+  int items = 0;
+  for (const data::Consumables& item : apdat().consList_) items += item.GetNum();
+  EXPECT_GT(items, 0);
+  for (const EnemyPtr& member : player().GetForce())
+    EXPECT_FALSE(member->GetEquip().IsEmpty()) << member->name_.ToUtf8();
+  EXPECT_GE(player().allCaptureNum_, Value("companions"));
+  int won = 0;
+  for (const data::Trophy& trophy : apdat().trophyList_) won += trophy.IsClear() ? 1 : 0;
+  EXPECT_GT(won, 0);
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 
 #include "framework/core/property.h"
 #include "game/gamedata/chip_model.h"
+#include "game/gamedata/consumables.h"
 #include "game/gamedata/enemy.h"
+#include "game/gamedata/equip.h"
 #include "game/gamedata/fix_event.h"
 #include "game/gamedata/research.h"
 #include "game/gamedata/survival.h"
+#include "game/gamedata/trophy.h"
 #include "game/island/building.h"
 #include "game/island/human.h"
 #include "game/island/map.h"
@@ -34,6 +37,8 @@ struct Plan {
   int masters = 0;
   std::array<int, 8> flags{};
   int flagCount = 0;
+  /// Years of play behind it: the study's projects, the shops' wares, the catches and the trophies that they bring.
+  bool seasoned = false;
 };
 
 constexpr Plan MIDDLE = {
@@ -61,7 +66,8 @@ constexpr Plan LATE = {
     .masters = 5,
     .flags = {Player::FLAG_RESEARCH_OK, Player::FLAG_WORLD_MAP_OK, Player::FLAG_ROAD_OK, Player::FLAG_RAIL_ROAD_OK,
               Player::FLAG_ITEM_SHOP_OK, Player::FLAG_GACHA_OK, Player::FLAG_GOLD_SHOP_OK, Player::FLAG_MASTER_OK},
-    .flagCount = 8};
+    .flagCount = 8,
+    .seasoned = true};
 
 /// The models that the build menu offers and that stand on plain land, houses first.
 Vector<const ChipModel*> Buildings() {
@@ -206,6 +212,79 @@ void OwnRaft() {
   }
 }
 
+/// What a project's step finds, as the study hands it over, but without its report and its event.
+void Grant(const data::Research::ResearchInfo& step) {
+  using Step = data::Research::ResearchInfo;
+  AppData& app = apdat();
+  for (const Step::Find& find : step.findScript_) {
+    if (find.kind == Step::GET_SURVIVAL) app.survivalList_[find.id].Find();
+    if (find.kind == Step::GET_BUILD) app.chipModel_[find.id].Add(std::max(find.count, 1));
+    if (find.kind == Step::GET_ITEM) app.consList_[find.id].Add(find.count);
+    if (find.kind == Step::GET_EQUIP) app.equipList_[find.id].Add(1);
+  }
+}
+
+/// The study after years of work: every project revealed, all but the last two finished with what they found, and
+/// wood in the first of those two. A project that repeats has been done a few times.
+void StudyTheYears() {
+  Vector<data::Research*> projects;
+  for (data::Research& research : apdat().researchList_) projects.Add(&research);
+  for (int i = 0; i < projects.Size(); ++i) {
+    data::Research& research = *projects[i];
+    research.MarkFound();
+    if (i >= projects.Size() - 2) continue;
+    if (research.IsRepeatable()) {
+      for (int done = 0; done < 3; ++done) Grant(research.GetNowInfo());
+      continue;
+    }
+    for (; research.end_ < research.info_.Size(); ++research.end_) Grant(research.info_[research.end_]);
+  }
+  if (projects.Size() >= 2) {
+    data::Research& running = *projects[projects.Size() - 2];
+    running.investPoint_ = std::max(running.GetCost() / 10, 1);
+    running.progressPoint_ = running.GetCost() / 2;
+  }
+}
+
+/// The shops' wares of the lower ranks bought over the years, in the bag; and the party dressed from them, each in the
+/// pieces that it can wear, the strongest first.
+void StockTheBag() {
+  for (data::Consumables& item : apdat().consList_) {
+    if (item.shopRank_ >= 0 && item.shopRank_ <= 2) item.Add(5);
+  }
+  Vector<data::Equip*> pieces;
+  for (data::Equip& piece : apdat().equipList_) {
+    if (piece.shopRank_ >= 0 && piece.shopRank_ <= 3) {
+      piece.Add(Player::FORCE_MAX);
+      pieces.Add(&piece);
+    }
+  }
+  const auto strength = [](const data::Equip* piece) {
+    int sum = 0;
+    for (int type = 0; type < data::Equip::PARAM_END; ++type) sum += piece->GetParam(type);
+    return sum;
+  };
+  std::ranges::stable_sort(pieces,
+                           [&](const data::Equip* a, const data::Equip* b) { return strength(a) > strength(b); });
+  for (const EnemyPtr& member : player().GetForce()) {
+    for (data::Equip* piece : pieces) member->Equip(*piece);
+  }
+}
+
+/// Every companion was caught, and a few more that were let go or traded; each of their kinds has been beaten too.
+/// The trophies whose conditions hold by now were won along the way.
+void RecordTheCatches(const Plan& plan) {
+  Player& p = player();
+  p.allCaptureNum_ = p.enemyBox_.Size() + 6;
+  for (const EnemyPtr& companion : p.enemyBox_) {
+    data::Enemy& species = apdat().enemyList_[companion->id_];
+    species.downMaxLv_ = static_cast<int16_t>(std::max<int>(species.downMaxLv_, companion->Lv_));
+  }
+  for (data::Trophy& trophy : apdat().trophyList_) {
+    if (trophy.CheckTerm()) trophy.SetClearTime(plan.year, plan.month - 1);
+  }
+}
+
 void Advance(const Plan& plan) {
   Player& p = player();
   Property& save = *apdat().save_;
@@ -227,6 +306,11 @@ void Advance(const Plan& plan) {
     p.AddResearchPoint(Player::RESEARCH_ADD_OTHER, point, p.GetResearchPointMax(point));
   }
   p.AddResearchPoint(Player::RESEARCH_ADD_OTHER, Player::POINT_GOLD, plan.gold - p.GetGoldPoint());
+  if (plan.seasoned) {
+    StudyTheYears();
+    StockTheBag();
+    RecordTheCatches(plan);
+  }
 }
 
 }  // namespace
