@@ -219,11 +219,13 @@ String Fighter::GetActErrReturnStr(int type) const {
 
 String Fighter::GetActErrAllName(bool short_) const {
   if (dead_) return "<co=255,0,0>大ケガ</co>";
+  // Each mark is translated by itself: the line of two or more has no text of its own to look up.
   String all;
-  if (BodyStateCheck(BODY_STATE_SLEEP)) all += short_ ? "<co=28,255,255>睡</co> " : "<co=28,255,255>睡眠</co> ";
-  if (BodyStateCheck(BODY_STATE_PARALYSIS)) all += short_ ? "<co=255,206,16>麻</co> " : "<co=255,206,16>麻痺</co> ";
-  if (BodyStateCheck(BODY_STATE_POISON)) all += "<co=254,0,254>毒</co> ";
-  if (BodyStateCheck(BODY_STATE_CONFU)) all += short_ ? "<co=254,254,0>混</co> " : "<co=254,254,0>混乱</co> ";
+  const auto add = [&all](const char16_t* mark) { all += Language::LT(mark); };
+  if (BodyStateCheck(BODY_STATE_SLEEP)) add(short_ ? u"<co=28,255,255>睡</co> " : u"<co=28,255,255>睡眠</co> ");
+  if (BodyStateCheck(BODY_STATE_PARALYSIS)) add(short_ ? u"<co=255,206,16>麻</co> " : u"<co=255,206,16>麻痺</co> ");
+  if (BodyStateCheck(BODY_STATE_POISON)) add(u"<co=254,0,254>毒</co> ");
+  if (BodyStateCheck(BODY_STATE_CONFU)) add(short_ ? u"<co=254,254,0>混</co> " : u"<co=254,254,0>混乱</co> ");
   return all;
 }
 

@@ -327,7 +327,8 @@ TEST_F(BattleTest, RulesOfExperienceAuraParametersAndTexts) {
   EXPECT_NE(enemy.GetActErrStr(4), "");
   enemy.bodyStateErrTime_[Fighter::BODY_STATE_SLEEP] = 2;
   enemy.bodyStateErrTime_[Fighter::BODY_STATE_POISON] = 2;
-  EXPECT_EQ(enemy.GetActErrAllName(true), "<co=28,255,255>睡</co> <co=254,0,254>毒</co> ");
+  // Two marks at once, each in English: the joined line has no text of its own.
+  EXPECT_EQ(enemy.GetActErrAllName(true), "<co=28,255,255>Slp</co> <co=254,0,254>Psn</co> ");
   EXPECT_EQ(enemy.GetActErrReturnStr(), enemy.GetActErrReturnStr(Fighter::ERR_ACT_TYPE_SLEEP));
   EXPECT_FALSE(enemy.ActCheck());
   EXPECT_TRUE(enemy.GetName().EndsWith(" A"));
