@@ -67,17 +67,19 @@ def starlet(pose):  # small, water: a starfish that walks on two of its arms and
     return Model(arms, centre, face).roll(pose.stride / 2 - 8 * pose.hurt, about=(0, 0, 9))
 
 
-def zap_eel(pose):  # medium, thunder: an eel that rears out of its own coils, whiskers crackling
-    rise = 0 if pose.sleep else 1
-    spine = [(0, -9, 2.5), (4, -5, 2.5), (3, 2, 3), (-2, 4, 6), (-1, 4, 6 + 6 * rise), (0, 5, 7 + 11 * rise)]
-    body = chain(spine, (1.6, 3, 3.2, 3.2, 3, 3), "gold", stripes("z", 4, 1)).stain(
-        ball((0, 7, 4 + 8 * rise), (2.6, 2.4, 10 * rise + 1), "straw+1"))
-    head = ball((0, 8, 9 + 11 * rise), (3.2, 4.4, 2.8), "gold") + pose.eyes((1.9, 10.6, 10.4 + 11 * rise))
-    head += ball((0, 12, 8 + 11 * rise - pose.bite), (2, 1, .5 + pose.bite), "coal")
-    whiskers = chain([(1.4, 11, 9 + 11 * rise), (4, 13, 7 + 11 * rise), (6, 12, 4 + 11 * rise)], (.45, .35, .25),
-                     "gold4").pair()
-    fin = sheet([(-.5, 1, 8), (-.5, 4, 15 * rise + 3), (-.5, -1, 12 * rise + 3)], "ember", thickness=1, axis=0)
-    return body, Model(head, whiskers).pitch(-14 * pose.bite, about=(0, 5, 16 * rise + 2)), fin
+def zap_eel(pose):  # medium, thunder: a thin eel that rears tall out of a spring of coils, whiskers crackling
+    rise = .35 if pose.sleep else 1
+    coil = [(5.4 * math.cos(a), 5.4 * math.sin(a) - 2, 2.4 + .9 * a) for a in [i * .7 for i in range(13)]]
+    spine = coil + [(1, 3, 12), (0, 4, 12 + 8 * rise), (0, 5, 14 + 14 * rise)]
+    radii = [1.2 + 1.6 * min(i / 4, 1) for i in range(len(coil))] + [2.6, 2.4, 2.2]
+    body = chain(spine, radii, "gold", stripes("z", 3, 1)).stain(
+        chain(spine[-3:], (1.6, 1.6, 1.4), "straw+1").move(y=1.4))
+    top = 14 + 14 * rise
+    head = ball((0, 7, top + 1), (3, 4, 2.2), "gold") + pose.eyes((1.8, 9.4, top + 2))
+    head += ball((0, 10.6, top - pose.bite), (1.8, .9, .4 + pose.bite), "coal")
+    whiskers = chain([(1.4, 9.6, top + 1), (5, 11, top + 3), (8, 9, top + 6)], (.45, .35, .25), "gold4").pair()
+    fin = sheet([(-.5, 2, top - 10), (-.5, 4, top + 3), (-.5, 1, top - 2)], "ember", thickness=1, axis=0)
+    return body, Model(head, whiskers).pitch(-14 * pose.bite, about=(0, 5, top - 4)), fin
 
 
 def swiftlet(pose):  # small, wind: a swift all scythe wings and forked tail
