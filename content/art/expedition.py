@@ -130,7 +130,7 @@ GAME.animation(51, "RESGAME_SEB_CREATURE_MARK", size=(12, 12), origin="bottom", 
 
 # The trophies, from their top left corner. Cell 0 is the lock that stands for every trophy not yet won.
 TROPHIES = COM.sheet(AUTO, "trophy_icons", cell=(24, 24), columns=8)
-COM.animation(65, "RESCOM_SEB_TROPHY_ICON", lines=[TROPHIES[0]])  # The cells are painted in trophies.py.
+COM.animation(65, "RESCOM_SEB_TROPHY", lines=[TROPHIES[0]])  # The cells are painted in trophies.py.
 
 # The gauge of an island's cleared areas: a full mark for each fifth, and a half for a tenth left over.
 CLEAR_FLAG = grid("""

@@ -166,7 +166,7 @@ String Trophy::GetExplainText() const {
 
 void Trophy::Draw(Graphics& g, int x, int y, bool force) const {
   const bool shown = IsClear() || force;
-  IconCell(*apdat().resCom_, RESCOM_SEB_TROPHY_ICON, shown ? u_ : 0, shown ? v_ : 0).Draw(g, x, y);
+  IconCell(*apdat().resCom_, RESCOM_SEB_TROPHY, shown ? u_ : 0, shown ? v_ : 0).Draw(g, x, y);
 }
 
 }  // namespace orvanta::data

@@ -97,7 +97,7 @@ TEST_F(RowDrawing, ATrophyShowsItsLockUntilItIsWon) {
   app.resCom_ = std::make_shared<ResourceManager>();
   app.resCom_->img = {DrawStage::MakeImage({"RG"})};
   const auto sheet = std::make_shared<Seb>(support::SebFile(0, 1, {{Sprite{.texId = 0, .w = 1, .h = 1}}}));
-  for (int seb = 0; seb <= RESCOM_SEB_TROPHY_ICON; ++seb) app.resCom_->seb.Add(sheet);
+  for (int seb = 0; seb <= RESCOM_SEB_TROPHY; ++seb) app.resCom_->seb.Add(sheet);
   const auto trophy = MakeRow<Trophy>("0 T 1 0 2 0 1 x -1 0 0");
   const auto icon = [&](bool force) { return Paint([&](Graphics& g) { trophy->Draw(g, 0, 0, force); })[0][0]; };
   EXPECT_EQ(icon(false), 'R');

@@ -88,7 +88,7 @@ int CasketSprite(int type) {
 
 /// The stamp of an area's conquest: its cell of the trophy icons, for a perfect run or a plain one.
 void DrawConquest(Graphics& g, bool perfect) {
-  data::IconCell(*apdat().resCom_, RESCOM_SEB_TROPHY_ICON, perfect ? 2 : 1, 0).Draw(g, 105, 131);
+  data::IconCell(*apdat().resCom_, RESCOM_SEB_TROPHY, perfect ? 2 : 1, 0).Draw(g, 105, 131);
 }
 
 int Info(const Vector<int>& info, int i) { return i < info.Size() ? info[i] : 0; }
