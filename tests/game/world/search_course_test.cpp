@@ -373,6 +373,11 @@ TEST_F(SearchCourseTest, AHammerOfTheAreasRankBreaksTheRockAndALowerOneLeavesItS
     for (int type : Run().achievePoint_) broken += type == data::Island::COL_BREAK_ROCK ? 1 : 0;
     EXPECT_EQ(broken, lv == 1 ? 1 : 0) << lv;
     EXPECT_EQ(swung, lv == 1) << lv;
+    // A rock that the hammer cannot break stays where it stands while the party walks past it.
+    ASSERT_EQ(Run().dummyEvObj_.Size(), lv == 1 ? 0 : 1) << lv;
+    if (lv == 0) {
+      EXPECT_EQ(Run().dummyEvObj_[0][0].type, data::SearchEvent::SHOW_OBJ_ROCK);
+    }
   }
 }
 
