@@ -415,9 +415,6 @@ bool BattleForm::StepBattleEnd() {
     }
   } else {
     if (endState_ == END_STATE_LOSE) ++me.destroyTeam_;
-    // A voyage that goes on is shown where it was being watched, on the world map.
-    GameForm* game = apdat().frmGame_.get();
-    if (won && !IsExAutoBattle() && game && game->mode_ == GameForm::MODE_MAP) game->reopenWorldMap_ = true;
     returnToGame();
     if (!won) EndSeaTrip();
   }

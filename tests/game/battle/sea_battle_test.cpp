@@ -85,11 +85,12 @@ class SeaBattleTest : public FixtureScreenTest<Stage::Late> {
   int endState = -1;
 };
 
-TEST_F(SeaBattleTest, AWonBattleGoesBackToTheVoyageOnTheWorldMap) {
+// The game screen comes back in its main state, as after every battle, and the voyage goes on under the strip.
+TEST_F(SeaBattleTest, AWonBattleGoesBackToTheGameScreenAndTheVoyageGoesOn) {
   FightAtSea(false);
   ASSERT_EQ(endState, BattleForm::END_STATE_WIN);
-  EXPECT_EQ(game().state_, GameForm::STATE_MAP);
-  EXPECT_EQ(game().mode_, GameForm::MODE_MAP);
+  EXPECT_EQ(game().state_, GameForm::STATE_MAIN);
+  EXPECT_EQ(game().mode_, GameForm::MODE_MAIN);
   EXPECT_TRUE(player().IsSailing());
   EXPECT_NE(player().human_->mapMoveMode_, Human::MAP_MOVE_MODE_NONE);
   EXPECT_EQ(player().state_, Player::STATE_GOING);

@@ -77,13 +77,11 @@ bool GameForm::Init() {
     SetTouchValue(GameView::VALUE_QUALITY, GetTouchValue(GameView::VALUE_QUALITY, 0));
   }
   if (!menu_) menu_ = CreateMainMenu();
-  const bool worldMap = std::exchange(reopenWorldMap_, false);
-  ChangeState(worldMap ? STATE_MAP : STATE_MAIN);
+  ChangeState(STATE_MAIN);
   player().UpdataMapInfo();
   layers_.InitOffscreen();
   ViewChange();
-  // On the world map the cursor stays where it was left.
-  const Point cursor = worldMap ? camera_.GetCursor() : player().GetCursor();
+  const Point cursor = player().GetCursor();
   SetCursor(cursor.x, cursor.y, true);
   music_.Start();
   camera_.cameraMode_ = CAMERA_MODE_NORMAL;

@@ -124,8 +124,6 @@ class GameForm final : public MyFormBase {
 
   int state_ = STATE_MAIN;
   int mode_ = MODE_MAIN;
-  /// The next `Init` shows the world map again, where a voyage that goes on was being watched.
-  bool reopenWorldMap_ = false;
   int fadeType_ = FADE_IN;
   bool sceneMode_ = false;
   bool isShowMainMenu_ = false;
