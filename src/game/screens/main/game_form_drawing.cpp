@@ -80,7 +80,7 @@ void GameForm::_draw(Graphics& g) {
   if (IsTop()) DrawPopup(g, width - 240, POPUP_Y);
   if (state_ == STATE_MAP_SELECT) {
     hud_.DrawMapSelect(g, 0, (view().GetGameHeight() - 240) / 2 + MAP_SELECT_Y);
-    DrawBattleMembar(g, view().GetSideSoftWidth() + 1, view().GetGameHeight() - PARTY_BAR_RISE, 1, true);
+    DrawBattleMembar(g, PartyBarLeft(), view().GetGameHeight() - PARTY_BAR_RISE, 1, true);
   }
 }
 

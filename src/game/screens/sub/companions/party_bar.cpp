@@ -12,6 +12,7 @@
 #include "game/gameutil/numbers.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "game/view/game_view.h"
 #include "generated/res_com.h"
 #include "generated/res_enemy.h"
 #include "generated/res_windowitem.h"
@@ -121,6 +122,12 @@ void DrawBattleMembar(Graphics& g, int x, int y, int anchor, bool search) {
   if (player().state_ == Player::STATE_SEARCH) {
     items.DrawSebAnchor(g, frontX + frontW / 2, y - 12, RESWINDOW_SEARCH_NOW, 0, Graphics::ANCHOR_CENTER);
   }
+}
+
+int PartyBarLeft() {
+  constexpr int BESIDE_THE_KEY = 4;
+  const int side = GameView::GetInstance().GetSideSoftWidth();
+  return side == 0 ? 1 : side + BESIDE_THE_KEY;
 }
 
 }  // namespace orvanta

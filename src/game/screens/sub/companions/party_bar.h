@@ -11,4 +11,8 @@ Vector<int> PartySlots(int size);
 
 void DrawBattleMembar(Graphics& g, int x, int y, int anchor, bool search);
 
+/// Where a party bar along the bottom of the screen starts: clear of the left soft key, whose picture reaches a
+/// little past the side column that the keys stand in.
+int PartyBarLeft();
+
 }  // namespace orvanta

@@ -137,7 +137,7 @@ class MainMenu final : public MenuForm {
     if (IsTop()) {
       DrawPointLimits(g);
       const auto origin = g.ScopedOrigin(0, 0, false);
-      DrawBattleMembar(g, view().GetSideSoftWidth() + 1, SCREEN_HEIGHT - 43, Graphics::ANCHOR_LEFT, true);
+      DrawBattleMembar(g, PartyBarLeft(), SCREEN_HEIGHT - 43, Graphics::ANCHOR_LEFT, true);
     }
     DrawMenu(g, mode_ == 0, !IsTop());
   }
