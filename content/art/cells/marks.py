@@ -220,4 +220,5 @@ def no_master():
 # One opaque sprite each, whose sides join: the glow of dawn and dusk, and the night, which drifts to the right.
 @GAME.animation(10, "RESGAME_SEB_SKY", size=(120, 240), frames=["twilight", "night"])
 def sky(time):
-    return Picture((120, 240)).bands(["ember3", "ember2", "rose2"] if time == "twilight" else ["night0", "night1"])
+    # The night is the palette's darkest blue: at 38 percent, nothing darker can be laid over the island.
+    return Picture((120, 240)).bands(["ember3", "ember2", "rose2"] if time == "twilight" else ["night0", "night0"])
