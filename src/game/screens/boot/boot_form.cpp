@@ -236,6 +236,8 @@ void BootForm::LoadBox(Graphics& g, const String& str, int cnt, int num, int fon
 }
 
 void BootForm::DrawClouds(Graphics& g) const {
+  // The scene is 240 square; in a wide window the clouds that lean over its sides must not hang in the margin.
+  const auto scene = g.ScopedImageClip(0, 0, 240, 240);
   for (const Cloud& cloud : cloud_) resLoad_->DrawSeb(g, cloud.x, cloud.y + cloud.bob, RESLOAD_SEB_PARTS, cloud.part);
 }
 
