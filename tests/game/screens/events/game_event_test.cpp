@@ -91,6 +91,34 @@ TEST_F(GameEventTest, EveryKindListensOnlyOnceItsMessageHasRolledOpen) {
   EXPECT_TRUE(driver.UntranslatedTexts().empty()) << *driver.UntranslatedTexts().begin();
 }
 
+TEST_F(GameEventTest, ALongMessageWrapsInsideItsFrameAndKeepsEveryWord) {
+  const String message = "Your new life on the island begins!";
+  const int id = MessageWith(message);
+  // The announcement of a find, and the picture that a scripted event shows: both frame 182 points of each line.
+  const std::vector<std::function<SubFormPtr()>> makers = {
+      [&] { return CreateFindChip(id, (*apdat().chipModel_.begin()).id_); },
+      [&] { return MakeEvent(id, String()); },
+  };
+  for (size_t i = 0; i < makers.size(); ++i) {
+    SCOPED_TRACE(i);
+    const SubFormPtr form = makers[i]();
+    driver.Post([form] { apdat().Push(form); });
+    driver.Frames(20);
+    // The window is drawn at twice its size.
+    constexpr int FRAME_WIDTH = 2 * 182;
+    std::string shown;
+    for (const platform::DrawnText& text : driver.Texts()) {
+      if (text.text.empty() || !message.Contains(String(text.text))) continue;
+      EXPECT_LT(text.rect.width, FRAME_WIDTH) << "\"" << text.text << "\" fills the frame, so it was cut";
+      const std::string words = String(text.text).Trim().ToUtf8();
+      shown += (shown.empty() ? "" : " ") + words;
+    }
+    EXPECT_EQ(shown, message.ToUtf8());
+    apdat().RemoveAllSubForms();
+    driver.Frames(2);
+  }
+}
+
 TEST_F(GameEventTest, MoneyIsShownWithSeparatorsAndPaidOnlyWhenDismissed) {
   const int64_t before = player().GetMoney();
   Open(CreateMoneyGetEvent(MessageWith("<money>"), 1234567));

@@ -218,8 +218,10 @@ void GameEventForm::Paint(Graphics& g) {
   orvanta::DrawBox(g, 10, 26, 198, 144);
   ++frame_;
   {
+    // Laid out in the width that the clip shows, around the same centre, so that a long line wraps instead of
+    // losing its ends.
     const auto clip = g.ScopedImageClip(18, 115, 182, std::min(3 * frame_, 53));
-    TextLayout::Draw(g, eventText_, 0, 115, 218, 53, Graphics::GetColorOfRGB(37, 35, 54), 4,
+    TextLayout::Draw(g, eventText_, 18, 115, 182, 53, Graphics::GetColorOfRGB(37, 35, 54), 4,
                      Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
   }
   {
