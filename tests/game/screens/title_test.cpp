@@ -193,6 +193,33 @@ TEST_F(TitleScreenTest, ANewGameStartsWithTheSecondCandidateAndDefaultNames) {
   EXPECT_TRUE(driver.IsTopForm("TitleForm"));
 }
 
+TEST_F(TitleScreenTest, EveryCandidatesDescriptionStaysBetweenTheFiguresBesideIt) {
+  NewGameForm& form = OpenNewGame();
+  driver.Key("down");
+  ASSERT_EQ(form.GetFocus(), NewGameForm::ROW_FRIEND);
+  // The window is drawn at twice its size; its title marks its middle, and the figures stand 82 points either side.
+  constexpr int HALF_ROOM = 2 * 82;
+  for (int k = 0; k < form.GetCandidates().Size(); ++k) {
+    const std::string description = apdat().enemyList_[form.GetCandidates()[form.GetSelect()]->id_].explain_.ToUtf8();
+    SCOPED_TRACE(description);
+    driver.Frames(2);
+    const auto find = [&](const std::string& text) -> const platform::DrawnText* {
+      for (const platform::DrawnText& drawn : driver.Texts()) {
+        if (drawn.text == text) return &drawn;
+      }
+      return nullptr;
+    };
+    const platform::DrawnText* title = find(LT("設定").ToUtf8());
+    const platform::DrawnText* hint = find(description);
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(hint, nullptr);
+    const int middle = title->rect.x + title->rect.width / 2;
+    EXPECT_GE(hint->rect.x, middle - HALF_ROOM);
+    EXPECT_LE(hint->rect.x + hint->rect.width, middle + HALF_ROOM);
+    driver.Key("right");
+  }
+}
+
 TEST_F(TitleScreenTest, ABadCarriedOverPartyCountsAsNone) {
   sys().bins[SYSSAVEB_MAIN_MEMBAR] = Party({}, 0);
   // The take-over question comes first; yes asks for the party.

@@ -17,6 +17,7 @@
 #include "game/gameutil/shapes.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/boot/title_form.h"
+#include "game/screens/sub/companions/fitted_text.h"
 #include "game/screens/sub/panels.h"
 #include "game/state/app_data.h"
 #include "game/state/save_slots.h"
@@ -31,6 +32,8 @@ namespace {
 
 constexpr int BALLOON_FIRST_FRIEND = 19;
 constexpr int BOX_STEP = 57;
+/// The room for the hint between the two figures beside it.
+constexpr int HINT_WIDTH = 164;
 
 }  // namespace
 
@@ -187,7 +190,7 @@ void NewGameForm::DrawHint(Graphics& g) const {
     hint = "タッチで冒険スタート!";
   }
   g.SetColor(COLOR_FONT_GRAY);
-  g.DrawString(hint, 111, 25, Graphics::ANCHOR_CENTER);
+  DrawFittedString(g, hint, 111, 25, HINT_WIDTH, Graphics::ANCHOR_CENTER);
 }
 
 void NewGameForm::DrawCandidates(Graphics& g) {
