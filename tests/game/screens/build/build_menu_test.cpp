@@ -84,5 +84,16 @@ TEST_F(BuildMenuTest, TheCategoryArrowsWrapAndFlashTheTabOfTheCategoryShown) {
   EXPECT_EQ(flashedTab(), (Point{first->paintX, first->paintY}));
 }
 
+TEST_F(BuildMenuTest, TappingATabsCaptionTwiceShowsItsCategoryAndChoosesNothing) {
+  // The caption stands low on its tab, just above the first row of facilities.
+  driver.ClickText("Building");
+  driver.Frames(3);
+  driver.ClickText("Building");
+  driver.Frames(3);
+  EXPECT_EQ(Category(), 1);
+  EXPECT_FALSE(game().IsTop()) << "a facility or the demolishing tool was chosen";
+  EXPECT_EQ(game().state_, GameForm::STATE_MAIN);
+}
+
 }  // namespace
 }  // namespace orvanta

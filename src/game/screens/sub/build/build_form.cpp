@@ -99,6 +99,7 @@ class BuildForm final : public SubForm {
   void ShowDetails(const Entry& entry);
 
   void DrawTabs(Graphics& g, int cx, int top);
+  void AddTabTouches(Graphics& g, int cx, int top);
   void DrawCells(Graphics& g, int cx, int top);
   void DrawEntry(Graphics& g, const Entry& entry, int x, int y, int row, int top) const;
   void DrawBottomBar(Graphics& g) const;
@@ -269,6 +270,7 @@ void BuildForm::Paint(Graphics& g) {
   g.DrawRect(cx - 81, top + 29, f * 166 / 3 - 2, f * 62 - 2);
   DrawTabs(g, cx, top);
   DrawCells(g, cx, top);
+  AddTabTouches(g, cx, top);
   DrawBottomBar(g);
 }
 
@@ -286,14 +288,22 @@ void BuildForm::DrawTabs(Graphics& g, int cx, int top) {
     g.SetColor(current ? Graphics::GetColorOfRGB(101, 92, 77) : Graphics::GetColorOfRGB(234, 208, 150));
     g.DrawString(ChipModel::CATEGORY_STR[j], static_cast<float>(x + 26), static_cast<float>(top + 33),
                  Graphics::ANCHOR_CENTER);
-    GameView::AddTouch(g, GameView::ID_DLGSEL, x, top, 54, 50, GameView::VALUE_BUILDCATEGORY + j);
     bool fresh = false;
     for (const Entry& entry : buildList_[j]) {
       fresh = fresh || (entry.IsFacility() && apdat().chipModel_[entry.model].IsNew());
     }
     if (fresh) com.DrawSeb(g, x, top + 27, RESCOM_SEB_NEW);
   }
-  font.reset();
+}
+
+void BuildForm::AddTabTouches(Graphics& g, int cx, int top) {
+  // After the cells, so that the tabs take the touches where the first row reaches up over their captions; and
+  // without a margin below, so that they leave that row its whole height.
+  for (int j = 0; j < CATEGORIES; ++j) {
+    GameView::AddTouch(g, GameView::ID_DLGSEL, cx - 80 + 53 * j, top, 54, 50, GameView::VALUE_BUILDCATEGORY + j,
+                       TouchOption::Create()->Margin(16, 16, 8, 0));
+  }
+  const ResourceManager& com = *apdat().resCom_;
   const int bob = loopCounter_ % 20 / 5;
   GameView::AddTouch(g, GameView::ID_ARROW, cx - 77 - bob, top + 39, *com.seb[RESCOM_SEB_SCROLL_ARROW], 0, KEYID_LEFT,
                      TouchOption::Create({20, 5, 20, 5}));
