@@ -91,8 +91,8 @@ TEST_F(IslandRecordsTest, TheIslandRecordCountsWhatIsFoundAndWhoLivesThere) {
 
   Open(CreateMyIslandInfo());
   driver.ExpectText("2 hr 5 min");
-  driver.ExpectText("3 times");
-  driver.ExpectText("17 times");
+  driver.ExpectText("×3");
+  driver.ExpectText("×17");
   driver.ExpectText(std::to_string(companions) + "/45");
   driver.ExpectText("Islands found: " + std::to_string(found));
   driver.ExpectText(std::to_string(conquered) + " areas cleared");
