@@ -84,8 +84,10 @@ def bubbles(step):
         x, start, radius = 6 + 20 * dice.random(), 44 - 8 * dice.random(), 2 + 2.5 * dice.random()
         y = start - 9 * step - 3 * (number % 3)
         if radius < y < 47 - radius:
-            picture.ellipse(x - radius, y - radius, 2 * radius, 2 * radius, "sea3").dot(x - radius / 3, y - radius / 3,
-                                                                                        "white")
+            picture.ellipse(x - radius, y - radius, 2 * radius, 2 * radius, "sea2")
+            picture.ellipse(x - radius + 1, y - radius + .5, 2 * radius - 1.5, 2 * radius - 1.5, "sea3")
+            picture.ellipse(x - radius * .2, y - radius * .1, radius, radius, "ice4" if radius > 3 else "sea3")
+            picture.dot(x - radius / 2.5, y - radius / 2.5, "white")
     return picture.outlined("sea0", grow=False)
 
 
