@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "drive/game/fixture.h"
 #include "game/app/form_manager.h"
 #include "game/screens/main/game_form.h"
@@ -15,6 +17,7 @@ namespace {
 
 class MasterListTest : public TitleTest {
  protected:
+  using TitleTest::TitleTest;
   void SetUp() override {
     TitleTest::SetUp();
     EnterFixture(driver, Stage::Late);
@@ -61,6 +64,35 @@ TEST_F(MasterListTest, ASpellWithTheCharactersThatNamesMayNotHoldCanBeTyped) {
   ASSERT_EQ(player().GetMasterSize(), 1) << "the spell " << spell.ToUtf8() << " was refused";
   EXPECT_EQ(player().GetMaster()[0].modelID, master->modelID);
   EXPECT_EQ(player().GetMaster()[0].lv, master->lv);
+}
+
+class DrawnMasterListTest : public MasterListTest {
+ protected:
+  DrawnMasterListTest() : MasterListTest({.pixels = true}) {}
+};
+
+TEST_F(DrawnMasterListTest, TheChosenRowsPlateReachesPastBothEndsOfALongLabel) {
+  FormManager::GetInstance().Push(CreateMasterList(MASTER_LIST_MODE_LIST));
+  driver.Frames(5);
+  driver.Key("select");
+  driver.Frames(5);
+  const auto menu = std::dynamic_pointer_cast<MenuForm>(FormManager::GetInstance().GetTopForm());
+  ASSERT_NE(menu, nullptr);
+  const int row = menu->Rows().IndexOf(MENU_PASSWORD);
+  ASSERT_GE(row, 0);
+  for (int i = 0; i < row; ++i) driver.Key("down");
+  driver.Frames(10);
+
+  const auto label = std::ranges::find_if(driver.Texts(), [](const auto& t) { return t.text == "Secret Spell"; });
+  ASSERT_NE(label, driver.Texts().end());
+  const platform::Bitmap screen = driver.Screen();
+  const int middle = label->rect.y + label->rect.height / 2;
+  const auto plate = [&](int x) {
+    const uint32_t pixel = screen.At(x, middle);
+    return ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) < 80 && (pixel & 0xFF) < 40;
+  };
+  EXPECT_TRUE(plate(label->rect.x - 2)) << "left of the label";
+  EXPECT_TRUE(plate(label->rect.x + label->rect.width + 1)) << "right of the label";
 }
 
 }  // namespace
