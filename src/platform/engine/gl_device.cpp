@@ -106,14 +106,6 @@ Device::Device(int screen_width, int screen_height) {
   DescribeAttribute(Pipelines::POSITION, 3, offsetof(Vertex, position));
   DescribeAttribute(Pipelines::TEXCOORD, 2, offsetof(Vertex, u));
   DescribeAttribute(Pipelines::COLOR, 4, offsetof(Vertex, color));
-
-  constexpr uint32_t WHITE_TEXEL = 0xFFFFFFFF;
-  glGenTextures(1, &white_texture_);
-  glBindTexture(GL_TEXTURE_2D, white_texture_);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &WHITE_TEXEL);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   ResizeScreen(screen_width, screen_height);
   Realize(*screen_);
 }
@@ -123,7 +115,6 @@ Device::~Device() {
   graveyard_->RestoreAll([this](const Texture& texture) { texture.TakeBackSource(ReadSource(texture)); });
   screen_.reset();
   DeleteBuried();
-  glDeleteTextures(1, &white_texture_);
   glDeleteBuffers(1, &index_buffer_);
   glDeleteBuffers(1, &vertex_buffer_);
   glDeleteVertexArrays(1, &vertex_array_);
@@ -193,7 +184,7 @@ void Device::OpenBatch(const DrawState& state) {
   // What can fail is done now, so that flushing is safe in a destructor.
   if (pixels_enabled_) {
     Realize(target());
-    pipelines_.Prepare(state.pipeline);
+    pipelines_.Prepare(state.pipeline, state.texture != nullptr);
   }
   ++stats_.draw_calls;
 }
@@ -206,8 +197,8 @@ void Device::Flush() {
 
 void Device::SubmitBatch() {
   glBindFramebuffer(GL_FRAMEBUFFER, target().storage_->names.framebuffer);
-  pipelines_.Use(batch_.state, target().width(), target().height());
-  glBindTexture(GL_TEXTURE_2D, batch_.texture_name != 0 ? batch_.texture_name : white_texture_);
+  pipelines_.Use(batch_.state, batch_.texture_name != 0, target().width(), target().height());
+  glBindTexture(GL_TEXTURE_2D, batch_.texture_name);
   glBindVertexArray(vertex_array_);
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
   Stream(GL_ARRAY_BUFFER, batch_.vertices);

@@ -71,8 +71,6 @@ class Device {
   unsigned vertex_array_ = 0;
   unsigned vertex_buffer_ = 0;
   unsigned index_buffer_ = 0;
-  /// What draws without a texture sample.
-  unsigned white_texture_ = 0;
 
   std::unique_ptr<RenderTexture> screen_;
   const RenderTexture* target_ = nullptr;

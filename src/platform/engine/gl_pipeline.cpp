@@ -28,34 +28,37 @@ void main() {
 }
 )";
 
-// Every shading is one formula: a tint whose alpha is 0 leaves the texel as it is, and without the vertex colour the
-// texel is multiplied by 1. Both give the same bits as the shorter formulas.
-constexpr const char* FRAGMENT_SHADER = R"(#version 300 es
+constexpr const char* FRAGMENT_HEAD = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture;
 uniform vec4 tint;
-uniform bool colored;
 in vec2 uv;
 in vec4 vertex_color;
 out vec4 fragment;
-void main() {
-  vec4 texel = texture(picture, uv);
-  fragment = mix(texel, vec4(tint.rgb, 1.0) * texel.a, tint.a) * (colored ? vertex_color : vec4(1.0));
-#ifdef CUT
-  if (fragment.a < kept_alpha.x || fragment.a > kept_alpha.y) discard;
-#endif
-}
 )";
 
-/// The alpha that a test keeps, from the first bound to the second.
+const char* ShadingCode(Shading shading) {
+  switch (shading) {
+    case Shading::Texel:
+      return "fragment = texel;\n";
+    case Shading::Tint:
+      return "fragment = mix(texel, vec4(tint.rgb, 1.0) * texel.a, tint.a) * vertex_color;\n";
+    case Shading::Modulate:
+      break;
+  }
+  return "fragment = texel * vertex_color;\n";
+}
+
+/// The alpha that a test keeps, from the first bound to the second. One program serves every test, so that the
+/// rasteriser generates code for fewer of them; the bounds give the same cuts as comparing with each threshold.
 std::array<float, 2> KeptAlpha(AlphaTest test) {
   constexpr float ABOVE_ALL = 2;
   switch (test) {
-    case AlphaTest::Visible:
+    case AlphaTest::Visible:  // a >= 0.01
       return {0.01F, ABOVE_ALL};
-    case AlphaTest::Opaque:
+    case AlphaTest::Opaque:  // a > 0.99
       return {std::nextafter(0.99F, ABOVE_ALL), ABOVE_ALL};
-    case AlphaTest::Translucent:
+    case AlphaTest::Translucent:  // a <= 0.99
       return {-ABOVE_ALL, 0.99F};
     case AlphaTest::Off:
       break;
@@ -63,10 +66,12 @@ std::array<float, 2> KeptAlpha(AlphaTest test) {
   return {-ABOVE_ALL, ABOVE_ALL};
 }
 
-std::string FragmentShader(bool cut) {
-  const std::string source = FRAGMENT_SHADER;
-  const size_t body = source.find("uniform sampler2D");
-  return source.substr(0, body) + (cut ? "#define CUT\nuniform vec2 kept_alpha;\n" : "") + source.substr(body);
+std::string FragmentShader(const PipelineState& pipeline, bool textured) {
+  const bool cut = pipeline.alpha_test != AlphaTest::Off;
+  return std::string(FRAGMENT_HEAD) + (cut ? "uniform vec2 kept_alpha;\n" : "") + "void main() {\n" +
+         (textured ? "vec4 texel = texture(picture, uv);\n" : "vec4 texel = vec4(1.0);\n") +
+         ShadingCode(pipeline.shading) +
+         (cut ? "if (fragment.a < kept_alpha.x || fragment.a > kept_alpha.y) discard;\n" : "") + "}\n";
 }
 
 void Attach(GLuint program, GLenum stage, const char* source) {
@@ -136,19 +141,15 @@ void SetScissor(const std::optional<PixelRect>& area, int target_height) {
 }  // namespace
 
 Pipelines::~Pipelines() {
-  glDeleteProgram(plain_.name);
-  glDeleteProgram(cut_.name);
+  for (const Program& program : programs_) glDeleteProgram(program.name);
 }
 
-void Pipelines::Use(const DrawState& state, int target_width, int target_height) {
-  const Program& program = GetProgram(state.pipeline);
+void Pipelines::Use(const DrawState& state, bool textured, int target_width, int target_height) {
+  const Program& program = GetProgram(state.pipeline, textured);
   glUseProgram(program.name);
   glUniform2f(program.pixel_size, 2.0F / static_cast<float>(target_width), 2.0F / static_cast<float>(target_height));
-  const Shading shading = state.pipeline.shading;
-  const Color tint = shading == Shading::Tint ? state.tint : TRANSPARENT_BLACK;
-  glUniform4f(program.tint, tint.r, tint.g, tint.b, tint.a);
-  glUniform1i(program.colored, shading == Shading::Texel ? 0 : 1);
-  if (&program == &cut_) {
+  glUniform4f(program.tint, state.tint.r, state.tint.g, state.tint.b, state.tint.a);
+  if (program.kept_alpha >= 0) {
     const auto [low, high] = KeptAlpha(state.pipeline.alpha_test);
     glUniform2f(program.kept_alpha, low, high);
   }
@@ -159,14 +160,13 @@ void Pipelines::Use(const DrawState& state, int target_width, int target_height)
   SetScissor(state.scissor, target_height);
 }
 
-const Pipelines::Program& Pipelines::GetProgram(const PipelineState& pipeline) {
-  const bool cut = pipeline.alpha_test != AlphaTest::Off;
-  Program& program = cut ? cut_ : plain_;
+const Pipelines::Program& Pipelines::GetProgram(const PipelineState& pipeline, bool textured) {
+  const size_t variant = static_cast<size_t>(pipeline.shading) * 2 + (pipeline.alpha_test != AlphaTest::Off ? 1 : 0);
+  Program& program = programs_.at(variant * 2 + (textured ? 1 : 0));
   if (program.name == 0) {
-    program.name = Link(FragmentShader(cut));
+    program.name = Link(FragmentShader(pipeline, textured));
     program.pixel_size = glGetUniformLocation(program.name, "pixel_size");
     program.tint = glGetUniformLocation(program.name, "tint");
-    program.colored = glGetUniformLocation(program.name, "colored");
     program.kept_alpha = glGetUniformLocation(program.name, "kept_alpha");
   }
   return program;

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <array>
+
 #include "platform/engine/draw_state.h"
 
 namespace platform::gl {
 
-/// Turns a DrawState into OpenGL state, compiling each program when it is first needed.
-///
-/// There are only two programs, one that cuts fragments by their alpha and one that does not: the shading and the
-/// alpha bounds are uniforms. A software rasteriser generates code for every program and state it meets, so few
-/// programs keep its memory small. Draws without a texture sample a white texel.
+/// Turns a DrawState into OpenGL state, compiling each shader variant when it is first needed. A software rasteriser
+/// generates code for every program and state that it meets, so the alpha tests share one program, with their bounds
+/// as a uniform; the shadings keep their own, which it draws fastest.
 class Pipelines {
  public:
   /// The vertex attributes that the shaders read.
@@ -20,23 +20,24 @@ class Pipelines {
   ~Pipelines();
 
   /// Compiles what Use will need. Throws std::runtime_error on failure.
-  void Prepare(const PipelineState& pipeline) { GetProgram(pipeline); }
+  void Prepare(const PipelineState& pipeline, bool textured) { GetProgram(pipeline, textured); }
   /// Sets everything but the framebuffer, the geometry and the texture binding.
-  void Use(const DrawState& state, int target_width, int target_height);
+  void Use(const DrawState& state, bool textured, int target_width, int target_height);
 
  private:
   struct Program {
     unsigned name = 0;
     int pixel_size = -1;
     int tint = -1;
-    int colored = -1;
-    int kept_alpha = -1;
+    int kept_alpha = -1;  ///< -1 for a program that does not cut
   };
 
-  const Program& GetProgram(const PipelineState& pipeline);
+  static constexpr size_t SHADINGS = 3;
 
-  Program plain_;
-  Program cut_;
+  const Program& GetProgram(const PipelineState& pipeline, bool textured);
+
+  /// By shading, cutting or not, and texture or none.
+  std::array<Program, SHADINGS * 2 * 2> programs_;
 };
 
 }  // namespace platform::gl
