@@ -27,18 +27,22 @@ class MasterListTest : public TitleTest {
       driver.Frames(3);
     }
   }
+
+  /// Opens the list, the menu of its first master and moves to `row` of it. False when either is missing.
+  bool MoveToRow(MenuId row) {
+    FormManager::GetInstance().Push(CreateMasterList(MASTER_LIST_MODE_LIST));
+    driver.Frames(5);
+    driver.Key("select");
+    driver.Frames(5);
+    const auto menu = std::dynamic_pointer_cast<MenuForm>(FormManager::GetInstance().GetTopForm());
+    const int index = menu ? menu->Rows().IndexOf(row) : -1;
+    for (int i = 0; i < index; ++i) driver.Key("down");
+    return index >= 0;
+  }
 };
 
 TEST_F(MasterListTest, PartingWithAMasterAsksInTheLanguageOfTheGameWithTheSpeciesNamed) {
-  FormManager::GetInstance().Push(CreateMasterList(MASTER_LIST_MODE_LIST));
-  driver.Frames(5);
-  driver.Key("select");
-  driver.Frames(5);
-  const auto menu = std::dynamic_pointer_cast<MenuForm>(FormManager::GetInstance().GetTopForm());
-  ASSERT_NE(menu, nullptr);
-  const int row = menu->Rows().IndexOf(MENU_MASTER_GOOD_BAY);
-  ASSERT_GE(row, 0);
-  for (int i = 0; i < row; ++i) driver.Key("down");
+  ASSERT_TRUE(MoveToRow(MENU_MASTER_GOOD_BAY));
   driver.Key("select");
   driver.Frames(5);
   driver.ExpectText("Will you really part");
@@ -72,15 +76,7 @@ class DrawnMasterListTest : public MasterListTest {
 };
 
 TEST_F(DrawnMasterListTest, TheChosenRowsPlateReachesPastBothEndsOfALongLabel) {
-  FormManager::GetInstance().Push(CreateMasterList(MASTER_LIST_MODE_LIST));
-  driver.Frames(5);
-  driver.Key("select");
-  driver.Frames(5);
-  const auto menu = std::dynamic_pointer_cast<MenuForm>(FormManager::GetInstance().GetTopForm());
-  ASSERT_NE(menu, nullptr);
-  const int row = menu->Rows().IndexOf(MENU_PASSWORD);
-  ASSERT_GE(row, 0);
-  for (int i = 0; i < row; ++i) driver.Key("down");
+  ASSERT_TRUE(MoveToRow(MENU_PASSWORD));
   driver.Frames(10);
 
   const auto label = std::ranges::find_if(driver.Texts(), [](const auto& t) { return t.text == "Secret Spell"; });
