@@ -1,4 +1,6 @@
 // The main command menu and the input of each member's command for the turn.
+#include <algorithm>
+
 #include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
 #include "framework/host/canvas.h"
@@ -88,6 +90,8 @@ void AddFigureTouch(Graphics& g, const Fighter& f, int value) {
 }
 
 void DrawLvInfo(Graphics& g, int x, int y, int w, const Fighter& f) {
+  constexpr int RANK_STARS = 5;
+  constexpr int STAR_ROOM = 2;  ///< Kept free right of the last star.
   const data::Enemy& species = apdat().enemyList_[f.Model().id_];
   const int a = w / 6;
   int b = 0;
@@ -95,14 +99,20 @@ void DrawLvInfo(Graphics& g, int x, int y, int w, const Fighter& f) {
     b = w / 20;
     species.DrawFeature(g, x + b + w / 2 - 3 * a + 4, y + 5, 24);
   }
-  const int c = x + b + w / 2;
+  int c = x + b + w / 2;
+  if (const Seb* stars = apdat().resCom_ ? apdat().resCom_->seb[RESCOM_SEB_STAR].get() : nullptr) {
+    // Where the species' attribute pushes the line right, it moves back far enough for the last star to show whole.
+    const SpriteBounds star = stars->GetBoundingRect(1);
+    const int starsRight = c + a + 10 * (RANK_STARS - 1) + 2 + star.x + star.w;
+    c -= std::max(0, starsRight - (x + w - STAR_ROOM));
+  }
   g.SetColor(COLOR_FONT_BLUE);
   g.DrawString("LV", static_cast<float>(c - a - 16), static_cast<float>(y + 5));
   DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, f.Model().Lv_, c - a + 2, y + 6, 0, 1);
   g.SetColor(COLOR_FONT_BLUE);
   g.DrawString("ﾗﾝｸ", static_cast<float>(c + a - 32 + (Language::English() ? 0 : 6)), static_cast<float>(y + 5));
   if (!apdat().resCom_) return;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < RANK_STARS; ++i) {
     apdat().resCom_->DrawSeb(g, static_cast<float>(c + a + 10 * i + 2), static_cast<float>(y + 10), RESCOM_SEB_STAR,
                              f.Model().racialLv_ >= i ? 1 : 0);
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "drive/game/fixture.h"
 #include "game/battle/battle_command.h"
 #include "game/battle/battle_form.h"
@@ -12,6 +14,7 @@
 #include "game/gameutil/random.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "platform/engine/bitmap.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -20,6 +23,7 @@ namespace {
 /// A battle on the battle screen of a game two years in, played with keys and the mouse.
 class BattleScreenTest : public FixtureScreenTest<Stage::Middle> {
  protected:
+  using FixtureScreenTest::FixtureScreenTest;
   void SetUp() override {
     FixtureScreenTest::SetUp();
     for (data::Course& course : apdat().courseList_) {
@@ -257,6 +261,42 @@ TEST_F(BattleScreenTest, ExchangedSlotsWalkOutAndComeBackInTheirNewOrder) {
   EXPECT_EQ(second->x_, 105 - 29 * battle->force_[0].Size());
   EXPECT_EQ(first->oldForceID_, 1);
   EXPECT_FALSE(PartyChanged(*battle));
+}
+
+class DrawnBattleScreenTest : public BattleScreenTest {
+ protected:
+  DrawnBattleScreenTest() : BattleScreenTest({.pixels = true}) {}
+};
+
+TEST_F(DrawnBattleScreenTest, TheRankStarsOfACapturedSpeciesShowWholeUnderTheEnemies) {
+  driver.Key("select");  // Fight.
+  UntilMenu(BattleCommand::TYPE_INPUT);
+  driver.Frames(2);
+  driver.Key("select");  // Attack: the enemies, and the level and rank of the one under the cursor.
+  driver.Frames(3);
+  // A captured species shows its attribute first, which moves the rest of the line right.
+  const auto rankEvery = [&](int rank) {
+    for (Fighter* enemy : battle->force_[1]) {
+      apdat().enemyList_[enemy->Model().id_].isCapture_ = YES;
+      enemy->Model().racialLv_ = rank;
+    }
+    driver.Frames(2);
+    return driver.Screen();
+  };
+  const platform::Bitmap low = rankEvery(0);
+  const platform::Bitmap high = rankEvery(4);
+  const auto rank = std::ranges::find_if(driver.Texts(), [](const auto& t) { return t.text == "Rank"; });
+  ASSERT_NE(rank, driver.Texts().end());
+
+  // Only the stars differ on the line of the rank, right of its caption.
+  int rightmost = -1;
+  for (int y = std::max(rank->rect.y - 10, 0); y < std::min(rank->rect.y + rank->rect.height + 20, low.height()); ++y) {
+    for (int x = rank->rect.x + rank->rect.width; x < low.width(); ++x) {
+      if (low.At(x, y) != high.At(x, y)) rightmost = std::max(rightmost, x);
+    }
+  }
+  ASSERT_GE(rightmost, 0) << "the stars did not change";
+  EXPECT_LT(rightmost, low.width() - 2) << "the screen's edge cuts the last star";
 }
 
 }  // namespace
