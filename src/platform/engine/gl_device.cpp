@@ -59,7 +59,8 @@ void AttachFramebuffer(Names& names, const RenderTexture& target) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, names.depth_stencil);
   }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    throw std::runtime_error("OpenGL ES cannot make a render target with depth and stencil");
+    throw std::runtime_error(depth_and_stencil ? "OpenGL ES cannot make a render target with depth and stencil"
+                                               : "OpenGL ES cannot make a render target");
   }
   ClearBoundFramebuffer({.color = TRANSPARENT_BLACK, .depth = depth_and_stencil, .stencil = depth_and_stencil});
 }
@@ -282,8 +283,9 @@ void Device::Allocate(const Texture& texture) {
 void Device::Upload(const Texture& texture) {
   Storage& storage = *texture.storage_;
   if (texture.IsSourceReleased()) {
-    for (Texture::Block& block : texture.TakeAppliedBlocks())
+    for (Texture::Block& block : texture.TakeAppliedBlocks()) {
       UploadPixels(texture, block.x, block.y, std::move(block.pixels));
+    }
   } else {
     UploadPixels(
         texture, 0, storage.stale_top,
