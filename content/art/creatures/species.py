@@ -49,8 +49,8 @@ def posed(build, cell):
 
 
 def fitted(build, size):
-    """How much to scale a species so that its front view fills its size class, and still leaves the cell room for
-    its lunge."""
+    """How much to grow a species so that its front view fills its size class, and still leaves the cell room for
+    its lunge. A small one that is already larger keeps its size; a larger one may shrink a little towards its class."""
     rows, columns = render(posed(build, "front")).mask.nonzero()
     bulk = max(np.ptp(rows) + 1, LENGTH_SHARE * (np.ptp(columns) + 1))
     room = 2.2
@@ -59,7 +59,7 @@ def fitted(build, size):
         rows, columns = shown.mask.nonzero()
         left, right = shown.origin[0] - columns.min(), columns.max() + 1 - shown.origin[0]
         room = min(room, 38 / max(left, 1), 38 / max(right, 1), 57 / (shown.origin[1] - rows.min()))
-    return max(.9, min(TALL[size] / bulk, room))
+    return min(max(1 if size == "small" else .9, TALL[size] / bulk), room)
 
 
 def species(index, name, build):
