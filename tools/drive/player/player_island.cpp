@@ -19,6 +19,8 @@ void TestPlayer::MoveCursorTo(int column, int row) {
 
 void TestPlayer::MoveCursorToPoint(Point target) {
   const int state = Game().state_;
+  bool blockedX = false;
+  bool blockedY = false;
   for (int tries = 0; tries < 200; ++tries) {
     if (!OnMainScreen()) {
       // A talk that came up meanwhile.
@@ -27,8 +29,9 @@ void TestPlayer::MoveCursorToPoint(Point target) {
     }
     if (Game().state_ != state) throw DriverError("the main screen left its state while the cursor moved");
     const Point cursor = Game().camera_.GetCursor();
-    const int dx = target.x - cursor.x;
-    const int dy = target.y - cursor.y;
+    // The cursor stops at the edges of the map: there it is as near as it gets.
+    const int dx = blockedX ? 0 : target.x - cursor.x;
+    const int dy = blockedY ? 0 : target.y - cursor.y;
     if (std::abs(dx) <= 4 && std::abs(dy) <= 3) return;
     // A held key steps 3 pixels for three frames, 6 up to the twentieth and 12 after that.
     const auto hold = [](int distance) {
@@ -41,8 +44,10 @@ void TestPlayer::MoveCursorToPoint(Point target) {
     };
     if (std::abs(dx) > 4) {
       driver_.Key(dx > 0 ? "right" : "left", hold(std::abs(dx)));
+      blockedX = Game().camera_.GetCursor().x == cursor.x;
     } else {
       driver_.Key(dy > 0 ? "down" : "up", hold(std::abs(dy)));
+      blockedY = Game().camera_.GetCursor().y == cursor.y;
     }
   }
   throw DriverError(fmt::format("the cursor does not reach {},{}", target.x, target.y));
@@ -74,7 +79,7 @@ bool TestPlayer::Build(const std::string& name) {
   if (best == nullptr) return false;
 
   if (!ShowMap(Player::MAP_TYPE_HOME)) return false;
-  OpenMenu("Build");
+  if (!OpenMenu("Build")) return false;
   driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_BUILD; }, "the build menu");
   driver_.Frames(4);
   // The menu lists the found facilities of each tab in their order, and puts the tools into the first tab.
@@ -177,7 +182,7 @@ bool TestPlayer::Research() {
 
 bool TestPlayer::SetFastSpeed() {
   if (apdat().save_->ints[SAVEI_GAME_SPEED] == 1) return false;
-  OpenMenu("System");
+  if (!OpenMenu("System")) return false;
   driver_.Until([this] { return TopSubType() == TYPE_SYSTEM_MENU; }, "the system menu");
   driver_.ClickText("Options");
   driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_CONFIG; }, "the options");

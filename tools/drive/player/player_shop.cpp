@@ -43,6 +43,7 @@ bool TestPlayer::Trade() {
   if (bait == nullptr || bait->GetNum() >= BAIT_IN_HAND || me.GetMoney() < bait->price_ + TRADE_RESERVE) return false;
 
   OpenActionMenu();
+  shopping_ = true;
   driver_.ClickText("Item Shop");
   // The merchant greets first; its menu of buying, selling and smithing follows.
   driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_ITEM_SHOP && driver_.HasText("Buy"); },
@@ -73,6 +74,7 @@ bool TestPlayer::Trade() {
     if (TopSubType() == TYPE_ITEM_SHOP && driver_.HasText("Back")) driver_.ClickText("Back");
     driver_.Frames(5);
   }
+  shopping_ = false;
   ToMainScreen();
   if (bait->GetNum() <= before) throw DriverError("nothing was bought at the item shop");
   log_ << fmt::format("bought {} {} on {}\n", bait->GetNum() - before, bait->name_.ToUtf8(), Date());

@@ -234,7 +234,7 @@ void TestPlayer::Save() {
     if (driver_.HasText("Save")) {
       driver_.ClickText("Save");
     } else {
-      OpenMenu("System");
+      if (!OpenMenu("System")) continue;
       driver_.Until([this] { return TopSubType() == TYPE_SYSTEM_MENU; }, "the system menu");
       driver_.Frames(2);
       driver_.ClickText("Save");
@@ -277,6 +277,12 @@ bool TestPlayer::AnswerScreen() {
     return true;
   }
   if (type == TYPE_RESEARCH_END) Note("first research done");
+  // The shop that opens of itself once its building stands: its menu's Back leaves it.
+  if (type == TYPE_ITEM_SHOP && !shopping_) {
+    if (driver_.HasText("Back")) driver_.ClickText("Back");
+    driver_.Frames(5);
+    return true;
+  }
   if (type == TYPE_CAPTURE_EVENT) {
     driver_.Key("select");
     driver_.Frames(2);
@@ -330,7 +336,8 @@ void TestPlayer::ToMainScreen(int limit) {
     if (AnswerScreen() || PlayBattle()) continue;
     const int type = TopSubType();
     if (type == TYPE_MAIN_MENU || type == TYPE_BUILD || type == TYPE_INFO_MENU || type == TYPE_SYSTEM_MENU ||
-        type == TYPE_ENEMY_MENU || type == TYPE_ITEM_MENU || type == TYPE_AREA_SELECT) {
+        type == TYPE_ENEMY_MENU || type == TYPE_ITEM_MENU || type == TYPE_AREA_SELECT || type == TYPE_ACTION_MENU ||
+        type == TYPE_ENEMY_LIST || type == TYPE_ENEMY_STATE) {
       driver_.ClickText("Back");
       driver_.Frames(2);
       continue;
@@ -346,7 +353,7 @@ void TestPlayer::ToMainScreen(int limit) {
   Check();
 }
 
-void TestPlayer::OpenMenu(const std::string& row) {
+bool TestPlayer::OpenMenu(const std::string& row) {
   // A report that comes up meanwhile, such as the end of an expedition, takes the click: then again.
   for (int tries = 0; TopSubType() != TYPE_MAIN_MENU; ++tries) {
     if (tries > 5) throw DriverError("the menu does not open");
@@ -359,8 +366,16 @@ void TestPlayer::OpenMenu(const std::string& row) {
     }
     Await([this] { return TopSubType() == TYPE_MAIN_MENU; }, 60);
   }
+  driver_.Frames(2);
+  // Some rows show only on the home island, or once the game has opened them.
+  if (!driver_.HasText(row)) {
+    log_ << fmt::format("the menu has no row {} on {}\n", row, Date());
+    ToMainScreen();
+    return false;
+  }
   driver_.ClickText(row);
   driver_.Frames(3);
+  return true;
 }
 
 // ---- Goals.
@@ -394,6 +409,7 @@ bool TestPlayer::Decide() {
   }
   if (CountOnHome(ChipModel::TYPE_ITEM_SHOP) == 0 && wood >= 25 && Build("General Store")) return true;
   if (Trade()) return true;
+  if (Equip()) return true;
   if (Invest()) return true;
   if (food >= 20 && Explore()) return true;
   return false;

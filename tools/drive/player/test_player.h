@@ -83,7 +83,8 @@ class TestPlayer {
   bool Await(const std::function<bool()>& condition, int frames);
   /// Runs frames, answering screens, until the main screen is up with nothing over it.
   void ToMainScreen(int limit = 4000);
-  void OpenMenu(const std::string& row);
+  /// Opens the menu and chooses that row. False, with the menu closed, where it has no such row.
+  bool OpenMenu(const std::string& row);
   /// Moves the island's cursor onto the centre of that cell, by the arrow keys.
   void MoveCursorTo(int column, int row);
   /// Moves the cursor of the map or the chart on show onto that point of it, by the arrow keys.
@@ -125,6 +126,8 @@ class TestPlayer {
   /// Buys bait at the item shop, while few are in hand.
   bool Trade();
   static constexpr int BAIT_IN_HAND = 3;
+  /// Puts the best piece of gear in stock on one who fights, where it fits beside what they wear.
+  bool Equip();
   static constexpr int TRADE_RESERVE = 200;
   /// Puts wood into the first project of the study, while none is running.
   bool Research();
@@ -178,6 +181,7 @@ class TestPlayer {
   int guardiansLost_ = 0;
   int lastMonth_ = -1;
   int strayType_ = -1;
+  bool shopping_ = false;  ///< The item shop on top was opened to trade.
   int levelAtLastTrip_ = 0;
   int tripsWithoutLevel_ = 0;
   /// Trips without a level up after which the party takes on an area one level harder.
