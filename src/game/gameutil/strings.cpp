@@ -110,6 +110,15 @@ Point Lib::FillString(Graphics& g, const String& s, int fontColor, int backColor
   return corner;
 }
 
+void Lib::Text(Graphics& g, const String& text, int x, int y, int color) {
+  Text(g, text, x, y, color, Graphics::ANCHOR_DEFAULT);
+}
+
+void Lib::Text(Graphics& g, const String& text, int x, int y, int color, int anchor) {
+  g.SetColor(color);
+  g.DrawString(text, static_cast<float>(x), static_cast<float>(y), anchor);
+}
+
 void Lib::DrawString2(Graphics& g, const String& text, int x, int y, int anchor, int lineSpace) {
   TextLayout::Draw(g, text, x, y, TextLayout::UNBOUNDED, TextLayout::UNBOUNDED, g.GetColor(), lineSpace, anchor);
 }

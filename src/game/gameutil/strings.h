@@ -38,6 +38,9 @@ int DrawTagString(Graphics& g, const String& s, int x, int y, int color, int anc
 void DrawStringBold(Graphics& g, const String& text, float x, float y, int anchor, std::span<const int> color);
 /// The text on a filled box. Gives its top-left corner.
 Point FillString(Graphics& g, const String& s, int fontColor, int backColor, int x, int y, int anchor);
+/// One line in `color`, which stays the current colour. The anchor defaults to the top left.
+void Text(Graphics& g, const String& text, int x, int y, int color);
+void Text(Graphics& g, const String& text, int x, int y, int color, int anchor);
 /// A text of several lines in the current colour.
 void DrawString2(Graphics& g, const String& text, int x, int y, int anchor, int lineSpace);
 /// The top-left corner of a box whose anchor lies at (x, y).

@@ -48,17 +48,19 @@ void DialogForm::Paint(Graphics& g) {
   DrawButtons(g);
 }
 
-void DialogForm::DrawMessage(Graphics& g) {
-  DrawWindow(g, {.width = 210,
-                 .height = 110,
-                 .title = "メッセージ",
-                 .sideSpace = 12,
-                 .topSpace = 9,
-                 .bottomSpace = 28,
-                 .flag = WNDFLAG_BOX});
+void DrawMessageWindow(MyFormBase& form, Graphics& g, const String& text) {
+  form.DrawWindow(g, {.width = 210,
+                      .height = 110,
+                      .title = "メッセージ",
+                      .sideSpace = 12,
+                      .topSpace = 9,
+                      .bottomSpace = 28,
+                      .flag = MyFormBase::WNDFLAG_BOX});
   Lib::SetCenterOrigin(g);
-  TextLayout::Draw(g, text_, 30, 105, 180, 32, Rgb(6, 6, 6), 6, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+  TextLayout::Draw(g, text, 30, 105, 180, 32, Rgb(6, 6, 6), 6, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
 }
+
+void DialogForm::DrawMessage(Graphics& g) { DrawMessageWindow(*this, g, text_); }
 
 void DialogForm::DrawButtons(Graphics& g) {
   const int count = selectButtons_.Size();

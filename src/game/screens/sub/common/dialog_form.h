@@ -23,4 +23,7 @@ class DialogForm : public SubForm {
   Vector<String> selectButtons_;
 };
 
+/// The message window of a dialog with its text in the middle. It leaves the origin at the middle of the game area.
+void DrawMessageWindow(MyFormBase& form, Graphics& g, const String& text);
+
 }  // namespace orvanta

@@ -14,6 +14,7 @@
 #include "game/gameutil/strings.h"
 #include "game/gameutil/web_pages.h"
 #include "game/gameutil/windows.h"
+#include "game/screens/sub/common/dialog_form.h"
 #include "game/screens/sub/panels.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
@@ -60,16 +61,7 @@ class HttpConnectErrForm final : public SubForm {
                   {.anchor = Graphics::ANCHOR_CENTER, .active = true, .cursor = true, .margin = 4, .touch = Click()});
       return;
     }
-    DrawWindow(g, {.width = 210,
-                   .height = 110,
-                   .title = "メッセージ",
-                   .sideSpace = 12,
-                   .topSpace = 9,
-                   .bottomSpace = 28,
-                   .flag = WNDFLAG_BOX});
-    Lib::SetCenterOrigin(g);
-    TextLayout::Draw(g, Language::LT("通信に失敗しました"), 30, 105, 180, 32, Rgb(6, 6, 6), 6,
-                     Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+    DrawMessageWindow(*this, g, Language::LT("通信に失敗しました"));
     DrawCommand(g, "了解", 120, 155,
                 {.anchor = Graphics::ANCHOR_CENTER, .active = true, .margin = 4, .touch = Click()});
   }

@@ -14,6 +14,7 @@
 #include "game/gameutil/gauges.h"
 #include "game/gameutil/maths.h"
 #include "game/gameutil/numbers.h"
+#include "game/gameutil/strings.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/sub/companions/equip_drawing.h"
@@ -37,10 +38,7 @@ constexpr int RANK_MARKS = 5;
 constexpr int SMALL_FONT = 9;
 constexpr int SLASH_GLYPH = 16;
 
-void Text(Graphics& g, const String& text, int x, int y, int color, int anchor = Graphics::ANCHOR_DEFAULT) {
-  g.SetColor(color);
-  g.DrawString(text, static_cast<float>(x), static_cast<float>(y), anchor);
-}
+using Lib::Text;
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "game/gameutil/maths.h"
 #include "game/gameutil/numbers.h"
 #include "game/gameutil/sounds.h"
+#include "game/gameutil/strings.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/island/human.h"
@@ -51,10 +52,7 @@ constexpr std::array<int, 4> PARAM_ORDER = {ChipModel::PARAM_CIVILIZATION, ChipM
                                             ChipModel::PARAM_SEE, ChipModel::PARAM_AT_HOME};
 constexpr int ENGLISH_FONT = 10;
 
-void Text(Graphics& g, const String& text, int x, int y, int color, int anchor = Graphics::ANCHOR_DEFAULT) {
-  g.SetColor(color);
-  g.DrawString(text, static_cast<float>(x), static_cast<float>(y), anchor);
-}
+using Lib::Text;
 
 bool HasAction(const ChipModel& model) {
   return model.CheckType(ChipModel::TYPE_GACHA_SHOP) || model.CheckType(ChipModel::TYPE_GOLD_SHOP) ||

@@ -17,6 +17,7 @@
 #include "game/gamedata/survival.h"
 #include "game/gameutil/gauges.h"
 #include "game/gameutil/numbers.h"
+#include "game/gameutil/strings.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/sub/items/item_list.h"
@@ -106,10 +107,7 @@ constexpr int TIMES_GLYPH = 13;
 constexpr Point MENU_POSITION = {136, 117};
 constexpr std::array<const char*, TABS> TAB_LABELS = {"すべて", "そうび", "消耗品", "ｻﾊﾞｲﾊﾞﾙ"};
 
-void Text(Graphics& g, const String& text, int x, int y, int color, int anchor = Graphics::ANCHOR_DEFAULT) {
-  g.SetColor(color);
-  g.DrawString(text, static_cast<float>(x), static_cast<float>(y), anchor);
-}
+using Lib::Text;
 
 /// A cost's point icon on its green square, and the amount in red while it cannot be paid.
 void DrawCost(Graphics& g, const Amount& cost, int times, int x, int y, int numX, int numY) {

@@ -17,6 +17,7 @@
 #include "game/gamedata/fix_event.h"
 #include "game/gameutil/numbers.h"
 #include "game/gameutil/sounds.h"
+#include "game/gameutil/strings.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/main/map_effects.h"
@@ -56,10 +57,7 @@ constexpr std::array<const char*, ITEM_SHOP_TABS> TAB_LABELS = {"すべて", "�
 constexpr std::array<const char*, 3> MODE_LABELS = {"買う", "売る", "装備品の強化"};
 constexpr std::array<const char*, 3> MODE_BALLOONS = {"何を買いますか?", "何を売ってくれますか?", "何を強化しますか?"};
 
-void Text(Graphics& g, const String& text, int x, int y, int color, int anchor = Graphics::ANCHOR_DEFAULT) {
-  g.SetColor(color);
-  g.DrawString(text, static_cast<float>(x), static_cast<float>(y), anchor);
-}
+using Lib::Text;
 
 std::optional<Graphics::Scope> EnglishFont(Graphics& g) {
   if (!Language::English()) return std::nullopt;

@@ -18,6 +18,7 @@
 #include "game/gamedata/survival.h"
 #include "game/gameutil/gauges.h"
 #include "game/gameutil/numbers.h"
+#include "game/gameutil/strings.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/main/map_effects.h"
@@ -62,10 +63,7 @@ struct Icon {
   int equip = -1;  ///< Or the piece of equipment.
 };
 
-void Text(Graphics& g, const String& text, int x, int y, int color, int anchor = Graphics::ANCHOR_DEFAULT) {
-  g.SetColor(color);
-  g.DrawString(text, static_cast<float>(x), static_cast<float>(y), anchor);
-}
+using Lib::Text;
 
 int FrameCount(int sebID) { return apdat().resBody_->seb[sebID]->GetMaxFrame(); }
 

@@ -24,10 +24,7 @@ constexpr int BROWN = Graphics::GetColorOfRGB(134, 92, 72);
 constexpr int RED = Graphics::GetColorOfRGB(255, 0, 0);
 constexpr int ENGLISH_LABEL_FONT = 7;
 
-void Text(Graphics& g, const String& text, int x, int y, int color, int anchor = Graphics::ANCHOR_DEFAULT) {
-  g.SetColor(color);
-  g.DrawString(text, static_cast<float>(x), static_cast<float>(y), anchor);
-}
+using Lib::Text;
 
 /// An amount over the first `kinds` ways of gaining or losing it.
 template <typename T>

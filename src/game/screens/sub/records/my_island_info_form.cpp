@@ -10,6 +10,7 @@
 #include "game/gamedata/character.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/island.h"
+#include "game/gameutil/strings.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/island/human.h"
@@ -27,10 +28,7 @@ namespace {
 
 constexpr int BROWN = Graphics::GetColorOfRGB(134, 92, 72);
 
-void Text(Graphics& g, const String& text, int x, int y, int color, int anchor = Graphics::ANCHOR_DEFAULT) {
-  g.SetColor(color);
-  g.DrawString(text, static_cast<float>(x), static_cast<float>(y), anchor);
-}
+using Lib::Text;
 
 /// Islands that the chart shows, on land and at sea, and that have an area to explore.
 int FoundIslands() {

@@ -18,6 +18,7 @@
 #include "game/gamedata/rebuild.h"
 #include "game/gameutil/maths.h"
 #include "game/gameutil/numbers.h"
+#include "game/gameutil/strings.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/island/human.h"
@@ -51,10 +52,7 @@ constexpr int ARROW_RIGHT = 1;
 constexpr std::array<int, 3> PARAMS = {ChipModel::PARAM_CIVILIZATION, ChipModel::PARAM_ENERGY, ChipModel::PARAM_SEE};
 constexpr std::array<int, 3> PARAM_CELLS = {59, 127, 195};
 
-void Text(Graphics& g, const String& text, int x, int y, int color, int anchor = Graphics::ANCHOR_DEFAULT) {
-  g.SetColor(color);
-  g.DrawString(text, static_cast<float>(x), static_cast<float>(y), anchor);
-}
+using Lib::Text;
 
 std::optional<Graphics::Scope> EnglishFont(Graphics& g, int size) {
   if (!Language::English()) return std::nullopt;

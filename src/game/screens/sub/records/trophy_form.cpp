@@ -8,6 +8,7 @@
 #include "framework/lang/language.h"
 #include "game/gamedata/trophy.h"
 #include "game/gameutil/numbers.h"
+#include "game/gameutil/strings.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/sub/sub_form.h"
@@ -31,10 +32,7 @@ constexpr int YEAR_UNIT = 0;
 constexpr int MONTH_UNIT = 1;
 constexpr int OUTLINE = Graphics::GetColorOfRGB(206, 204, 192);
 
-void Text(Graphics& g, const String& text, int x, int y, int color, int anchor = Graphics::ANCHOR_DEFAULT) {
-  g.SetColor(color);
-  g.DrawString(text, static_cast<float>(x), static_cast<float>(y), anchor);
-}
+using Lib::Text;
 
 std::optional<Graphics::Scope> EnglishFont(Graphics& g, int size) {
   if (!Language::English()) return std::nullopt;

@@ -12,6 +12,7 @@
 #include "game/gamedata/research.h"
 #include "game/gameutil/numbers.h"
 #include "game/gameutil/sounds.h"
+#include "game/gameutil/strings.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/sub/items/item_list.h"
@@ -43,10 +44,7 @@ constexpr int SMALL_FONT = 9;
 constexpr int NO_STEP_GLYPH = 13;
 constexpr int PERCENT_GLYPH = 11;
 
-void Text(Graphics& g, const String& text, int x, int y, int color, int anchor = Graphics::ANCHOR_DEFAULT) {
-  g.SetColor(color);
-  g.DrawString(text, static_cast<float>(x), static_cast<float>(y), anchor);
-}
+using Lib::Text;
 
 int Wood() { return player().GetResearchPoint(Player::POINT_WOOD); }
 

@@ -15,6 +15,7 @@
 #include "framework/host/touch_option.h"
 #include "framework/lang/language.h"
 #include "game/gameutil/geometry.h"
+#include "game/gameutil/strings.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
@@ -69,10 +70,7 @@ int ValueOf(int row, int choice) {
   return choice;
 }
 
-void Text(Graphics& g, const String& text, int x, int y, int color, int anchor = Graphics::ANCHOR_DEFAULT) {
-  g.SetColor(color);
-  g.DrawString(text, static_cast<float>(x), static_cast<float>(y), anchor);
-}
+using Lib::Text;
 
 struct HelpLines {
   const char* first;
