@@ -1,13 +1,14 @@
 // The expedition's result: counts the course clear, opens the caskets found on the way, raises the island's
 // achievement, and on confirmation pays the medals and the caskets' contents and ends the expedition.
 
+#include "game/screens/sub/trips/search_end_form.h"
+
 #include <algorithm>
 
-#include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
+#include "framework/draw/seb.h"
 #include "framework/host/canvas.h"
-#include "framework/host/form_manager_base.h"
-#include "framework/lang/language.h"
+#include "framework/host/keys.h"
 #include "framework/render/graph.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/area.h"
@@ -18,27 +19,14 @@
 #include "game/gamedata/fix_event.h"
 #include "game/gamedata/island.h"
 #include "game/gamedata/research.h"
-#include "game/gamedata/row_fields.h"
-#include "game/gameutil/gauges.h"
-#include "game/gameutil/maths.h"
-#include "game/gameutil/numbers.h"
 #include "game/gameutil/sounds.h"
-#include "game/gameutil/strings.h"
 #include "game/gameutil/windows.h"
-#include "game/screens/sub/panels.h"
-#include "game/screens/sub/records/report_parts.h"
-#include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/world/search_course.h"
 #include "generated/events.h"
-#include "generated/res_body.h"
-#include "generated/res_com.h"
 #include "generated/res_effect.h"
-#include "generated/res_game.h"
-#include "generated/res_sound.h"
-#include "generated/res_windowitem.h"
 
 namespace orvanta {
 
@@ -46,101 +34,16 @@ namespace {
 
 using data::Course;
 
-enum Step : int {
-  SEARCH_END_STEP_END_TITLE,
-  SEARCH_END_STEP_WINDOW_OPEN,
-  SEARCH_END_STEP_BAR_OPEN,
-  SEARCH_END_STEP_STR_OPEN,
-  SEARCH_END_STEP_FIRST_PERFECT,
-  SEARCH_END_STEP_CASKET_CHECK,
-  SEARCH_END_STEP_AREA_CHECK,
-  SEARCH_END_STEP_ACHIEVE,
-  SEARCH_END_STEP_END,
-};
-/// The phases of opening the caskets.
-enum CasketPhase : int { CASKET_PAUSE = -2, CASKET_STEP_BACK = -1, CASKET_OPEN = 0, CASKET_SHOW = 1, CASKET_NEXT = 2 };
-/// The phases of the achievement gauge.
-enum AchievePhase : int { ACHIEVE_RISE, ACHIEVE_MEDALS };
-
-constexpr int WIDTH = 214;
-constexpr int HEIGHT = 178;
-constexpr int START_X = 206;
-constexpr int ARRIVED_X = 107;
 constexpr int WALK_FRAMES = 48;
-constexpr int ROWS = 3;
 constexpr int BAR_FRAMES = 8;
 constexpr int RESULT_BGM = RESSND_BGM_TITLE_USHIRO;
-constexpr int ROW_VALUE = Graphics::GetColorOfRGB(15, 60, 94);
 
-int FrameCount(const ResourceManager& res, int seb) { return std::max(res.seb[seb]->GetMaxFrame(), 1); }
-int GetEffectFrames() { return FrameCount(*apdat().resEffect_, RESEFFECT_SEB_GET_EFFECT); }
+}  // namespace
 
-int CasketSprite(int type) {
-  switch (type) {
-    case Player::CASKET_TYPE_WOOD:
-      return RESGAME_SEB_CASKET_WOOD;
-    case Player::CASKET_TYPE_BAG:
-      return RESGAME_SEB_CASKET_BAG;
-    default:
-      return RESGAME_SEB_CASKET;
-  }
-}
-
-/// The stamp of an area's conquest: its cell of the trophy icons, for a perfect run or a plain one.
-void DrawConquest(Graphics& g, bool perfect) {
-  data::IconCell(*apdat().resCom_, RESCOM_SEB_TROPHY, perfect ? 2 : 1, 0).Draw(g, 105, 131);
-}
-
-int Info(const Vector<int>& info, int i) { return i < info.Size() ? info[i] : 0; }
-
-class SearchEndForm final : public SubForm {
- public:
-  explicit SearchEndForm(std::shared_ptr<SearchCourse> course)
-      : SubForm(TYPE_SEARCH_END), endCourse_(std::move(course)) {}
-
- private:
-  void SetUp() override;
-  bool Process() override;
-  void Paint(Graphics& g) override;
-  int ProcessStep() const override { return processStep_; }
-
-  void CountMedals(data::Island& island);
-  /// One step of the party's walk in.
-  void Walk();
-  bool ProBars(int firstFrame);
-  bool ProFirstPerfect();
-  void StartCaskets();
-  bool ProCaskets();
-  bool ProAreaCheck();
-  bool ProAchieve(data::Island& island);
-  bool ProEnd(data::Island& island);
-  void Settle(data::Island& island);
-
-  void DrawBanner(Graphics& g) const;
-  void DrawParty(Graphics& g) const;
-  void DrawContents(Graphics& g) const;
-  void DrawBars(Graphics& g) const;
-  void DrawCourseRows(Graphics& g) const;
-  void DrawIslandRows(Graphics& g) const;
-
-  data::Course& GetCourse() const { return endCourse_->GetCourse(); }
-  data::Area& GetArea() const { return endCourse_->GetArea(); }
-  data::Island& GetIsland() const { return GetArea().GetIsLand(); }
-  bool Held() const { return canvas().CheckKeyState(KEY_SELECT); }
-
-  std::shared_ptr<SearchCourse> endCourse_;
-  int processStep_ = SEARCH_END_STEP_END_TITLE;
-  int phase_ = 0;     ///< A `CasketPhase` or an `AchievePhase`.
-  int counter_ = 0;   ///< Updates in the current step.
-  int row_ = 0;       ///< The bar or row that opens; while opening caskets, the casket.
-  int backFrom_ = 0;  ///< Where the party stood when a casket's step back began.
-  int achieveBefore_ = 0;
-  int charPos_ = START_X;
-  int achievePoint_ = 0;
-  int getGoldNum_ = 0;
-  bool perfectFirstGet_ = false;
-  Vector<bool> closed_;  ///< One for each reserved casket.
-};
+data::Course& SearchEndForm::GetCourse() const { return endCourse_->GetCourse(); }
+data::Area& SearchEndForm::GetArea() const { return endCourse_->GetArea(); }
+data::Island& SearchEndForm::GetIsland() const { return GetArea().GetIsLand(); }
+bool SearchEndForm::Held() const { return canvas().CheckKeyState(KEY_SELECT); }
 
 void SearchEndForm::SetUp() {
   data::Course& course = GetCourse();
@@ -421,245 +324,9 @@ void SearchEndForm::Settle(data::Island& island) {
   island.StartFrontierEvent(false);
 }
 
-// ---- Drawing.
-
-void SearchEndForm::Paint(Graphics& g) {
-  AddScreenTouch(g);
-  if (processStep_ == SEARCH_END_STEP_END_TITLE) return DrawBanner(g);
-  if (processStep_ == SEARCH_END_STEP_WINDOW_OPEN) {
-    DrawMoveWindow(g, "探索の完了", WINDOW_OFFSET_Y, WIDTH, HEIGHT, counter_, 15, true);
-    return;
-  }
-  orvanta::DrawWindow(g, WIDTH, HEIGHT, WINDOW_OFFSET_Y, "探索の完了", true);
-  resEvent_->DrawSeb(g, 16, 19, 0, 0, 0);
-  {
-    const auto clip = g.ScopedImageClip(18, 21, 178, 78);
-    DrawParty(g);
-    DrawContents(g);
-  }
-  if (resEvent_->seb[0]->GetLayersNum() > 1) resEvent_->DrawSeb(g, 16, 19, 0, 0, 1);
-  DrawBars(g);
-  if (processStep_ >= SEARCH_END_STEP_STR_OPEN && processStep_ <= SEARCH_END_STEP_CASKET_CHECK) DrawCourseRows(g);
-  if (processStep_ >= SEARCH_END_STEP_AREA_CHECK) DrawIslandRows(g);
-  if (processStep_ == SEARCH_END_STEP_END && frame_ / 8 % 2 == 0) {
-    apdat().resCom_->DrawSeb(g, 201, 172, RESCOM_SEB_MINI_ARW, RESCOM_FRAME_MINI_ARW_DOWN);
-  }
-}
-
-void SearchEndForm::DrawBanner(Graphics& g) const {
-  const int o = Graph::Easing(0, -40, 10, counter_, 0);
-  const int x = SCREEN_WIDTH / 2 - x_;
-  apdat().resWindowItem_->DrawSeb(g, x, 167 + o, RESWINDOW_END_BANNER);
-  const String title = "探検終了";
-  const auto font = g.ScopedFont(Language::Japanese() ? 20 : 11);
-  g.SetColor(146, 104, 73);
-  for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-    g.DrawString(title, x + dx, 171 + o + dy, Graphics::ANCHOR_CENTER);
-  }
-  g.DrawStringBold(title, x, 171 + o, Graphics::GetColorOfRGB(246, 230, 10), Graphics::ANCHOR_CENTER);
-}
-
-void SearchEndForm::DrawParty(Graphics& g) const {
-  const Player& me = player();
-  const ResourceManager& game = *apdat().resGame_;
-  me.Draw(g, charPos_, 91, RESBODY_SEB_WALK_DOWN, frame_ % FrameCount(*apdat().resBody_, RESBODY_SEB_WALK_DOWN));
-  int start = charPos_ + 23;
-  if (me.CheckEnemyTruck()) {
-    game.DrawSeb(g, charPos_ + 20, 91, RESGAME_SEB_TRUCK_RIGHT);
-    start = charPos_ + 46;
-  }
-  const Vector<ReservedCasket>& caskets = me.reserveCasket_;
-  for (int i = 0; i < caskets.Size() && i < closed_.Size(); ++i) {
-    const bool hop = processStep_ != SEARCH_END_STEP_CASKET_CHECK && i == frame_ / 4 % 2;
-    const int sprite = CasketSprite(caskets[i].type);
-    // A bag has no open frame.
-    const int open = std::min(1, FrameCount(game, sprite) - 1);
-    game.DrawSeb(g, start + 20 * i, hop ? 89 : 91, sprite, closed_[i] ? 0 : open);
-  }
-}
-
-void SearchEndForm::DrawContents(Graphics& g) const {
-  if (processStep_ != SEARCH_END_STEP_CASKET_CHECK || phase_ != CASKET_SHOW) return;
-  const Vector<ReservedCasket>& caskets = player().reserveCasket_;
-  if (row_ >= caskets.Size()) return;
-  const Vector<int>& info = caskets[row_].info;
-  const int a = Info(info, 1);
-  const int b = Info(info, 2);
-  const data::Consumables* item = apdat().consList_.Find(a);
-  const data::Equip* equip = apdat().equipList_.Find(a);
-  const data::ChipModel* model = apdat().chipModel_.Find(a);
-  const data::Research* research = apdat().researchList_.Find(a);
-  const String money = CommaSeparate(a) + "Ｇ";
-  int w = 0;
-  switch (Info(info, 0)) {
-    case Course::GET_EVENT_TYPE_POINT:
-      w = 8 * GetNumWidth(b) + 37;
-      break;
-    case Course::GET_EVENT_TYPE_ITEM:
-      w = item ? g.StringWidth(item->name_) + 31 : 0;
-      break;
-    case Course::GET_EVENT_TYPE_EQUIP:
-      w = equip ? g.StringWidth(equip->name_) + 47 : 0;
-      break;
-    case Course::GET_EVENT_TYPE_BUILD:
-      w = model ? g.StringWidth(model->name_) + 36 : 0;
-      break;
-    case Course::GET_EVENT_TYPE_MONEY:
-      w = g.StringWidth(money) + 12;
-      break;
-    case Course::GET_EVENT_TYPE_RESEARCH:
-      w = research ? g.StringWidth(research->name_) + 36 : 0;
-      break;
-    default:
-      break;
-  }
-  const ResourceManager& com = *apdat().resCom_;
-  const int drawn = Graph::Easing(1, w, 5, counter_, 0);
-  if (drawn > 2) {
-    const int c = ARRIVED_X - drawn / 2;
-    g.SetColor(255, 204, 217);
-    g.DrawRect(c, 25, drawn - 1, 20);
-    g.SetColor(252, 255, 213);
-    g.FillRect(c + 1, 26, drawn - 2, 19);
-    if (counter_ > 4) {
-      g.SetColor(COLOR_FONT_BLACK);
-      switch (Info(info, 0)) {
-        case Course::GET_EVENT_TYPE_POINT:
-          com.DrawSeb(g, c + 2, 26, RESCOM_SEB_RESEARCH_POINT_ICON, a);
-          com.DrawSeb(g, c + 20, 32, RESCOM_SEB_NUM_YELLOW_2, 13);
-          DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, b, c + 31, 31);
-          break;
-        case Course::GET_EVENT_TYPE_ITEM:
-          if (item) {
-            item->DrawIcon(g, c + 4, 28);
-            g.DrawString(item->name_, c + 23, 29);
-          }
-          break;
-        case Course::GET_EVENT_TYPE_EQUIP:
-          if (equip) {
-            equip->DrawIcon(g, c + 4, 28);
-            g.DrawString(equip->name_, c + 23, 29);
-            DrawNumStar(g, std::max(1, equip->slot_ - equip->strengthen_), c + g.StringWidth(equip->name_) + 32, 35);
-          }
-          break;
-        case Course::GET_EVENT_TYPE_BUILD:
-          if (model) {
-            com.DrawSeb(g, c + 4, 21, RESCOM_SEB_BUILD_ICON, model->typeIcon_);
-            g.DrawString(model->name_, c + 30, 29);
-          }
-          break;
-        case Course::GET_EVENT_TYPE_MONEY:
-          g.DrawString(money, c + 4, 29);
-          break;
-        case Course::GET_EVENT_TYPE_RESEARCH:
-          if (research) {
-            com.DrawSeb(g, c + 4, 21, RESCOM_SEB_BUILD_ICON, 0);
-            g.DrawString(research->name_, c + 30, 29);
-          }
-          break;
-        default:
-          break;
-      }
-    }
-  }
-  if (counter_ < 2 * GetEffectFrames()) apdat().resEffect_->DrawSeb(g, 108, 50, RESEFFECT_SEB_GET_EFFECT, counter_ / 2);
-  if (counter_ > 5) com.DrawSeb(g, 93, 46, RESCOM_SEB_GET);
-}
-
-void SearchEndForm::DrawBars(Graphics& g) const {
-  for (int i = 0; i < ROWS; ++i) {
-    const int y = 106 + 22 * i;
-    if (processStep_ != SEARCH_END_STEP_BAR_OPEN || i + 1 < row_) {
-      DrawResultBar(g, 4, y);
-    } else if (i + 1 == row_) {
-      DrawOpeningResultBar(g, 4, y, counter_);
-    }
-  }
-}
-
-void SearchEndForm::DrawCourseRows(Graphics& g) const {
-  const data::Course& course = GetCourse();
-  const data::Area& area = GetArea();
-  const int rows = processStep_ == SEARCH_END_STEP_STR_OPEN ? std::min(row_, ROWS) : ROWS;
-  const ResourceManager& com = *apdat().resCom_;
-  for (int i = 0; i < rows; ++i) {
-    const int y = 111 + 22 * i;
-    g.SetColor(255, 255, 255);
-    switch (i) {
-      case 0:
-        g.DrawString(course.name_, 49, y, Graphics::ANCHOR_CENTER);
-        g.SetColor(ROW_VALUE);
-        g.DrawString(String("Lv") + static_cast<int>(area.lv_), 104, y);
-        g.DrawString(Language::LT("<0>回目", course.clearNum_), 192, y, Graphics::ANCHOR_RIGHT);
-        break;
-      case 1:
-        g.DrawString("ｴﾘｱ制覇", 49, y, Graphics::ANCHOR_CENTER);
-        if (!perfectFirstGet_ || processStep_ == SEARCH_END_STEP_CASKET_CHECK) {
-          DrawConquest(g, area.IsPerfect());
-          g.SetColor(ROW_VALUE);
-          g.DrawString(area.IsPerfect() ? String("完全制覇") : String("制覇"), 192, y, Graphics::ANCHOR_RIGHT);
-        }
-        break;
-      default:
-        g.DrawString("発見宝箱", 49, y, Graphics::ANCHOR_CENTER);
-        g.SetColor(ROW_VALUE);
-        g.DrawString(Language::LT("<0>個", player().reserveCasket_.Size()), 192, y, Graphics::ANCHOR_RIGHT);
-        break;
-    }
-  }
-  if (processStep_ != SEARCH_END_STEP_FIRST_PERFECT) return;
-  DrawConquest(g, true);
-  g.SetColor(ROW_VALUE);
-  g.DrawString("完全制覇", 192, 133, Graphics::ANCHOR_RIGHT);
-  if (counter_ / 2 < GetEffectFrames())
-    apdat().resEffect_->DrawSeb(g, 113, 137, RESEFFECT_SEB_GET_EFFECT, counter_ / 2);
-  com.DrawSeb(g, 98, 121, RESCOM_SEB_GET);
-}
-
-void SearchEndForm::DrawIslandRows(Graphics& g) const {
-  const data::Island& island = GetIsland();
-  const ResourceManager& items = *apdat().resWindowItem_;
-  const ResourceManager& com = *apdat().resCom_;
-  g.SetColor(255, 255, 255);
-  g.DrawString(island.GetName(), 49, 111, Graphics::ANCHOR_CENTER);
-  g.DrawString("開拓率", 49, 133, Graphics::ANCHOR_CENTER);
-  g.DrawString("達成度", 49, 155, Graphics::ANCHOR_CENTER);
-  g.SetColor(ROW_VALUE);
-  g.DrawString(island.GetClearInfoStr(), 152, 111, Graphics::ANCHOR_CENTER);
-
-  items.DrawSeb(g, 125, 131, RESWINDOW_CLEAR_RAIL, 0);
-  const int ratio = island.GetClearAreaRatio();
-  int x = 126;
-  for (int i = 0; i < ratio / 20; ++i, x += 10) items.DrawSeb(g, x, 131, RESWINDOW_CLEAR_RAIL, 1);
-  if (ratio % 20 >= 10) items.DrawSeb(g, x, 131, RESWINDOW_CLEAR_RAIL, 2);
-
-  const int max = island.achieveMax_;
-  DrawMater(g, RESCOM_SEB_MATER, 129, 155, max < 1 ? 0 : std::min(100, island.achieveNow_ * 100 / max));
-  int f = 0;
-  if (processStep_ == SEARCH_END_STEP_END) {
-    f = 5;
-  } else if (processStep_ == SEARCH_END_STEP_ACHIEVE) {
-    f = phase_ == ACHIEVE_RISE ? counter_ : 5;
-  }
-  {
-    const int o = Graph::Easing(-80, 0, 5, f, 0);
-    const auto clip = g.ScopedImageClip(174, 153, 34, 15);
-    com.DrawSeb(g, 177 + o, 156, RESCOM_SEB_NUM_YELLOW_2, 14);
-    DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, std::max(1, max < 1 ? 0 : achievePoint_ * 100 / max), 186 + o, 155);
-  }
-  if (getGoldNum_ < 1) return;
-  const bool medals = processStep_ == SEARCH_END_STEP_ACHIEVE && phase_ == ACHIEVE_MEDALS;
-  if (medals && counter_ < 2 * GetEffectFrames()) {
-    apdat().resEffect_->DrawSeb(g, 148, 154, RESEFFECT_SEB_GET_EFFECT, counter_ / 2);
-  }
-  if ((medals && counter_ > 5) || processStep_ == SEARCH_END_STEP_END) {
-    com.DrawSeb(g, 121, 146, RESCOM_SEB_RESEARCH_POINT_ICON, RESCOM_FRAME_RESEARCH_POINT_ICON_MEDAL);
-    DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, getGoldNum_, 139, 150);
-    com.DrawSeb(g, 148, 148, RESCOM_SEB_GET);
-  }
-}
-
-}  // namespace
+int SearchEndForm::FrameCount(const ResourceManager& res, int seb) { return std::max(res.seb[seb]->GetMaxFrame(), 1); }
+int SearchEndForm::GetEffectFrames() { return FrameCount(*apdat().resEffect_, RESEFFECT_SEB_GET_EFFECT); }
+int SearchEndForm::Info(const Vector<int>& info, int i) { return i < info.Size() ? info[i] : 0; }
 
 SubFormPtr CreateSearchEnd(std::shared_ptr<SearchCourse> course) {
   return std::make_shared<SearchEndForm>(std::move(course));
