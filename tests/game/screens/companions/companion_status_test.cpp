@@ -6,34 +6,18 @@
 #include "game/gamedata/fix_event.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
-#include "support/game_test.h"
+#include "support/sub_screen_test.h"
 
 namespace orvanta {
 namespace {
 
-class CompanionScreensTest : public TitleTest {
+class CompanionScreensTest : public SubScreenTest {
  protected:
   void Enter(Stage stage) {
     EnterFixture(driver, stage);
     // Explanations would take the keys; the ones that the screens run are counted instead.
-    for (data::FixEvent& event : apdat().eventList_) {
-      event.oneLimit_ = YES;
-      event.exeNum_ = std::max(event.exeNum_, 1);
-    }
+    SkipExplanations();
   }
-  void Open(const SubFormPtr& form) {
-    form_ = form;
-    FormManager::GetInstance().Push(form_);
-    driver.Frames(3);
-  }
-  void Press(const char* key, int times = 1) {
-    for (int k = 0; k < times; ++k) {
-      driver.Key(key);
-      driver.Frames(2);
-    }
-  }
-  SubFormPtr Top() const { return std::dynamic_pointer_cast<SubForm>(FormManager::GetInstance().GetCurrentForm()); }
-  bool IsOpen(const SubFormPtr& form) const { return FormManager::GetInstance().GetForms().Contains(form); }
   static int FirstOutsideParty() {
     for (int i = 0; i < player().enemyBox_.Size(); ++i) {
       if (!player().enemyBox_[i]->IsForce()) return i;
@@ -42,8 +26,6 @@ class CompanionScreensTest : public TitleTest {
   }
   /// A new creature of the first companion's species.
   static EnemyPtr Caught() { return apdat().enemyList_[player().enemyBox_[0]->GetSpecies().id_].GetInitEnemy(3); }
-
-  SubFormPtr form_;
 };
 
 TEST_F(CompanionScreensTest, InABattleTheEquipmentPageOfACompanionWearingNothingDescribesNothing) {

@@ -8,14 +8,14 @@
 #include "game/gamedata/fix_event.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
-#include "support/game_test.h"
+#include "support/sub_screen_test.h"
 
 namespace orvanta {
 namespace {
 
 using data::Consumables;
 
-class EnemyListTest : public TitleTest {
+class EnemyListTest : public SubScreenTest {
  protected:
   void Enter(Stage stage) {
     EnterFixture(driver, stage);
@@ -24,18 +24,6 @@ class EnemyListTest : public TitleTest {
       apdat().eventList_[id].exeNum_ = 1;
     }
   }
-  void Open(const SubFormPtr& form) {
-    form_ = form;
-    FormManager::GetInstance().Push(form_);
-    driver.Frames(3);
-  }
-  void Press(const char* key, int times = 1) {
-    for (int k = 0; k < times; ++k) {
-      driver.Key(key);
-      driver.Frames(2);
-    }
-  }
-  bool IsOpen() const { return FormManager::GetInstance().GetForms().Contains(form_); }
   /// The box positions of the creatures outside the party, in box order.
   static Vector<int> Reserve() {
     Vector<int> reserve;
@@ -51,8 +39,6 @@ class EnemyListTest : public TitleTest {
     ADD_FAILURE() << "no item of type " << type;
     return *apdat().consList_.begin();
   }
-
-  SubFormPtr form_;
 };
 
 TEST_F(EnemyListTest, AnEmptySlotOfTheFormationIsFilledFromTheList) {

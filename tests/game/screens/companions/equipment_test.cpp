@@ -7,22 +7,19 @@
 #include "game/gamedata/fix_event.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
-#include "support/game_test.h"
+#include "support/sub_screen_test.h"
 
 namespace orvanta {
 namespace {
 
 using data::Equip;
 
-class EquipmentTest : public TitleTest {
+class EquipmentTest : public SubScreenTest {
  protected:
   void SetUp() override {
-    TitleTest::SetUp();
+    SubScreenTest::SetUp();
     EnterFixture(driver, Stage::Middle);
-    for (data::FixEvent& event : apdat().eventList_) {
-      event.oneLimit_ = YES;
-      event.exeNum_ = std::max(event.exeNum_, 1);
-    }
+    SkipExplanations();
     // The refusal of a second weapon is counted.
     apdat().eventList_[data::EV_WEPON_OVER].oneLimit_ = NO;
     member_ = player().enemyBox_[0];
@@ -35,13 +32,6 @@ class EquipmentTest : public TitleTest {
     }
     ASSERT_TRUE(weapon_ && secondWeapon_ && accessory_);
   }
-  void Press(const char* key, int times = 1) {
-    for (int k = 0; k < times; ++k) {
-      driver.Key(key);
-      driver.Frames(2);
-    }
-  }
-  SubFormPtr Top() const { return std::dynamic_pointer_cast<SubForm>(FormManager::GetInstance().GetCurrentForm()); }
   /// From the equipment page with the cursor on the adding row: the list, the first item in stock, and its result.
   void AddFirstInStock() {
     Press("select");

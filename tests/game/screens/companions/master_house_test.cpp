@@ -8,28 +8,18 @@
 #include "game/island/map_chip.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
-#include "support/game_test.h"
+#include "support/sub_screen_test.h"
 
 namespace orvanta {
 namespace {
 
-class MasterHouseTest : public TitleTest {
+class MasterHouseTest : public SubScreenTest {
  protected:
   void SetUp() override {
-    TitleTest::SetUp();
+    SubScreenTest::SetUp();
     EnterFixture(driver, Stage::Late);
-    for (data::FixEvent& event : apdat().eventList_) {
-      event.oneLimit_ = YES;
-      event.exeNum_ = std::max(event.exeNum_, 1);
-    }
+    SkipExplanations();
   }
-  void Press(const char* key, int times = 1) {
-    for (int k = 0; k < times; ++k) {
-      driver.Key(key);
-      driver.Frames(2);
-    }
-  }
-  SubFormPtr Top() const { return std::dynamic_pointer_cast<SubForm>(FormManager::GetInstance().GetCurrentForm()); }
 };
 
 TEST_F(MasterHouseTest, TheChosenMasterMovesInAndLeavesItsOldHouse) {

@@ -6,15 +6,15 @@
 #include "game/gamedata/fix_event.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
-#include "support/game_test.h"
+#include "support/sub_screen_test.h"
 
 namespace orvanta {
 namespace {
 
-class OperationsTest : public TitleTest {
+class OperationsTest : public SubScreenTest {
  protected:
   void SetUp() override {
-    TitleTest::SetUp();
+    SubScreenTest::SetUp();
     EnterFixture(driver, Stage::Middle);
     apdat().eventList_[data::EV_FIRST_SELECT_AUTO_BATTLE].oneLimit_ = YES;
     apdat().eventList_[data::EV_FIRST_SELECT_AUTO_BATTLE].exeNum_ = 1;
@@ -22,15 +22,6 @@ class OperationsTest : public TitleTest {
     FormManager::GetInstance().Push(form_);
     driver.Frames(3);
   }
-  void Press(const char* key, int times = 1) {
-    for (int k = 0; k < times; ++k) {
-      driver.Key(key);
-      driver.Frames(2);
-    }
-  }
-  bool IsOpen() const { return FormManager::GetInstance().GetForms().Contains(form_); }
-
-  SubFormPtr form_;
 };
 
 TEST_F(OperationsTest, BackingOutOfTheQuestionGivesTheBattlesBackToThePlayer) {

@@ -5,15 +5,15 @@
 #include "game/gamedata/enemy.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
-#include "support/game_test.h"
+#include "support/sub_screen_test.h"
 
 namespace orvanta {
 namespace {
 
-class PictureBookTest : public TitleTest {
+class PictureBookTest : public SubScreenTest {
  protected:
   void SetUp() override {
-    TitleTest::SetUp();
+    SubScreenTest::SetUp();
     EnterFixture(driver, Stage::Middle);
     for (data::Enemy& species : apdat().enemyList_) {
       species.lastFindIsland_ = species.lastFindArea_ = -1;
@@ -22,12 +22,6 @@ class PictureBookTest : public TitleTest {
     book_ = CreatePictureBook();
     FormManager::GetInstance().Push(book_);
     driver.Frames(3);
-  }
-  void Press(const char* key, int times = 1) {
-    for (int k = 0; k < times; ++k) {
-      driver.Key(key);
-      driver.Frames(2);
-    }
   }
   bool InDetails() const { return book_->ToString().StartsWith("SubForm:41,1,"); }
   /// The names drawn in the last frame that are species' names.
