@@ -32,6 +32,7 @@
 #include "game/world/world_map.h"
 #include "generated/events.h"
 #include "generated/res_effect.h"
+#include "generated/res_windowitem.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -451,6 +452,54 @@ TEST_F(TripsPictureTest, TheConquestStampTellsAPerfectAreaFromAPlainOne) {
   }
   EXPECT_NE(stamps[0], stamps[1]);
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
+}
+
+}  // namespace
+}  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+/// The window-pixel left edge of a drawn text that contains `text`.
+int LeftOf(const TestDriver& driver, std::string_view text) {
+  for (const platform::DrawnText& drawn : driver.Texts()) {
+    if (drawn.text.find(text) != std::string::npos) return drawn.rect.x;
+  }
+  ADD_FAILURE() << "\"" << text << "\" is not drawn";
+  return 0;
+}
+
+TEST_F(TripsTest, AnIslandsNameKeepsClearOfTheIconOfItsKind) {
+  WorldMap& map = *apdat().worldMap_;
+  const data::Island* away = nullptr;
+  WorldChip* chip = nullptr;
+  for (const data::Island& island : apdat().islandList_) {
+    if (island.IsHome() || island.IsUninhabited() || island.IsPirateShip() || island.IsColosseum()) continue;
+    for (WorldChip* each : map.GetIslandGroup(island.id_)) {
+      if (map.GetParentChip(each) == each) chip = each;
+    }
+    if (chip != nullptr) {
+      away = &island;
+      break;
+    }
+  }
+  ASSERT_NE(chip, nullptr);
+  FormManager::GetInstance().Push(CreateIslnadInfo(*chip));
+  driver.Frames(3);
+
+  // Two labels at known places of the window give its scale and origin.
+  constexpr int ACHIEVED_X = 95;
+  constexpr int CLEARED_X = 115;
+  const int achieved = LeftOf(driver, "Achieved");
+  const int cleared = LeftOf(driver, "Cleared");
+  ASSERT_GT(cleared, achieved);
+  const double scale = static_cast<double>(cleared - achieved) / (CLEARED_X - ACHIEVED_X);
+  const double nameX = ACHIEVED_X + (LeftOf(driver, away->GetName().ToUtf8()) - achieved) / scale;
+
+  const SpriteBounds icon = apdat().resWindowItem_->seb[RESWINDOW_INHABITED]->GetBoundingRect(0);
+  const int iconRight = 8 + icon.x + icon.w;
+  EXPECT_GE(nameX, iconRight + 1) << "a gap after the icon, which ends at " << iconRight;
+  EXPECT_GE(nameX, 37.5) << "no further left than the layout's column";
 }
 
 }  // namespace

@@ -29,6 +29,22 @@ namespace orvanta {
 namespace {
 
 constexpr int ENGLISH_LABEL_FONT = 7;
+constexpr int NAME_X = 38;
+constexpr int NAME_GAP = 2;
+
+/// The picture of the island's kind beside its name.
+struct KindIcon {
+  const ResourceManager& res;
+  int seb;
+  int x;
+  int y;
+
+  /// Where the picture ends on the right; the name keeps clear of it, however wide it is drawn.
+  int Right() const {
+    const SpriteBounds bounds = res.seb[seb]->GetBoundingRect(0);
+    return x + bounds.x + bounds.w;
+  }
+};
 
 constexpr int GUESTS_Y = 95;
 
@@ -52,19 +68,14 @@ void IslandInfoForm::Paint(Graphics& g) {
   if (island == nullptr) return;
   orvanta::DrawWindow(g, 223, 174, WINDOW_OFFSET_Y, "島の情報", true);
   const ResourceManager& game = *apdat().resGame_;
-  if (island->IsPirateShip()) {
-    game.DrawSeb(g, 19, 39, RESGAME_SEB_BOTTOM_PIRATE_SHIP);
-  } else if (island->IsColosseum()) {
-    game.DrawSeb(g, 19, 39, RESGAME_SEB_BOTTOM_COLISEUM);
-  } else if (island->IsHome()) {
-    game.DrawSeb(g, 8, 23, RESGAME_SEB_MAPCHANGE);
-  } else if (!island->IsUninhabited()) {
-    apdat().resWindowItem_->DrawSeb(g, 8, 24, RESWINDOW_INHABITED);
-  } else {
-    game.DrawSeb(g, 19, 39, RESGAME_SEB_BOTTOM_ISLAND);
-  }
+  const KindIcon icon = island->IsPirateShip()     ? KindIcon{game, RESGAME_SEB_BOTTOM_PIRATE_SHIP, 19, 39}
+                        : island->IsColosseum()    ? KindIcon{game, RESGAME_SEB_BOTTOM_COLISEUM, 19, 39}
+                        : island->IsHome()         ? KindIcon{game, RESGAME_SEB_MAPCHANGE, 8, 23}
+                        : !island->IsUninhabited() ? KindIcon{*apdat().resWindowItem_, RESWINDOW_INHABITED, 8, 24}
+                                                   : KindIcon{game, RESGAME_SEB_BOTTOM_ISLAND, 19, 39};
+  icon.res.DrawSeb(g, icon.x, icon.y, icon.seb);
   g.SetColor(COLOR_FONT_BLACK);
-  g.DrawString(island->GetName(), 38, 25);
+  g.DrawString(island->GetName(), std::max(NAME_X, icon.Right() + NAME_GAP), 25);
   g.SetColor(COLOR_FONT_BLUE);
   g.DrawString("開拓", Language::Japanese() ? 138 : 115, 26);
   island->DrawClearAreaRatio(g, 164, 26);
