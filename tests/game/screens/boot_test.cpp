@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 #include "framework/core/property.h"
 #include "framework/core/record_store.h"
@@ -73,6 +75,52 @@ TEST_F(FirstBootTest, MakesTheRecordsAsksForTheTermsOnceAndCountsTheBoot) {
   Property saved(*apdat().sysSave_);
   saved.Load(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SYSSAVE));
   EXPECT_EQ(saved.ints[SYSSAVEI_USER_AGREEMENT], YES) << "the agreement is stored";
+}
+
+/// The first boot with its pictures drawn.
+class FirstBootPictureTest : public ApplicationTest {
+ protected:
+  FirstBootPictureTest() : ApplicationTest({.pixels = true}) {}
+
+  /// The spread of brightness inside the box of a drawn text: how far its letters stand out from what is behind them.
+  int Contrast(std::string_view text) const {
+    const platform::DrawnText* found = nullptr;
+    for (const platform::DrawnText& drawn : driver.Texts()) {
+      if (drawn.text.find(text) != std::string::npos) found = &drawn;
+    }
+    if (found == nullptr) {
+      ADD_FAILURE() << "\"" << text << "\" is not drawn";
+      return 0;
+    }
+    const platform::Bitmap screen = driver.Screen();
+    int darkest = 255;
+    int brightest = 0;
+    const auto [x0, y0, w, h] = found->rect;
+    for (int y = std::max(y0, 0); y < std::min(y0 + h, screen.height()); ++y) {
+      for (int x = std::max(x0, 0); x < std::min(x0 + w, screen.width()); ++x) {
+        const uint32_t argb = screen.At(x, y);
+        const int luma = (299 * (argb >> 16 & 0xFF) + 587 * (argb >> 8 & 0xFF) + 114 * (argb & 0xFF)) / 1000;
+        darkest = std::min(darkest, luma);
+        brightest = std::max(brightest, luma);
+      }
+    }
+    return brightest - darkest;
+  }
+};
+
+TEST_F(FirstBootPictureTest, BothRowsOfTheTermsStayReadableWhicheverIsChosenAndAsTheOtherOneGlows) {
+  driver.UntilForm("UserAgreementForm");
+  constexpr int READABLE = 70;
+  for (const char* key : {"", "up"}) {
+    if (*key != 0) driver.Key(key);
+    int worst = 255;
+    // The row that is not chosen glows in a pulse of 45 frames.
+    for (int frame = 0; frame < 45; ++frame) {
+      driver.Frames(1);
+      worst = std::min({worst, Contrast("Read the Terms"), Contrast("Agree to the Terms")});
+    }
+    EXPECT_GE(worst, READABLE) << (*key != 0 ? "with the terms chosen" : "with agreeing chosen");
+  }
 }
 
 /// A second boot, as after a change of language, reads every table again.

@@ -1,4 +1,6 @@
 // The connection-error message, the terms of use and the recommended information.
+#include <algorithm>
+
 #include "framework/core/exceptions.h"
 #include "framework/core/log.h"
 #include "framework/core/property.h"
@@ -107,18 +109,23 @@ class UserAgreementForm final : public SubForm {
     Lib::SetCenterOrigin(g);
     FillRect2(g, 12, 88, 216, 88, Rgb(149, 149, 171), Rgb(204, 206, 241));
     DrawGradation(g, {14, 90, 212, 84}, Rgb(1, 125, 255), Rgb(107, 220, 255));
-    DrawCommand(g, "利用規約を読む(必読)", 120, 105, Style(COMMAND_READ, Rgb(207, 245, 255)));
-    DrawCommand(g, "規約に同意して進む", 120, 139, Style(COMMAND_AGREE, Rgb(30, 30, 30)));
+    // Each row has its own colour, so that a row is never drawn in whatever the band left behind; the chosen one
+    // is dark on its highlight.
+    g.SetColor(Rgb(207, 245, 255));
+    DrawCommand(g, "利用規約を読む(必読)", 120, 105, Style(g, COMMAND_READ, "利用規約を読む(必読)"));
+    g.SetColor(Rgb(30, 30, 30));
+    DrawCommand(g, "規約に同意して進む", 120, 139, Style(g, COMMAND_AGREE, "規約に同意して進む"));
     resFriend_->DrawSeb(g, 154, 157, RESFRIEND_SEB_OBJ01, 0);
   }
 
-  CommandStyle Style(int command, int color) const {
+  /// A row's highlight reaches 20 pixels past its text, but no further than the band, where a translation is long.
+  CommandStyle Style(Graphics& g, int command, const char* text) const {
+    constexpr int BAND_WIDTH = 212;
     const bool active = select_ == command;
     return {.anchor = Graphics::ANCHOR_CENTER,
             .active = active,
             .cursor = active,
-            .margin = 20,
-            .color = color,
+            .margin = std::clamp((BAND_WIDTH - g.StringWidth(text)) / 2, 0, 20),
             .touch = Drug(Tv(GameView::VALUE_SELECT, command)),
             .addTouchRange = 5};
   }
