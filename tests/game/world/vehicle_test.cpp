@@ -207,19 +207,25 @@ int TourUntilBackHome(int limit) {
   return -1;
 }
 
-TEST_F(VehicleTest, AShipAndAFlierCrossTheChartDockAtTheWharfAndComeHomeFromAnySavedUpdate) {
-  for (int moveType : {VehicleModel::MOVE_TYPE_SEA, VehicleModel::MOVE_TYPE_SKY}) {
+TEST_F(VehicleTest, EveryKindOfVehicleCrossesTheChartVisitsAndComesHomeFromAnySavedUpdate) {
+  player().EventFlagOn(Player::FLAG_ROAD_OK);
+  player().EventFlagOn(Player::FLAG_RAIL_ROAD_OK);
+  player().UpdataMapInfo();
+  // The causeway leads to Gull Rock and the railway to Fernhollow.
+  for (const auto& [moveType, index] :
+       {std::pair{VehicleModel::MOVE_TYPE_SEA, 1}, std::pair{VehicleModel::MOVE_TYPE_SKY, 1},
+        std::pair{VehicleModel::MOVE_TYPE_ROAD, 1}, std::pair{VehicleModel::MOVE_TYPE_RAILROAD, 2}}) {
     player().tourVehicle_.Clear();
-    apdat().islandList_[1].AddNewVehicle(moveType);
+    apdat().islandList_[index].AddNewVehicle(moveType);
     ASSERT_EQ(player().tourVehicle_.Size(), 1);
-    apdat().islandList_[1].AddNewVehicle(moveType);
+    apdat().islandList_[index].AddNewVehicle(moveType);
     ASSERT_EQ(player().tourVehicle_.Size(), 1);  // One of each kind for each island.
     ByteArrayOutputStream start;
     player().tourVehicle_[0]->Save(start);
-    const int frames = TourUntilBackHome(20000);
+    const int frames = TourUntilBackHome(40000);
     ASSERT_GT(frames, 0) << moveType;
 
-    for (int at = 1; at < frames; at += frames / 7) {
+    for (int at = 1; at < frames; at += frames / 19) {
       ByteArrayInputStream in(start.ToByteArray());
       player().tourVehicle_[0]->Load(in);
       for (int f = 0; f < at; ++f) {
@@ -232,7 +238,7 @@ TEST_F(VehicleTest, AShipAndAFlierCrossTheChartDockAtTheWharfAndComeHomeFromAnyS
       ByteArrayInputStream again(middle.ToByteArray());
       loaded->Load(again);
       player().tourVehicle_[0] = std::move(loaded);
-      EXPECT_GT(TourUntilBackHome(20000), 0) << moveType << " saved at " << at;
+      EXPECT_GT(TourUntilBackHome(40000), 0) << moveType << " saved at " << at;
     }
   }
 }
