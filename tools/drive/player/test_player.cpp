@@ -468,6 +468,7 @@ void TestPlayer::Play() {
     CheckMilestones();
     Check();
     LogMonth();
+    LogNews();
     if (!options_.until.empty() && Reached(options_.until)) break;
     if (!driver_.IsRunning()) throw DriverError("the game ended");
   }

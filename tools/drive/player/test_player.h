@@ -156,6 +156,10 @@ class TestPlayer {
   static constexpr int STRAY_FRAMES = 600;
   /// A line on the party and the stores, once a month of the game.
   void LogMonth();
+  /// A line for each thing that opens, as it opens, and one on the accounts once a month of the game.
+  void LogNews();
+  /// Every building, project, tool, piece, island, area, course, companion, trophy, vehicle and shop rank held.
+  std::set<std::string> OpenedSoFar() const;
 
   vomel::Driver& driver_;
   TestPlayerOptions options_;
@@ -180,6 +184,9 @@ class TestPlayer {
   std::string guardianAt_;  ///< The island whose guardian the battle is against, if it is.
   int guardiansLost_ = 0;
   int lastMonth_ = -1;
+  bool newsStarted_ = false;
+  std::set<std::string> opened_;
+  int accountsMonth_ = -1;
   int strayType_ = -1;
   bool shopping_ = false;  ///< The item shop on top was opened to trade.
   int levelAtLastTrip_ = 0;
