@@ -134,3 +134,16 @@ def every_kind_is_used(rows, content):
     for kind in KINDS:
         if kind not in used and kind != "medal_exchange":
             yield rows[-1].fault("kind", f'no model is of the kind "{kind}"')
+
+
+@chip_models.rule
+def food_and_wood_from_nothing(rows, content):
+    """However poor the island, it can grow its food and its wood: some plant of each is in the build menu from the start
+    and costs nothing to plant."""
+    from tools.content.schemas.harvests import GOODS
+    for goods in ["food", "wood"]:
+        bit = 1 << GOODS.index(goods)
+        free = [row for row in rows if row.at_start > 0 and not row.limited and row.cost == 0 and row.built_on
+                and any(loot.goods & bit for entry in row.harvests for loot in entry.harvest.target.loot)]
+        if not free:
+            yield rows[-1].fault("harvests", f"no plant held from the start yields {goods} for no wood")
