@@ -61,17 +61,18 @@ def mirage_carp(pose):  # small, water: a whiskered carp that stands on its tail
     return Model(body, face, whiskers, fins, crest).roll(bend, about=(0, 0, 3)), veil.pitch(-bend, about=(0, 0, 3))
 
 
-def whirlwisp(pose):  # medium, wind: a dust devil with a grin, spinning on its point
+def whirlwisp(pose):  # medium, wind: a leaning dust devil under a flat cap of cloud, grinning from its middle
     spin = 30 * pose.stride / 24 + (45 if pose.bite else 0)
-    rings = Model([ring((0, 0, 3 + 3.4 * i), 1.4 + 1.2 * i, .9 + .2 * i, "teal" if i % 2 else "straw",
-                        stripes("z", 2, 1)).turn(spin * (1 + i / 3)).move(x=math.sin(i + spin / 30) * .8)
-                   for i in range(6)])
-    core = cone((0, 0, 22), (0, 0, 2), 6, "teal+1")
-    head = ball((0, 0, 25), (6.4, 6.4, 4.6), "teal+1", stripes("z", 3, 1))
-    face = eyes((2.4, 5.6, 26), shut(pose)) + ball((0, 6.2, 23.4), (2.2, .6, .5 + .9 * pose.bite), "pine-1")
-    arms = chain([(6, 0, 22), (10, 2, 24), (11, 1, 28)], (1.2, .8, .4), "teal").pair()
-    grit = Model([ball((9 * math.cos(a), 9 * math.sin(a), 8 + 4 * a), .8, "sand") for a in (0.5, 2.2, 3.9)])
-    return rings, core, head, face, arms, grit.turn(spin)
+    lean = 10 + 8 * pose.bite
+    rings = Model([ring((math.sin(i * .9) * 1.6 - .4 * i, 0, 2 + 3.2 * i), .8 + 1.05 * i, .8 + .15 * i,
+                        "teal" if i % 2 else "straw", stripes("z", 2, 1)).turn(spin * (1 + i / 3)) for i in range(7)])
+    core = cone((-2.4, 0, 22), (0, 0, 1), 5, "teal+1")
+    cap = blend([ball((-3, 0, 26), (11, 8, 3.2)), ball((-8, 1, 27), (5, 5, 3.4)), ball((3, -1, 27.4), (5, 5, 3))], 1.6,
+                "snow", clumps).stain(ball((-3, 0, 24), (11, 8, 1.6), "ice"))
+    face = eyes((1.6, 4.6, 16), shut(pose)) + ball((-.2, 5, 13.4), (2, .6, .5 + .9 * pose.bite), "pine-1")
+    grit = Model([ball((8 * math.cos(a), 8 * math.sin(a), 5 + 5 * a), .9, "sand") for a in (0.4, 1.6, 2.8)])
+    tail = chain([(-10, 0, 26), (-14, 0, 24), (-15, 1, 20)], (2, 1.4, .5), "snow")
+    return Model(rings, core, cap, face, tail, grit.turn(spin)).roll(-lean, about=(0, 0, 0))
 
 
 def sentry(pose):  # medium, stone: a sandstone obelisk that keeps watch, its two blocks of hands floating beside it

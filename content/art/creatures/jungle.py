@@ -68,14 +68,18 @@ def torrent_newt(pose):  # medium, water: a grown newt that stands tall, crowned
         pose, [(3.6, -2), (-3.6, -2)], 6, 1.7, "blue")
 
 
-def volt_beetle(pose):  # medium, thunder: a stag beetle whose mandibles arc with sparks, its shell striped with gold
-    shell = ball((0, -2, 10), (7, 9, 6), "gold", stripes("y", 5, 1)).stain(box((-.5, -12, 4), (.5, 6, 18), "coal"))
-    head = ball((0, 7, 9), (4.6, 3.6, 3.6), "coal") + eyes((3, 9.6, 10.4), "oo" if not pose.sleep else "##")
-    jaw = chain([(2.4, 9, 9), (6, 14, 11), (3, 18, 13 + 3 * pose.bite), (1.6, 17, 12)], (1.3, 1.1, .6, .3), "coal")
-    sparks = ball((2.4, 16.6, 14 + 3 * pose.bite), 1, "gold4")
-    lamp = ball((0, -10, 11), (4, 2, 3), "gold4" if not pose.sleep else "straw")
-    return shell, head, Model(jaw, sparks).pair(), lamp, legs(
-        pose, [(6, 4), (-6, 4), (7, -1), (-7, -1), (6, -6), (-6, -6)], 6, .9, "coal")
+def volt_beetle(pose):  # medium, thunder: a flat stag beetle under a great lyre of mandibles that arc with sparks
+    shell = ball((0, -4, 7), (7.6, 9, 4.4), "gold", stripes("y", 5, 1)).stain(box((-.5, -14, 3), (.5, 6, 14), "coal"))
+    collar = ball((0, 4.6, 8), (5.6, 3.4, 3.4), "coal", stripes("x", 3, 1))
+    head = ball((0, 8, 8), (4, 2.8, 2.8), "coal") + eyes((2.6, 10, 9), "oo" if not pose.sleep else "##")
+    pinch = -10 * pose.bite
+    jaw = chain([(2, 9.6, 9), (5.4, 11, 14), (7, 11, 20), (5.6, 11.4, 25), (3.2, 11.8, 26.6)],
+                (1.6, 1.5, 1.2, .8, .3), "coal").roll(pinch, about=(2, 9.6, 9))
+    tine = chain([(6.8, 11, 17.6), (4.2, 11.4, 18.6)], (.8, .3), "coal").roll(pinch, about=(2, 9.6, 9))
+    arc = Model(ball((x, 12, 26 + (1.4 if i % 2 else -.6)), .7, "gold4") for i, x in enumerate((-2, -.7, .7, 2)))
+    arc = arc if not pose.sleep else None
+    return shell, collar, head, Model(jaw, tine).pair(), arc, legs(
+        pose, [(7, 3), (-7, 3), (8, -3), (-8, -3), (7, -9), (-7, -9)], 6, 1.1, "coal")
 
 
 def puffcap(pose):  # small, wind: a mushroom on stubby legs that sneezes spores

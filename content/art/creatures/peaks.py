@@ -22,15 +22,23 @@ def drift_hare(pose):  # small, wind: a snow hare whose long ears catch the wind
     return body, head, ear.pair(), feet
 
 
-def frost_owl(pose):  # medium, wind: a round owl with ear tufts and a face like a frosted dish
-    body = ball((0, 0, 13), (7, 6, 10), "teal", scales).stain(ball((0, 5, 11), (5, 2, 6), "snow"))
-    disc = ball((0, 3, 22), (6, 4, 5), "snow") + eyes((2.6, 6.6, 22.6), shut(pose, "o## ###"), o="gold4")
-    beak = cone((0, 7, 21.4), (0, 8.4 + pose.bite, 19.4), 1.1, "straw")
-    tufts = cone((3.6, 1, 25), (7.6, -.6, 31), 2, "teal").pair()
-    wing = ball((6.6, -1, 14), (1.4, 5, 8), "teal", stripes("z", 3, 1)).stain(
-        ball((7.4, -1, 8), (1.4, 4.4, 2.4), "snow")).roll(-30 - pose.stride / 2 - 25 * pose.bite,
-                                                          about=(6.6, 0, 20)).pair()
-    return body, disc, beak, tufts, wing, legs(pose, [(2.4, 2), (-2.4, 2)], 4, 1.4, "straw")
+def frost_owl(pose):  # medium, wind: a round owl with ear tufts and a frosted face, perched on its own block of ice
+    perch = 7
+    body = ball((0, 0, 13 + perch), (6.6, 5.6, 8.4), "teal", scales).stain(ball((0, 5, 11 + perch), (5, 2, 5.4), "snow"))
+    disc = ball((0, 3, 21 + perch), (5.8, 3.8, 4.6), "snow") + eyes((2.6, 6.4, 21.6 + perch), shut(pose, "o## ###"),
+                                                                   o="gold4")
+    beak = cone((0, 6.6, 20.4 + perch), (0, 8 + pose.bite, 18.6 + perch), 1.1, "straw")
+    tufts = cone((3.6, 1, 24 + perch), (5.6, 0, 29 + perch), 1.8, "teal").pair()
+    wing = ball((6.2, -1, 14 + perch), (1.4, 4.6, 7), "teal", stripes("z", 3, 1)).stain(
+        ball((7, -1, 9 + perch), (1.4, 4, 2.2), "snow")).roll(-20 - pose.stride / 2 - 35 * pose.bite,
+                                                            about=(6, 0, 19 + perch)).pair()
+    talons = Model(cone((2.2 + d, 4.4, perch + .6), (2.2 + 1.4 * d, 6.4, perch - .6), .6, "straw")
+                   for d in (-.7, .7)).pair()
+    block = hull([(-7, -6, 0), (7, -6, 0), (7, 6, 0), (-7, 6, 0), (-6, -5, perch), (6, -5.4, perch + .6),
+                  (6.4, 5, perch), (-5.6, 5.4, perch - .4), (0, 7, 3)], "ice", stripes("z", 3, 1))
+    icicles = Model(cone((x, 6.4, 2.6), (x, 7.2, -.0), 1, "ice+1") for x in (-3.4, 1.6, 4.8))
+    owl = Model(body, disc, beak, tufts, wing, talons).pitch(-10 * pose.bite, about=(0, 0, perch))
+    return owl, block, icicles
 
 
 def walrus(pose):  # large, water: a great blue walrus propped up on its flippers, head high, its tusks hanging

@@ -104,16 +104,21 @@ def albatross(pose):  # large, wind: the storm's own bird, wings like sails and 
     return Model(Model(body, head, beak, wing.pair(), tail).move(z=-4), feet).scale(.86)
 
 
-def hopper(pose):  # medium, no element: a penguin that climbs cliffs, a fan of gold plumes over red eyes
-    body = ball((0, 0, 12), (6, 5.5, 10), "coal", stripes("z", 4, 1)).stain(ball((0, 4, 11), (5, 3, 8), "snow"))
-    head = ball((0, 1, 23), 4.6, "coal") + eyes((2, 4.4, 24), "## .." if pose.hurt or pose.sleep else "r# ##", r="red3")
-    beak = cone((0, 4.2, 22.6), (0, 8 + pose.bite, 22), 1.5, "tile")
-    crest = Model([chain([(2.4, 2.6, 25.5), (5.4, .6 - 1.3 * i, 26.6 + .8 * i), (7.4, -2 - 1.6 * i, 24.6 + i)],
-                         (.9, .7, .35), "gold") for i in range(3)]).pair()
-    flippers = ball((6, 0, 14), (1.2, 3, 6), "coal").stain(ball((6.6, 0, 9), (1, 3, 1.6), "snow")).roll(
-        -15 - pose.stride, about=(6, 0, 19)).pair()
+def hopper(pose):  # medium, no element: a cliff penguin mid-hop, flippers out for balance, a crown of gold spikes
+    body = blend([ball((0, 0, 10), (7, 6, 8)), ball((0, .6, 18), (4.6, 4.4, 5))], 2, "coal", stripes("z", 4, 1)).stain(
+        ball((0, 4.4, 10), (5.4, 3, 8), "snow"))
+    head = ball((0, 1, 24), 4.4, "coal") + eyes((2, 4.4, 24.6), "## .." if pose.hurt or pose.sleep else "r# ##",
+                                               r="red3")
+    beak = cone((0, 4.2, 23.2), (0, 8 + pose.bite, 22.6), 1.5, "tile")
+    crest = Model([cone((1.6 * math.sin(a), 1 - 2.6 * math.cos(a) * .4, 26.6), (3.4 * math.sin(a), 1 - 3 * math.cos(a),
+                                                                             32 - abs(a) * 1.6), 1.1, "gold")
+                   for a in (-1.2, -.6, 0, .6, 1.2)])
+    spread = -80 - pose.stride / 2 if not pose.sleep else -20
+    flippers = ball((6, 0, 15), (1.1, 2.6, 6), "coal").stain(ball((6.4, 0, 10), (1, 2.4, 1.6), "snow")).roll(
+        spread, about=(5.6, 0, 16)).pair()
     tail = cone((0, -4.4, 5), (0, -8, 2), 2, "coal")
-    return body, head, beak, crest, flippers, tail, legs(pose, [(-2.5, 1), (2.5, 1)], 3, 1.3, "tile")
+    feet = ball((2.4, 2, 1), (1.8, 3, 1), "tile").pair()
+    return body, head, beak, crest, flippers, tail, feet
 
 
 for _index, _name, _build in [(11, "bulbkin", bulbkin), (12, "mudskip", mudskip), (13, "bramblehog", bramblehog),

@@ -167,17 +167,19 @@ def skua(pose):  # medium, wind: a hunched robber gull, long hooked beak, wings 
     return body, head, beak, wing.pair(), tail, legs(pose, [(2, 1), (-2, 1)], 11, 1, "gold")
 
 
-def glowbug(pose):  # small, thunder: a domed beetle with its wing cases raised, its lit tail humming
-    shell = ball((0, -1, 7), (4.4, 6, 4), "coal").stain(box((-.4, -8, 4), (.4, 6, 13), "coal"))
-    lift = 10 if pose.sleep else 40 + pose.stride
-    case = ball((2.6, -1, 9), (2.4, 6, 1.4), "gold", stripes("y", 4, 1)).roll(-lift, about=(1, 0, 10)).pitch(
-        8, about=(0, 4, 10))
-    lamp = ball((0, -6.5, 7), (3.8, 3.4, 3.8), "gold4" if not pose.sleep else "straw3")
-    head = ball((0, 6, 6), 2.8, "coal") + pose.eyes((1.4, 8.4, 6.8), "o#")
-    horns = chain([(1, 7.5, 8), (2.4, 10, 11), (3.6, 9, 13)], (.5, .4, .3), "coal").pair()
-    jaws = cone((1, 8, 4.6), (2 - pose.bite, 10.5, 4), .8, "coal").pair()
-    return shell, case.pair(), lamp, head, horns, jaws, legs(pose, [(4.5, 3), (-4.5, 3), (5, -2), (-5, -2)], 4, .7,
-                                                                 "coal")
+def glowbug(pose):  # small, thunder: a firefly that hovers on raised wings, its lantern of a tail hanging lit below
+    flap = 40 if pose.sleep else 84 + pose.stride
+    thorax = ball((0, 1.4, 12), (2.2, 2.6, 2.2), "coal", stripes("y", 2, 1))
+    head = ball((0, 4.4, 12), 2.3, "coal") + pose.eyes((1.2, 6.3, 12.6), "o#")
+    lamp = ball((0, -1.6, 7), (3.4, 3.6, 3.6), "gold4" if not pose.sleep else "straw3").stain(
+        box((-5, -9, 8.6), (5, 9, 9.2), "gold") + box((-5, -9, 6), (5, 9, 6.6), "gold"))
+    feelers = chain([(.8, 5.6, 13.6), (2.6, 8, 16.6), (4.6, 7, 19)], (.45, .35, .25), "coal").pair() + ball(
+        (4.6, 7, 19), .8, "gold4" if not pose.sleep else "straw").pair()
+    wing = ball((2.2, -.4, 18), (1.8, .4, 6.4), "glass+1").stain(ball((2.2, -.4, 14.4), (.5, 1, 3.4), "glass"))
+    hind = ball((2, -1.6, 16.6), (1.6, .4, 4.4), "glass").roll(-18, about=(.6, -1.6, 12))
+    jaws = cone((.8, 6, 11), (1 - pose.bite, 7.6, 10), .6, "coal").pair()
+    feet = legs(pose, [(1.6, 2.4), (-1.6, 2.4)], 10.4, .45, "coal", 3.6)
+    return thorax, head, lamp, feelers, Model(wing, hind).roll(-flap + 30, about=(.6, 0, 12.6)).pair(), jaws, feet
 
 
 def pup(pose):  # medium, water: a long spotted seal pup propped on its front flippers, head up, whiskered, tail raised
