@@ -27,9 +27,10 @@ if(ORVANTA_SANITIZE)
   set(program_preload "${runtime}:libEGL_mesa.so.0:${MESA_SOFTWARE_DRIVER}")
   set(test_environment "LD_PRELOAD=${program_preload}")
 else()
-  # Tests run side by side, so one rasteriser thread for each is enough.
+  # Mesa's rasteriser thread can still be signalling a fence that the drawing thread has freed. The driver goes without
+  # it, and so do the tests that make contexts of their own.
   set(program_preload "")
-  set(test_environment "LP_NUM_THREADS=1")
+  set(test_environment "LP_NUM_THREADS=0")
 endif()
 
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/platform/*.cpp tests/framework/*.cpp
@@ -66,7 +67,7 @@ endif()
 
 # Tests through the shell. It hands the sanitizers' preload on to our programs only, since the system's own tools do
 # not all survive it.
-set(shell_environment "LP_NUM_THREADS=1;ORVANTA_PRELOAD=${program_preload}")
+set(shell_environment "LP_NUM_THREADS=0;ORVANTA_PRELOAD=${program_preload}")
 set(run [=[env LD_PRELOAD="$ORVANTA_PRELOAD"]=])
 
 # The command line of the game itself.

@@ -83,6 +83,12 @@ bool ContainsWords(std::string_view text, std::string_view words) {
   return false;
 }
 
+/// Mesa's software rasteriser lets the drawing thread free a fence while the rasteriser's own thread is still
+/// signalling it, which then writes into the freed memory now and then. Rasterising in the calling thread leaves no
+/// such thread, and a driver, one of many processes side by side, loses nothing by it. Read when the first context is
+/// made.
+void RasteriseInTheCallingThread() { setenv("LP_NUM_THREADS", "0", 0); }
+
 void RequireWindowSize(int width, int height) {
   using platform::Bitmap;
   using platform::window::MIN_HEIGHT;
@@ -123,6 +129,7 @@ Driver::Driver(const Factory& create, DriverOptions options)
   platform::Settings::Get();
   platform::Clock::UseVirtualTime();
   JRandom::SetMasterSeed(options_.seed);
+  RasteriseInTheCallingThread();
   engine_ = std::make_unique<platform::Engine>(
       platform::window::Options{.width = options_.width, .height = options_.height, .headless = true});
   platform::gpu::SetPixelsEnabled(options_.pixels);

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "drive/script.h"
@@ -17,6 +20,7 @@ using testing::Contains;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 using testing::StartsWith;
 
 /// Draws one line of text on a touch area, and counts its input.
@@ -162,6 +166,26 @@ TEST_F(DriverWithoutPixelsTest, MonkeyPressesEverythingButNeverQuits) {
   EXPECT_GT(form->presses, 20);
   EXPECT_THAT(touches, Contains(TouchEvent::TYPE_CLICK));
   EXPECT_THAT(driver.UntranslatedTexts(), Contains("ゲームを終了します")) << "the exit dialog was met";
+}
+
+/// The names of this process's threads.
+std::vector<std::string> ThreadNames() {
+  std::vector<std::string> names;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::getline(comm, names.emplace_back());
+  }
+  return names;
+}
+
+// The software rasteriser's own thread could go on signalling a fence that the drawing thread had already freed, and
+// so wrote into the heap now and then.
+TEST(DriverRasteriserTest, DrawsInTheCallingThreadUnlessToldOtherwise) {
+  unsetenv("LP_NUM_THREADS");
+  TestDriver driver([] { return std::make_unique<TestApplication>(std::make_shared<CounterForm>()); });
+  driver.Frames(3);
+  EXPECT_GT(driver.Stats().drawCalls, 0);
+  EXPECT_THAT(ThreadNames(), Not(Contains(StartsWith("llvmpipe"))));
 }
 
 }  // namespace
