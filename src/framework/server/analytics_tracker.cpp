@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <cctype>
-#include <condition_variable>
 #include <mutex>
 #include <utility>
 
@@ -18,8 +17,10 @@
 #include "framework/core/numbers.h"
 #include "framework/core/string_util.h"
 #include "framework/host/application.h"
+#include "framework/host/scope_exit.h"
 #include "framework/server/clock_time.h"
 #include "framework/server/http.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
 
@@ -37,8 +38,7 @@ struct AnalyticsData {
 std::atomic<bool> isSetup = false;
 std::mutex lock;  // Guards what follows.
 Vector<AnalyticsData> queue;
-bool sending = false;
-std::condition_variable sent;  // When `sending` ends.
+bool sending = false;  // While a thread sends; its end is told through the clock.
 
 JRandom& Dice() {
   static JRandom random = JRandom::Named("analytics");
@@ -106,6 +106,14 @@ bool Send(const String& url) {
 }
 
 void Run() {
+  // Also when the exit unwinds the thread out of a request, so that nothing waits for it in vain.
+  const ScopeExit ended([] {
+    {
+      const std::scoped_lock locked(lock);
+      sending = false;
+    }
+    platform::Clock::Notify();
+  });
   std::unique_lock locked(lock);
   for (bool sent = true; sent && !queue.IsEmpty();) {
     const String url = queue[0].url;
@@ -119,8 +127,6 @@ void Run() {
     }
     Save();
   }
-  sending = false;
-  sent.notify_all();
 }
 
 }  // namespace
@@ -161,8 +167,12 @@ void DispatchPageView() {
 }
 
 void Reset() {
-  std::unique_lock locked(lock);
-  sent.wait(locked, [] { return !sending; });
+  // On the clock: on the driver's, the sending thread gets its turns only while this one waits there.
+  platform::Clock::WaitUntil([] {
+    const std::scoped_lock locked(lock);
+    return !sending;
+  });
+  const std::scoped_lock locked(lock);
   queue.RemoveAllElements();
   isSetup = false;
 }

@@ -350,5 +350,25 @@ TEST_F(ServerThreadTest, PageViewsWaitInOrderUntilTheServiceAnswers) {
               MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
 }
 
+// On the driver's clock the sending thread runs only while the UI thread waits there; a plain wait would never end.
+TEST_F(ServerThreadTest, ForgettingThePageViewsWaitsForTheirSendingThread) {
+  server_.On("collect", "");
+  AnalyticsTracker::TrackPageView(false, "game", {"en"});
+  AnalyticsTracker::DispatchPageView();
+  AnalyticsTracker::Reset();
+  EXPECT_FALSE(server_.Seen("collect").empty()) << "sent before the queue was forgotten";
+}
+
+// A thread that the exit unwound out of its request has ended too.
+TEST_F(ServerThreadTest, ForgettingThePageViewsAfterTheExitCutTheirSendingShort) {
+  server_.On("collect", [](const SeenRequest&) { return ServerReply{.body = "", .status = 200, .silent = true}; });
+  AnalyticsTracker::TrackPageView(false, "game", {"en"});
+  AnalyticsTracker::DispatchPageView();
+  driver_->Until([&] { return !server_.Seen("collect").empty(); }, "a page view on its way");
+  driver_.reset();
+  server_.Release();
+  AnalyticsTracker::Reset();
+}
+
 }  // namespace
 }  // namespace vomel
