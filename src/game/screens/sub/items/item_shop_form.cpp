@@ -15,6 +15,7 @@
 #include "game/gamedata/consumables.h"
 #include "game/gamedata/equip.h"
 #include "game/gamedata/fix_event.h"
+#include "game/gameutil/english_font.h"
 #include "game/gameutil/numbers.h"
 #include "game/gameutil/sounds.h"
 #include "game/gameutil/strings.h"
@@ -58,11 +59,6 @@ constexpr std::array<const char*, 3> MODE_LABELS = {"買う", "売る", "装備�
 constexpr std::array<const char*, 3> MODE_BALLOONS = {"何を買いますか?", "何を売ってくれますか?", "何を強化しますか?"};
 
 using Lib::Text;
-
-std::optional<Graphics::Scope> EnglishFont(Graphics& g) {
-  if (!Language::English()) return std::nullopt;
-  return g.ScopedFont(ENGLISH_FONT);
-}
 
 int Medals() { return player().GetResearchPoint(Player::POINT_GOLD); }
 
@@ -371,7 +367,7 @@ void ItemShopForm::DrawGoods(Graphics& g, const ShopRow& row, int index, int a) 
           nameX = 35;
         }
         {
-          const auto font = EnglishFont(g);
+          const auto font = EnglishFont(g, ENGLISH_FONT);
           Text(g, goods->name_, nameX, a - 6, payable ? COLOR_FONT_BLACK : RED);
         }
         if (goods->IsNew()) com.DrawSeb(g, 2, a - 5, RESCOM_SEB_NEW);
@@ -396,7 +392,7 @@ void ItemShopForm::DrawSmithRow(Graphics& g, Equip& equip, int /*index*/, int a)
   equip.newDelete_ = false;
   equip.DrawIcon(g, 14, b);
   {
-    const auto font = EnglishFont(g);
+    const auto font = EnglishFont(g, ENGLISH_FONT);
     Text(g, equip.name_, 32, a - 6, COLOR_FONT_BLACK);
   }
   com.DrawSeb(g, english ? 136 : 110, a, RESCOM_SEB_STAR, 1);

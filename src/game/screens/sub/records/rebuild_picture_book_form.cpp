@@ -16,6 +16,7 @@
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/rebuild.h"
+#include "game/gameutil/english_font.h"
 #include "game/gameutil/maths.h"
 #include "game/gameutil/numbers.h"
 #include "game/gameutil/strings.h"
@@ -53,11 +54,6 @@ constexpr std::array<int, 3> PARAMS = {ChipModel::PARAM_CIVILIZATION, ChipModel:
 constexpr std::array<int, 3> PARAM_CELLS = {59, 127, 195};
 
 using Lib::Text;
-
-std::optional<Graphics::Scope> EnglishFont(Graphics& g, int size) {
-  if (!Language::English()) return std::nullopt;
-  return g.ScopedFont(size);
-}
 
 const ChipModel& Model(int id) { return apdat().chipModel_[id]; }
 

@@ -7,6 +7,7 @@
 #include "framework/draw/resource_manager.h"
 #include "framework/lang/language.h"
 #include "game/gamedata/trophy.h"
+#include "game/gameutil/english_font.h"
 #include "game/gameutil/numbers.h"
 #include "game/gameutil/strings.h"
 #include "game/gameutil/texts.h"
@@ -33,11 +34,6 @@ constexpr int MONTH_UNIT = 1;
 constexpr int OUTLINE = Graphics::GetColorOfRGB(206, 204, 192);
 
 using Lib::Text;
-
-std::optional<Graphics::Scope> EnglishFont(Graphics& g, int size) {
-  if (!Language::English()) return std::nullopt;
-  return g.ScopedFont(size);
-}
 
 class TrophyForm final : public SubForm {
  public:
