@@ -8,11 +8,18 @@
 
 namespace orvanta {
 
+namespace data {
+struct Amount;
+}
+
 /// One row: a piece of equipment, a consumable or a survival tool.
 using ItemRow = std::variant<data::Equip*, data::Consumables*, data::Survival*>;
 
 /// The found items of an `ItemTab`: equipment and consumables in table order, then the tools by their sort key.
 Vector<ItemRow> UpdataItemList(int tab);
+
+/// Whether the research points pay for `costs` taken `times`.
+bool CanPay(const Vector<data::Amount>& costs, int times);
 
 /// How many of a consumable may be made after `count`: one more only while every cost stays payable, and never so
 /// many that the stock would pass 99.
