@@ -14,18 +14,7 @@ using vomel::DriverError;
 void TestPlayer::OpenActionMenu() {
   // Research and the shops are on the home island.
   if (!ShowMap(Player::MAP_TYPE_HOME)) throw DriverError("the home island cannot be shown");
-  for (int tries = 0; TopSubType() != TYPE_MAIN_MENU; ++tries) {
-    if (tries > 5) throw DriverError("the menu does not open");
-    ToMainScreen();
-    // The right soft key opens it: by its label, or by its key when a touch did not take.
-    if (tries % 2 == 0) {
-      driver_.ClickText("Menu");
-    } else {
-      driver_.Key("soft2");
-    }
-    Await([this] { return TopSubType() == TYPE_MAIN_MENU; }, 60);
-  }
-  driver_.Frames(2);
+  OpenMainMenu();
   driver_.ClickText("Action");
   driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_ACTION_MENU; }, "the menu of research");
   driver_.Frames(2);

@@ -353,7 +353,7 @@ void TestPlayer::ToMainScreen(int limit) {
   Check();
 }
 
-bool TestPlayer::OpenMenu(const std::string& row) {
+void TestPlayer::OpenMainMenu() {
   // A report that comes up meanwhile, such as the end of an expedition, takes the click: then again.
   for (int tries = 0; TopSubType() != TYPE_MAIN_MENU; ++tries) {
     if (tries > 5) throw DriverError("the menu does not open");
@@ -367,6 +367,10 @@ bool TestPlayer::OpenMenu(const std::string& row) {
     Await([this] { return TopSubType() == TYPE_MAIN_MENU; }, 60);
   }
   driver_.Frames(2);
+}
+
+bool TestPlayer::OpenMenu(const std::string& row) {
+  OpenMainMenu();
   // Some rows show only on the home island, or once the game has opened them.
   if (!driver_.HasText(row)) {
     log_ << fmt::format("the menu has no row {} on {}\n", row, Date());
