@@ -11,6 +11,7 @@
 #include "drive/game/game_start.h"
 #include "drive/script.h"
 #include "framework/core/property.h"
+#include "framework/lang/language.h"
 #include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"
 #include "game/gamedata/chip_model.h"
@@ -84,7 +85,7 @@ const std::map<std::string, std::string (*)()> VALUES = {
     {"date", Date},
     {"year", [] { return to_string(apdat().save_->ints[SAVEI_YEAR]); }},
     {"month", [] { return to_string(apdat().save_->ints[SAVEI_MONTH]); }},
-    {"island", [] { return player().islandName_.ToUtf8(); }},
+    {"island", [] { return ShownName(player().islandName_); }},
     {"slot", [] { return to_string(AppData::currentSaveSlot_); }},
     {"residents", [] { return to_string(apdat().humans_[HUMAN_RESIDENT].Size()); }},
     {"guests", [] { return to_string(apdat().humans_[HUMAN_GUEST].Size()); }},
@@ -133,6 +134,8 @@ data::FixEvent& FindEvent(Arguments& args) {
 }
 
 }  // namespace
+
+std::string ShownName(const String& name) { return Language::TranslateText(name, false).ToUtf8(); }
 
 std::string GetGameValue(const std::string& name) {
   const auto found = VALUES.find(name);

@@ -70,7 +70,7 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
   }
   const Fighter* chooser = party[0];
   for (const Fighter* member : party) {
-    if (member->GetName().ToUtf8() == chooserName_) chooser = member;
+    if (ShownName(member->GetName()) == chooserName_) chooser = member;
   }
   if (driver_.HasText("Not enough MP")) {
     // The message goes with select, and Back leaves the skills for a plain attack.

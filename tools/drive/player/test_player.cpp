@@ -106,7 +106,7 @@ void TestPlayer::CheckMilestones() {
     if (!inBattle_) {
       guardianAt_.clear();
       if (battle->group_ != nullptr && battle->group_->IsEventBattle() && player().searchCourse_) {
-        guardianAt_ = player().searchCourse_->GetArea().GetIsLand().GetName().ToUtf8();
+        guardianAt_ = ShownName(player().searchCourse_->GetArea().GetIsLand().GetName());
       }
     }
     inBattle_ = true;
@@ -137,10 +137,10 @@ void TestPlayer::CheckMilestones() {
 void TestPlayer::CheckIslands() {
   const Player& me = player();
   if (me.state_ == Player::STATE_NORMAL && me.IsCharSearchMap() && me.GetSearchIsland() != nullptr) {
-    Note("reached " + me.GetSearchIsland()->GetName().ToUtf8());
+    Note("reached " + ShownName(me.GetSearchIsland()->GetName()));
   }
   for (const data::Island& island : apdat().islandList_) {
-    if (!island.IsHome() && CanSailTo(island)) Note("found " + island.GetName().ToUtf8());
+    if (!island.IsHome() && CanSailTo(island)) Note("found " + ShownName(island.GetName()));
   }
   // The last island of the chart that has areas.
   const data::Island* last = nullptr;
@@ -202,11 +202,11 @@ void TestPlayer::StartCarriedOverGame() {
   driver_.Type("Wickhaven");
   driver_.ClickText("Set Off");
   driver_.UntilForm("GameForm");
-  if (player().islandName_.ToUtf8().find("Wickhaven") == std::string::npos) {
-    throw DriverError("the carried-over game did not start, but " + player().islandName_.ToUtf8());
+  if (ShownName(player().islandName_).find("Wickhaven") == std::string::npos) {
+    throw DriverError("the carried-over game did not start, but " + ShownName(player().islandName_));
   }
   std::string party;
-  for (const EnemyPtr& member : player().enemyBox_) party += " " + member->name_.ToUtf8();
+  for (const EnemyPtr& member : player().enemyBox_) party += " " + ShownName(member->name_);
   log_ << "carried over, with" << party << '\n';
   Note("carried-over game");
 }
@@ -480,7 +480,7 @@ void TestPlayer::Play() {
   // How far the campaign got: the party, and the areas of each island that is found.
   std::string party;
   for (const EnemyPtr& member : player().GetForce()) {
-    party += fmt::format(" {} Lv{}", member->name_.ToUtf8(), member->Lv_);
+    party += fmt::format(" {} Lv{}", ShownName(member->name_), member->Lv_);
   }
   log_ << fmt::format("party of {} companions:{}\n", player().enemyBox_.Size(), party);
   for (const data::Island& island : apdat().islandList_) {
@@ -492,7 +492,7 @@ void TestPlayer::Play() {
       ++areas;
       cleared += area.IsSearchEnd() ? 1 : 0;
     }
-    log_ << fmt::format("island {}: {}/{} areas explored\n", island.GetName().ToUtf8(), cleared, areas);
+    log_ << fmt::format("island {}: {}/{} areas explored\n", ShownName(island.GetName()), cleared, areas);
   }
   if (!options_.until.empty() && !Reached(options_.until))
     throw DriverError("the milestone " + options_.until + " never came");
