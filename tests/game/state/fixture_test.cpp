@@ -2,18 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "drive/game/game_commands.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/consumables.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/fix_event.h"
+#include "game/gamedata/island.h"
 #include "game/gamedata/research.h"
 #include "game/gamedata/survival.h"
 #include "game/gamedata/trophy.h"
+#include "game/gamedata/vehicle_model.h"
 #include "game/gameutil/random.h"
 #include "game/island/human.h"
 #include "game/island/map.h"
 #include "game/island/map_chip.h"
+#include "game/state/player.h"
+#include "game/world/vehicle.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -111,6 +117,25 @@ TEST_F(LateGameTest, HasYearsOfPlayBehindIt) {
   int won = 0;
   for (const data::Trophy& trophy : apdat().trophyList_) won += trophy.IsClear() ? 1 : 0;
   EXPECT_GT(won, 0);
+}
+
+// Every island is found, landed on and offers its investments, and has shown a guest; the routes that the flags say
+// are open each have their vehicle, and the air routes are still to be bought, so that investing shows them opening.
+TEST_F(LateGameTest, HasChartedTheIslandsAndOpenedTheirRoads) {
+  for (const data::Island& island : apdat().islandList_) {
+    EXPECT_FALSE(island.IsHide() || island.IsHideSea()) << island.name_.ToUtf8();
+    if (island.IsHome()) continue;
+    EXPECT_TRUE(island.HasArrived()) << island.name_.ToUtf8();
+    EXPECT_TRUE(island.CheckInvest()) << island.name_.ToUtf8();
+    EXPECT_FALSE(island.GetFindGuest().IsEmpty()) << island.name_.ToUtf8();
+  }
+  std::set<int> routes;
+  for (const auto& vehicle : player().tourVehicle_) routes.insert(vehicle->GetModel().moveType_);
+  EXPECT_EQ(routes, (std::set<int>{data::VehicleModel::MOVE_TYPE_SEA, data::VehicleModel::MOVE_TYPE_ROAD,
+                                   data::VehicleModel::MOVE_TYPE_RAILROAD}));
+  // The first guests and the first idle hands were explained long ago.
+  EXPECT_TRUE(apdat().eventList_[data::EV_FIRST_VISIT_GUEST].CheckEvent());
+  EXPECT_TRUE(apdat().eventList_[data::EV_NO_HARVEST].CheckEvent());
 }
 
 }  // namespace

@@ -4,14 +4,19 @@
 #include <array>
 
 #include "framework/core/property.h"
+#include "game/gamedata/area.h"
+#include "game/gamedata/character.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/consumables.h"
+#include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/equip.h"
 #include "game/gamedata/fix_event.h"
+#include "game/gamedata/island.h"
 #include "game/gamedata/research.h"
 #include "game/gamedata/survival.h"
 #include "game/gamedata/trophy.h"
+#include "game/gamedata/vehicle_model.h"
 #include "game/island/building.h"
 #include "game/island/human.h"
 #include "game/island/map.h"
@@ -285,6 +290,146 @@ void RecordTheCatches(const Plan& plan) {
   }
 }
 
+/// The lasting marks of an event that years of play have run: islands shown and charted, areas and courses opened,
+/// investments offered. Its talks and screens are long past, and it does not start again.
+void Settle(data::FixEvent& event) {
+  using data::FixEvent;
+  AppData& app = apdat();
+  for (const Vector<int>& line : event.moveScript_) {
+    switch (line[0]) {
+      case FixEvent::EVENT_TYPE_RELEASE_HIDE:
+        app.islandList_[line[1]].hide_ = NO;
+        break;
+      case FixEvent::EVENT_TYPE_RELEASE_SEA_HIDE:
+        app.islandList_[line[1]].hideSea_ = NO;
+        break;
+      case FixEvent::EVENT_TYPE_AREA_OPEN:
+        app.areaList_[line[1]].hide_ = NO;
+        break;
+      case FixEvent::EVENT_TYPE_COURSE_OPEN:
+        app.courseList_[line[1]].hide_ = NO;
+        break;
+      case FixEvent::EVENT_TYPE_ISLAND_INVEST_OK:
+        app.islandList_[line[1]].investOk_[line[2]] = YES;
+        break;
+      default:
+        break;
+    }
+  }
+  event.exeNum_ = std::max(event.exeNum_, 1);
+}
+
+bool Finds(const data::FixEvent& event) {
+  return std::ranges::any_of(event.moveScript_, [](const Vector<int>& line) {
+    return line[0] == data::FixEvent::EVENT_TYPE_RELEASE_SEA_HIDE ||
+           line[0] == data::FixEvent::EVENT_TYPE_ISLAND_INVEST_OK;
+  });
+}
+
+/// The route that a step of an island's traffic ladder opens, when that is all it does: the move type of its vehicle,
+/// or -1.
+int RouteOpened(const data::FixEvent& event) {
+  using data::FixEvent;
+  using data::VehicleModel;
+  int route = -1;
+  for (const Vector<int>& line : event.moveScript_) {
+    switch (line[0]) {
+      case FixEvent::EVENT_TYPE_ISLAND_INVEST_ADD_SHIP_OK:
+        route = VehicleModel::MOVE_TYPE_SEA;
+        break;
+      case FixEvent::EVENT_TYPE_ISLAND_INVEST_ADD_ROAD_OK:
+        route = VehicleModel::MOVE_TYPE_ROAD;
+        break;
+      case FixEvent::EVENT_TYPE_ISLAND_INVEST_ADD_RAILROAL_OK:
+        route = VehicleModel::MOVE_TYPE_RAILROAD;
+        break;
+      case FixEvent::EVENT_TYPE_EV_MSG:
+        break;
+      default:
+        return -1;
+    }
+  }
+  return route;
+}
+
+/// The first step of an island's population ladder, which brings its first guest to light.
+void MeetTheFirstGuest(data::Island& island) {
+  if (!island.investOk_.HasIndex(data::Island::INVEST_TYPE_POPULATION) ||
+      island.investOk_[data::Island::INVEST_TYPE_POPULATION] != YES) {
+    return;
+  }
+  const auto& ladder = island.investEnvent_[data::Island::INVEST_TYPE_POPULATION];
+  int& step = island.investEnventStep_[data::Island::INVEST_TYPE_POPULATION];
+  if (step != 0 || ladder.IsEmpty()) return;
+  data::FixEvent& event = apdat().eventList_[ladder[0].event];
+  const bool onlyGuests = std::ranges::all_of(event.moveScript_, [](const Vector<int>& line) {
+    return line[0] == data::FixEvent::EVENT_TYPE_ISLAND_INVEST_ADD_GUEST;
+  });
+  if (!onlyGuests || event.moveScript_.IsEmpty()) return;
+  ++island.addGuestNum_;
+  for (data::Character* guest : island.GetGuest()) {
+    if (guest->IsFound()) continue;
+    guest->MarkFound();
+    break;
+  }
+  event.exeNum_ = std::max(event.exeNum_, 1);
+  ++step;
+}
+
+/// Every island found and landed on, as the events that show them and greet the party left them, and its first guest
+/// met. On each traffic ladder the steps that open the sea routes, and the road and the railway that the flags say
+/// are open, are taken, each with its first vehicle; the upgrades, the air routes and the other ladders are left to
+/// climb.
+void ChartTheIslands() {
+  AppData& app = apdat();
+  Player& p = player();
+  for (data::FixEvent& event : app.eventList_) {
+    if (Finds(event)) Settle(event);
+  }
+  for (data::Island& island : app.islandList_) {
+    if (island.IsHome() || island.IsHide() || island.IsHideSea()) continue;
+    island.firstArrive_ = YES;
+    MeetTheFirstGuest(island);
+    if (!island.investOk_.HasIndex(data::Island::INVEST_TYPE_TRAFFIC) ||
+        island.investOk_[data::Island::INVEST_TYPE_TRAFFIC] != YES) {
+      continue;
+    }
+    const auto& ladder = island.investEnvent_[data::Island::INVEST_TYPE_TRAFFIC];
+    int& step = island.investEnventStep_[data::Island::INVEST_TYPE_TRAFFIC];
+    while (ladder.HasIndex(step)) {
+      data::FixEvent& event = app.eventList_[ladder[step].event];
+      const int route = RouteOpened(event);
+      const bool open =
+          route == data::VehicleModel::MOVE_TYPE_SEA ||
+          (route == data::VehicleModel::MOVE_TYPE_ROAD && p.CheckEventFlag(Player::FLAG_ROAD_OK)) ||
+          (route == data::VehicleModel::MOVE_TYPE_RAILROAD && p.CheckEventFlag(Player::FLAG_RAIL_ROAD_OK));
+      if (!open) break;
+      int& level = route == data::VehicleModel::MOVE_TYPE_SEA    ? island.visitShipLv_
+                   : route == data::VehicleModel::MOVE_TYPE_ROAD ? island.visitCarLv_
+                                                                 : island.visitTrainLv_;
+      level = 0;
+      island.AddNewVehicle(route);
+      event.exeNum_ = std::max(event.exeNum_, 1);
+      ++step;
+    }
+  }
+  p.UpdataMapInfo();
+}
+
+/// The explanations, which code starts and which only talk, have each been heard by now: those of first times, and
+/// those that code shows only until they have been.
+void HearTheTips() {
+  using data::FixEvent;
+  for (FixEvent& event : apdat().eventList_) {
+    const bool onlyTalks = std::ranges::all_of(event.moveScript_, [](const Vector<int>& line) {
+      return line[0] == FixEvent::EVENT_TYPE_TALK || line[0] == FixEvent::EVENT_TYPE_DELAY;
+    });
+    if (event.termScript_.IsEmpty() && !event.moveScript_.IsEmpty() && onlyTalks) {
+      event.exeNum_ = std::max(event.exeNum_, 1);
+    }
+  }
+}
+
 void Advance(const Plan& plan) {
   Player& p = player();
   Property& save = *apdat().save_;
@@ -307,6 +452,8 @@ void Advance(const Plan& plan) {
   }
   p.AddResearchPoint(Player::RESEARCH_ADD_OTHER, Player::POINT_GOLD, plan.gold - p.GetGoldPoint());
   if (plan.seasoned) {
+    ChartTheIslands();
+    HearTheTips();
     StudyTheYears();
     StockTheBag();
     RecordTheCatches(plan);

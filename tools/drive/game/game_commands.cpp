@@ -22,6 +22,7 @@
 #include "game/gameutil/time_of_day.h"
 #include "game/island/building.h"
 #include "game/island/map.h"
+#include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
@@ -30,6 +31,7 @@
 #include "game/store/market.h"
 #include "game/world/search_course.h"
 #include "game/world/vehicle.h"
+#include "game/world/world_map.h"
 
 namespace orvanta {
 namespace {
@@ -68,11 +70,15 @@ std::string SearchState() {
                      run->GetSearchRatio(), run->event_.Size());
 }
 
-/// Each tour vehicle as its type, state and the opcode at the head of its queue.
+/// Each tour vehicle as its type, its model, its state and the opcode at the head of its queue, and on the home
+/// island the cell under it.
 std::string Vehicles() {
   std::string text = to_string(player().tourVehicle_.Size());
   for (const auto& vehicle : player().tourVehicle_) {
-    text += fmt::format(" {}:{}:{}", vehicle->GetModel().vehicleType_, vehicle->state_, vehicle->GetScriptID());
+    text += fmt::format(" {}:{}:{}:{}", vehicle->GetModel().vehicleType_, vehicle->modelID_, vehicle->state_,
+                        vehicle->GetScriptID());
+    const MapChip* under = vehicle->IsMap() ? nullptr : vehicle->GetUnderChip();
+    if (under != nullptr) text += fmt::format("@{},{}", under->GetAX(), under->GetAY());
   }
   return text;
 }
@@ -288,6 +294,24 @@ void AddGameCommands(Script& script) {
     }
     if (!apdat().save_ || !apdat().player_) throw DriverError("no game is in progress");
     FormManager::GetInstance().Push(found->second());
+  });
+  // The cursor, and the view that follows it, on a cell of the island shown or of the chart, as the player's keys
+  // would bring it there.
+  script.AddCommand("look COLUMN ROW", [](Arguments& args, std::ostream&) {
+    const int column = args.Count();
+    const int row = args.Count();
+    args.End();
+    if (!apdat().save_ || !apdat().player_ || !apdat().frmGame_) throw DriverError("no game is in progress");
+    GameForm& game = *apdat().frmGame_;
+    if (game.mode_ == GameForm::MODE_MAP) {
+      const WorldChip* cell = apdat().worldMap_->GetAryMapChip(column, row);
+      if (cell == nullptr) throw DriverError("the chart has no cell " + to_string(column) + "," + to_string(row));
+      game.SetCursor(cell->drawX_ + WorldMap::CHIP_W / 2, cell->drawY_ + WorldMap::CHIP_H / 2);
+      return;
+    }
+    const MapChip* cell = player().GetCurrentMap()->GetAryMapChip(column, row);
+    if (cell == nullptr) throw DriverError("the island has no cell " + to_string(column) + "," + to_string(row));
+    game.SetCursor(cell->GetDrawX() + 30, cell->GetDrawHeightY() + 15);
   });
   script.AddCommand("get NAME", [](Arguments& args, std::ostream& out) {
     const std::string name = args.Word();
