@@ -9,15 +9,16 @@ for index, name, colour in [(47, "DEVELOP_GAUGE", "grass3"), (77, "DEVELOP_GAUGE
     bar = Sprites(1, (22, 3), None, Picture((22, 3)).fill(colour), f"{colour}_bar")[0]
     COM.animation(index, f"RESCOM_SEB_{name}", lines=[GAUGE, bar.at(1, 1)])
 
-# Small bubbles with their tail on the point. "found" is the mark of a discovery or of a search under way.
+# Small bubbles with their tail on the point, in the order that the game's screens read them by number: a tear of
+# sorrow, a heart, a question, an exclamation, a piece of meat being eaten, a cross of refusal, the glasses of a close
+# look at something found, and the burst of an impact.
 FEELINGS = {
-    "note": ("gold", """
-        ...##.
-        ...#.#
-        ...#..
-        .###..
-        ####..
-        .##..."""),
+    "tear": ("sea", """
+        ..#..
+        .#3#.
+        #333#
+        #323#
+        .###."""),
     "heart": ("red", """
         .##.##.
         #22#22#
@@ -25,25 +26,6 @@ FEELINGS = {
         .#222#.
         ..#2#..
         ...#..."""),
-    "idea": ("gold", """
-        .###.
-        #444#
-        #434#
-        .#3#.
-        .###.
-        ..#.."""),
-    "anger": ("red", """
-        ##.##
-        #...#
-        .....
-        #...#
-        ##.##"""),
-    "sweat": ("sea", """
-        ..#..
-        .#3#.
-        #333#
-        #323#
-        .###."""),
     "question": ("night", """
         .###.
         #...#
@@ -51,27 +33,42 @@ FEELINGS = {
         ..#..
         .....
         ..#.."""),
-    "found": ("gold", """
-        ..#..
-        ..#..
-        ##3##
-        ..#..
-        ..#.."""),
-    "surprise": ("red", """
+    "exclamation": ("red", """
         .#.
         .#.
         .#.
         .#.
         ...
         .#."""),
-    "sleep": ("plum", """
-        ####.
-        ...#.
+    "meat": ("tile", """
+        ..###..
+        .#332#.
+        #33322#
+        #33222#
+        .#222#.
+        ..##o#.
+        ....#o#
+        .....#."""),
+    "cross": ("red", """
+        #...#
+        .#.#.
         ..#..
-        .#...
-        ####."""),
+        .#.#.
+        #...#"""),
+    "glasses": ("night", """
+        .##..##.
+        #33##33#
+        #32..32#
+        .##..##."""),
+    "impact": ("ember", """
+        ..#.#..
+        #.#3#.#
+        .#333#.
+        ##343##
+        .#333#.
+        #.#3#.#
+        ..#.#.."""),
 }
-
 
 @COM.animation(53, "RESCOM_SEB_FEEL_ICON", size=(15, 16), origin="bottom", frames=list(FEELINGS))
 def feel_icon(feeling):

@@ -14,6 +14,7 @@
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "generated/res_body.h"
+#include "generated/res_com.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -379,6 +380,23 @@ TEST_F(SearchCourseTest, AHammerOfTheAreasRankBreaksTheRockAndALowerOneLeavesItS
       EXPECT_EQ(Run().dummyEvObj_[0][0].type, data::SearchEvent::SHOW_OBJ_ROCK);
     }
   }
+}
+
+// The reaction icons of an expedition, like the battle's balloons, draw the frame of the feelings sheet that their
+// number names.
+TEST(ReactionIconTest, EachIsTheFrameOfItsFeelingOnTheSheet) {
+  using data::SearchEvent;
+  const std::pair<int, int> icons[] = {
+      {SearchEvent::EMOTION_ICON_TEAR, RESCOM_FRAME_FEEL_ICON_TEAR},
+      {SearchEvent::EMOTION_ICON_HEART, RESCOM_FRAME_FEEL_ICON_HEART},
+      {SearchEvent::EMOTION_ICON_HATENA, RESCOM_FRAME_FEEL_ICON_QUESTION},
+      {SearchEvent::EMOTION_ICON_BIKKURI, RESCOM_FRAME_FEEL_ICON_EXCLAMATION},
+      {SearchEvent::EMOTION_ICON_MEAT, RESCOM_FRAME_FEEL_ICON_MEAT},
+      {SearchEvent::EMOTION_ICON_BATU, RESCOM_FRAME_FEEL_ICON_CROSS},
+      {SearchEvent::EMOTION_ICON_GLASSES, RESCOM_FRAME_FEEL_ICON_GLASSES},
+      {SearchEvent::EMOTION_ICON_IMPACT, RESCOM_FRAME_FEEL_ICON_IMPACT},
+  };
+  for (const auto& [icon, frame] : icons) EXPECT_EQ(icon, frame);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ class WorkOverlay {
     const int harvest = command_[4];
     if (phase == SPARKLING) DrawEffect(g_, x_ - 16, y_, RESEFFECT_SEB_KIRAMEKI, frame, false);
     if (phase == SHOWING) chip->GetModel().DrawHarvestIcon(g_, harvest, x_ - 23, y_ - 19 + IconShift(frame));
-    apdat().resCom_->DrawSeb(g_, x_, y_ - 18 + (age / 8 & 1), RESCOM_SEB_FEEL_ICON, RESCOM_FRAME_FEEL_ICON_FOUND);
+    apdat().resCom_->DrawSeb(g_, x_, y_ - 18 + (age / 8 & 1), RESCOM_SEB_FEEL_ICON, RESCOM_FRAME_FEEL_ICON_GLASSES);
   }
 
   void PickHarvest() const {

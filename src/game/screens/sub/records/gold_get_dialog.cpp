@@ -90,7 +90,7 @@ void GoldGetDialog::DrawTexts(Graphics& g) const {
     g.DrawString(Language::LT("<0>をGET!", medal), 125 + NameSlide(step_, frame_), 43);
   }
   if (step_ == STEP_NAME) return;
-  apdat().resCom_->DrawSeb(g, 111, 47 + MarkHop(step_, frame_), RESCOM_SEB_FEEL_ICON, RESCOM_FRAME_FEEL_ICON_SURPRISE);
+  apdat().resCom_->DrawSeb(g, 111, 47 + MarkHop(step_, frame_), RESCOM_SEB_FEEL_ICON, RESCOM_FRAME_FEEL_ICON_IMPACT);
   if (step_ != STEP_WAIT) return;
   g.SetColor(COLOR_FONT_BLACK);
   if (Language::English()) {

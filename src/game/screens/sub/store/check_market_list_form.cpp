@@ -309,7 +309,7 @@ void ReceivedMarketForm::Paint(Graphics& g) {
   }
   if (processStep_ >= report::STEP_HOP) {
     apdat().resCom_->DrawSeb(g, 107, 47 + report::MarkHop(processStep_, frame_), RESCOM_SEB_FEEL_ICON,
-                             RESCOM_FRAME_FEEL_ICON_SURPRISE);
+                             RESCOM_FRAME_FEEL_ICON_IMPACT);
   }
   if (processStep_ == report::STEP_WAIT) {
     g.SetColor(COLOR_FONT_BLACK);
