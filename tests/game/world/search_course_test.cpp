@@ -352,32 +352,46 @@ TEST_F(SearchCourseTest, ACreatureInASmokeStartsItsBattleAfterTheSmokeAndAStartl
   EXPECT_NE(Run().GetFirstEffect(SearchCourse::EFF_TYPE_EMOTION), nullptr);
 }
 
-TEST_F(SearchCourseTest, AHammerOfTheAreasRankBreaksTheRockAndALowerOneLeavesItStanding) {
+// A tool of the area's rank does its work; a lower one leaves the rock, or the buried casket, where it stands, and
+// the party walks past it.
+TEST_F(SearchCourseTest, AToolOfTheAreasRankDoesItsWorkAndALowerOneLeavesTheThingStanding) {
+  struct Case {
+    int event;  ///< Of the search events' table.
+    int toolPlace;
+    int shown;
+    int anime;  ///< What the leader does with the tool.
+  };
+  const Case cases[] = {
+      {0, data::Survival::TYPE_BREAK_ROCK, data::SearchEvent::SHOW_OBJ_ROCK, RESBODY_SEB_HAMMER_RIGHT},  // An old rock.
+      {7, data::Survival::TYPE_DIG, data::SearchEvent::SHOW_OBJ_BURIED, -1},  // A buried casket.
+  };
   Run().GetArea().lv_ = 8;  // Rank 1.
-  data::Survival* hammer = nullptr;
-  for (data::Survival& tool : apdat().survivalList_) {
-    if (tool.searchPlace_ == data::Survival::TYPE_BREAK_ROCK) hammer = &tool;
-  }
-  ASSERT_NE(hammer, nullptr);
-  hammer->Find();
-  for (const int lv : {1, 0}) {
-    hammer->lv_ = lv;
-    player().searchCourse_ = std::make_shared<SearchCourse>(*course_);
-    StandBefore(0, 30);  // An old rock, which only a hammer breaks.
-    bool swung = false;
-    for (int frame = 0; frame < 3000 && Run().IsActive() && Run().event_.Size() > 1; ++frame) {
-      player().ProSearch();
-      swung = swung || Run().playerOverwriteSeb_ == RESBODY_SEB_HAMMER_RIGHT;
+  for (const Case& c : cases) {
+    data::Survival* tool = nullptr;
+    for (data::Survival& each : apdat().survivalList_) {
+      if (each.searchPlace_ == c.toolPlace && tool == nullptr) tool = &each;
     }
-    ASSERT_EQ(Run().event_.Size(), 1) << lv;
-    int broken = 0;
-    for (int type : Run().achievePoint_) broken += type == data::Island::COL_BREAK_ROCK ? 1 : 0;
-    EXPECT_EQ(broken, lv == 1 ? 1 : 0) << lv;
-    EXPECT_EQ(swung, lv == 1) << lv;
-    // A rock that the hammer cannot break stays where it stands while the party walks past it.
-    ASSERT_EQ(Run().dummyEvObj_.Size(), lv == 1 ? 0 : 1) << lv;
-    if (lv == 0) {
-      EXPECT_EQ(Run().dummyEvObj_[0][0].type, data::SearchEvent::SHOW_OBJ_ROCK);
+    ASSERT_NE(tool, nullptr) << c.event;
+    tool->Find();
+    for (const int lv : {1, 0}) {
+      tool->lv_ = lv;
+      player().searchCourse_ = std::make_shared<SearchCourse>(*course_);
+      StandBefore(c.event, 30);
+      bool used = false;
+      for (int frame = 0; frame < 3000 && Run().IsActive() && Run().event_.Size() > 1; ++frame) {
+        player().ProSearch();
+        used = used || Run().playerOverwriteSeb_ == c.anime;
+      }
+      ASSERT_EQ(Run().event_.Size(), 1) << c.event << " " << lv;
+      EXPECT_EQ(Run().achievePoint_.IsEmpty(), lv == 0) << c.event << " " << lv;
+      if (c.anime != -1) {
+        EXPECT_EQ(used, lv == 1) << c.event << " " << lv;
+      }
+      // What the tool could not do stays where it stands while the party walks past it.
+      ASSERT_EQ(Run().dummyEvObj_.Size(), lv == 1 ? 0 : 1) << c.event << " " << lv;
+      if (lv == 0) {
+        EXPECT_EQ(Run().dummyEvObj_[0][0].type, c.shown) << c.event;
+      }
     }
   }
 }
