@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "drive/game/game_commands.h"
+#include "drive/script.h"
 #include "framework/core/exceptions.h"
 #include "framework/core/streams.h"
 #include "game/gamedata/area.h"
@@ -394,6 +398,28 @@ TEST_F(SearchCourseTest, AToolOfTheAreasRankDoesItsWorkAndALowerOneLeavesTheThin
       }
     }
   }
+}
+
+// The driver's departure pays what the area asks, as its page does, and goes nowhere that the party is not.
+TEST_F(SearchCourseTest, TheDriversDeparturePaysTheAreasFoodAndSetsOutFromTheIslandOnly) {
+  vomel::Script script(driver);
+  AddGameCommands(script);
+  std::ostringstream out;
+  const int cost = course_->GetArea()->GetDepartureCost();
+  player().researchPoint_[Player::POINT_FOOD] = cost - 1;
+  EXPECT_FALSE(script.Execute("expedition on " + std::to_string(course_->id_), out));
+  EXPECT_EQ(player().state_, Player::STATE_NORMAL);
+  EXPECT_EQ(player().GetResearchPoint(Player::POINT_FOOD), cost - 1);
+  for (const data::Course& course : apdat().courseList_) {
+    if (course.GetArea() == nullptr || course.GetArea()->GetIsLand().IsHome()) continue;
+    EXPECT_FALSE(script.Execute("expedition on " + std::to_string(course.id_), out)) << course.id_;
+    break;
+  }
+  EXPECT_EQ(player().state_, Player::STATE_NORMAL);
+  player().researchPoint_[Player::POINT_FOOD] = cost + 5;
+  EXPECT_TRUE(script.Execute("expedition on " + std::to_string(course_->id_), out)) << out.str();
+  EXPECT_EQ(player().state_, Player::STATE_GOING);
+  EXPECT_EQ(player().GetResearchPoint(Player::POINT_FOOD), 5);
 }
 
 // The reaction icons of an expedition, like the battle's balloons, draw the frame of the feelings sheet that their

@@ -14,6 +14,7 @@
 #include "framework/lang/language.h"
 #include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"
+#include "game/gamedata/area.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/fix_event.h"
@@ -21,6 +22,7 @@
 #include "game/gamedata/vehicle_model.h"
 #include "game/gameutil/time_of_day.h"
 #include "game/island/building.h"
+#include "game/island/human.h"
 #include "game/island/map.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
@@ -198,7 +200,7 @@ void AddGameCommands(Script& script) {
     throw DriverError(courseID >= 0 ? "no course " + to_string(courseID) + " has an area" : "no course has an area");
   });
   // An expedition along the course of that id, or else the first course that has an area, as departing from its area
-  // starts it. A course on another island sends the party over the sea first.
+  // starts it: the party pays the food that the area asks, and sets out from the island where it stands.
   script.AddCommand("expedition [on COURSE]", [](Arguments& args, std::ostream&) {
     int courseID = -1;
     if (!args.IsEmpty()) {
@@ -209,8 +211,21 @@ void AddGameCommands(Script& script) {
     args.End();
     if (!apdat().save_ || !apdat().player_) throw DriverError("no game is in progress");
     for (data::Course& course : apdat().courseList_) {
-      if (!course.GetArea() || (courseID >= 0 && course.id_ != courseID)) continue;
-      player().GoSearchArea(course);
+      data::Area* area = course.GetArea();
+      if (area == nullptr || (courseID >= 0 && course.id_ != courseID)) continue;
+      Player& me = player();
+      const data::Island& island = area->GetIsLand();
+      if (!me.human_->map_ || me.human_->map_->id_ != island.mapIndex_) {
+        throw DriverError("the course " + to_string(course.id_) + " is on " + island.GetName().ToUtf8() +
+                          ", where the party is not");
+      }
+      const int cost = area->GetDepartureCost();
+      const int food = me.GetResearchPoint(Player::POINT_FOOD);
+      if (food < cost) {
+        throw DriverError("the departure asks " + to_string(cost) + " food, and the island has " + to_string(food));
+      }
+      me.GoSearchArea(course);
+      me.AddResearchPoint(Player::RESEARCH_ADD_OTHER, Player::POINT_FOOD, -cost, GET_COIN_TYPE::IN_GAME);
       return;
     }
     throw DriverError(courseID >= 0 ? "no course " + to_string(courseID) + " has an area" : "no course has an area");
