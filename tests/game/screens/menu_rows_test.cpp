@@ -45,7 +45,8 @@ const Row ROWS[] = {
     {"GoodBye", MAIN_MENU_ENEMY, MENU_GOOD_BYE, false, [] { player().EventFlagOn(Player::FLAG_GOOD_BAY_OK); }},
     {"Research", MAIN_MENU_ACTION, MENU_RESEARCH},
     {"EquipShop", MAIN_MENU_ACTION, MENU_EQUIP_SHOP},
-    {"Gacha", MAIN_MENU_ACTION, MENU_GACHA},
+    // A creature drawn into a full box asks whom to let go; with room it simply joins.
+    {"Gacha", MAIN_MENU_ACTION, MENU_GACHA, false, [] { player().GoodBayEnemy(player().enemyBox_.Size() - 1); }},
     {"GoldShop", MAIN_MENU_ACTION, MENU_GOLD_SHOP},
     {"VomelClub", MAIN_MENU_ACTION, MENU_VOMEL_CLUB},
     {"ItemSubEuip", MAIN_MENU_ITEM, MENU_ITEM_SUB_EUIP},
