@@ -3,6 +3,7 @@ import numpy as np
 
 from content.art.interface.menus import figure
 from content.art.creatures.layout import standing
+from content.art.far_scenery import FAR
 from tools.content.art import *
 
 def side(model):
@@ -166,15 +167,10 @@ MOKIRAN.animation(2, "RESMOKIRAN_SEB_TRAPPED", size=(24, 28), origin="bottom", f
 # the left of the middle, and the foreground below; animation 0 of a set shows them as its lines 0, 1 and 2.
 # The game draws the far band 2 pixels below the panel's top and the foreground 3 below it, and the party, the
 # course's objects and its creatures stand on the ground line 30 below it: far row 28, foreground row 87.
-def backdrop(far, ground, near, thing, path=True):
+def backdrop(name, near, thing, path=True):
     """Over the far band the game draws the sky. On a path the party walks on the near ground at the far band's foot,
     and the foreground is only its front edge below their feet; at sea the foreground is the water they swim in."""
-    picture = Picture((240, 120))
-    picture.bands(far, 0, 30, dither=.5)
-    picture.ridge(24, 10, far[-1], bumps=4, seed=len(far[0]) + len(ground[0]), crest=far[0])
-    for x, width in [(0, 70), (60, 90), (140, 60), (190, 70)]:
-        picture.ellipse(x, 14 + x % 7, width, 30, ground[0]).ellipse(x + 4, 17 + x % 7, width - 8, 26, ground[1])
-    picture.rect(0, 30, 240, 60, "clear")
+    picture = Picture((240, 120)).paste(FAR[name](), 0, 0)
     picture.paste(thing if isinstance(thing, Picture) else standing_thing(thing()), 0, 30)
     if path:
         picture.rect(0, 23, 240, 7, near[1]).rect(0, 23, 240, 1, near[0])
@@ -209,12 +205,10 @@ def rock():
 
 MEADOW = SEARCH_BACK.set(0, "meadow")
 MEADOW_BACK = MEADOW.image(0, "meadow_back", size=(240, 120),
-                           draw=lambda: backdrop(["sky2", "sky3", "sky3"], ["grass1", "grass2"], ["grass3", "grass2"],
-                                                        bush))
+                           draw=lambda: backdrop("meadow", ["grass3", "grass2"], bush))
 SHORE = SEARCH_BACK.set(1, "shore")
 SHORE_BACK = SHORE.image(0, "shore_back", size=(240, 120),
-                         draw=lambda: backdrop(["sky2", "sky3", "sea3"], ["sand2", "sand3"], ["sea2", "sea3"], rock,
-                                               path=False))
+                         draw=lambda: backdrop("shore", ["sea2", "sea3"], rock, path=False))
 
 
 def thing(draw):
@@ -249,25 +243,20 @@ STANDING = {
                               .stain(Model(ball((x, 5, z), 1, "ember4") for x, z in [(-3, 5), (2, 8), (5, 3)]))
                               + Model(ball((3 + i, 0, 15 + 4 * i), 1.6 + .6 * i, "stone+1") for i in range(2))),
 }
-#: Set number, name, far bands, ground pair, near pair.
-SCENES = [
-    (2, "cliffs", ["sky2", "sky3", "sea3"], ["stone2", "stone3"], ["grass3", "grass2"]),
-    (3, "jungle", ["moss1", "moss2", "leaf2"], ["moss2", "leaf1"], ["leaf2", "moss2"]),
-    (4, "cave", ["coal0", "coal1", "stone1"], ["coal1", "coal2"], ["stone2", "coal2"]),
-    (5, "desert", ["sky3", "sky4", "sand4"], ["sand3", "sand2"], ["sand2", "sand3"]),
-    (6, "ruins", ["sky3", "sand4", "sand3"], ["plaster2", "sand2"], ["sand2", "plaster2"]),
-    (7, "snow", ["sky2", "ice3", "snow4"], ["snow3", "snow4"], ["snow3", "ice2"]),
-    (8, "volcano", ["ember1", "ember2", "coal2"], ["coal1", "coal2"], ["coal2", "ember1"]),
-]
-for number, name, far, ground, near in SCENES:
-    SEARCH_BACK.set(number, name).image(0, f"{name}_back", size=(240, 120), draw=lambda far=far, ground=ground, near=near, name=name: backdrop(far, ground, near, STANDING[name]))
+#: Set number, name, and the near ground's pair of colours.
+SCENES = [(2, "cliffs", ["grass3", "grass2"]), (3, "jungle", ["leaf2", "moss2"]), (4, "cave", ["stone2", "coal2"]),
+          (5, "desert", ["sand2", "sand3"]), (6, "ruins", ["sand2", "plaster2"]), (7, "snow", ["snow3", "ice2"]),
+          (8, "volcano", ["coal2", "ember1"])]
+for number, name, near in SCENES:
+    SEARCH_BACK.set(number, name).image(0, f"{name}_back", size=(240, 120),
+                                        draw=lambda near=near, name=name: backdrop(name, near, STANDING[name]))
 
 # The voyage's strip pairs the scenery of set 1 with the sea, and that of set 0 with the sky.
 SEARCH_BACK.set(12, "sea_voyage").image(0, "sea_voyage_back", size=(240, 120),
-                                      draw=lambda: backdrop(["sky2", "sky3", "sea3"], ["sea2", "sea3"], ["sea1", "sea2"],
+                                      draw=lambda: backdrop("sea_voyage", ["sea1", "sea2"],
                                                             Picture((24, 28)).ellipse(0, 18, 24, 10, "sky4"), path=False))
 SEARCH_BACK.set(13, "sky_voyage").image(0, "sky_voyage_back", size=(240, 120),
-                                      draw=lambda: backdrop(["sky1", "sky2", "sky3"], ["sky4", "snow4"], ["sky4", "snow4"],
+                                      draw=lambda: backdrop("sky_voyage", ["sky4", "snow4"],
                                                             Picture((24, 28)).ellipse(0, 8, 24, 12, "snow4")))
 for scenery in (MEADOW, SHORE):
     scenery.animation(0, "scenery", lines=[[region(0, 0, 0, (240, 30))], [region(0, 0, 30, (24, 28))],
