@@ -217,15 +217,20 @@ def thing(draw):
 
 
 STANDING = {
-    "cliffs": lambda: (hull([(-8, -3, 0), (8, -3, 0), (9, 3, 0), (-7, 4, 0), (-3, 0, 24), (2, -1, 26), (4, 1, 18)],
-                                  "stone", courses) + ball((-3, 2, 3), (3, 2, 2), "grass", clumps)),
-    "jungle": lambda: (chain([(0, 0, 0), (1, 0, 10), (-1, 0, 18)], (1.6, 1.2, 1), "bark", stripes("z", 2, 1))
-                             + Model(ball((-1, 0, 19), (2, 2, 1.4), "leaf")
-                                     + ball((5 * np.cos(a), 0, 19 - 2 * abs(np.sin(a))), (4, 1.6, 1), "leaf+1",
-                                            stripes("x", 2, 1)).roll(0) for a in (0, np.pi))
-                             + ball((-6, 0, 17), (4, 1.4, 1.2), "leaf").roll(30, (-1, 0, 19))
-                             + ball((4, 0, 17), (4, 1.4, 1.2), "leaf").roll(-30, (-1, 0, 19))
-                             + ball((0, 2, 1), (6, 3, 2.4), "moss", clumps)),
+    # A cairn of flat stones that walkers have stacked on the cliff top, turf at its foot.
+    "cliffs": lambda: (Model(ball((.4 * (-1) ** k, 0, 2 + 4.6 * k - .3 * k * k),
+                                  (7.6 - 1.3 * k, 4.6 - .6 * k, 2.4 - .15 * k), "stone" if k % 2 else "stone+1",
+                                  clumps).turn(25 * k) for k in range(5))
+                       .stain(ball((-4, 3, 5), (2.6, 2, 2.4), "leaf-1"))
+                       + ball((0, 1, 0), (10, 4, 2.4), "grass-1", clumps).above(0)),
+    # A tree fern, its fronds arching out from the top of a shaggy trunk, a new one still curled.
+    "jungle": lambda: (chain([(0, 0, 0), (.6, 0, 8), (0, 0, 15)], (2, 1.5, 1.3), "bark", clumps).above(0)
+                       + Model(chain([(0, 0, 15), (6 * np.cos(a), 6 * np.sin(a) * .4, 18), (10.4 * np.cos(a),
+                                                                                        10 * np.sin(a) * .4, 12)],
+                                     (1.2, 1.8, .3), "leaf" if k % 2 else "leaf+1", stripes("x", 1.5, .6))
+                               for k, a in enumerate((0, .9, 2.2, 3.14, 4.1, 5.4)))
+                       + ring((0, 0, 18.6), 1.4, .6, "leaf+1").pitch(80, (0, 0, 18.6))
+                       + ball((0, 1, 0), (5, 3, 1.6), "leaf-1", clumps).above(0)),
     "cave": lambda: (cone((0, 0, 0), (1, 0, 25), 6, "stone", stripes("z", 3, 1))
                            + cone((5, 1, 0), (6, 1, 11), 3, "coal+1") + cone((-5, 1, 0), (-5, 1, 8), 2.6, "stone")),
     "desert": lambda: (cylinder((0, 0, 0), (0, 0, 20), 2.6, "leaf", stripes("x", 1.5, .6))

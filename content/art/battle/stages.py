@@ -3,6 +3,9 @@
 A stage has up to four layers, which a row of the stages table names. Each function declares one, and can decorate its
 painter. The far, ground and near layers scroll, so their left and right edges must join.
 """
+import numpy as np
+
+from content.art.far_scenery import CACTUS, PALM, PINE, SAIL, SNOW_PINE, laps, sprite
 from tools.content.art import *
 
 
@@ -122,15 +125,74 @@ def floor(colours, specks):
     return field
 
 
-far(1, "dunes", draw=lambda: skyline([(28, 16, "sand2", 2, 21, "sand3", False), (38, 10, "sand3", 3, 22, "sand4", False),
-                                      (42, 4, "sand2", 5, 23, None, False)]))
-far(2, "peaks", draw=lambda: skyline([(32, 30, "ice2", 4, 31, "snow4", True), (38, 14, "snow3", 5, 32, "snow4", True),
-                                      (42, 5, "snow2", 7, 33, None, False)]))
-far(3, "canopy", draw=lambda: skyline([(26, 22, "moss1", 6, 41, "moss2", False), (36, 16, "leaf1", 8, 42, "leaf2", False),
-                                       (42, 6, "moss2", 9, 43, "leaf3", False)], "leaf3"))
-far(4, "smoking_cone", draw=lambda: skyline([(34, 32, "coal1", 1, 51, "ember2", True),
-                                             (40, 10, "coal2", 4, 52, "coal3", True),
-                                             (42, 4, "coal1", 6, 53, None, False)], "ember3"))
+@far(1, "dunes")
+def dunes():
+    """Mesas banded by the wind far off, the dunes before them, and a few cacti on the nearest crest."""
+    picture = Picture((240, 43))
+    for x, width, top in [(18, 40, 14), (104, 26, 20), (168, 50, 11)]:
+        laps(lambda lap: picture.polygon([(lap + x - 5, 36), (lap + x, top), (lap + x + width, top),
+                                          (lap + x + width + 6, 36)], "tan2")
+             .polygon([(lap + x + width - 6, top), (lap + x + width, top), (lap + x + width + 6, 36),
+                       (lap + x + width - 2, 36)], "tan1")
+             .rect(lap + x, top, width, 1, "tan3").rect(lap + x - 2, top + 7, width + 4, 1, "tan1")
+             .rect(lap + x - 4, top + 14, width + 8, 1, "tan1"))
+    picture.ridge(36, 14, "sand2", bumps=2, seed=21, crest="sand3")
+    picture.ridge(40, 9, "sand3", bumps=3, seed=22, crest="sand4")
+    picture.scatter([sprite(CACTUS, "leaf"), sprite(CACTUS, "leaf").flipped()], 5, top=37, bottom=40, seed=4)
+    return picture.ridge(42, 4, "sand2", bumps=5, seed=23)
+
+
+@far(2, "peaks")
+def peaks():
+    """Snowy peaks with their shadowed faces, and pines in the snow below them."""
+    picture = Picture((240, 43)).ridge(32, 30, "ice2", bumps=4, seed=31, crest="snow4", jagged=True)
+    ys = picture.coordinates()[1]
+    high = picture.mask.copy()
+    tops = high.argmax(axis=0)
+    falling = np.roll(tops, -3) > np.roll(tops, 3)  # The faces that turn from the sun, right of each crest.
+    picture.fill("ice1", high & falling[None, :] & (ys > tops[None, :] + 1))
+    picture.fill("snow3", high & (ys < 14)).fill("snow4", high & (ys < 9) & ~falling[None, :])
+    picture.ridge(38, 14, "snow3", bumps=5, seed=32, crest="snow4", jagged=True)
+    picture.scatter([sprite(SNOW_PINE, "pine", b="bark1", s="snow4"), sprite(PINE, "pine", b="bark1")], 14, top=37,
+                    bottom=41, seed=6)
+    return picture.ridge(42, 5, "snow2", bumps=7, seed=33)
+
+
+@far(3, "canopy")
+def canopy():
+    """Great trees of the rain forest, palms over the lower canopy, and vines hanging between them."""
+    picture = Picture((240, 43))
+    for x in range(10, 240, 40):
+        top = x % 7
+        laps(lambda lap: picture.rect(lap + x, 8 + top, 3, 26, "bark1").rect(lap + x, 8 + top, 1, 26, "bark2")
+             .ellipse(lap + x - 15, 4 + top, 20, 10, "pine1").ellipse(lap + x - 2, 2 + top, 20, 11, "pine1")
+             .ellipse(lap + x - 9, top, 22, 9, "pine2").ellipse(lap + x - 6, 1 + top, 12, 4, "pine3")
+             .ellipse(lap + x + 3, 4 + top, 8, 3, "pine3"))
+        laps(lambda lap: picture.rect(lap + x + 9, 12 + top, 1, 10 + x % 5, "leaf1").dot(lap + x + 10, 21 + top,
+                                                                                      "leaf2"))
+    picture.ridge(30, 10, "moss1", bumps=8, seed=41, crest="moss2")
+    picture.scatter([sprite(PALM, "leaf", b="bark1"), sprite(PALM, "moss", b="bark1").flipped()], 7, top=29, bottom=32,
+                    seed=2)
+    picture.ridge(38, 10, "leaf1", bumps=10, seed=42, crest="leaf2")
+    picture.speckle("leaf3", .02, picture.mask & (picture.coordinates()[1] > 30), length=2, seed=7)
+    return picture.ridge(42, 6, "moss2", bumps=9, seed=43, crest="leaf3")
+
+
+@far(4, "smoking_cone")
+def smoking_cone():
+    """The fire mountain, lit on one side, lava running from its crater under a drifting plume."""
+    picture = Picture((240, 43))
+    for dx, y, r in [(0, 8, 4), (6, 5, 5), (14, 3, 6), (24, 2, 7), (36, 3, 7), (48, 5, 6)]:
+        laps(lambda lap: picture.ellipse(lap + 120 + dx - r, y - r, 2 * r, 2 * r, "coal2")
+             .ellipse(lap + 121 + dx - r, y - r + 1, 2 * r - 3, 2 * r - 4, "stone1"))
+    laps(lambda lap: picture.polygon([(lap + 50, 43), (lap + 112, 9), (lap + 128, 9), (lap + 196, 43)], "coal1")
+         .polygon([(lap + 50, 43), (lap + 112, 9), (lap + 118, 9), (lap + 100, 43)], "coal2")
+         .rect(lap + 113, 8, 14, 2, "ember3").rect(lap + 115, 8, 10, 1, "gold4")
+         .line([(lap + 116, 10), (lap + 108, 24), (lap + 104, 43)], "ember3")
+         .line([(lap + 124, 10), (lap + 134, 22), (lap + 131, 43)], "ember3").dot(lap + 108, 24, "gold4"))
+    picture.ridge(40, 10, "coal2", bumps=4, seed=52, crest="coal3", jagged=True)
+    picture.speckle("ember3", .01, picture.mask & (picture.coordinates()[1] > 34), seed=7)
+    return picture.ridge(42, 4, "coal1", bumps=6, seed=53)
 @far(5, "cave_wall")
 def cave_wall():
     """Indoors: the roof fills the layer, which the game carries on upwards in its darkest rock, and stalactites hang
@@ -142,11 +204,54 @@ def cave_wall():
                       (222, 10)]:
         wall.polygon([(x - 4, 0), (x + 4, 0), (x, length)], "coal1").line([(x - 1, 1), (x - 1, length - 3)], "stone1")
     return wall
-far(6, "crags", draw=lambda: skyline([(30, 26, "stone2", 3, 71, "stone3", True), (38, 12, "stone1", 5, 72, "stone3", True),
-                                      (42, 5, "grass2", 7, 73, "grass3", False)]))
-far(7, "reeds", draw=lambda: skyline([(34, 14, "moss1", 9, 81, "straw2", False), (40, 8, "teal2", 11, 82, "teal3", False),
-                                      (42, 3, "moss2", 13, 83, None, False)]))
-far(8, "sea_horizon", draw=lambda: skyline([(40, 6, "sea2", 6, 91, "sea3", False), (42, 3, "sea1", 9, 92, "sea4", False)]))
+@far(6, "crags")
+def crags():
+    """Crags in layers, a waterfall down the nearest, and pines on the ledges."""
+    picture = Picture((240, 43)).ridge(30, 26, "stone2", bumps=3, seed=71, crest="stone3", jagged=True)
+    picture.speckle("stone1", .03, picture.mask, length=5, seed=3)
+    picture.ridge(38, 12, "stone1", bumps=5, seed=72, crest="stone3", jagged=True)
+    laps(lambda lap: picture.rect(lap + 150, 14, 4, 26, "ice3").rect(lap + 151, 14, 1, 26, "snow4")
+         .rect(lap + 153, 16, 1, 20, "snow4")
+         .ellipse(lap + 146, 37, 12, 5, "snow3"))
+    picture.scatter(sprite(PINE, "pine", b="bark1"), 9, top=35, bottom=39, seed=8)
+    return picture.ridge(42, 5, "grass2", bumps=7, seed=73, crest="grass3")
+
+
+#: A cattail of the marsh: a brown head on a stalk, and a blade of leaf.
+CATTAIL = grid("""
+    .0..
+    010.
+    010.
+    010.
+    .2.3
+    .2.3
+    .23.
+    .23.
+""", {"0": "bark0", "1": "bark2", "2": "moss2", "3": "leaf2"})
+
+
+@far(7, "reeds")
+def reeds():
+    """Low wooded banks across the water, and cattails standing in the shallows."""
+    picture = Picture((240, 43)).ridge(32, 10, "moss1", bumps=9, seed=81, crest="moss2")
+    picture.scatter(sprite(PINE, "moss", b="bark1"), 10, top=28, bottom=31, seed=3)
+    picture.ridge(38, 6, "teal2", bumps=11, seed=82, crest="teal3")
+    picture.speckle("teal4", .03, picture.mask & (picture.coordinates()[1] > 35), length=3, seed=5)
+    picture.scatter([CATTAIL.anchored(2, 8), CATTAIL.flipped().anchored(2, 8)], 24, top=39, bottom=42, seed=9)
+    return picture.ridge(42, 3, "moss2", bumps=13, seed=83)
+
+
+@far(8, "sea_horizon")
+def sea_horizon():
+    """The open sea, with an island and its palms, and a sail far out."""
+    picture = Picture((240, 43))
+    laps(lambda lap: picture.ellipse(lap + 40, 33, 70, 14, "teal1").ellipse(lap + 50, 34, 50, 8, "teal2"))
+    for x in (58, 88):
+        laps(lambda lap: picture.paste(sprite(PALM, "leaf", b="wood1"), lap + x, 37))
+    laps(lambda lap: picture.paste(sprite(SAIL, "plaster", b="wood1"), lap + 170, 39))
+    picture.ridge(40, 6, "sea2", bumps=6, seed=91, crest="sea3")
+    return picture.ridge(42, 3, "sea1", bumps=9, seed=92, crest="sea4")
+
 
 ground(2, "sand", draw=lambda: floor(["sand4", "sand3", "sand3", "sand3", "sand2", "sand2"],
                                      [("sand2", .02, 4, 10, 24), ("sand4", .01, 2, 0, 25), ("stone2", .002, 1, 30, 26)]))
