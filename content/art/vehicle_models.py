@@ -29,8 +29,9 @@ def hull_(points, material):
 def bus_model(jolt=0):
     """A round-nosed island bus in sky blue with a cream roof and a band of windows."""
     body = blend([box((-5.5, -11, 2.4), (5.5, 10, 11)), ball((0, 9, 6.4), (5.5, 3, 4))], 1.4, "sky", None)
-    body = body.stain(box((-6, -12, 6.6), (6, 13, 9.6), "glass+1")).stain(box((-6, -12, 2), (6, 13, 4.2), "sea"))
-    roof = box((-5, -10.4, 11), (5, 9.4, 12), "plaster")
+    body = body.stain(box((-6, -12, 6.6), (6, 13, 9.6), "glass")).stain(box((-6, -12, 2), (6, 13, 4.2), "sea"))
+    body = body.stain(Model(box((-6, y, 6.4), (6, y + .9, 9.8), "sky") for y in (-8, -3, 2)))
+    roof = box((-5, -10.4, 11), (5, 9.4, 12), "plaster") + box((-2.4, -6, 12), (2.4, 2, 12.8), "plaster-1")
     lamps = ball((3.4, 11.6, 4.6), .9, "gold4").pair()
     wheels = Model(cylinder((x, y, 2.2), (x + .6 * (1 if x > 0 else -1), y, 2.2), 2.3, "coal")
                    for x in (-5.4, 5.4) for y in (-7, 6))
@@ -52,6 +53,35 @@ def train_model(jolt=0):
     return Model(Model(boiler, cab, cab_roof, chimney, dome, lamp).move(z=jolt * .8), frame, wheels)
 
 
+def coach_model(jolt=0):
+    """The long-distance coach: longer and lower than the bus, a gold band along it, bags strapped on its roof rack."""
+    body = blend([box((-5.6, -14, 2.4), (5.6, 12, 9.4)), ball((0, 11.4, 5.6), (5.6, 2.6, 3.4))], 1.2, "gold", None)
+    body = body.stain(box((-6, -15, 5.6), (6, 14, 8.4), "glass+1")).stain(box((-6, -15, 2), (6, 14, 3.8), "ember"))
+    body = body.stain(Model(box((-6, y, 5.4), (6, y + .8, 8.6), "gold") for y in (-10, -5, 0, 5)))
+    roof = box((-5.2, -13.4, 9.4), (5.2, 11.4, 10.2), "plaster")
+    rack = Model(limb((x, -12, 11), (x, 8, 11), .35, "steel") for x in (-4.4, 4.4))
+    bags = Model(box((-3.4, y, 10.2), (3.4, y + 4, 12.6 + (y % 3) * .4), colour, stripes("x", 2, 1))
+                 for y, colour in [(-11, "red"), (-6, "wood"), (-1, "sea"), (4, "berry")])
+    lamps = ball((3.4, 13.6, 4.4), .9, "gold4").pair()
+    wheels = Model(cylinder((x, y, 2.2), (x + .6 * (1 if x > 0 else -1), y, 2.2), 2.2, "coal")
+                   for x in (-5.5, 5.5) for y in (-10, -5, 8))
+    return Model(Model(body, roof, rack, bags, lamps).move(z=jolt * .8), wheels)
+
+
+def express_model(jolt=0):
+    """The express: a long streamlined engine with a sloping nose and a band of windows, and no chimney at all."""
+    shell = blend([box((-4.6, -13, 2.6), (4.6, 6, 11.4)), ball((0, 7, 6.6), (4.6, 8, 4.8))], 2, "sea", None)
+    shell = shell.cut(box((-9, 13.5, -9), (9, 30, 30)))
+    shell = shell.stain(box((-5, -14, 7.6), (5, 9, 9.6), "glass+1")).stain(box((-5, -14, 3.8), (5, 14, 5), "gold"))
+    screen = ball((0, 9.4, 8.4), (3.6, 2.6, 2.2), "glass+1")
+    skirt = box((-4.8, -13, 1.4), (4.8, 12, 3.2), "coal")
+    wheels = Model(cylinder((x, y, 2), (x + .6 * (1 if x > 0 else -1), y, 2), 1.8, "steel")
+                   for x in (-4.6, 4.6) for y in (-9, -4, 3, 8))
+    lamp = ball((0, 13, 5.4), 1, "gold4")
+    pantograph = limb((0, -6, 11.4), (0, -2, 14), .4, "steel") + limb((0, -2, 14), (0, -8, 14.4), .4, "steel")
+    return Model(Model(shell, screen, lamp, pantograph).move(z=jolt * .8), skirt, wheels)
+
+
 def rotor(turn, radius):
     blades = Model(limb((0, 0, 0), (radius, 0, 0), (.9, .6), "coal").turn(angle + turn) for angle in (0, 90, 180, 270))
     return blades
@@ -69,6 +99,22 @@ def helicopter_model(turn=0):
     skids = Model(limb((x, -6, .6), (x, 7, .6), .7, "steel") + limb((x, -3, .6), (x * .7, -3, 5), .5, "steel") +
                   limb((x, 4, .6), (x * .7, 4, 5), .5, "steel") for x in (-5, 5))
     return Model(cabin, boom, tail_rotor, mast, skids, rotor(turn, 19).move(z=18.6))
+
+
+def air_taxi_model(turn=0):
+    """The air taxi: a long glass canopy, a ring round its tail rotor, and floats to set down on the water."""
+    cabin = blend([ball((0, 1, 10), (5.6, 10, 5.6)), ball((0, -7, 11), (3.6, 5, 4))], 2, "gold").stain(
+        ball((0, 5, 12), (5.2, 6.6, 4.2), "glass+1"))
+    cabin = cabin.stain(box((-8, -16, 7), (8, 16, 8), "plaster"))
+    boom = limb((0, -9, 12), (0, -21, 13.6), (1.8, 1), "gold")
+    fin = ring((0, -22, 15.6), 2.4, .8, "gold").roll(90, about=(0, -22, 15.6))
+    tail_rotor = Model(limb((0, -22, 15.6), (0, -22 + 1.8 * c, 15.6 + 1.8 * s), .4, "coal")
+                       for c, s in [(1, 0), (-1, 0), (0, 1), (0, -1)]).roll(turn, about=(0, -22, 15.6))
+    mast = cylinder((0, 0, 15.4), (0, 0, 17.6), .9, "steel")
+    floats = Model(limb((x, -6, 1.6), (x, 8, 1.6), 1.5, "plaster+1") + limb((x, -2, 2), (x * .6, -2, 6), .5, "steel")
+                   + limb((x, 4, 2), (x * .6, 4, 6), .5, "steel") for x in (-5.4, 5.4))
+    blades = Model(limb((0, 0, 0), (17, 0, 0), (.9, .5), "coal").turn(angle + turn) for angle in (0, 120, 240))
+    return Model(cabin, boom, fin, tail_rotor, mast, floats, blades.move(z=17.8))
 
 
 def balloon_model():

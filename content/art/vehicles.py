@@ -3,8 +3,8 @@
 The directions are those of the island: up is the upper right, right the lower right, down the lower left and left the
 upper left. A row of the vehicles table names its animation, whose frames depend on its kind.
 """
-from content.art.vehicle_models import (balloon_model, bus_model, helicopter_model, mascot_bird, sloop_model,
-                                         lifted, train_model, view)
+from content.art.vehicle_models import (air_taxi_model, balloon_model, bus_model, coach_model, express_model,
+                                         helicopter_model, lifted, mascot_bird, sloop_model, train_model, view)
 from tools.content.art import *
 
 DIRECTIONS = ["up", "right", "down", "left"]
@@ -38,11 +38,9 @@ wheeled("bus", draw=lambda frame: render(view(bus_model(WHEELED[frame][1]), WHEE
 wheeled("train", draw=lambda frame: render(view(train_model(WHEELED[frame][1]), WHEELED[frame][0]).scale(.8)))
 helicopter("helicopter", draw=lambda turn: render(helicopter_model(45 * turn).turn(-20)))
 # The better models that an island's service grows into: a coach, an express engine and an air taxi.
-wheeled("coach", draw=lambda frame: render(view(bus_model(WHEELED[frame][1]).recolour(sky="gold", sea="ember"),
-                                                WHEELED[frame][0]).scale(.8)))
-wheeled("express", draw=lambda frame: render(view(train_model(WHEELED[frame][1]).recolour(leaf="sea", red="gold"),
-                                                  WHEELED[frame][0]).scale(.8)))
-helicopter("air_taxi", draw=lambda turn: render(helicopter_model(45 * turn).recolour(red="gold").turn(-20)))
+wheeled("coach", draw=lambda frame: render(view(coach_model(WHEELED[frame][1]), WHEELED[frame][0]).scale(.8)))
+wheeled("express", draw=lambda frame: render(view(express_model(WHEELED[frame][1]), WHEELED[frame][0]).scale(.8)))
+helicopter("air_taxi", draw=lambda turn: render(air_taxi_model(40 * turn).turn(-20)))
 #: The rim of the basket is 8 pixels above the origin. The rider's head fills the 20 pixels above that, 24 wide.
 BALLOON = flying(VEHICLE, AUTO, "balloon", Sprites(1, size=(44, 72), origin=(22, 68),
                                                    draw=lambda: lifted(render(balloon_model().turn(-20)))), shadow=(20, 8))

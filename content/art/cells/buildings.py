@@ -43,13 +43,16 @@ def cottage():
 
 
 def den():
-    """A mound of turf with a round way in, and a bowl by it."""
-    mound = ball((0, -1, 0), (11, 10, 13), "moss", clumps)
-    mouth = ball((0, 8.5, 0), (4.2, 3.5, 6.5), "coal+1")
-    rim = ring((0, 7, 0), 4.5, 1.3, "bark").pitch(90, (0, 7, 0))
+    """A heap of boulders about a dark way in, straw spilling from it and a bowl by it: a wild companion's lair."""
+    stones = [((-7, -3, 4), (7, 6.6, 6)), ((6, -4, 5), (6.6, 6, 6.6)), ((0, -6, 11), (7, 5.6, 5.6)),
+              ((-9, 4, 2.4), (4, 4, 3.6)), ((9, 4, 2.6), (4.4, 4, 4)), ((-2, -1, 15), (4, 3.6, 3))]
+    heap = Model(ball(centre, radius, "stone" if i % 2 else "stone-1", clumps) for i, (centre, radius) in enumerate(stones))
+    heap = heap.stain(ball((-4, -4, 16), (5, 4, 2.4), "leaf-1") + ball((8, 1, 7), (2, 3, 2), "leaf-1"))
+    mouth = ball((0, 6.4, 0), (4.6, 3, 6.8), "coal")
+    lintel = limb((-5, 6, 7), (5, 6, 7.4), 1.6, "stone+1")
+    straw = Model(limb((x, 7.6, .4), (x + 1.4, 10.6, .3), .5, "straw+1") for x in (-3, -1.2, .6, 2.2))
     bowl = cylinder((8, 9, 0), (8, 9, 1.6), 2.6, "red").cut(cylinder((8, 9, .8), (8, 9, 3), 1.7))
-    return Model(mound.cut(ball((0, 9, 0), (3.6, 3.5, 5.8))), rim.above(0), bowl, mouth.clip(mound).above(0),
-                 ball((-1, 1, 12), (3.5, 3, 1.5), "leaf+1", clumps))
+    return Model(heap, mouth.above(0), lintel, straw, bowl)
 
 
 def inn():
