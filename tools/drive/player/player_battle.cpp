@@ -47,18 +47,41 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
   const Vector<const Fighter*> enemies = standing(battle.force_[1]);
   if (party.IsEmpty() || enemies.IsEmpty()) return false;
   const bool event = battle.group_ != nullptr && battle.group_->IsEventBattle();
-  // Outnumbered: a lost battle costs the whole party's strength, fleeing only the trip.
-  const bool flee = !event && enemies.Size() > party.Size() && battle.loopFrame_ != fledAt_;
-  const data::Consumables* bait = nullptr;
-  for (const data::Consumables& item : apdat().consList_) {
-    if (item.type_ == data::Consumables::TYPE_CAPTURE && item.GetNum() > 0 && bait == nullptr) bait = &item;
+  // Outnumbered, or losing: a lost battle costs the whole party's strength and counts as a wipe-out, fleeing only
+  // the trip.
+  const auto health = [](const Vector<const Fighter*>& side, const Vector<Fighter*>& all) {
+    int64_t now = 0;
+    int64_t most = 0;
+    for (const Fighter* f : side) now += f->GetNowParam(Fighter::PARAM_HP);
+    for (const Fighter* f : all) most += f->GetMaxParam(Fighter::PARAM_HP);
+    return most == 0 ? 0 : static_cast<int>(now * 100 / most);
+  };
+  const int partyHealth = health(party, battle.force_[0]);
+  const bool losing = partyHealth < 35 && health(enemies, battle.force_[1]) > partyHealth;
+  const bool flee = !event && (enemies.Size() > party.Size() || losing) && battle.loopFrame_ != fledAt_;
+  const auto inBag = [](int type) -> const data::Consumables* {
+    for (const data::Consumables& item : apdat().consList_) {
+      if (item.type_ == type && item.GetNum() > 0 && item.limit_ != data::Consumables::USE_LIMIT_MAIN) return &item;
+    }
+    return nullptr;
+  };
+  const data::Consumables* bait = inBag(data::Consumables::TYPE_CAPTURE);
+  // One who is badly hurt gets a salve, a few times a battle.
+  const data::Consumables* salve = inBag(data::Consumables::TYPE_HP_HEAL);
+  const Fighter* hurt = nullptr;
+  for (const Fighter* f : party) {
+    if (f->GetNowParam(Fighter::PARAM_HP) * 100 < f->GetMaxParam(Fighter::PARAM_HP) * 35 &&
+        (hurt == nullptr || f->GetNowParam(Fighter::PARAM_HP) < hurt->GetNowParam(Fighter::PARAM_HP))) {
+      hurt = f;
+    }
   }
+  const bool heal = !flee && salve != nullptr && hurt != nullptr && salvesUsed_ < SALVES_A_BATTLE;
   const Fighter* weakest = enemies[0];
   for (const Fighter* f : enemies) {
     if (f->GetNowParam(Fighter::PARAM_HP) < weakest->GetNowParam(Fighter::PARAM_HP)) weakest = f;
   }
   // The last one is weak: a bait may win it over.
-  const bool lure = !event && bait != nullptr && enemies.Size() == 1 &&
+  const bool lure = !event && bait != nullptr && enemies.Size() == 1 && partyHealth >= 40 &&
                     weakest->GetNowParam(Fighter::PARAM_HP) * 100 <= weakest->GetMaxParam(Fighter::PARAM_HP) * 60;
   // The member whose turn it is to choose, and the first attacking skill that its mana pays for.
   for (const platform::DrawnText& text : driver_.Texts()) {
@@ -89,14 +112,27 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
       skill = &s;
     }
   }
-  const std::string target = weakest->GetName().ToUtf8();
+  // The name as the battle draws it: a name typed into the panel may hold a control character.
+  const auto shownName = [](const Fighter& f) {
+    std::string name = f.GetName().ToUtf8();
+    std::erase_if(name, [](char c) { return static_cast<unsigned char>(c) < ' '; });
+    return name;
+  };
+  const std::string target = healing_ != nullptr ? healTarget_ : shownName(*weakest);
 
   if (driver_.HasText("Fight") && driver_.HasText("Flee")) {
+    healing_ = nullptr;
     if (flee) {
       fledAt_ = battle.loopFrame_;
       driver_.ClickText("Flee");
       driver_.Until([this] { return driver_.HasText("Yes"); }, "the question of fleeing");
       driver_.ClickText("Yes");
+    } else if (heal) {
+      healing_ = salve;
+      healChosen_ = false;
+      healTarget_ = shownName(*hurt);
+      ++salvesUsed_;
+      driver_.ClickText("Items");
     } else if (lure) {
       driver_.ClickText("Items");
     } else {
@@ -105,14 +141,17 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
     driver_.Frames(3);
     return true;
   }
-  if (bait != nullptr && driver_.HasText(bait->name_.ToUtf8()) && driver_.HasText("Back") &&
+  // A salve is chosen once; its target follows.
+  const data::Consumables* used = healing_ != nullptr ? (healChosen_ ? nullptr : healing_) : bait;
+  if (used != nullptr && driver_.HasText(used->name_.ToUtf8()) && driver_.HasText("Back") &&
       !driver_.HasText("What will")) {
-    // The bag: a click points at the bait, select throws it.
-    driver_.ClickText(bait->name_.ToUtf8());
+    healChosen_ = healing_ != nullptr;
+    // The bag: a click points at the item, select takes it; then its target.
+    driver_.ClickText(used->name_.ToUtf8());
     driver_.Frames(2);
-    if (driver_.HasText(bait->explain_.ToUtf8())) driver_.Key("select");
+    if (driver_.HasText(used->explain_.ToUtf8())) driver_.Key("select");
     driver_.Frames(3);
-    log_ << "threw " << bait->name_.ToUtf8() << " on " << Date() << '\n';
+    log_ << (used == bait ? "threw " : "used ") << used->name_.ToUtf8() << " on " << Date() << '\n';
     return true;
   }
   if (skill != nullptr && driver_.HasText(skill->name_.ToUtf8()) && driver_.HasText(skill->explain_.ToUtf8())) {
@@ -123,7 +162,7 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
     return true;
   }
   if (driver_.HasText("What will") && driver_.HasText("Attack")) {
-    if ((flee || lure) && driver_.HasText("Back")) {
+    if ((flee || heal || lure) && driver_.HasText("Back")) {
       driver_.ClickText("Back");
     } else if (skill != nullptr) {
       driver_.ClickText("Skill");
@@ -133,8 +172,9 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
     driver_.Frames(3);
     return true;
   }
-  // Choosing the target, of an attack or of a skill.
+  // Choosing the target, of an attack, a skill or an item.
   if (driver_.HasText("Back") && driver_.HasText(target)) {
+    healing_ = nullptr;
     driver_.ClickText(target);
     driver_.Frames(2);
     driver_.Key("select");

@@ -7,6 +7,8 @@
 
 #include "drive/player/player_common.h"
 #include "drive/player/test_player.h"
+#include "game/gamedata/search_event.h"
+#include "game/world/search_course.h"
 #include "game/world/world_map.h"
 
 namespace orvanta {
@@ -28,6 +30,41 @@ int TestPlayer::FrontLine() const {
   int count = 0;
   for (const EnemyPtr& member : player().GetForce()) count += member->GetForceID() <= 2 ? 1 : 0;
   return count;
+}
+
+int TestPlayer::PartyHealth() const {
+  int64_t now = 0;
+  int64_t most = 0;
+  for (const EnemyPtr& member : player().GetForce()) {
+    if (member->GetForceID() > 2) continue;
+    now += member->battleHP_;
+    most += member->GetParam(data::Enemy::PARAM_HP_MAX);
+  }
+  return most == 0 ? 0 : static_cast<int>(now * 100 / most);
+}
+
+bool TestPlayer::AnyoneDown() const {
+  for (const EnemyPtr& member : player().GetForce()) {
+    if (member->GetForceID() <= 2 && member->battleHP_ <= 0) return true;
+  }
+  return false;
+}
+
+bool TestPlayer::HasGuardian(const data::Course& course) {
+  for (const data::Course::FixedEvent& fixed : course.fixEvent_) {
+    const data::SearchEvent* event = apdat().searchEventList_.Find(fixed.event);
+    if (event == nullptr) continue;
+    for (const Vector<int>& line : event->findScript_) {
+      if (!line.IsEmpty() && line[0] == data::SearchEvent::EVENT_TYPE_EX_BATTLE) return true;
+    }
+  }
+  return false;
+}
+
+bool TestPlayer::ReadyForGuardian(const data::Course& course) const {
+  if (options_.noTraining) return true;
+  const auto lost = guardianLevel_.find(course.id_);
+  return lost == guardianLevel_.end() || PartyLevel() >= lost->second;
 }
 
 bool TestPlayer::PartyRested() const {
@@ -64,7 +101,8 @@ std::optional<TestPlayer::Trip> TestPlayer::ChooseTrip() const {
     const Vector<data::Course*> open = area.GetOpenCourse();
     for (int i = 0; i < open.Size(); ++i) {
       // Training that brings no level up for long makes a full party bolder.
-      const bool ready = area.lv_ <= level + 1 + (FrontLine() == 3 ? tripsWithoutLevel_ / STALE_TRIPS : 0);
+      const bool ready = area.lv_ <= level + 1 + (FrontLine() == 3 ? tripsWithoutLevel_ / STALE_TRIPS : 0) &&
+                         ReadyForGuardian(*open[i]);
       const bool walked = open[i]->clearNum_ > 0;
       if (walked && options_.noTraining) continue;
       int score = 3000 + area.lv_;
@@ -96,28 +134,20 @@ bool TestPlayer::Explore() {
   const data::Island& island = area.GetIsLand();
   if (&island != PartyIsland()) return away ? ReturnHome() : SailTo(island);
   if (me.GetResearchPoint(Player::POINT_FOOD) < area.GetDepartureCost() + 10) return false;
-  if (!ShowMap(away ? Player::MAP_TYPE_SEARCH : Player::MAP_TYPE_HOME)) return false;
-
-  const Map& map = *me.GetCurrentMap();
-  const MapChip* parent = nullptr;
-  for (const MapChip* chip : map.areaParent_) {
-    if (chip->GetArea() == &area) parent = chip;
-  }
-  if (parent == nullptr) throw DriverError("no cell of the map shows the area " + area.name_.ToUtf8());
   const int course = trip->course;
   const std::string name = area.GetOpenCourse()[course]->name_.ToUtf8();
-  ToMainScreen();
-  MoveCursorTo(parent->GetAX(), parent->GetAY());
-  driver_.Key("select");
-  driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_AREA_SELECT; }, "the area's page");
+  if (!OpenAreaPage(area)) return false;
   driver_.Frames(3);
   driver_.Key("select");
   driver_.Frames(3);
+  // A course broken off goes on from where the party left it; another one starts over.
+  bool resumed = false;
   if (driver_.HasText("Start over")) {
-    driver_.ClickText("Start over");
+    resumed = me.searchCourse_ && &me.searchCourse_->GetCourse() == area.GetOpenCourse()[trip->course];
+    driver_.ClickText(resumed ? "Go on" : "Start over");
     driver_.Frames(3);
   }
-  if (area.GetOpenCourse().Size() > 1 && me.state_ == Player::STATE_NORMAL) {
+  if (!resumed && area.GetOpenCourse().Size() > 1 && me.state_ == Player::STATE_NORMAL) {
     for (int i = 0; i < course; ++i) driver_.Key("down");
     driver_.Key("select");
     driver_.Frames(3);
@@ -140,8 +170,63 @@ bool TestPlayer::Explore() {
   const int sum = PartyLevel();
   tripsWithoutLevel_ = sum > levelAtLastTrip_ ? 0 : tripsWithoutLevel_ + 1;
   levelAtLastTrip_ = std::max(levelAtLastTrip_, sum);
-  log_ << fmt::format("set out for {} on {}\n", name, Date());
+  log_ << fmt::format("{} {} on {}\n", resumed ? "went on along" : "set out for", name, Date());
   Note("first expedition");
+  return true;
+}
+
+bool TestPlayer::OpenAreaPage(const data::Area& area) {
+  if (!ShowMap(area.GetIsLand().IsHome() ? Player::MAP_TYPE_HOME : Player::MAP_TYPE_SEARCH)) return false;
+  const MapChip* parent = nullptr;
+  for (const MapChip* chip : player().GetCurrentMap()->areaParent_) {
+    if (chip->GetArea() == &area) parent = chip;
+  }
+  if (parent == nullptr) throw DriverError("no cell of the map shows the area " + area.name_.ToUtf8());
+  ToMainScreen();
+  if (!MoveCursorTo(parent->GetAX(), parent->GetAY())) return false;
+  driver_.Key("select");
+  // A screen that comes up meanwhile, such as a road that opens, may take the key: the goal is given up.
+  if (!Await([this] { return TopSubType() == TYPE_AREA_SELECT; }, 300)) {
+    log_ << fmt::format("the page of {} did not open on {}\n", area.name_.ToUtf8(), Date());
+    ToMainScreen();
+    return false;
+  }
+  driver_.Frames(3);
+  return true;
+}
+
+bool TestPlayer::BreakOff() {
+  Player& me = player();
+  if (me.state_ != Player::STATE_SEARCH || !me.searchCourse_ || me.searchCourse_->IsEnding()) return false;
+  if (me.frmBattle_ || driver_.IsTopForm("BattleForm")) return false;
+  // The expedition may end while the player is on its way to the page: it holds on to it meanwhile.
+  const std::shared_ptr<SearchCourse> run = me.searchCourse_;
+  const int health = PartyHealth();
+  const int ratio = run->GetSearchRatio();
+  const bool guardianNear = HasGuardian(run->GetCourse()) && ratio >= GUARDIAN_NEAR;
+  if (!AnyoneDown() && health >= WORN_HEALTH && !(guardianNear && health < GUARDIAN_HEALTH)) return false;
+  const std::string name = run->GetCourse().name_.ToUtf8();
+  if (!OpenAreaPage(run->GetArea())) return false;
+  if (me.searchCourse_ != run || me.state_ != Player::STATE_SEARCH) {
+    // It ended meanwhile, and the page would set out anew.
+    ToMainScreen();
+    return false;
+  }
+  driver_.Key("select");
+  // The page asks whether to break off; a battle or the course's end may come first, and it asks nothing.
+  if (Await([this] { return driver_.HasText("Break off"); }, 30)) {
+    driver_.ClickText("Yes");
+    driver_.Frames(3);
+  }
+  // The party stops at its next step, and turns home.
+  const bool stopped = Await([&me] { return me.state_ != Player::STATE_SEARCH; }, 600);
+  ToMainScreen();
+  if (!stopped) {
+    log_ << fmt::format("could not break off {} on {}\n", name, Date());
+    return false;
+  }
+  log_ << fmt::format("broke off {} at {}% with {}% of its strength on {}\n", name, ratio, health, Date());
+  Note("first expedition broken off");
   return true;
 }
 

@@ -12,27 +12,36 @@ namespace orvanta {
 
 using vomel::DriverError;
 
-void TestPlayer::MoveCursorTo(int column, int row) {
+bool TestPlayer::MoveCursorTo(int column, int row) {
   const MapChip& chip = player().GetCurrentMap()->At(column, row);
-  MoveCursorToPoint({chip.GetDrawX() + 30, chip.GetDrawHeightY() + 15});
+  return MoveCursorToPoint({chip.GetDrawX() + 30, chip.GetDrawHeightY() + 15});
 }
 
-void TestPlayer::MoveCursorToPoint(Point target) {
+bool TestPlayer::MoveCursorToPoint(Point target) {
   const int state = Game().state_;
-  bool blockedX = false;
-  bool blockedY = false;
-  for (int tries = 0; tries < 200; ++tries) {
+  const int mode = Game().mode_;
+  // A key that does not move the cursor thrice over means the edge; once may be a key that something else took.
+  int stuckX = 0;
+  int stuckY = 0;
+  for (int tries = 0, waited = 0; tries < 200; ++tries) {
     if (!OnMainScreen()) {
-      // A talk that came up meanwhile.
-      if (!AnswerScreen()) driver_.Frames(1);
+      // A talk or a battle that came up meanwhile does not count.
+      if (++waited > 20000) throw DriverError("the main screen does not come back while the cursor moves");
+      --tries;
+      if (!AnswerScreen() && !PlayBattle()) driver_.Frames(1);
       continue;
     }
-    if (Game().state_ != state) throw DriverError("the main screen left its state while the cursor moved");
+    // What came up may have turned the main screen elsewhere: the goal is given up.
+    if (Game().state_ != state || Game().mode_ != mode) {
+      log_ << fmt::format("the main screen turned away while the cursor moved, on {}\n", Date());
+      ToMainScreen();
+      return false;
+    }
     const Point cursor = Game().camera_.GetCursor();
     // The cursor stops at the edges of the map: there it is as near as it gets.
-    const int dx = blockedX ? 0 : target.x - cursor.x;
-    const int dy = blockedY ? 0 : target.y - cursor.y;
-    if (std::abs(dx) <= 4 && std::abs(dy) <= 3) return;
+    const int dx = stuckX >= 3 ? 0 : target.x - cursor.x;
+    const int dy = stuckY >= 3 ? 0 : target.y - cursor.y;
+    if (std::abs(dx) <= 4 && std::abs(dy) <= 3) return true;
     // A held key steps 3 pixels for three frames, 6 up to the twentieth and 12 after that.
     const auto hold = [](int distance) {
       int frames = 0;
@@ -44,10 +53,10 @@ void TestPlayer::MoveCursorToPoint(Point target) {
     };
     if (std::abs(dx) > 4) {
       driver_.Key(dx > 0 ? "right" : "left", hold(std::abs(dx)));
-      blockedX = Game().camera_.GetCursor().x == cursor.x;
+      stuckX = Game().camera_.GetCursor().x == cursor.x ? stuckX + 1 : 0;
     } else {
       driver_.Key(dy > 0 ? "down" : "up", hold(std::abs(dy)));
-      blockedY = Game().camera_.GetCursor().y == cursor.y;
+      stuckY = Game().camera_.GetCursor().y == cursor.y ? stuckY + 1 : 0;
     }
   }
   throw DriverError(fmt::format("the cursor does not reach {},{}", target.x, target.y));
@@ -107,7 +116,7 @@ bool TestPlayer::Build(const std::string& name) {
   while (AnswerScreen()) {
   }
   driver_.Until([this] { return OnMainScreen() && Game().IsBuildState(); }, "the building state");
-  MoveCursorTo(best->GetAX(), best->GetAY());
+  if (!MoveCursorTo(best->GetAX(), best->GetAY())) return false;
   driver_.Key("select");
   driver_.Frames(3);
   const bool built = home.At(best->GetAX(), best->GetAY()).GetModelID() == model->id_;

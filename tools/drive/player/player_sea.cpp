@@ -44,9 +44,13 @@ bool TestPlayer::OpenIslandInfo(const data::Island& island) {
   if (!ShowMap(Player::MAP_TYPE_WORLD)) return false;
   const WorldChip* parent = IslandCell(island);
   if (parent == nullptr) throw DriverError("the chart has no cell of " + island.GetName().ToUtf8());
-  MoveCursorToPoint({parent->drawX_ + WorldMap::CHIP_W / 2, parent->drawY_ + WorldMap::CHIP_H / 2});
+  if (!MoveCursorToPoint({parent->drawX_ + WorldMap::CHIP_W / 2, parent->drawY_ + WorldMap::CHIP_H / 2})) return false;
   driver_.Key("select");
-  driver_.Until([this] { return TopSubType() == TYPE_ISLAND_INFO; }, "the island's page");
+  if (!Await([this] { return TopSubType() == TYPE_ISLAND_INFO; }, 300)) {
+    log_ << fmt::format("the page of {} did not open on {}\n", island.GetName().ToUtf8(), Date());
+    ToMainScreen();
+    return false;
+  }
   driver_.Frames(3);
   return true;
 }
@@ -78,17 +82,12 @@ bool TestPlayer::SailTo(const data::Island& island) {
 bool TestPlayer::ReturnHome() {
   Player& me = player();
   if (!me.IsCharSearchMap() || me.state_ != Player::STATE_NORMAL) return false;
-  if (!ShowMap(Player::MAP_TYPE_SEARCH)) return false;
   // The page of any area of the island offers the way home in place of the party's formation.
-  const MapChip* parent = nullptr;
-  for (const MapChip* chip : me.GetCurrentMap()->areaParent_) {
-    if (parent == nullptr && chip->GetArea() != nullptr && !chip->GetArea()->IsHide()) parent = chip;
+  const data::Area* area = nullptr;
+  for (const data::Area& a : apdat().areaList_) {
+    if (area == nullptr && &a.GetIsLand() == me.GetSearchIsland() && !a.IsHide() && !a.IsRemoved()) area = &a;
   }
-  if (parent == nullptr) return false;
-  MoveCursorTo(parent->GetAX(), parent->GetAY());
-  driver_.Key("select");
-  driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_AREA_SELECT; }, "the area's page");
-  driver_.Frames(3);
+  if (area == nullptr || !OpenAreaPage(*area)) return false;
   driver_.Key("left");
   driver_.Key("select");
   driver_.Until([this] { return driver_.HasText("Go home"); }, "the question of going home");

@@ -20,17 +20,28 @@ void TestPlayer::OpenActionMenu() {
   driver_.Frames(2);
 }
 
+const data::Consumables* TestPlayer::Cheapest(int type) const {
+  const data::Consumables* cheapest = nullptr;
+  for (const data::Consumables& item : apdat().consList_) {
+    if (item.type_ != type || !item.IsBuy() || item.shopRank_ > player().shoppingItemLv_) continue;
+    if (cheapest == nullptr || item.price_ < cheapest->price_) cheapest = &item;
+  }
+  return cheapest;
+}
+
 bool TestPlayer::Trade() {
   Player& me = player();
   if (!me.CheckEventFlag(Player::FLAG_ITEM_SHOP_OK) || CountOnHome(data::ChipModel::TYPE_ITEM_SHOP) == 0) return false;
-  // Bait, a few in hand, from the cheapest on sale; money stays for the islands.
-  const data::Consumables* bait = nullptr;
-  for (const data::Consumables& item : apdat().consList_) {
-    if (item.type_ != data::Consumables::TYPE_CAPTURE || !item.IsBuy() || item.shopRank_ > me.shoppingItemLv_) continue;
-    if (bait == nullptr || item.price_ < bait->price_) bait = &item;
+  // Bait and salves, a few of each in hand, the cheapest on sale; money stays for the islands.
+  for (const int type : {data::Consumables::TYPE_CAPTURE, data::Consumables::TYPE_HP_HEAL}) {
+    const data::Consumables* item = Cheapest(type);
+    if (item != nullptr && item->GetNum() < IN_HAND && me.GetMoney() >= item->price_ + TRADE_RESERVE) return Buy(*item);
   }
-  if (bait == nullptr || bait->GetNum() >= BAIT_IN_HAND || me.GetMoney() < bait->price_ + TRADE_RESERVE) return false;
+  return false;
+}
 
+bool TestPlayer::Buy(const data::Consumables& item) {
+  Player& me = player();
   OpenActionMenu();
   shopping_ = true;
   driver_.ClickText("Item Shop");
@@ -42,19 +53,19 @@ bool TestPlayer::Trade() {
   driver_.Key("select");
   driver_.Frames(3);
   // The explanation below the list tells the row under the cursor.
-  const std::string explain = bait->explain_.ToUtf8();
+  const std::string explain = item.explain_.ToUtf8();
   for (int presses = 0; !driver_.HasText(explain); ++presses) {
-    if (presses > 60) throw DriverError("the item shop does not offer " + bait->name_.ToUtf8());
+    if (presses > 60) throw DriverError("the item shop does not offer " + item.name_.ToUtf8());
     driver_.Key("down");
     driver_.Frames(1);
   }
-  const int before = bait->GetNum();
-  while (bait->GetNum() < BAIT_IN_HAND && me.GetMoney() >= bait->price_ + TRADE_RESERVE) {
-    const int held = bait->GetNum();
+  const int before = item.GetNum();
+  while (item.GetNum() < IN_HAND && me.GetMoney() >= item.price_ + TRADE_RESERVE) {
+    const int held = item.GetNum();
     driver_.Key("select");
     // The trade pauses the shop while its sparkle plays.
-    driver_.Until([&] { return bait->GetNum() != held || driver_.HasText("Not enough money"); }, "the trade", 200);
-    if (bait->GetNum() == held) break;
+    driver_.Until([&] { return item.GetNum() != held || driver_.HasText("Not enough money"); }, "the trade", 200);
+    if (item.GetNum() == held) break;
     driver_.Frames(40);
   }
   // Back to the shop's menu, and out, where the merchant says goodbye.
@@ -65,8 +76,8 @@ bool TestPlayer::Trade() {
   }
   shopping_ = false;
   ToMainScreen();
-  if (bait->GetNum() <= before) throw DriverError("nothing was bought at the item shop");
-  log_ << fmt::format("bought {} {} on {}\n", bait->GetNum() - before, bait->name_.ToUtf8(), Date());
+  if (item.GetNum() <= before) throw DriverError("nothing was bought at the item shop");
+  log_ << fmt::format("bought {} {} on {}\n", item.GetNum() - before, item.name_.ToUtf8(), Date());
   Note("first trade");
   return true;
 }

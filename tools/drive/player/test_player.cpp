@@ -66,101 +66,6 @@ std::string TestPlayer::Date() const { return GetGameValue("date"); }
 
 int TestPlayer::Frames() const { return framesBefore_ + driver_.Stats().frames; }
 
-// ---- Milestones.
-
-void TestPlayer::Note(const std::string& milestone) {
-  if (!reached_.insert(milestone).second) return;
-  const int frames = Frames();
-  const int fps = std::max(FormManager::GetInstance().GetTargetFps(), 1);
-  const int seconds = frames / fps;
-  milestones_.push_back({milestone, Date(), frames});
-  log_ << fmt::format("milestone {:<24} date {}  frame {:>7}  play time {}:{:02}:{:02}\n", milestone, Date(), frames,
-                      seconds / 3600, seconds / 60 % 60, seconds % 60)
-       << std::flush;
-}
-
-void TestPlayer::CheckMilestones() {
-  if (!apdat().save_ || !apdat().player_) return;
-  const int buildings = std::stoi(GetGameValue("buildings"));
-  if (buildingsAtStart_ < 0) buildingsAtStart_ = buildings;
-  if (buildings > buildingsAtStart_) Note("first building");
-  const int companions = player().enemyBox_.Size();
-  if (companionsSeen_ >= 0 && companions > companionsSeen_) Note("first capture");
-  companionsSeen_ = std::max(companionsSeen_, companions);
-
-  // A battle of the expedition runs in the bottom strip or on the battle screen.
-  const BattleForm* battle = player().frmBattle_.get();
-  if (battle == nullptr && driver_.IsTopForm("BattleForm")) battle = apdat().frmBattle_.get();
-  if (battle != nullptr) {
-    if (!inBattle_ && options_.trace) {
-      std::string sides;
-      for (int side = 0; side < 2; ++side) {
-        sides += side == 0 ? " party" : " against";
-        for (const Fighter* f : battle->force_[side]) {
-          sides += fmt::format(" {} Lv{} HP{}/{}", f->Model().name_.ToUtf8(), f->Model().Lv_,
-                               f->GetNowParam(Fighter::PARAM_HP), f->GetMaxParam(Fighter::PARAM_HP));
-        }
-      }
-      log_ << "battle on " << Date() << ":" << sides << '\n';
-    }
-    if (!inBattle_) {
-      guardianAt_.clear();
-      if (battle->group_ != nullptr && battle->group_->IsEventBattle() && player().searchCourse_) {
-        guardianAt_ = ShownName(player().searchCourse_->GetArea().GetIsLand().GetName());
-      }
-    }
-    inBattle_ = true;
-    battleWon_ = battleWon_ || battle->state_ == BattleForm::STATE_WIN;
-    battleLost_ = battleLost_ || battle->state_ == BattleForm::STATE_LOSE;
-  } else if (inBattle_) {
-    inBattle_ = false;
-    Note("first battle");
-    if (battleWon_) {
-      ++battlesWon_;
-      Note("first battle won");
-    } else if (battleLost_) {
-      ++battlesLost_;
-      Note("first battle lost");
-    }
-    log_ << fmt::format("battle {} on {}{}\n",
-                        battleWon_    ? "won"
-                        : battleLost_ ? "lost"
-                                      : "left",
-                        Date(), guardianAt_.empty() ? "" : ", against the guardian of " + guardianAt_);
-    if (!guardianAt_.empty() && battleWon_) Note("guardian of " + guardianAt_ + " beaten");
-    if (!guardianAt_.empty() && battleLost_) ++guardiansLost_;
-    battleWon_ = battleLost_ = false;
-  }
-  CheckIslands();
-}
-
-void TestPlayer::CheckIslands() {
-  const Player& me = player();
-  if (me.state_ == Player::STATE_NORMAL && me.IsCharSearchMap() && me.GetSearchIsland() != nullptr) {
-    Note("reached " + ShownName(me.GetSearchIsland()->GetName()));
-  }
-  for (const data::Island& island : apdat().islandList_) {
-    if (!island.IsHome() && CanSailTo(island)) Note("found " + ShownName(island.GetName()));
-  }
-  // The last island of the chart that has areas.
-  const data::Island* last = nullptr;
-  for (const data::Island& island : apdat().islandList_) {
-    if (!island.area_.IsEmpty()) last = &island;
-  }
-  if (last == nullptr || !last->IsFindIsland()) return;
-  for (const int id : last->area_) {
-    if (!apdat().areaList_[id].IsSearchEnd()) return;
-  }
-  Note("last island cleared");
-}
-
-void TestPlayer::Check() const {
-  if (driver_.UnforgivenErrors() > 0) throw DriverError("the game caught an error");
-  if (!driver_.UntranslatedTexts().empty()) {
-    throw DriverError("untranslated text: " + *driver_.UntranslatedTexts().begin());
-  }
-}
-
 // ---- The way in.
 
 void TestPlayer::StartNewGame() {
@@ -283,6 +188,31 @@ bool TestPlayer::AnswerScreen() {
     driver_.Frames(5);
     return true;
   }
+  // The box is full: the weakest of those outside the party is let go, to make room.
+  if (type == TYPE_ENEMY_GOOD_BAY) {
+    int weakest = 0;
+    int weakestLv = 1 << 30;
+    int shown = 0;
+    for (const EnemyPtr& member : player().enemyBox_) {
+      if (member->IsForce()) continue;
+      if (member->Lv_ < weakestLv) {
+        weakest = shown;
+        weakestLv = member->Lv_;
+      }
+      ++shown;
+    }
+    driver_.Frames(3);
+    for (int i = 0; i < weakest; ++i) {
+      driver_.Key("right");
+      driver_.Frames(3);
+    }
+    driver_.Key("select");
+    Await([this] { return driver_.HasText("Part") || driver_.HasText("Yes"); }, 60);
+    driver_.ClickText(driver_.HasText("Part") ? "Part" : "Yes");
+    driver_.Frames(3);
+    log_ << "let a companion go, the box being full, on " << Date() << '\n';
+    return true;
+  }
   if (type == TYPE_CAPTURE_EVENT) {
     driver_.Key("select");
     driver_.Frames(2);
@@ -297,6 +227,16 @@ bool TestPlayer::AnswerScreen() {
   // A plain message, such as the one of coming home.
   if (type == TYPE_DIALOG && (driver_.HasText("Back home") || driver_.HasText("Back from the island invested in"))) {
     driver_.Key("select");
+    driver_.Frames(2);
+    return true;
+  }
+  // Growing an area on the way: while the party is above it, and food is left over for the next trips.
+  if (type == TYPE_DIALOG && driver_.HasText("Yes") && driver_.HasText("grow?") && player().searchCourse_) {
+    const data::Area& area = player().searchCourse_->GetArea();
+    const int food = player().GetResearchPoint(Player::POINT_FOOD);
+    const bool grow = area.lv_ + 2 <= PartyLevel() && food >= 4 * area.lv_ + 3 * area.GetDepartureCost() + 20;
+    driver_.ClickText(grow ? "Yes" : "No");
+    log_ << fmt::format("{} {} on {}\n", grow ? "grew" : "did not grow", area.name_.ToUtf8(), Date());
     driver_.Frames(2);
     return true;
   }
@@ -332,12 +272,15 @@ bool TestPlayer::Await(const std::function<bool()>& condition, int frames) {
 void TestPlayer::ToMainScreen(int limit) {
   const int start = Frames();
   while (!Idle()) {
-    if (Frames() - start > limit) throw DriverError("the main screen does not come back");
+    // A battle that comes up meanwhile, such as a guardian's, may take long.
+    if (Frames() - start > (driver_.IsTopForm("BattleForm") ? 10 * limit : limit)) {
+      throw DriverError("the main screen does not come back");
+    }
     if (AnswerScreen() || PlayBattle()) continue;
     const int type = TopSubType();
     if (type == TYPE_MAIN_MENU || type == TYPE_BUILD || type == TYPE_INFO_MENU || type == TYPE_SYSTEM_MENU ||
         type == TYPE_ENEMY_MENU || type == TYPE_ITEM_MENU || type == TYPE_AREA_SELECT || type == TYPE_ACTION_MENU ||
-        type == TYPE_ENEMY_LIST || type == TYPE_ENEMY_STATE) {
+        type == TYPE_ENEMY_LIST || type == TYPE_ENEMY_STATE || type == TYPE_CHIP_INFO || type == TYPE_SKILL_LIST) {
       driver_.ClickText("Back");
       driver_.Frames(2);
       continue;
@@ -398,6 +341,7 @@ bool TestPlayer::Decide() {
   const int wood = player().GetResearchPoint(Player::POINT_WOOD);
   const int food = player().GetResearchPoint(Player::POINT_FOOD);
   if (SetFastSpeed()) return true;
+  if (BreakOff()) return true;
   if (Research()) return true;
   if (CountOnHome(ChipModel::TYPE_RESEARCH) == 0 && Build("Study")) return true;
   if (CountOnHome(ChipModel::TYPE_ENEMY_HOUSE) < player().enemyBox_.Size() && Build("Den")) return true;
@@ -437,23 +381,6 @@ void TestPlayer::LeaveStrayScreen() {
   straySince_ = Frames();
 }
 
-void TestPlayer::LogMonth() {
-  if (!apdat().save_ || !apdat().player_) return;
-  const int month = apdat().save_->ints[SAVEI_YEAR] * 100 + apdat().save_->ints[SAVEI_MONTH];
-  if (month == lastMonth_) return;
-  lastMonth_ = month;
-  const Player& me = player();
-  std::string party;
-  for (const EnemyPtr& member : me.GetForce()) {
-    if (member->GetForceID() > 2) continue;
-    party += fmt::format(" Lv{} {}%", member->Lv_,
-                         member->battleHP_ * 100 / std::max(member->GetParam(data::Enemy::PARAM_HP_MAX), 1));
-  }
-  log_ << fmt::format("month {}: party{}, food {}/{}, wood {}, money {}, residents {}\n", Date(), party,
-                      me.GetResearchPoint(Player::POINT_FOOD), me.GetResearchPointMax(Player::POINT_FOOD),
-                      me.GetResearchPoint(Player::POINT_WOOD), me.GetMoney(), GetGameValue("residents"));
-}
-
 void TestPlayer::Play() {
   ToMainScreen();
   while (Frames() < options_.frameLimit) {
@@ -483,6 +410,8 @@ void TestPlayer::Play() {
     party += fmt::format(" {} Lv{}", ShownName(member->name_), member->Lv_);
   }
   log_ << fmt::format("party of {} companions:{}\n", player().enemyBox_.Size(), party);
+  log_ << fmt::format("wipe-outs in all: {}; battles lost to guardians here: {}\n", player().destroyTeam_,
+                      guardiansLost_);
   for (const data::Island& island : apdat().islandList_) {
     if (!island.IsHome() && !island.IsFindIsland()) continue;
     int cleared = 0;

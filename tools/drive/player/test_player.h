@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -19,6 +20,8 @@ namespace orvanta {
 class BattleForm;
 namespace data {
 class Area;
+class Consumables;
+class Course;
 class Island;
 }  // namespace data
 
@@ -56,7 +59,6 @@ class TestPlayer {
   void Save();
 
   bool Reached(const std::string& milestone) const { return reached_.contains(milestone); }
-  /// Milestones of an earlier process on the same game, which are not announced again.
   /// Milestones of an earlier process on the same game, which are not announced again, and the frames it ran.
   void Remember(const std::set<std::string>& reached, int frames) {
     reached_.insert(reached.begin(), reached.end());
@@ -87,10 +89,11 @@ class TestPlayer {
   void OpenMainMenu();
   /// Opens the menu and chooses that row. False, with the menu closed, where it has no such row.
   bool OpenMenu(const std::string& row);
-  /// Moves the island's cursor onto the centre of that cell, by the arrow keys.
-  void MoveCursorTo(int column, int row);
-  /// Moves the cursor of the map or the chart on show onto that point of it, by the arrow keys.
-  void MoveCursorToPoint(vomel::Point target);
+  /// Moves the island's cursor onto the centre of that cell, by the arrow keys. False when a screen that came up
+  /// meanwhile turned the main screen elsewhere.
+  bool MoveCursorTo(int column, int row);
+  /// Moves the cursor of the map or the chart on show onto that point of it, by the arrow keys; false as above.
+  bool MoveCursorToPoint(vomel::Point target);
 
   // --- Goals ---
   /// One step of the plan, when the main screen is idle. False when there is nothing to do now.
@@ -103,8 +106,22 @@ class TestPlayer {
     int course;
   };
   std::optional<Trip> ChooseTrip() const;
-  /// Sets out on the course of `ChooseTrip`, first sailing to its island, or home, where that is elsewhere.
+  /// Sets out on the course of `ChooseTrip`, first sailing to its island, or home, where that is elsewhere. A course
+  /// broken off is taken up where it was left.
   bool Explore();
+  /// Breaks off the expedition under way when the party is worn, or not fit for the guardian ahead, so that it heals
+  /// at home in place of being wiped out.
+  bool BreakOff();
+  /// Whether an island's guardian waits on the course: one of its fixed events starts a battle of its own.
+  static bool HasGuardian(const data::Course& course);
+  /// Whether the party is strong enough for the guardian of that course, after what it lost to it before.
+  bool ReadyForGuardian(const data::Course& course) const;
+  /// The hit points of those who fight, in percent of their most.
+  int PartyHealth() const;
+  /// Whether one of those who fight is down.
+  bool AnyoneDown() const;
+  /// Opens the page of the area from its cell on the map of its island. False where something came between.
+  bool OpenAreaPage(const data::Area& area);
   /// The island where the party is, when it is not at sea.
   const data::Island* PartyIsland() const;
   bool CanSailTo(const data::Island& island) const;
@@ -125,9 +142,12 @@ class TestPlayer {
   // --- The shops ---
   /// The menu of research and the shops, from the home island's main screen.
   void OpenActionMenu();
-  /// Buys bait at the item shop, while few are in hand.
+  /// Buys bait and salves at the item shop, while few are in hand.
   bool Trade();
-  static constexpr int BAIT_IN_HAND = 3;
+  bool Buy(const data::Consumables& item);
+  /// The cheapest consumable of that kind that the shop sells now.
+  const data::Consumables* Cheapest(int type) const;
+  static constexpr int IN_HAND = 3;
   /// Puts the best piece of gear in stock on one who fights, where it fits beside what they wear.
   bool Equip();
   static constexpr int TRADE_RESERVE = 200;
@@ -196,6 +216,22 @@ class TestPlayer {
   /// Trips without a level up after which the party takes on an area one level harder.
   static constexpr int STALE_TRIPS = 6;
   int straySince_ = 0;
+  int wipeOutsSeen_ = -1;
+  const data::Consumables* healing_ = nullptr;  ///< The salve being given, from the battle's bag.
+  std::string healTarget_;                      ///< To whom.
+  bool healChosen_ = false;                     ///< The salve is taken from the bag; its target comes next.
+  int salvesUsed_ = 0;                          ///< In this battle.
+  static constexpr int SALVES_A_BATTLE = 3;
+  int guardianCourse_ = -1;  ///< The course of the guardian in the battle.
+  /// Courses whose guardian beat the party, and the level it trains to before it tries again.
+  std::map<int, int> guardianLevel_;
+  /// Levels the party gains over the one it lost at before it meets a guardian again.
+  static constexpr int GUARDIAN_TRAINING = 2;
+  /// Below this share of hit points, in percent, the party breaks off its expedition.
+  static constexpr int WORN_HEALTH = 45;
+  /// Near the end of a guardian's course, the party goes on only with this share of its hit points.
+  static constexpr int GUARDIAN_HEALTH = 75;
+  static constexpr int GUARDIAN_NEAR = 75;  ///< The course's progress, in percent, where the guardian is near.
 };
 
 }  // namespace orvanta
