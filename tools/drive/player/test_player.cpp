@@ -220,7 +220,8 @@ bool TestPlayer::AnswerScreen() {
   }
   // Idle on an island visited: it stays while the party is fit to walk on.
   if (type == TYPE_DIALOG && driver_.HasText("Go on") && driver_.HasText("Go home")) {
-    driver_.ClickText(PartyRested() ? "Go on" : "Go home");
+    const bool fed = player().GetResearchPoint(Player::POINT_FOOD) >= 20;
+    driver_.ClickText(PartyRested() && fed ? "Go on" : "Go home");
     driver_.Frames(2);
     return true;
   }
@@ -360,6 +361,8 @@ bool TestPlayer::Decide() {
   if (Equip()) return true;
   if (Invest()) return true;
   if (food >= 20 && Explore()) return true;
+  // Away with too little food for another trip: home, where the island grows more.
+  if (food < 20 && player().IsCharSearchMap() && ReturnHome()) return true;
   return false;
 }
 
