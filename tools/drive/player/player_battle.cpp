@@ -154,10 +154,18 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
     log_ << (used == bait ? "threw " : "used ") << used->name_.ToUtf8() << " on " << Date() << '\n';
     return true;
   }
-  if (skill != nullptr && driver_.HasText(skill->name_.ToUtf8()) && driver_.HasText(skill->explain_.ToUtf8())) {
+  // The list of skills: a click points at the skill, whose explanation then shows, and select takes it.
+  if (skill != nullptr && driver_.HasText(skill->name_.ToUtf8()) && driver_.HasText("Back") &&
+      !driver_.HasText("What will")) {
     driver_.ClickText(skill->name_.ToUtf8());
     driver_.Frames(2);
-    if (driver_.HasText(skill->explain_.ToUtf8())) driver_.Key("select");
+    if (driver_.HasText(skill->explain_.ToUtf8())) {
+      driver_.Key("select");
+    } else {
+      // The click did not take: a plain attack, this turn.
+      plainAttack_ = true;
+      driver_.ClickText("Back");
+    }
     driver_.Frames(3);
     return true;
   }
