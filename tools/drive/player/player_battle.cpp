@@ -95,6 +95,12 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
   for (const Fighter* member : party) {
     if (ShownName(member->GetName()) == chooserName_) chooser = member;
   }
+  // One whose skills are not known to the player after all attacks plainly.
+  if (driver_.HasText("It knows no skills")) {
+    plainAttack_ = true;
+    driver_.Frames(5);
+    return true;
+  }
   if (driver_.HasText("Not enough MP")) {
     // The message goes with select, and Back leaves the skills for a plain attack.
     plainAttack_ = true;
@@ -112,13 +118,7 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
       skill = &s;
     }
   }
-  // The name as the battle draws it: a name typed into the panel may hold a control character.
-  const auto shownName = [](const Fighter& f) {
-    std::string name = f.GetName().ToUtf8();
-    std::erase_if(name, [](char c) { return static_cast<unsigned char>(c) < ' '; });
-    return name;
-  };
-  const std::string target = healing_ != nullptr ? healTarget_ : shownName(*weakest);
+  const std::string target = healing_ != nullptr ? healTarget_ : ShownName(weakest->GetName());
 
   if (driver_.HasText("Fight") && driver_.HasText("Flee")) {
     healing_ = nullptr;
@@ -130,7 +130,7 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
     } else if (heal) {
       healing_ = salve;
       healChosen_ = false;
-      healTarget_ = shownName(*hurt);
+      healTarget_ = ShownName(hurt->GetName());
       ++salvesUsed_;
       driver_.ClickText("Items");
     } else if (lure) {
