@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/gameutil/texts.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "game/view/game_view.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -62,6 +64,35 @@ TEST_F(ResearchReportTest, ASucceedingStepIsAppliedWhenTheReportCloses) {
   }
   EXPECT_EQ(research->investPoint_, 0);
   EXPECT_EQ(research->progressPoint_, 0);
+}
+
+const platform::DrawnText* Drawn(const TestDriver& driver, const String& text) {
+  for (const platform::DrawnText& drawn : driver.Texts()) {
+    if (drawn.text == text.ToUtf8()) return &drawn;
+  }
+  ADD_FAILURE() << '"' << text.ToUtf8() << "\" is not drawn";
+  return nullptr;
+}
+
+TEST_F(ResearchReportTest, TheReportsTwoLinesStayInsideItsBox) {
+  driver.Post([this] {
+    apdat().RemoveAllSubForms();
+    apdat().frmGame_->Push(CreateResearchEnd(*research));
+  });
+  driver.Frames(15);
+  // Both lines start at a known column of the window, and the box ends at another.
+  constexpr int LINES_X = 94;
+  constexpr int BOX_RIGHT = 6 + 202;
+  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+  const platform::DrawnText* first = Drawn(driver, LT("研究に動きがあった"));
+  const platform::DrawnText* second = Drawn(driver, LT("ようです"));
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->rect.x, second->rect.x);
+  const float boxRight = static_cast<float>(first->rect.x) + (BOX_RIGHT - LINES_X) * scale;
+  for (const platform::DrawnText* line : {first, second}) {
+    EXPECT_LE(static_cast<float>(line->rect.x + line->rect.width), boxRight - 2 * scale)
+        << '"' << line->text << "\" runs into the box's edge";
+  }
 }
 
 }  // namespace
