@@ -435,11 +435,17 @@ void Hud::DrawIslandLabel(Graphics& g, const WorldChip& chip, int ofx, int ofy) 
   const data::Island* island = chip.GetIsland();
   const int d = ofx + 10 + chip.drawX_;
   const int f = ofy + chip.drawY_;
+  const int mark = IslandMark(island);
   game().DrawSeb(g, d - 61, f - 50, RESGAME_SEB_AREA_INFO, 0, 0);
-  game().DrawSeb(g, d - 45, f - 34, IslandMark(island));
+  game().DrawSeb(g, d - 45, f - 34, mark);
   if (island == nullptr) return;
+  // The name is centred on the label, unless that would put it over the mark: then it starts just past it.
+  const String name = island->GetName();
+  const SpriteBounds markBounds = game().seb[mark]->GetBoundingRect(0);
+  const auto clear = static_cast<float>(d - 45 + markBounds.x + markBounds.w + 2);
+  const float left = std::max(static_cast<float>(d) - static_cast<float>(g.StringWidth(name)) / 2, clear);
   g.SetColor(COLOR_FONT_BLACK);
-  g.DrawString(island->GetName(), static_cast<float>(d), static_cast<float>(f - 46), Graphics::ANCHOR_CENTER);
+  g.DrawString(name, left, static_cast<float>(f - 46));
   if (island->GetClearAreaRatio() > 0) {
     game().DrawSeb(g, d - 48, f - 27, RESGAME_SEB_ISLAND_LABEL_ICON, 0);
     island->DrawClearAreaRatio(g, d - 8, f - 27);
