@@ -2,6 +2,7 @@
 
 #include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
+#include "framework/draw/seb.h"
 #include "game/gamedata/character.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/row_fields.h"
@@ -16,6 +17,25 @@ bool FacesViewer(int dir) { return dir == VehicleModel::ANGLE_RIGHT || dir == Ve
 
 /// Cars and trains have two frames seen from behind, then two from the front.
 int WheeledFrame(int frame, int dir) { return (FacesViewer(dir) ? 2 : 0) + frame % 2; }
+
+/// The pictures of a car or a train head up and down, along one axis of the cells; along the other, right and left,
+/// they are drawn mirrored about the vehicle's middle, so that it never drives sideways.
+void DrawWheeled(Graphics& g, int x, int y, int seb, int frame, int dir) {
+  const ResourceManager& res = *apdat().resVehicle_;
+  if (dir != VehicleModel::ANGLE_RIGHT && dir != VehicleModel::ANGLE_LEFT) {
+    res.DrawSeb(g, x, y, seb, WheeledFrame(frame, dir));
+    return;
+  }
+  const Seb& animation = *res.seb[seb];
+  if (animation.GetMaxFrame() == 0) return;
+  g.SetFlipMode(Graphics::FLIP_HORIZONTAL);
+  for (const Sprite& part : animation.GetSprites(WheeledFrame(frame, dir) % animation.GetMaxFrame())) {
+    if (part.texId < 0 || !res.img.HasIndex(part.texId) || !res.img[part.texId]) continue;
+    g.DrawImage(res.img[part.texId].get(), static_cast<float>(x - part.transX - part.w),
+                static_cast<float>(y + part.transY), part.u, part.v, part.w, part.h);
+  }
+  g.SetFlipMode(Graphics::FLIP_NONE);
+}
 
 void DrawBalloon(Graphics& g, int seb, int x, int y, int height, int rider) {
   constexpr int SHADOW_LINE = 0;
@@ -63,7 +83,7 @@ void VehicleModel::DrawMap(Graphics& g, int x, int y, int height, int frame, int
       break;
     case TYPE_CAR:
     case TYPE_TRAIN:
-      apdat().resVehicle_->DrawSeb(g, x, y, seb_, WheeledFrame(frame, dir));
+      DrawWheeled(g, x, y, seb_, frame, dir);
       break;
     case TYPE_HELI:
       res.DrawSeb(g, x, y - height, FacesViewer(dir) ? RESGAME_SEB_MINI_HELI_RIGHT : RESGAME_SEB_MINI_HELI_LEFT, frame,
@@ -88,7 +108,7 @@ void VehicleModel::DrawMain(Graphics& g, int x, int y, int height, int frame, in
       break;
     case TYPE_CAR:
     case TYPE_TRAIN:
-      res.DrawSeb(g, x, y, seb_, WheeledFrame(frame, dir));
+      DrawWheeled(g, x, y, seb_, frame, dir);
       break;
     case TYPE_HELI:
       res.DrawSeb(g, x, y - height, seb_, frame % 2);

@@ -106,6 +106,28 @@ TEST_F(RowDrawing, ATrophyShowsItsLockUntilItIsWon) {
   EXPECT_EQ(icon(false), 'G');
 }
 
+TEST_F(RowDrawing, ACarHeadingRightOrLeftIsItsPictureForDownOrUpMirroredAboutItsMiddle) {
+  // Frames 0 and 1 head up and away, 2 and 3 down and towards us; each is two pixels wide about the origin.
+  app.resVehicle_ = std::make_shared<ResourceManager>();
+  app.resVehicle_->img = {DrawStage::MakeImage({"BY", "RG"})};
+  std::vector<Sprite> frames;
+  for (int frame = 0; frame < 4; ++frame)
+    frames.push_back({.frameNo = frame, .texId = 0, .v = frame / 2, .w = 2, .h = 1, .transX = -1});
+  app.resVehicle_->seb.Add(std::make_shared<Seb>(support::SebFile(0, 4, {frames})));
+  const auto car = MakeRow<VehicleModel>("1 Bus 1 0 1 0");
+  const auto heading = [&](int dir, bool chart) {
+    return Paint([&](Graphics& g) { chart ? car->DrawMap(g, 2, 0, 0, 0, dir) : car->DrawMain(g, 2, 0, 0, 0, dir); },
+                 4)[0];
+  };
+  for (const bool chart : {false, true}) {
+    SCOPED_TRACE(chart ? "on the chart" : "on the island");
+    EXPECT_EQ(heading(VehicleModel::ANGLE_UP, chart), ".BY.");
+    EXPECT_EQ(heading(VehicleModel::ANGLE_LEFT, chart), ".YB.");
+    EXPECT_EQ(heading(VehicleModel::ANGLE_DOWN, chart), ".RG.");
+    EXPECT_EQ(heading(VehicleModel::ANGLE_RIGHT, chart), ".GR.");
+  }
+}
+
 // The fixture fails on any error that the drawing caught.
 TEST_F(RowDrawing, EveryShippedPoseDraws) {
   LoadRulesOnly();
