@@ -68,11 +68,11 @@ def road(sides):
 
 @cell("paved_road", rise=0)
 def paved_road():
-    ground = Ground().grass()
-    far = np.abs(ground.u - .5)
-    ground.paint("stone1", far < .24).paint("stone3", far < .22)
-    cobble = ((ground.v * 30) % 4 < 1) | (((ground.u * 30) + 2 * ((ground.v * 30) // 4 % 2)) % 4 < 1)
-    return ground.paint("stone2", (far < .22) & cobble).paint("stone4", (far < .21) & ground.dashes(64, 5, 1)).picture
+    """Cobbles over the whole cell, laid along the cells' own axes, so that a highway joins up whichever way it runs."""
+    ground = Ground()
+    ground.paint("stone3", ground.top)
+    joints = (ground.a % 10 < 1.5) | ((ground.b + 5 * (ground.a // 10 % 2)) % 10 < 1.5)
+    return ground.paint("stone2", joints).paint("stone4", ground.dashes(64, 5, 1) & ~joints).picture
 
 
 @cell("rail", rise=0)
