@@ -140,10 +140,11 @@ def dojo():
 
 
 def bus_stop():
-    shelter = box((-9, -5, 0), (9, -4, 14), "glass+1") + box((-10, -6, 14), (10, 5, 15.5), "red")
-    posts = Model(cylinder((x, 4, 0), (x, 4, 14), .8, "steel") for x in (-9, 9))
-    bench = box((-7, -4, 4), (7, -1, 5), "wood", planks) + box((-7, -4, 0), (-6, -1, 4), "steel")
-    sign = cylinder((12, 9, 0), (12, 9, 16), .7, "steel+1") + ball((12, 9, 19), (3.4, .8, 3.4), "gold+1")
+    """A shelter along the cell's far side: the bus stops in the middle of the cell, in front of it."""
+    shelter = box((-9, -14, 0), (9, -13, 14), "glass+1") + box((-10, -15, 14), (10, -6, 15.5), "red")
+    posts = Model(cylinder((x, -7, 0), (x, -7, 14), .8, "steel") for x in (-9, 9))
+    bench = box((-7, -13, 4), (7, -10, 5), "wood", planks) + box((-7, -13, 0), (-6, -10, 4), "steel")
+    sign = cylinder((12, -6, 0), (12, -6, 16), .7, "steel+1") + ball((12, -6, 19), (3.4, .8, 3.4), "gold+1")
     return Model(shelter, posts, bench, bench.mirror().move(x=0), sign)
 
 
