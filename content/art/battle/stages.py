@@ -3,6 +3,8 @@
 A stage has up to four layers, which a row of the stages table names. Each function declares one, and can decorate its
 painter. The far, ground and near layers scroll, so their left and right edges must join.
 """
+import random
+
 import numpy as np
 
 from content.art.far_scenery import CACTUS, PALM, PINE, SAIL, SNOW_PINE, laps, sprite
@@ -298,3 +300,81 @@ near(3, "pebbles", draw=lambda: fringe([PEBBLE, PEBBLE.recoloured(stone="coal")]
 near(4, "cinders", draw=lambda: fringe([PEBBLE.recoloured(stone="coal"), PEBBLE.recoloured(stone="ember")], "coal0", 16, 8))
 near(5, "dry_grass", draw=lambda: fringe([BLADE.recoloured(grass="straw"), BLADE.recoloured(grass="sand").flipped()],
                                          "sand1", 14, 9))
+
+
+# ---- The stages of event battles, at sea, in the sky and in the arena.
+
+@far(9, "pirate_sails")
+def pirate_sails():
+    """The open sea, and a pirates' ship lying in wait on it under dark sails and a red pennant."""
+    picture = Picture((240, 43))
+    hull_ = [(128, 33), (176, 33), (170, 40), (134, 40)]
+    picture.polygon(hull_, "bark1").rect(128, 33, 48, 2, "bark2").rect(131, 36, 42, 1, "gold2")
+    for x, top in [(140, 10), (156, 6), (170, 14)]:
+        picture.rect(x, top, 2, 33 - top, "wood1")
+        for low, high, half in [(top + 3, top + 15, 8), (top + 17, top + 25, 7)]:
+            picture.polygon([(x - half, low), (x + half + 1, low), (x + half + 2, high), (x - half - 1, high)], "coal2")
+            picture.polygon([(x + 2, low), (x + half + 1, low), (x + half + 2, high), (x + 2, high)], "coal1")
+            picture.rect(x - half, low, 2 * half + 1, 1, "coal3")
+    picture.polygon([(157, 6), (166, 3), (157, 1)], "red2").dot(152, 12, "plaster4").dot(153, 12, "plaster4")
+    picture.line([(176, 33), (188, 24)], "wood1")
+    picture.ridge(40, 5, "sea2", bumps=6, seed=93, crest="sea3")
+    return picture.ridge(42, 3, "sea1", bumps=9, seed=94, crest="sea4")
+
+
+def cloud(width, height):
+    """A round cloud, standing on its flat foot, for the banks of the sky."""
+    puff = Picture((width, height), origin=(width // 2, height))
+    puff.ellipse(0, height // 3, width, height - height // 3, "snow3")
+    puff.ellipse(width // 5, 0, width // 2, height, "snow3").ellipse(width // 2, height // 5, width // 3, height * 4 // 5,
+                                                                     "snow3")
+    puff.ellipse(width // 5 + 2, 1, width // 2 - 4, height // 2, "snow4")
+    puff.ellipse(3, height // 3 + 1, width // 3, 3, "snow4")
+    return puff.outlined("sky2", grow=False)
+
+
+@far(10, "cloud_banks")
+def cloud_banks():
+    """Towers of cloud far off in the sky, above the level sea of cloud."""
+    picture = Picture((240, 43)).scatter([cloud(40, 22), cloud(28, 16), cloud(52, 30)], 6, top=36, bottom=41, seed=3)
+    return picture.ridge(42, 6, "snow3", bumps=8, seed=4, crest="snow4")
+
+
+@ground(10, "cloud_sea")
+def cloud_sea():
+    """A sea of cloud to the horizon, in rolling rows that grow as they come near."""
+    field = Picture((240, 70)).bands(["snow3", "snow4", "snow3", "sky4", "snow3", "sky3"], dither=.6)
+    for row, (y, height, bumps) in enumerate([(10, 4, 14), (24, 6, 11), (42, 8, 8), (62, 10, 6)]):
+        layer = Picture((240, 70)).ridge(y, height, "snow4", bumps=bumps, seed=60 + row, crest="snow4")
+        shade = Picture((240, 70)).ridge(y + 3, height, "ink", bumps=bumps, seed=60 + row).mask
+        field.fill("snow4", layer.mask & ~shade).fill("sky4", layer.mask & shade & ~moved(shade, 0, -2))
+    return field
+
+
+@far(11, "arena")
+def arena():
+    """The stands of the arena: a curved wall of arches, its banners, and the crowd above it."""
+    picture = Picture((240, 43))
+    picture.rect(0, 8, 240, 35, "stone2").rect(0, 8, 240, 2, "stone3").rect(0, 22, 240, 1, "stone1")
+    dice = random.Random(5)
+    crowd = ["red3", "gold3", "sea3", "leaf3", "plum3", "skin3", "tan3", "snow3"]
+    for x in range(0, 240, 2):
+        for y in (10, 13, 16, 19):
+            picture.rect(x, y + dice.randint(0, 1), 2, 2, dice.choice(crowd))
+    for x in range(4, 240, 20):
+        picture.rect(x, 25, 12, 18, "stone1").ellipse(x, 23, 12, 8, "stone1").rect(x + 1, 27, 10, 16, "coal1")
+        picture.ellipse(x + 1, 24, 10, 7, "coal1")
+    for x, colour in [(14, "red"), (74, "gold"), (134, "sea"), (194, "leaf")]:
+        picture.rect(x + 10, 0, 1, 10, "wood1").polygon([(x + 11, 0), (x + 18, 2), (x + 11, 5)], f"{colour}2")
+        picture.rect(x + 4, 22, 12, 7, f"{colour}2").rect(x + 4, 22, 12, 1, f"{colour}3").dot(x + 9, 25, "gold4")
+    return picture.rect(0, 41, 240, 2, "stone1")
+
+
+@ground(11, "arena_sand")
+def arena_sand():
+    """Raked sand, a ring drawn in it."""
+    field = floor(["sand3", "sand3", "sand2", "sand3", "sand2", "sand2"],
+                  [("sand4", .015, 3, 0, 111), ("sand1", .02, 4, 12, 112), ("stone2", .002, 1, 30, 113)])
+    xs, ys = field.coordinates()
+    ring_ = np.abs(np.hypot((xs - 120) / 96, (ys - 40) / 22) - 1) < .03  # clear of the edges, which join
+    return field.fill("plaster3", ring_)

@@ -34,8 +34,9 @@ def bonus_day():
     return badge.text(5, 4, "BONUS", "gold4").text(13, 12, "x2", "white")
 
 
-VOMEL = dict(skin="skin", hair="soil", shirt="sea", legs="night", worn="hat")
-PEMULA = dict(skin="skin", hair="gold", shirt="berry", legs="plum", worn="scarf")
+VOMEL = dict(skin="skin", hair="soil", shirt="sea", legs="night", worn="hat", tall=1.2, shoulders=1.2)
+PEMULA = dict(skin="skin", hair="gold", shirt="berry", legs="plum", worn="scarf", tall=-.6, wear=("dress",),
+              hairdo="plaits")
 
 
 def waving(look, turn):

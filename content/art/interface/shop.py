@@ -2,7 +2,8 @@
 from content.art.people.figure import body_model, head_model
 from tools.content.art import *
 
-MERCHANT = dict(skin="tan", hair="coal", shirt="plum", legs="bark", worn="band", apron="straw")
+MERCHANT = dict(skin="tan", hair="coal", shirt="plum", legs="bark", worn="band", apron="straw", beard="coal",
+                tall=-.4, shoulders=1.2, wear=("belly",))
 BALLOON = (150, 17)
 
 

@@ -72,10 +72,13 @@ CLIENTS = GAME.sheet(AUTO, "clients", cell=(32, 32), origin=(16, 30), columns=8)
 GAME.animation(32, "RESGAME_SEB_CLIENT_FACE", lines=[CLIENTS[0]])
 
 CLIENT_LOOKS = {
-    "villager": dict(skin="skin", hair="soil", shirt="leaf", legs="tan", worn=None),
-    "clerk": dict(skin="tan", hair="night", shirt="gold", legs="plum", worn="band"),
-    "rower": dict(skin="skin", hair="straw", shirt="sky", legs="wood", worn="hat"),
-    "swimmer": dict(skin="tan", hair="wood", shirt="skin", legs="sea", worn=None),
+    "villager": dict(skin="skin", hair="soil", shirt="leaf", legs="tan", worn=None, tall=-.8, wide=1.2,
+                     wear=("skirt",), shins="plaster", hairdo="curls"),
+    "clerk": dict(skin="tan", hair="night", shirt="gold", legs="plum", worn="band", tall=1.6, wide=.85,
+                  shoulders=.9, wear=("coat",)),
+    "rower": dict(skin="skin", hair="straw", shirt="sky", legs="wood", worn="hat", wide=1.2, shoulders=1.3,
+                  beard="straw"),
+    "swimmer": dict(skin="tan", hair="wood", shirt="skin", legs="sea", worn=None, hairdo="tail", sash="sea"),
 }
 
 
