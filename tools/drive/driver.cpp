@@ -131,7 +131,7 @@ Driver::Driver(const Factory& create, DriverOptions options)
   JRandom::SetMasterSeed(options_.seed);
   RasteriseInTheCallingThread();
   engine_ = std::make_unique<platform::Engine>(
-      platform::window::Options{.width = options_.width, .height = options_.height, .headless = true});
+      platform::window::Options{.width = options_.width, .height = options_.height, .headless = !options_.window});
   platform::gpu::SetPixelsEnabled(options_.pixels);
 
   app_ = create();

@@ -33,7 +33,8 @@ struct DriverOptions {
   uint64_t seed = 1;
   int width = platform::window::DEFAULT_WIDTH;
   int height = platform::window::DEFAULT_HEIGHT;
-  bool pixels = true;  ///< False runs all drawing code but skips the rasteriser.
+  bool pixels = true;   ///< False runs all drawing code but skips the rasteriser.
+  bool window = false;  ///< True shows every frame in a real window on the display, still on the virtual clock.
 };
 
 struct DriverStats {

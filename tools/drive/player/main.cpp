@@ -16,9 +16,9 @@ namespace {
 
 constexpr const char* HELP =
     R"(Usage: orvanta-play [--data-dir DIR] [--seed N] [--continue | --carry-over] [--until MILESTONE] [--frames N]
-                   [--no-training] [--shot FILE]
+                   [--no-training] [--shot FILE] [--window]
 
-Plays Orvanta from an empty data folder as a player would, with no window, through keys and clicks alone, and prints
+Plays Orvanta from an empty data folder as a player would, through keys and clicks alone, and prints
 when each milestone of the campaign came.
 
   --data-dir DIR     keep the saves in DIR (default: a fresh folder that is removed afterwards)
@@ -30,6 +30,7 @@ when each milestone of the campaign came.
   --no-training      never walk a course again to train the party, and never buy or put on gear
   --trace            print every screen that comes on top
   --shot FILE        draw pixels, and write the last frame to FILE as a PNG
+  --window           draw pixels, and show every frame in a real window on the display, as fast as it can
 
 The exit status is 1 when the player got stuck, or the game caught an error or drew untranslated text.
 )";
@@ -60,6 +61,9 @@ CommandLine Parse(std::span<char*> args) {
     } else if (arg == "--shot") {
       line.options.pixels = true;
       line.shot = value();
+    } else if (arg == "--window") {
+      line.options.pixels = true;
+      line.options.window = true;
     } else if (arg == "--continue") {
       line.resume = true;
     } else if (arg == "--carry-over") {
