@@ -1,8 +1,14 @@
 // Past the edges of the island and of the chart, the view shows the sea going on, not the flat colour behind it.
+#include "game/screens/main/scene/open_sea.h"
+
 #include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
 
 #include "game/screens/main/scene/sky.h"
 #include "game/state/app_data.h"
+#include "game/world/world_map.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -39,6 +45,29 @@ TEST_F(OpenSeaTest, TheIslandsSeaRunsOnPastItsCorner) {
   driver.Key("left", 90);
   driver.Frames(5);
   EXPECT_EQ(FlatPixels(), 0);
+}
+
+// Exactly the open cells whose water reaches into the view are drawn: none is missed, and none that the view would clip
+// away wholly costs a draw. The chart's lattice, with every third column of cells taken by land.
+TEST(OpenSeaCells, AreThoseWhoseWaterReachesTheView) {
+  const Box water = {0, 0, 20, 10};
+  const auto open = [](int column, int /*row*/) { return column % 3 != 0; };
+  for (const Box view : {Box{-160, -22, 240, 255}, Box{35, 7, 640, 360}, Box{-300, 400, 1, 1}}) {
+    std::set<std::pair<int, int>> visited;
+    ForEachOpenSeaCell(view, WorldMap::GetCellLocation, WorldMap::GetIsometric, water, open,
+                       [&](int column, int row) { EXPECT_TRUE(visited.emplace(column, row).second); });
+    std::set<std::pair<int, int>> reaching;
+    for (int row = -200; row <= 200; ++row) {
+      for (int column = -200; column <= 200; ++column) {
+        const Point at = WorldMap::GetIsometric(column, row);
+        const bool overlaps = at.x < view.x + view.width && at.x + water.width > view.x &&
+                              at.y < view.y + view.height && at.y + water.height > view.y;
+        if (overlaps && open(column, row)) reaching.emplace(column, row);
+      }
+    }
+    EXPECT_FALSE(reaching.empty());
+    EXPECT_EQ(visited, reaching) << "view at " << view.x << "," << view.y << " of " << view.width << "x" << view.height;
+  }
 }
 
 TEST_F(OpenChartTest, TheChartsSeaRunsOnPastItsEdgesAndItsUnknownIslands) {

@@ -159,8 +159,10 @@ void Map::DrawOpenSea(Graphics& g, int ofX, int ofY, const Box& view) const {
     const MapChip* chip = GetAryMapChip(column, row);
     return chip == nullptr || chip->IsHidden();
   };
+  const SpriteBounds b = chips.seb[sea]->GetBoundingRect();
+  const auto place = [](int column, int row) { return Point{GetIsometricX(column, row), GetIsometricY(column, row)}; };
   ForEachOpenSeaCell(
-      view, [](int x, int y) { return GetCellLocation(x, y); }, outside,
+      view, [](int x, int y) { return GetCellLocation(x, y); }, place, {b.x, b.y, b.w, b.h}, outside,
       [&](int column, int row) {
         chips.DrawSeb(g, ofX + GetIsometricX(column, row), ofY + GetIsometricY(column, row), sea, seaAddFrame_);
       });

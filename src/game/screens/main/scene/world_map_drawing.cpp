@@ -116,7 +116,10 @@ void WorldMap::DrawOpenSea(Graphics& g, int ofX, int ofY, const Box& view) {
     const data::Island* island = chip != nullptr ? chip->GetIsland() : nullptr;
     return chip == nullptr || chip->GetModel() == nullptr || (island != nullptr && island->IsHide());
   };
-  ForEachOpenSeaCell(view, GetCellLocation, open, [&](int column, int row) {
+  const data::WorldChipModel* sea = apdat().worldChipModelList_.Find(data::WorldChipModel::SEA_INDEX);
+  if (sea == nullptr) return;
+  const SpriteBounds b = apdat().resWorldChip_->seb[sea->seb_]->GetBoundingRect();
+  ForEachOpenSeaCell(view, GetCellLocation, GetIsometric, {b.x, b.y, b.w, b.h}, open, [&](int column, int row) {
     const Point at = GetIsometric(column, row);
     DrawSea(g, ofX + at.x, ofY + at.y);
   });
