@@ -118,10 +118,12 @@ def point_limits():
         strip.text(left + 1, 3, "MAX", "gold3")
     return strip
 
-def figure(skin, shirt, trousers, hair, arms=(0, 0), mouth=False, beard=None, hat=None):
-    """A person of about 26 pixels facing +y; `arms` raise the left and right arm by degrees."""
-    legs = limb((1.6, 0, 7), (1.6, 0, 1), 1.5, trousers).pair() + ball((1.6, .8, .8), (1.4, 2, .9), "bark").pair()
-    body = ball((0, 0, 10.5), (3.8, 3, 4.6), shirt)
+def figure(skin, shirt, trousers, hair, arms=(0, 0), mouth=False, beard=None, hat=None, tall=0, wide=1):
+    """A person of about 26 pixels facing +y; `arms` raise the left and right arm by degrees. `tall` lengthens the legs
+    and trunk by that many units, and `wide` is the girth."""
+    legs = limb((1.6 * wide, 0, 7 + tall / 2), (1.6 * wide, 0, 1), 1.5 * wide ** .5, trousers).pair()
+    legs += ball((1.6 * wide, .8, .8), (1.4, 2, .9), "bark").pair()
+    body = ball((0, 0, 10.5 + tall * .75), (3.8 * wide, 3 * wide, 4.6 + tall / 4), shirt)
     head = ball((0, .5, 19), 5, skin) + eyes((1.8, 5.1, 18.6), "# #") + ball((0, -1.2, 20.6), 5.2, hair).above(20.4)
     if mouth:
         head += mark((0, 5.4, 16.4), "##")
@@ -129,9 +131,10 @@ def figure(skin, shirt, trousers, hair, arms=(0, 0), mouth=False, beard=None, ha
         head += ball((0, 3.4, 16), (3.6, 2.4, 2.6), beard)
     if hat:
         head += cylinder((0, .3, 22.5), (0, .3, 23.5), 7, hat) + ball((0, .3, 24), (4, 4, 2.6), hat)
-    arm = [(limb((4, 0, 14), (5, .6, 8), 1.2, shirt) + ball((5, .6, 8), 1.3, skin)).pitch(angle, about=(4, 0, 14))
-           for angle in arms]
-    return Model(legs, body, head, arm[0], arm[1].mirror())
+    shoulder = (4 * wide, 0, 14 + tall)
+    arm = [(limb(shoulder, (5 * wide, .6, 8 + tall), 1.2, shirt) + ball((5 * wide, .6, 8 + tall), 1.3, skin))
+           .pitch(angle, about=shoulder) for angle in arms]
+    return Model(legs, body, head.move(z=tall), arm[0], arm[1].mirror())
 
 
 def zuvevi(talking):
@@ -176,12 +179,14 @@ def happy_scene():
 
 
 HAPPY_FOLK = [("skin", "ember", "blue", "bark"), ("tan", "leaf", "sand-1", "coal"), ("skin", "berry", "wood", "gold")]
+#: A lanky one, a stout one and a small one.
+HAPPY_BUILDS = [dict(tall=2, wide=.9), dict(tall=-1, wide=1.3), dict(tall=-2.5, wide=.95)]
 
 # Good news: a festive beach, and three cheering islanders who pop up from its lower edge, feet at their origin.
 HAPPY = EVENT.set(0, "happy")
 HAPPY.animation(0, "SCENE", lines=[happy_scene])
 HAPPY.animation(1, "FIGURES", size=(32, 40), origin="bottom", frames=3,
-                draw=lambda number: standing(figure(*HAPPY_FOLK[number], arms=(160, 160), mouth=True)
+                draw=lambda number: standing(figure(*HAPPY_FOLK[number], arms=(160, 160), mouth=True, **HAPPY_BUILDS[number])
                                            .turn(-45 + 20 * (number - 1)).scale(1.2)))
 
 
