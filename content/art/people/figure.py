@@ -185,7 +185,7 @@ def body_model(look, pose):
     arm_swing = look.get("arms", 1.8)
     hands = {"raise": [(2.2, -.5, NECK + 4.4), (1.4, .6, NECK + 3.6)],
              "strike": [(1, 5.2, 3.6), (-.6, 5.2, 4.2)],
-             "cheer": [(4.6 * broad, 1, n + 5.6), (-4.6 * broad, 1, n + 5.6)],
+             "cheer": [(5.4 * broad + .8, 1.4, min(n + 7, 17.4)), (-5.4 * broad - .8, 1.4, min(n + 7, 17.4))],
              "hold": [(1.6, 4.6, n - 1.4), (-1.6, 4.6, n - 1.4)]}.get(pose)
     if hands is None:
         low = min(n - 5, 3.6 + .5 * tall)
