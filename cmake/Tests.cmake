@@ -129,9 +129,9 @@ endif()
 if(TARGET orvanta-play)
   set(check [=["$1/tools/play-campaign" "$0" 1]=])
   add_test(NAME Player.LongPlaysTheCampaign COMMAND sh -c "${check}" $<TARGET_FILE:orvanta-play> ${PROJECT_SOURCE_DIR})
-  # The same player without training or gear keeps losing to the guardians of the later islands, past Gull Rock, up to
-  # the tally, and beats none of them.
-  set(check [=[log=$(mktemp) && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-training --seed 1 --until "the tally" --frames 800000 >"$log"; status=$?; later='\(Fernhollow\|Sunscorch\|Frostcap\|Emberpeak\)'; lost=$(grep -c "^battle lost on .*against the guardian of $later" "$log"); beaten=$(grep -c "^milestone guardian of $later beaten" "$log"); echo "battles lost to the later guardians: $lost, later guardians beaten: $beaten"; rm -f "$log"; [ $status -eq 0 ] && [ "$lost" -ge 3 ] && [ "$beaten" -eq 0 ]]=])
+  # The same player without training or gear keeps losing to the guardians of the later islands, past Gull Rock, or
+  # fleeing them, up to the tally, and beats none of them.
+  set(check [=[log=$(mktemp) && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-training --seed 1 --until "the tally" --frames 800000 >"$log"; status=$?; later='\(Fernhollow\|Sunscorch\|Frostcap\|Emberpeak\)'; lost=$(grep -c "^battle \(lost\|left\) on .*against the guardian of $later" "$log"); beaten=$(grep -c "^milestone guardian of $later beaten" "$log"); echo "battles lost to the later guardians: $lost, later guardians beaten: $beaten"; rm -f "$log"; [ $status -eq 0 ] && [ "$lost" -ge 3 ] && [ "$beaten" -eq 0 ]]=])
   add_test(NAME Player.WithoutTrainingLosesToTheGuardians COMMAND sh -c "${check}" $<TARGET_FILE:orvanta-play>)
   set_tests_properties(Player.WithoutTrainingLosesToTheGuardians PROPERTIES ENVIRONMENT "${shell_environment}" TIMEOUT 300)
   set_tests_properties(Player.LongPlaysTheCampaign PROPERTIES ENVIRONMENT "${shell_environment}" TIMEOUT 300)

@@ -58,7 +58,8 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
   };
   const int partyHealth = health(party, battle.force_[0]);
   const bool losing = partyHealth < 35 && health(enemies, battle.force_[1]) > partyHealth;
-  const bool flee = !event && (enemies.Size() > party.Size() || losing) && battle.loopFrame_ != fledAt_;
+  // A guardian is fled only when it is winning: the party goes home, and trains for it.
+  const bool flee = ((!event && enemies.Size() > party.Size()) || losing) && battle.loopFrame_ != fledAt_;
   const auto inBag = [](int type) -> const data::Consumables* {
     for (const data::Consumables& item : apdat().consList_) {
       if (item.type_ == type && item.GetNum() > 0 && item.limit_ != data::Consumables::USE_LIMIT_MAIN) return &item;

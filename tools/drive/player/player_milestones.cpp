@@ -35,6 +35,7 @@ void TestPlayer::CheckMilestones() {
   // A battle of the expedition runs in the bottom strip or on the battle screen.
   const BattleForm* battle = player().frmBattle_.get();
   if (battle == nullptr && driver_.IsTopForm("BattleForm")) battle = apdat().frmBattle_.get();
+  if (battle != nullptr) battleGoneAt_ = -1;
   if (battle != nullptr) {
     if (!inBattle_ && options_.trace) {
       std::string sides;
@@ -58,8 +59,12 @@ void TestPlayer::CheckMilestones() {
     inBattle_ = true;
     battleWon_ = battleWon_ || battle->state_ == BattleForm::STATE_WIN;
     battleLost_ = battleLost_ || battle->state_ == BattleForm::STATE_LOSE;
-  } else if (inBattle_) {
+  } else if (inBattle_ && battleGoneAt_ < 0) {
+    // A battle may pass from the strip to the battle screen: it has ended only once neither shows it for a while.
+    battleGoneAt_ = Frames();
+  } else if (inBattle_ && Frames() - battleGoneAt_ >= BATTLE_GONE_FRAMES) {
     inBattle_ = false;
+    battleGoneAt_ = -1;
     salvesUsed_ = 0;
     Note("first battle");
     if (battleWon_) {
@@ -75,11 +80,11 @@ void TestPlayer::CheckMilestones() {
                                       : "left",
                         Date(), guardianAt_.empty() ? "" : ", against the guardian of " + guardianAt_);
     if (!guardianAt_.empty() && battleWon_) Note("guardian of " + guardianAt_ + " beaten");
-    if (!guardianAt_.empty() && battleLost_) {
-      ++guardiansLost_;
-      // It trains before it tries again.
+    if (!guardianAt_.empty() && battleLost_) ++guardiansLost_;
+    if (!guardianAt_.empty() && !battleWon_) {
+      // Beaten, or fled: it trains before it tries again.
       int& level = guardianLevel_[guardianCourse_];
-      level = std::max(level, PartyLevel()) + GUARDIAN_TRAINING;
+      level = std::max(level, PartyLevel() + GUARDIAN_TRAINING);
     }
     battleWon_ = battleLost_ = false;
   }

@@ -217,6 +217,8 @@ class TestPlayer {
   static constexpr int STALE_TRIPS = 6;
   int straySince_ = 0;
   int wipeOutsSeen_ = -1;
+  int battleGoneAt_ = -1;  ///< When the battle under way was last not shown.
+  static constexpr int BATTLE_GONE_FRAMES = 30;
   const data::Consumables* healing_ = nullptr;  ///< The salve being given, from the battle's bag.
   std::string healTarget_;                      ///< To whom.
   bool healChosen_ = false;                     ///< The salve is taken from the bag; its target comes next.
