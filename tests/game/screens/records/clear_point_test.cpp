@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/property.h"
+#include "framework/draw/resource_manager.h"
+#include "framework/draw/seb.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/fix_event.h"
 #include "game/gamedata/trophy.h"
+#include "game/gameutil/texts.h"
 #include "game/screens/sub/common/new_game_form.h"
 #include "game/screens/sub/records/clear_point_form.h"
+#include "game/state/app_data.h"
 #include "game/state/save_slots.h"
+#include "game/view/game_view.h"
 #include "generated/events.h"
+#include "generated/res_windowitem.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -223,6 +229,38 @@ TEST_F(TallyTest, TheEndOfTheCalendarOpensTheTallyOnce) {
   }
   EXPECT_GT(ints[SAVEI_SEC], seconds);
   EXPECT_EQ(Runs(data::EV_ENDING_TALK_1), 1);
+}
+
+TEST_F(TallyTest, EachLineOfTheScoreStandsInTheMiddleOfItsBar) {
+  const auto tally = Open();
+  ThroughTalks(tally);
+  UntilStep(tally, ClearPointForm::CLEAR_POINT_STEP_END);
+  driver.Frames(2);
+  const auto drawn = [&](const String& text) {
+    for (const platform::DrawnText& each : driver.Texts()) {
+      if (each.text == text.ToUtf8()) return &each;
+    }
+    ADD_FAILURE() << text.ToUtf8() << " is not drawn";
+    return static_cast<const platform::DrawnText*>(nullptr);
+  };
+  // The title of the score stands at a known height of the window, and the bars at others.
+  constexpr int SCORE_TITLE_Y = 30;
+  constexpr int BARS_Y = 106;
+  constexpr int ROW_STEP = 22;
+  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+  const platform::DrawnText* title = drawn(LT("最終ｽｺｱ"));
+  ASSERT_NE(title, nullptr);
+  const SpriteBounds bar =
+      apdat().resWindowItem_->seb[RESWINDOW_SEARCH_END_BAR]->GetBoundingRect(RESWINDOW_FRAME_SEARCH_END_BAR_WHOLE);
+  const char* labels[] = {"ﾄﾛﾌｨ合計", "最終資金", "全滅回数"};
+  for (int k = 0; k < 3; ++k) {
+    const platform::DrawnText* label = drawn(LT(labels[k]));
+    ASSERT_NE(label, nullptr);
+    const float barMiddle =
+        static_cast<float>(title->rect.y) + (BARS_Y + ROW_STEP * k - SCORE_TITLE_Y + bar.y + bar.h / 2.f) * scale;
+    const float textMiddle = static_cast<float>(label->rect.y) + static_cast<float>(label->rect.height) / 2;
+    EXPECT_NEAR(textMiddle, barMiddle, scale) << label->text;
+  }
 }
 
 }  // namespace

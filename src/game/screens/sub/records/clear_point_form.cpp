@@ -49,6 +49,7 @@ constexpr Box STAGE = {16, 19, 180, 80};
 constexpr int BARS = ClearPoint::LINES;
 constexpr int BAR_FRAMES = 9;
 constexpr int LINE_FRAMES = 10;
+constexpr int BARS_Y = 106;
 constexpr int ROW_STEP = 22;
 constexpr int NEW_RECORD_BLINK = 12;
 
@@ -280,7 +281,7 @@ void ClearPointForm::DrawBars(Graphics& g) const {
   const bool opening = processStep_ == CLEAR_POINT_STEP_BAR_OPEN;
   const int bars = opening ? std::min(bars_, BARS) : BARS;
   for (int k = 0; k < bars; ++k) {
-    const int y = 106 + ROW_STEP * k;
+    const int y = BARS_Y + ROW_STEP * k;
     if (opening && k == bars - 1) {
       DrawOpeningResultBar(g, 4, y, counter_);
     } else {
@@ -293,7 +294,7 @@ void ClearPointForm::DrawScoreLines(Graphics& g) const {
   static constexpr const char* LABELS[BARS] = {"ﾄﾛﾌｨ合計", "最終資金", "全滅回数"};
   const int lines = processStep_ == CLEAT_POINT_STEP_POINT_COL ? std::min(counter_ / LINE_FRAMES, BARS) : BARS;
   for (int k = 0; k < lines; ++k) {
-    const int y = 111 + ROW_STEP * k;
+    const int y = ResultRowTextY(g, BARS_Y + ROW_STEP * k);
     g.SetColor(Graphics::WHITE);
     g.DrawString(LABELS[k], 49, y, Graphics::ANCHOR_CENTER);
     String value = CommaSeparate(score_.lines[k]) + "P";

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <climits>
 
+#include "framework/draw/font.h"
 #include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
+#include "framework/draw/seb.h"
 #include "framework/draw/text_layout.h"
 #include "framework/lang/language.h"
 #include "framework/render/graph.h"
@@ -48,6 +50,12 @@ void DrawWaitingWindow(MyFormBase& form, Graphics& g, const String& text) {
 
 void DrawResultBar(Graphics& g, int x, int y) {
   apdat().resWindowItem_->DrawSeb(g, x, y, RESWINDOW_SEARCH_END_BAR, RESWINDOW_FRAME_SEARCH_END_BAR_WHOLE);
+}
+
+int ResultRowTextY(Graphics& g, int barY) {
+  const SpriteBounds bar =
+      apdat().resWindowItem_->seb[RESWINDOW_SEARCH_END_BAR]->GetBoundingRect(RESWINDOW_FRAME_SEARCH_END_BAR_WHOLE);
+  return barY + bar.y + (bar.h - g.GetFont().GetHeight()) / 2;
 }
 
 void DrawOpeningResultBar(Graphics& g, int x, int y, int frame) {

@@ -20,6 +20,8 @@ void DrawResultBar(Graphics& g, int x, int y);
 /// The same bar while it opens: each of its two parts widens from nothing over eight updates, the second one following
 /// the first's right edge.
 void DrawOpeningResultBar(Graphics& g, int x, int y, int frame);
+/// The top of a line of text that stands in the middle of a result bar drawn at `barY`, in the current font.
+int ResultRowTextY(Graphics& g, int barY);
 
 /// A report that something has arrived: a sparkle, a name that slides in, a mark that hops, then it waits.
 namespace report {

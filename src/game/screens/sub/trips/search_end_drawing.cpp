@@ -221,7 +221,7 @@ void SearchEndForm::DrawCourseRows(Graphics& g) const {
   const int rows = processStep_ == SEARCH_END_STEP_STR_OPEN ? std::min(row_, ROWS) : ROWS;
   const ResourceManager& com = *apdat().resCom_;
   for (int i = 0; i < rows; ++i) {
-    const int y = 111 + 22 * i;
+    const int y = ResultRowTextY(g, 106 + 22 * i);
     g.SetColor(255, 255, 255);
     switch (i) {
       case 0:
@@ -248,7 +248,7 @@ void SearchEndForm::DrawCourseRows(Graphics& g) const {
   if (processStep_ != SEARCH_END_STEP_FIRST_PERFECT) return;
   DrawConquest(g, true);
   g.SetColor(ROW_VALUE);
-  g.DrawString("完全制覇", 192, 133, Graphics::ANCHOR_RIGHT);
+  g.DrawString("完全制覇", 192, ResultRowTextY(g, 128), Graphics::ANCHOR_RIGHT);
   if (counter_ / 2 < GetEffectFrames())
     apdat().resEffect_->DrawSeb(g, 113, 137, RESEFFECT_SEB_GET_EFFECT, counter_ / 2);
   com.DrawSeb(g, 98, 121, RESCOM_SEB_GET);
@@ -259,11 +259,11 @@ void SearchEndForm::DrawIslandRows(Graphics& g) const {
   const ResourceManager& items = *apdat().resWindowItem_;
   const ResourceManager& com = *apdat().resCom_;
   g.SetColor(255, 255, 255);
-  g.DrawString(island.GetName(), 49, 111, Graphics::ANCHOR_CENTER);
-  g.DrawString("開拓率", 49, 133, Graphics::ANCHOR_CENTER);
-  g.DrawString("達成度", 49, 155, Graphics::ANCHOR_CENTER);
+  g.DrawString(island.GetName(), 49, ResultRowTextY(g, 106), Graphics::ANCHOR_CENTER);
+  g.DrawString("開拓率", 49, ResultRowTextY(g, 128), Graphics::ANCHOR_CENTER);
+  g.DrawString("達成度", 49, ResultRowTextY(g, 150), Graphics::ANCHOR_CENTER);
   g.SetColor(ROW_VALUE);
-  g.DrawString(island.GetClearInfoStr(), 152, 111, Graphics::ANCHOR_CENTER);
+  g.DrawString(island.GetClearInfoStr(), 152, ResultRowTextY(g, 106), Graphics::ANCHOR_CENTER);
 
   items.DrawSeb(g, 125, 131, RESWINDOW_CLEAR_RAIL, 0);
   const int ratio = island.GetClearAreaRatio();
