@@ -20,11 +20,12 @@ def merchant_right():
 GAME.mirrored(61, "RESGAME_SEB_FESKET_LEFT", of=GAME.at(44))
 
 
-# The plate under the purchase screens that leads to the help on purchases; its text is drawn by the game.
-@WINDOW_ITEM.animation(24, "RESWINDOW_FAQ_FRAME", size=(170, 20), origin="top")
+# The plate under the purchase screens that leads to the help on purchases; its text is drawn by the game. It holds
+# the old purchases' note too: two lines of the small font, of which the longer is 194 pixels wide in English.
+@WINDOW_ITEM.animation(24, "RESWINDOW_FAQ_FRAME", size=(204, 23), origin="top")
 def faq_frame():
-    plate = Picture((170, 20)).rect(0, 0, 170, 20, "night0", 5).rect(1, 1, 168, 18, "blue1", 4)
-    return plate.rect(3, 2, 164, 2, "blue2")
+    plate = Picture((204, 23)).rect(0, 0, 204, 23, "night0", 5).rect(1, 1, 202, 21, "blue1", 4)
+    return plate.rect(3, 2, 198, 2, "blue2")
 
 
 # The install bonus screen: the badge of a bonus day, and the two who stand beside its headline and wave.

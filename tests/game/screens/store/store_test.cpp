@@ -2,6 +2,8 @@
 
 #include "framework/core/calendar.h"
 #include "framework/core/property.h"
+#include "framework/draw/resource_manager.h"
+#include "framework/draw/seb.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/fix_event.h"
 #include "game/gamedata/install.h"
@@ -10,9 +12,12 @@
 #include "game/screens/sub/store/market_list.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
+#include "game/state/app_data.h"
 #include "game/state/save_slots.h"
 #include "game/state/share_code.h"
+#include "game/view/game_view.h"
 #include "generated/events.h"
+#include "generated/res_windowitem.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -126,6 +131,32 @@ TEST_F(StoreTest, TheOldPurchaseBonusShowsItsTextWholeBeforeTheSecondPressCloses
   driver.Click(240, 300);
   driver.Frames(2);
   EXPECT_FALSE(report->CheckUsable());
+}
+
+TEST_F(StoreTest, TheOldPurchaseNoteFitsOnItsPlate) {
+  const SubFormPtr report = Open(CreateBonusOldPurchase(12));
+  driver.Until([&] { return report->ToString().ToUtf8().find("step 3") != std::string::npos; }, "the wait");
+  driver.Frames(2);
+  // The plate hangs from the middle of its top; both lines are centred on that middle, the first 3 below it.
+  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+  const SpriteBounds plate = apdat().resWindowItem_->seb[RESWINDOW_FAQ_FRAME]->GetBoundingRect(0);
+  const platform::DrawnText* first = nullptr;
+  const platform::DrawnText* second = nullptr;
+  for (const platform::DrawnText& text : driver.Texts()) {
+    if (text.text == MarketText::GetText(MarketText::ROW_NOTE_1).ToUtf8()) first = &text;
+    if (text.text == MarketText::GetText(MarketText::ROW_NOTE_2).ToUtf8()) second = &text;
+  }
+  ASSERT_TRUE(first && second);
+  const float middle = static_cast<float>(first->rect.x) + static_cast<float>(first->rect.width) / 2;
+  const float top = static_cast<float>(first->rect.y) - 3 * scale + static_cast<float>(plate.y) * scale;
+  for (const platform::DrawnText* line : {first, second}) {
+    EXPECT_GE(static_cast<float>(line->rect.x), middle + static_cast<float>(plate.x) * scale) << line->text;
+    EXPECT_LE(static_cast<float>(line->rect.x + line->rect.width),
+              middle + static_cast<float>(plate.x + plate.w) * scale)
+        << line->text;
+    EXPECT_LE(static_cast<float>(line->rect.y + line->rect.height), top + static_cast<float>(plate.h) * scale)
+        << line->text;
+  }
 }
 
 TEST_F(StoreTest, TheNotesOfOnePageStayOnIt) {
