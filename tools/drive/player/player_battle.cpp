@@ -81,9 +81,9 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
   for (const Fighter* f : enemies) {
     if (f->GetNowParam(Fighter::PARAM_HP) < weakest->GetNowParam(Fighter::PARAM_HP)) weakest = f;
   }
-  // The last one is hurt: a bait may win it over, and each one thrown makes the next likelier.
+  // The last one is weak: a bait may win it over.
   const bool lure = !event && bait != nullptr && enemies.Size() == 1 && partyHealth >= 40 &&
-                    weakest->GetNowParam(Fighter::PARAM_HP) * 100 <= weakest->GetMaxParam(Fighter::PARAM_HP) * 80;
+                    weakest->GetNowParam(Fighter::PARAM_HP) * 100 <= weakest->GetMaxParam(Fighter::PARAM_HP) * 60;
   // The member whose turn it is to choose, and the first attacking skill that its mana pays for.
   for (const platform::DrawnText& text : driver_.Texts()) {
     if (text.text.starts_with("What will ") && text.text.ends_with(" do?")) {
