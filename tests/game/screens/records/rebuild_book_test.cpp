@@ -5,6 +5,7 @@
 #include "drive/game/fixture.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/rebuild.h"
+#include "game/gameutil/texts.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
@@ -122,6 +123,23 @@ TEST_F(RebuildBookTest, TheDetailSkipsHiddenEntriesAndReturnsToTheEntrysPage) {
   driver.Key("soft2");
   driver.Frames(2);
   EXPECT_FALSE(book->CheckUsable());
+}
+
+TEST_F(RebuildBookTest, TheOfferToShowAHiddenEntrysConditionsEndsInsideItsBox) {
+  Open();
+  // The line starts at x 91 of the window and the box ends at 9 + 204; the note below starts at x 29.
+  constexpr int LINE_X = 91;
+  constexpr int NOTE_X = 29;
+  constexpr int BOX_RIGHT = 9 + 204;
+  const platform::DrawnText* line = nullptr;
+  const platform::DrawnText* note = nullptr;
+  for (const platform::DrawnText& text : driver.Texts()) {
+    if (text.text == LT("個で条件を見る").ToUtf8()) line = &text;
+    if (text.text == LT("※ｹﾞｰﾑを進めても発見できます。").ToUtf8()) note = &text;
+  }
+  ASSERT_TRUE(line && note);
+  const double scale = static_cast<double>(line->rect.x - note->rect.x) / (LINE_X - NOTE_X);
+  EXPECT_LE(line->rect.x + line->rect.width, line->rect.x + (BOX_RIGHT - LINE_X - 2) * scale) << line->text;
 }
 
 }  // namespace
