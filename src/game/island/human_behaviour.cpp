@@ -135,7 +135,11 @@ bool Human::JoinParty() {
 }
 
 void Human::HomeRules() {
-  if (moveHP_ < GetMoveHPMax()) return RestWhenTired();
+  // A hurt creature with a den rests there before anything else: its wounds heal only while it rests, and one that
+  // came home with its stamina whole and finds no work would otherwise never rest at all.
+  const bool hurt =
+      type_ == TYPE_ENEMY && enemyModel_ && HasHome() && (!enemyModel_->IsLifeMax() || enemyModel_->battleHP_ < 1);
+  if (moveHP_ < GetMoveHPMax() || hurt) return RestWhenTired();
   if (type_ == TYPE_ENEMY) {
     if (homeX_ == -1 || homeY_ == -1) {
       moveHP_ = GetMoveHPMax() / 2;

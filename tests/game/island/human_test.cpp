@@ -5,6 +5,7 @@
 #include "framework/core/exceptions.h"
 #include "framework/core/property.h"
 #include "framework/core/streams.h"
+#include "game/gamedata/enemy.h"
 #include "game/gamedata/island.h"
 #include "game/gameutil/isometric.h"
 #include "game/gameutil/maths.h"
@@ -264,6 +265,32 @@ TEST_F(HumanTest, AHomelessCreatureSaysSoAndLooksForAHouse) {
   EXPECT_EQ(creature->script_[0], (Command{Human::SCR_FUKIDASHI, BALLOON_BOKUJOU_NAI, 40}));
   EXPECT_EQ(creature->SearchScript(Human::SCR_SEARCH_HOUSE_OR_REST), 2);
   EXPECT_EQ(creature->moveHP_, creature->GetMoveHPMax() / 2);
+}
+
+using CompanionRestTest = StageTest<Stage::Middle>;
+
+// A companion that comes home with its stamina whole rests in its den until its wounds are healed, whether or not
+// it finds work nearby; the party waits at home on it.
+TEST_F(CompanionRestTest, AHurtCompanionWithItsStaminaWholeHealsInItsDen) {
+  const HumanPtr creature = apdat().humans_[HUMAN_ENEMY][0];
+  data::Enemy& model = *creature->enemyModel_;
+  ASSERT_NE(creature->GetHouseChip(), nullptr);
+  const int hpMax = model.GetParam(data::Enemy::PARAM_HP_MAX, true);
+  for (const int hp : {0, hpMax / 2}) {
+    SCOPED_TRACE(hp);
+    model.battleHP_ = hp;
+    creature->ClearScript();
+    creature->ChangeState(Human::ENEMY_STATE_HOME);
+    creature->moveHP_ = creature->GetMoveHPMax();
+    creature->Control();
+    EXPECT_TRUE(creature->script_.IsHead(Human::SCR_REST_HOUSE));
+    for (int i = 0; i < 100000 && model.battleHP_ != hpMax; ++i) {
+      creature->Control();
+      creature->Update(0);
+    }
+    EXPECT_EQ(model.battleHP_, hpMax);
+    EXPECT_EQ(model.battleMP_, model.GetParam(data::Enemy::PARAM_MP_MAX, true));
+  }
 }
 
 }  // namespace
