@@ -20,9 +20,10 @@ SIGNS = {
     "NUM2": {10: ":", 11: "%", 45: "-"},  # The clock writes its colon as frame 10.
     "NUM4": {10: "+", 11: ",", 45: "-"},
     "NUM5": {10: "%", 11: ",", 45: "-"},
-    "NUM_YELLOW_2": {10: "-", 11: ",", 12: "coin", 13: "x", 14: "+", 45: "-"},
-    # The win window writes its "E" of experience as frame 14, and the battle's lists the slash of a page as 16; the
-    # shop and the facility information write the money sign after a price, and a dash for none.
+    "NUM_YELLOW_2": {10: "-", 11: ",", 12: "coin", 13: "x", 14: "+", 16: "/", 45: "-"},
+    # The win window writes its "E" of experience as frame 14, the battle's lists the slash of a page as 16 (and a
+    # resident's bar the one between its stamina and the most it holds); the shop and the facility information write
+    # the money sign after a price, and a dash for none.
     "NUM_BLUE": {10: "-", 11: ",", 14: "E", 15: "-", 16: "/", 17: "G", 45: "-"},
     "NUM_RED": {10: "-", 11: ",", 17: "G", 45: "-"},
 }

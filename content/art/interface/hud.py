@@ -220,9 +220,10 @@ def map_select_title():
     plate.rect(6, 1, 186, 1, "sea2").rect(4, 13, 190, 1, "sea0")
     return plate.dot(4, 7, "sky4").dot(193, 7, "sky4").dot(4, 8, "sky3").dot(193, 8, "sky3")
 
-# In a person's bar: "Stamina" and "Work" labels before their numbers.
-COM.animation(81, "RESCOM_SEB_PERSON_LABEL", size=(50, 11), frames=["stamina", "work"],
-              draw=[lettering(word, "gold4", outline="wood0") for word in ("Stamina", "Work")])
+# In a person's bar: "Work" before the work power, and "Energy" before the stamina left (a resident's numbers, a
+# guest's gauge).
+COM.animation(81, "RESCOM_SEB_PERSON_LABEL", size=(28, 11), frames=["work", "stamina"],
+              draw=[lettering(word, "gold4", outline="wood0") for word in ("Work", "Energy")])
 # "Lv" before a creature's level.
 COM.animation(15, "RESCOM_SEB_LEVEL", size=(14, 9), draw=lettering("Lv", ["gold4", "gold3"], outline="ember0"))
 # The badge of a creature in a party: of the first three parties, and of the others.
