@@ -94,17 +94,21 @@ void DrawLvInfo(Graphics& g, int x, int y, int w, const Fighter& f) {
   constexpr int STAR_ROOM = 2;  ///< Kept free right of the last star.
   const data::Enemy& species = apdat().enemyList_[f.Model().id_];
   const int a = w / 6;
-  int b = 0;
-  if (species.IsCaptured()) {
-    b = w / 20;
-    species.DrawFeature(g, x + b + w / 2 - 3 * a + 4, y + 5, 24);
-  }
+  const int b = species.IsCaptured() ? w / 20 : 0;
   int c = x + b + w / 2;
+  // Where the species' attribute pushes the line right, the whole line moves back far enough for the last star to
+  // show whole, the attribute with it.
+  int back = 0;
   if (const Seb* stars = apdat().resCom_ ? apdat().resCom_->seb[RESCOM_SEB_STAR].get() : nullptr) {
-    // Where the species' attribute pushes the line right, it moves back far enough for the last star to show whole.
     const SpriteBounds star = stars->GetBoundingRect(1);
     const int starsRight = c + a + 10 * (RANK_STARS - 1) + 2 + star.x + star.w;
-    c -= std::max(0, starsRight - (x + w - STAR_ROOM));
+    back = std::max(0, starsRight - (x + w - STAR_ROOM));
+  }
+  c -= back;
+  if (species.IsCaptured()) {
+    // The icon, then a name of up to 24 pixels: in a narrow line it keeps clear of "LV" too.
+    constexpr int FEATURE_W = 11 + 24;
+    species.DrawFeature(g, std::min(x + b + w / 2 - 3 * a + 4 - back, c - a - 16 - FEATURE_W - 2), y + 5, 24);
   }
   g.SetColor(COLOR_FONT_BLUE);
   g.DrawString("LV", static_cast<float>(c - a - 16), static_cast<float>(y + 5));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "drive/game/fixture.h"
 #include "game/battle/battle_command.h"
@@ -268,7 +269,7 @@ class DrawnBattleScreenTest : public BattleScreenTest {
   DrawnBattleScreenTest() : BattleScreenTest({.pixels = true}) {}
 };
 
-TEST_F(DrawnBattleScreenTest, TheRankStarsOfACapturedSpeciesShowWholeUnderTheEnemies) {
+TEST_F(DrawnBattleScreenTest, TheLineOfACapturedSpeciesShowsItsLastStarWholeAndItsAttributeClearOfTheLevel) {
   driver.Key("select");  // Fight.
   UntilMenu(BattleCommand::TYPE_INPUT);
   driver.Frames(2);
@@ -297,6 +298,19 @@ TEST_F(DrawnBattleScreenTest, TheRankStarsOfACapturedSpeciesShowWholeUnderTheEne
   }
   ASSERT_GE(rightmost, 0) << "the stars did not change";
   EXPECT_LT(rightmost, low.width() - 2) << "the screen's edge cuts the last star";
+
+  // The attribute's name, left of "LV" on the same line, ends before it.
+  const auto level = std::ranges::find_if(driver.Texts(), [](const auto& t) { return t.text == "LV"; });
+  ASSERT_NE(level, driver.Texts().end());
+  const platform::DrawnText* name = nullptr;
+  for (const platform::DrawnText& t : driver.Texts()) {
+    if (std::abs(t.rect.y - level->rect.y) < level->rect.height && t.rect.x < level->rect.x &&
+        (name == nullptr || t.rect.x > name->rect.x)) {
+      name = &t;
+    }
+  }
+  ASSERT_NE(name, nullptr) << "no attribute is drawn";
+  EXPECT_LT(name->rect.x + name->rect.width, level->rect.x) << name->text << " runs into LV";
 }
 
 }  // namespace
