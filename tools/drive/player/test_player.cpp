@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "drive/player/player_common.h"
 #include "game/world/search_course.h"
@@ -270,11 +272,19 @@ bool TestPlayer::Await(const std::function<bool()>& condition, int frames) {
   return condition();
 }
 
+bool TestPlayer::BattleOpen() const {
+  const std::vector<std::string> forms = driver_.Forms();
+  return std::any_of(forms.begin(), forms.end(),
+                     [](const std::string& form) { return form.starts_with("BattleForm"); });
+}
+
 void TestPlayer::ToMainScreen(int limit) {
   const int start = Frames();
   while (!Idle()) {
-    // A battle that comes up meanwhile, such as a guardian's, may take long.
-    if (Frames() - start > (driver_.IsTopForm("BattleForm") ? 10 * limit : limit)) {
+    // A battle that comes up meanwhile, such as a guardian's or a long one-on-one, may take long; it counts as under
+    // way while its screen is open at all, also beneath its own lists of enemies and items.
+    const int waited = Frames() - start;
+    if (waited > limit && (waited > 10 * limit || !BattleOpen())) {
       throw DriverError("the main screen does not come back");
     }
     if (AnswerScreen() || PlayBattle()) continue;

@@ -85,6 +85,8 @@ class TestPlayer {
   bool Await(const std::function<bool()>& condition, int frames);
   /// Runs frames, answering screens, until the main screen is up with nothing over it.
   void ToMainScreen(int limit = 4000);
+  /// Whether a battle's screen is open anywhere in the stack of screens.
+  bool BattleOpen() const;
   /// Opens the main menu, by its soft key, past the screens that come up meanwhile.
   void OpenMainMenu();
   /// Opens the menu and chooses that row. False, with the menu closed, where it has no such row.
