@@ -76,24 +76,25 @@ int VehicleModel::GetPortType() const {
 }
 
 void VehicleModel::DrawMap(Graphics& g, int x, int y, int height, int frame, int dir, int layer) const {
-  const ResourceManager& res = *apdat().resGame_;
+  // Cars and trains are drawn from the vehicles' pictures, the rest from the game's.
+  const auto res = []() -> const ResourceManager& { return *apdat().resGame_; };
   switch (vehicleType_) {
     case TYPE_SHIP:
-      res.DrawSeb(g, x, y, RESGAME_SEB_MAP_SHIP, dir == ANGLE_UP || dir == ANGLE_RIGHT ? 1 : 0);
+      res().DrawSeb(g, x, y, RESGAME_SEB_MAP_SHIP, dir == ANGLE_UP || dir == ANGLE_RIGHT ? 1 : 0);
       break;
     case TYPE_CAR:
     case TYPE_TRAIN:
       DrawWheeled(g, x, y, seb_, frame, dir);
       break;
     case TYPE_HELI:
-      res.DrawSeb(g, x, y - height, FacesViewer(dir) ? RESGAME_SEB_MINI_HELI_RIGHT : RESGAME_SEB_MINI_HELI_LEFT, frame,
-                  layer);
+      res().DrawSeb(g, x, y - height, FacesViewer(dir) ? RESGAME_SEB_MINI_HELI_RIGHT : RESGAME_SEB_MINI_HELI_LEFT,
+                    frame, layer);
       break;
     case TYPE_BALLOON:
-      res.DrawSeb(g, x, y - height, RESGAME_SEB_MINI_BALLOON, 0, layer);
+      res().DrawSeb(g, x, y - height, RESGAME_SEB_MINI_BALLOON, 0, layer);
       break;
     case TYPE_VOMELMAN:
-      res.DrawSeb(g, x, y - height, RESGAME_SEB_MINI_VOMEL, FacesViewer(dir) ? frame + 1 : frame);
+      res().DrawSeb(g, x, y - height, RESGAME_SEB_MINI_VOMEL, FacesViewer(dir) ? frame + 1 : frame);
       break;
     default:
       break;
