@@ -67,32 +67,46 @@ bool TestPlayer::Build(const std::string& name) {
   for (const data::ChipModel& m : apdat().chipModel_) {
     if (m.name_.ToUtf8() == name) model = &m;
   }
-  if (model == nullptr || !model->IsFound()) return false;
-  if (player().GetResearchPoint(Player::POINT_WOOD) < model->buildCost_) return false;
-
+  if (model == nullptr) return false;
   // The free cell nearest to the leader's home.
-  const Map& home = *player().GetHomeMap();
   const Human& leader = *player().human_;
+  const MapChip* best = NearestFree(*model, {leader.homeX_, leader.homeY_}, 2);
+  return best != nullptr && BuildAt(*model, best->GetAX(), best->GetAY());
+}
+
+const MapChip* TestPlayer::NearestFree(const data::ChipModel& model, Point from, int nearest) const {
+  const Map& home = *player().GetHomeMap();
   const MapChip* best = nullptr;
   int bestDistance = 1 << 30;
   for (int y = 0; y < home.GetHeightNum(); ++y) {
     for (int x = 0; x < home.GetWidthNum(); ++x) {
       const MapChip& chip = home.At(x, y);
-      if (!chip.CheckBuild(model)) continue;
-      const int distance = std::abs(x - leader.homeX_) + std::abs(y - leader.homeY_);
-      if (distance < 2 || distance >= bestDistance) continue;
+      if (!chip.CheckBuild(&model)) continue;
+      const int distance = std::abs(x - from.x) + std::abs(y - from.y);
+      if (distance < nearest || distance >= bestDistance) continue;
       best = &chip;
       bestDistance = distance;
     }
   }
-  if (best == nullptr) return false;
+  return best;
+}
+
+bool TestPlayer::BuildAt(const data::ChipModel& target, int column, int row) {
+  const data::ChipModel* model = &target;
+  const std::string name = model->name_.ToUtf8();
+  if (!model->IsFound()) return false;
+  if (player().GetResearchPoint(Player::POINT_WOOD) < model->buildCost_) return false;
+  const Map& home = *player().GetHomeMap();
+  const MapChip* best = &home.At(column, row);
+  if (!best->CheckBuild(model)) return false;
 
   if (!ShowMap(Player::MAP_TYPE_HOME)) return false;
   if (!OpenMenu("Build")) return false;
   driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_BUILD; }, "the build menu");
   driver_.Frames(4);
-  // The menu lists the found facilities of each tab in their order, and puts the tools into the first tab.
-  const int tab = model->menuTypeID_;
+  // The menu lists the found facilities of each tab in their order, and puts the tools into the first tab: the
+  // removal tool second, or first where the tab is empty.
+  const int tab = model->IsRemovalTool() ? 0 : model->menuTypeID_;
   int index = 0;
   int listed = 0;
   for (const data::ChipModel& m : apdat().chipModel_) {
@@ -100,7 +114,9 @@ bool TestPlayer::Build(const std::string& name) {
     ++listed;
     if (m.sortID_ < model->sortID_ || (m.sortID_ == model->sortID_ && m.id_ < model->id_)) ++index;
   }
-  if (tab == 0) {
+  if (model->IsRemovalTool()) {
+    index = std::min(1, listed);
+  } else if (tab == 0) {
     if (index >= 1) ++index;
     if (player().GetSurvival(data::Survival::TYPE_MAPCHIP_CHANGE) != nullptr && index >= std::min(3, listed + 1)) {
       ++index;
@@ -110,7 +126,7 @@ bool TestPlayer::Build(const std::string& name) {
   for (int i = 0; i < index / 2; ++i) driver_.Key("down");
   if (index % 2 == 1) driver_.Key("right");
   driver_.Frames(2);
-  if (!driver_.HasText(name)) throw DriverError("the build menu does not offer " + name);
+  if (!model->IsRemovalTool() && !driver_.HasText(name)) throw DriverError("the build menu does not offer " + name);
   driver_.Key("select");
   driver_.Frames(3);
   while (AnswerScreen()) {
@@ -124,6 +140,43 @@ bool TestPlayer::Build(const std::string& name) {
   if (!built) throw DriverError(fmt::format("{} was not built at {},{}", name, best->GetAX(), best->GetAY()));
   log_ << fmt::format("built {} at {},{} on {}\n", name, best->GetAX(), best->GetAY(), Date());
   return true;
+}
+
+bool TestPlayer::BuildBusiness() {
+  using data::ChipModel;
+  const Map& home = *player().GetHomeMap();
+  if (home.ports_[ChipModel::VEHICLE_PORT_WHARF].IsEmpty() || CountOnHome(ChipModel::TYPE_RESEARCH) == 0) return false;
+  const MapChip& wharf = *home.ports_[ChipModel::VEHICLE_PORT_WHARF][0];
+  const int wood = player().GetResearchPoint(Player::POINT_WOOD);
+  // What stands, or is being built, for guests: the spots they visit and the inns they stay at.
+  int spots = 0;
+  int hotels = 0;
+  for (const MapChip& chip : home.mapchips_) {
+    const ChipModel& model = chip.GetModel();
+    if (model.CheckType(ChipModel::TYPE_HOTEL)) {
+      ++hotels;
+    } else if (model.guestPrice_ > 0) {
+      ++spots;
+    }
+  }
+  // The dearest of each kind that the menu offers: guests pay what it asks at each visit.
+  const ChipModel* bestSpot = nullptr;
+  const ChipModel* bestHotel = nullptr;
+  for (const ChipModel& model : apdat().chipModel_) {
+    if (!model.IsFound() || model.IsLimited() || model.IsRemovalTool() || model.guestPrice_ <= 0) continue;
+    const ChipModel*& best = model.CheckType(ChipModel::TYPE_HOTEL) ? bestHotel : bestSpot;
+    if (best == nullptr || model.guestPrice_ > best->guestPrice_) best = &model;
+  }
+  const ChipModel* next = nullptr;
+  if (bestSpot != nullptr && spots < BUSINESS_SPOTS && (hotels * HOTEL_SPOTS >= spots + 1 || bestHotel == nullptr)) {
+    next = bestSpot;
+  } else if (bestHotel != nullptr && hotels * HOTEL_SPOTS < std::min(spots + 1, BUSINESS_SPOTS)) {
+    next = bestHotel;
+  }
+  if (next == nullptr || wood < next->buildCost_ + BUSINESS_WOOD_RESERVE) return false;
+  // Where the guests come ashore: they visit the spots nearest to them first.
+  const MapChip* cell = NearestFree(*next, wharf.GetCell(), 1);
+  return cell != nullptr && BuildAt(*next, cell->GetAX(), cell->GetAY());
 }
 
 bool TestPlayer::Research() {

@@ -367,6 +367,7 @@ bool TestPlayer::Decide() {
     return true;
   }
   if (CountOnHome(ChipModel::TYPE_ITEM_SHOP) == 0 && wood >= 25 && Build("General Store")) return true;
+  if (BuildBusiness()) return true;
   if (Trade()) return true;
   if (Equip()) return true;
   if (Invest()) return true;

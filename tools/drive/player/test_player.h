@@ -18,8 +18,10 @@
 namespace orvanta {
 
 class BattleForm;
+class MapChip;
 namespace data {
 class Area;
+class ChipModel;
 class Consumables;
 class Course;
 class Island;
@@ -101,7 +103,17 @@ class TestPlayer {
   /// One step of the plan, when the main screen is idle. False when there is nothing to do now.
   bool Decide();
   int CountOnHome(int type) const;
+  /// Builds the model of that name on the free cell nearest to the leader's home.
   bool Build(const std::string& name);
+  /// Builds that model on that cell, through the build menu. False where it is not offered or there is no wood.
+  bool BuildAt(const data::ChipModel& model, int column, int row);
+  /// The free cell nearest to `from` where the model can stand, at least `nearest` cells away; null when none.
+  const MapChip* NearestFree(const data::ChipModel& model, vomel::Point from, int nearest) const;
+  /// Builds up the guests' trade: shops and sights by the wharf, and an inn for every few of them.
+  bool BuildBusiness();
+  static constexpr int BUSINESS_SPOTS = 10;
+  static constexpr int HOTEL_SPOTS = 4;  ///< Spots for each inn.
+  static constexpr int BUSINESS_WOOD_RESERVE = 10;
   /// A course to walk next: its area, and its index among the area's open courses.
   struct Trip {
     const data::Area* area;
