@@ -1,4 +1,4 @@
-"""People. Once found, a person visits as a guest from their island, and can come to live on the player's."""
+"""People. Once found, a person visits as a guest from their island; one of no island can come to live on the player's."""
 from tools.content.tables import *
 
 IMAGE_SLOTS = 17
@@ -31,3 +31,15 @@ occupations = Table("occupations", ids=AUTO, write_id=False, columns=dict(name=T
 #: Those who ask for an area to be explored, and who can speak in talks.
 clients = Table("clients", ids=DENSE, fixed={"CLIENT_LOTTERY_CLERK": 4, "CLIENT_ROWER": 16, "CLIENT_SWIMMER": 17},
                 columns=dict(name=Text(), figure=CellRef(art.GAME, "clients")))
+
+
+@residents.rule
+def residents_who_move_in_belong_to_no_island(rows, content):
+    """A ship of a person's island brings them as a guest once they are found: not one who already lives here."""
+    lines = [(row, line) for row in content["events"] for line in row.script]
+    lines += [(row, line) for row in content["search_events"] for column in ["found", "passed", "failed"]
+              for line in getattr(row, column)]
+    for row, line in lines:
+        if line.do.name == "rescue" and line.resident.target is not None and int(line.resident.target.island) >= 0:
+            yield row.fault(None, f"brings {line.resident.target.key} to live here, who is a guest of "
+                                  f"{line.resident.target.island.name}: give them no island")
