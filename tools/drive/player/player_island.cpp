@@ -99,6 +99,7 @@ bool TestPlayer::BuildAt(const data::ChipModel& target, int column, int row) {
   const Map& home = *player().GetHomeMap();
   const MapChip* best = &home.At(column, row);
   if (!best->CheckBuild(model)) return false;
+  const int before = best->GetModelID();
 
   if (!ShowMap(Player::MAP_TYPE_HOME)) return false;
   if (!OpenMenu("Build")) return false;
@@ -135,7 +136,9 @@ bool TestPlayer::BuildAt(const data::ChipModel& target, int column, int row) {
   if (!MoveCursorTo(best->GetAX(), best->GetAY())) return false;
   driver_.Key("select");
   driver_.Frames(3);
-  const bool built = home.At(best->GetAX(), best->GetAY()).GetModelID() == model->id_;
+  // A removal leaves the bare terrain, or sand on a beach, where the building stood.
+  const int now = home.At(best->GetAX(), best->GetAY()).GetModelID();
+  const bool built = model->IsRemovalTool() ? now != before : now == model->id_;
   ToMainScreen();
   if (!built) throw DriverError(fmt::format("{} was not built at {},{}", name, best->GetAX(), best->GetAY()));
   log_ << fmt::format("built {} at {},{} on {}\n", name, best->GetAX(), best->GetAY(), Date());
@@ -148,35 +151,64 @@ bool TestPlayer::BuildBusiness() {
   if (home.ports_[ChipModel::VEHICLE_PORT_WHARF].IsEmpty() || CountOnHome(ChipModel::TYPE_RESEARCH) == 0) return false;
   const MapChip& wharf = *home.ports_[ChipModel::VEHICLE_PORT_WHARF][0];
   const int wood = player().GetResearchPoint(Player::POINT_WOOD);
-  // What stands, or is being built, for guests: the spots they visit and the inns they stay at.
-  int spots = 0;
+  // The better buildings cost more wood than the first stores hold.
+  if (wood * 10 >= player().GetResearchPointMax(Player::POINT_WOOD) * 8 && home.woodStockPos_.Size() < WOOD_STORES &&
+      Build("Woodshed")) {
+    return true;
+  }
+  // The dearest of each kind that the menu offers: guests pay what it asks at each visit, and more where sights
+  // around it make it pleasant.
+  const ChipModel* bestShop = nullptr;
+  const ChipModel* bestSight = nullptr;
+  const ChipModel* bestHotel = nullptr;
+  for (const ChipModel& model : apdat().chipModel_) {
+    if (!model.IsFound() || model.IsLimited() || model.IsRemovalTool() || model.guestPrice_ <= 0) continue;
+    const ChipModel*& best = model.CheckType(ChipModel::TYPE_HOTEL) ? bestHotel
+                             : model.SpreadsParams()                ? bestSight
+                                                                    : bestShop;
+    if (best == nullptr || model.guestPrice_ > best->guestPrice_) best = &model;
+  }
+  // What stands, or is being built, for guests: the shops and sights they visit and the inns they stay at; and the
+  // cheapest inn, which a far better one may take the place of.
+  int shops = 0;
+  int sights = 0;
   int hotels = 0;
+  const MapChip* poorestHotel = nullptr;
   for (const MapChip& chip : home.mapchips_) {
     const ChipModel& model = chip.GetModel();
     if (model.CheckType(ChipModel::TYPE_HOTEL)) {
       ++hotels;
+      if (poorestHotel == nullptr || model.guestPrice_ < poorestHotel->GetModel().guestPrice_) poorestHotel = &chip;
     } else if (model.guestPrice_ > 0) {
-      ++spots;
+      ++(model.SpreadsParams() ? sights : shops);
     }
   }
-  // The dearest of each kind that the menu offers: guests pay what it asks at each visit.
-  const ChipModel* bestSpot = nullptr;
-  const ChipModel* bestHotel = nullptr;
-  for (const ChipModel& model : apdat().chipModel_) {
-    if (!model.IsFound() || model.IsLimited() || model.IsRemovalTool() || model.guestPrice_ <= 0) continue;
-    const ChipModel*& best = model.CheckType(ChipModel::TYPE_HOTEL) ? bestHotel : bestSpot;
-    if (best == nullptr || model.guestPrice_ > best->guestPrice_) best = &model;
-  }
+  const int spots = shops + sights;
   const ChipModel* next = nullptr;
-  if (bestSpot != nullptr && spots < BUSINESS_SPOTS && (hotels * HOTEL_SPOTS >= spots + 1 || bestHotel == nullptr)) {
-    next = bestSpot;
+  if (spots < BUSINESS_SPOTS && (hotels * HOTEL_SPOTS > spots || bestHotel == nullptr)) {
+    // A sight among every few shops.
+    next = bestSight != nullptr && sights * SIGHT_SHOPS < shops ? bestSight : bestShop;
   } else if (bestHotel != nullptr && hotels * HOTEL_SPOTS < std::min(spots + 1, BUSINESS_SPOTS)) {
     next = bestHotel;
+  } else if (bestHotel != nullptr && poorestHotel != nullptr && spots >= BUSINESS_SPOTS &&
+             bestHotel->guestPrice_ >= 2 * poorestHotel->GetModel().guestPrice_ &&
+             wood >= bestHotel->buildCost_ + BUSINESS_WOOD_RESERVE) {
+    // The poorest inn makes way for a better one, once there is wood to build it.
+    for (const ChipModel& model : apdat().chipModel_) {
+      if (model.IsRemovalTool()) return BuildAt(model, poorestHotel->GetAX(), poorestHotel->GetAY());
+    }
   }
   if (next == nullptr || wood < next->buildCost_ + BUSINESS_WOOD_RESERVE) return false;
   // Where the guests come ashore: they visit the spots nearest to them first.
   const MapChip* cell = NearestFree(*next, wharf.GetCell(), 1);
   return cell != nullptr && BuildAt(*next, cell->GetAX(), cell->GetAY());
+}
+
+bool TestPlayer::InvestmentPays() const {
+  // Guests that an investment brings pay it back over many months, not in the last few.
+  const Vector<int>& date = apdat().save_->ints;
+  const int monthsLeft = (Player::GAME_END_YEAR + 1 - date[SAVEI_YEAR]) * 12 + 4 - date[SAVEI_MONTH];
+  return monthsLeft >= INVEST_MONTHS;
 }
 
 bool TestPlayer::Research() {

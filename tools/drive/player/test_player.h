@@ -113,6 +113,11 @@ class TestPlayer {
   bool BuildBusiness();
   static constexpr int BUSINESS_SPOTS = 10;
   static constexpr int HOTEL_SPOTS = 4;  ///< Spots for each inn.
+  static constexpr int SIGHT_SHOPS = 3;  ///< Shops for each sight.
+  static constexpr int WOOD_STORES = 3;
+  /// Whether an investment made now still has the time to pay for itself in guests.
+  bool InvestmentPays() const;
+  static constexpr int INVEST_MONTHS = 9;
   static constexpr int BUSINESS_WOOD_RESERVE = 10;
   /// A course to walk next: its area, and its index among the area's open courses.
   struct Trip {
