@@ -227,8 +227,9 @@ bool TestPlayer::AnswerScreen() {
     driver_.Frames(2);
     return true;
   }
-  // A plain message, such as the one of coming home.
-  if (type == TYPE_DIALOG && (driver_.HasText("Back home") || driver_.HasText("Back from the island invested in"))) {
+  // A plain message, such as the one of coming home, or that the party is out exploring.
+  if (type == TYPE_DIALOG && (driver_.HasText("Back home") || driver_.HasText("Back from the island invested in") ||
+                              driver_.HasText("Exploring"))) {
     driver_.Key("select");
     driver_.Frames(2);
     return true;
@@ -370,7 +371,7 @@ bool TestPlayer::Decide() {
   if (BuildBusiness()) return true;
   if (Trade()) return true;
   if (Equip()) return true;
-  if (Invest()) return true;
+  if (InvestmentPays() && Invest()) return true;
   if (food >= 20 && Explore()) return true;
   // Away with too little food for another trip: home, where the island grows more.
   if (food < 20 && player().IsCharSearchMap() && ReturnHome()) return true;
