@@ -292,6 +292,11 @@ void Driver::Focus(bool focused) {
   Frames();
 }
 
+void Driver::SetPixels(bool enabled) {
+  options_.pixels = enabled;
+  platform::gpu::SetPixelsEnabled(enabled);
+}
+
 const platform::DrawnText* Driver::FindText(std::string_view text) const {
   const auto found = std::find_if(texts_.rbegin(), texts_.rend(), [text](const platform::DrawnText& drawn) {
     return drawn.text.find(text) != std::string::npos;

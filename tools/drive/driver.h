@@ -109,6 +109,8 @@ class Driver : private platform::FrameObserver {
 
   void Resize(int width, int height);
   void Focus(bool focused);
+  /// Runs the rasteriser from the next frame on, or skips it, as `DriverOptions::pixels` does from the start.
+  void SetPixels(bool enabled);
   /// Closes the window and lets the application end. Open dialogs are cancelled.
   void Quit();
   bool IsRunning() const;

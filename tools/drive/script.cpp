@@ -209,6 +209,11 @@ void Script::AddWindowCommands() {
     if (state != "on" && state != "off") throw UsageError("unexpected \"" + state + "\"");
     driver_.Focus(state == "on");
   });
+  AddCommand("pixels on|off", [this](Arguments& args, std::ostream&) {
+    const std::string state = args.Text();
+    if (state != "on" && state != "off") throw UsageError("unexpected \"" + state + "\"");
+    driver_.SetPixels(state == "on");
+  });
   AddCommand("shot FILE", [this](Arguments& args, std::ostream&) { driver_.Shot(args.Text()); });
 }
 

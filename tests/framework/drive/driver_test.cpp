@@ -160,6 +160,15 @@ class DriverWithoutPixelsTest : public DriverTest {
   DriverWithoutPixelsTest() : DriverTest({.pixels = false}) {}
 };
 
+// A script runs the frames that only lead up to its pictures without the rasteriser, and turns it on for those.
+TEST_F(DriverWithoutPixelsTest, PixelsTurnedOnDrawTheNextFrame) {
+  const std::string file = driver.DataDir() + "/shot.png";
+  EXPECT_THAT(Run("frames 2\nshot " + file), HasSubstr("error: there is no picture while pixels are off"));
+  EXPECT_EQ(Run("pixels on\nframes 1\nshot " + file), "ok\nok\nok\n");
+  EXPECT_EQ(platform::DecodePicture(*platform::files::Read(file)).At(42, 82), 0xFF0000FF);
+  EXPECT_THAT(Run("pixels off\nframes 1\nshot " + file), HasSubstr("error: there is no picture"));
+}
+
 TEST_F(DriverWithoutPixelsTest, MonkeyPressesEverythingButNeverQuits) {
   EXPECT_EQ(Run("monkey 3000"), "ok\n");
   EXPECT_EQ(driver.Stats().frames, 3000);

@@ -143,6 +143,63 @@ data::FixEvent& FindEvent(Arguments& args) {
 
 }  // namespace
 
+int TopSubType() {
+  const FormManager& forms = FormManager::GetInstance();
+  if (forms.IsFormChanging()) return -1;
+  const auto* sub = dynamic_cast<const SubForm*>(forms.GetTopForm().get());
+  return sub != nullptr && sub->IsAlive() ? sub->type_ : -1;
+}
+
+bool IsReport(int type) {
+  switch (type) {
+    case TYPE_TALK:
+    case TYPE_EVENT:
+    case TYPE_NEWS:
+    case TYPE_GAME_EVENT:
+    case TYPE_RESEARCH_END:
+    case TYPE_SEARCH_END:
+    case TYPE_FIND_AREA:
+    case TYPE_FIND_ISLAND:
+    case TYPE_BREAK_AREA:
+    case TYPE_OPEN_ROAD:
+    case TYPE_ARRIVE_ISLAND:
+    case TYPE_ISLAND_ALL_CLEAR:
+    case TYPE_BATTLE_WIN:
+    case TYPE_GOLD_GET_DIALOG:
+    case TYPE_PLAY_BONUS:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ReadAwayReports(Driver& driver, std::ostream& out, int settle) {
+  const int limit = settle + 2000;
+  int quiet = 0;
+  for (int frames = 0;; ++frames) {
+    const int type = TopSubType();
+    const bool report = IsReport(type) && !driver.IsDialogOpen();
+    if (!report && quiet >= settle) return;
+    if (frames >= limit) throw DriverError("reports still came after " + to_string(limit) + " frames");
+    if (!report) {
+      ++quiet;
+      driver.Frames(1);
+      continue;
+    }
+    quiet = 0;
+    // What it says, past the figures of the status bar.
+    std::string said;
+    for (const platform::DrawnText& text : driver.Texts()) {
+      if (text.rect.y > 100 && said.size() < 100) said += " / " + text.text;
+    }
+    out << "read " << KindOf(static_cast<SubFormType>(type)).name << (said.empty() ? "" : ": " + said.substr(3))
+        << '\n';
+    driver.Key("select");
+    driver.Frames(2);
+    frames += 3;
+  }
+}
+
 std::string ShownName(const String& name) { return Language::TranslateText(name, false).ToUtf8(); }
 
 std::string GetGameValue(const std::string& name) {
@@ -327,6 +384,14 @@ void AddGameCommands(Script& script) {
     const MapChip* cell = player().GetCurrentMap()->GetAryMapChip(column, row);
     if (cell == nullptr) throw DriverError("the island has no cell " + to_string(column) + "," + to_string(row));
     game.SetCursor(cell->GetDrawX() + 30, cell->GetDrawHeightY() + 15);
+  });
+  // Every talk, report and event that comes up is read away as the player would, with select, until none has come for
+  // that many frames, or a second.
+  script.AddCommand("read-away [FRAMES]", [&driver](Arguments& args, std::ostream& out) {
+    const int settle = args.IsEmpty() ? 30 : args.Count();
+    args.End();
+    if (!apdat().save_ || !apdat().player_) throw DriverError("no game is in progress");
+    ReadAwayReports(driver, out, settle);
   });
   script.AddCommand("get NAME", [](Arguments& args, std::ostream& out) {
     const std::string name = args.Word();

@@ -15,31 +15,10 @@ namespace {
 
 using vomel::DriverError;
 
-/// The screens that only wait to be read: select turns their pages and closes them.
+/// The screens that only wait to be read, select turning their pages and closing them, and those where select takes
+/// the choice that the player always takes: the departure's, the investment's and the vehicle's.
 bool IsReadOnly(int type) {
-  switch (type) {
-    case TYPE_TALK:
-    case TYPE_EVENT:
-    case TYPE_NEWS:
-    case TYPE_GAME_EVENT:
-    case TYPE_RESEARCH_END:
-    case TYPE_SEARCH_END:
-    case TYPE_FIND_AREA:
-    case TYPE_FIND_ISLAND:
-    case TYPE_BREAK_AREA:
-    case TYPE_OPEN_ROAD:
-    case TYPE_ARRIVE_ISLAND:
-    case TYPE_ISLAND_ALL_CLEAR:
-    case TYPE_BATTLE_WIN:
-    case TYPE_GOLD_GET_DIALOG:
-    case TYPE_PLAY_BONUS:
-    case TYPE_DEPARTURE_EVENT:
-    case TYPE_INVEST_ISLAND:
-    case TYPE_VEHICLE_SELECT:
-      return true;
-    default:
-      return false;
-  }
+  return IsReport(type) || type == TYPE_DEPARTURE_EVENT || type == TYPE_INVEST_ISLAND || type == TYPE_VEHICLE_SELECT;
 }
 
 }  // namespace
@@ -49,12 +28,7 @@ TestPlayer::TestPlayer(vomel::Driver& driver, TestPlayerOptions options, std::os
 
 // ---- Looking.
 
-int TestPlayer::TopSubType() const {
-  const FormManager& forms = FormManager::GetInstance();
-  if (forms.IsFormChanging()) return -1;
-  const auto* sub = dynamic_cast<const SubForm*>(forms.GetTopForm().get());
-  return sub != nullptr && sub->IsAlive() ? sub->type_ : -1;
-}
+int TestPlayer::TopSubType() const { return orvanta::TopSubType(); }
 
 bool TestPlayer::OnMainScreen() const {
   return apdat().frmGame_ && driver_.IsTopForm("GameForm") && !driver_.IsDialogOpen();
