@@ -89,3 +89,10 @@ def bamboo_canes():
 def ore_lumps():
     lump = hull([(-4, 0, -3), (3, 3, -3), (4, -2, -2), (0, -3, -3), (-1, 1, 3), (2, 0, 2)], "steel")
     return render(lump.stain(Model(ball(c, 1.5, "gold+1") for c in [(-2, 2, 0), (2, 2, -1), (0, 1, 2)])).scale(1.5), FRONT)
+
+
+@ICONS.cell("honey")
+def honey():
+    pot = ball((0, 0, 0), (4.6, 4.6, 4.4), "gold", stripes("z", 3, 1)) + cylinder((0, 0, 3), (0, 0, 5.4), 3, "gold")
+    drip = ball((0, 0, 5.6), (3.2, 3.2, 1), "gold4") + ball((2.6, 0, 3.4), (.8, .8, 1.4), "gold4")
+    return render(pot + drip + limb((1, 0, 4), (4, 0, 9), .5, "wood"), FRONT)

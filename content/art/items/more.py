@@ -1,4 +1,6 @@
 """The icons of the later islands' items, equipment and tools, in the sheets and manner of icons.py."""
+import numpy as np
+
 from content.art.items.icons import EQUIPMENT, ITEMS, TOOLS, bottle, centred, claw, jar, tool
 from tools.content.art import *
 
@@ -120,6 +122,24 @@ EQUIPMENT_PAINTERS = {
                                  .roll(30, (0, 0, 6)) + limb((0, 1, -2), (0, -1, 2), .4, "coal")),
     "drake_heart": lambda: centred(ball((0, 0, 5), (4.6, 3, 5), "red").stain(ball((1, 2, 7), 1.6, "gold4"))
                                    + cone((0, 0, 9), (0, 0, 12), 1.4, "red"), FRONT),
+    # What the study makes in the last years.
+    "star_compass": lambda: centred(cylinder((0, 0, 0), (0, 0, 1.6), 5.4, "gold") + cylinder((0, 0, 1.6), (0, 0, 1.9), 4.6,
+                                                                                       "plaster+1")
+                                    + limb((-3, 3, 2.2), (3, -3, 2.2), .55, "red") + ball((0, 0, 2.3), .8, "sky4")
+                                    + ring((0, 0, 1), 5.4, .5, "gold+1"), ABOVE),
+    "storm_lantern": lambda: centred(cylinder((0, 0, 0), (0, 0, 1.4), 3.6, "steel") + cylinder((0, 0, 1.4), (0, 0, 7),
+                                                                                        2.8, "glass+1")
+                                     + ball((0, 0, 4), (1, 1, 1.8), "gold4") + cone((0, 0, 7), (0, 0, 9), 3.4, "steel")
+                                     + ring((0, 0, 10.4), 1.6, .4, "steel").pitch(90, (0, 0, 10.4))
+                                     + Model([limb((2.8 * c, 2.8 * s, 1.4), (2.8 * c, 2.8 * s, 7), .35, "steel")
+                                              for c, s in [(1, 0), (-1, 0), (0, 1), (0, -1)]])),
+    "glazed_shield": lambda: centred(cylinder((0, -.6, 5), (0, .6, 5), 5.4, "teal", spots).pitch(0)
+                                     .stain(ball((0, 1, 5), 2, "coal+1")) + ring((0, 0, 5), 5.4, .6, "coal")
+                                     .pitch(90, (0, 0, 5)), FRONT),
+    "tally_rosette": lambda: centred(Model([ball((3.4 * np.cos(a), 0, 7 + 3.4 * np.sin(a)), 1.8, "blue+1")
+                                            for a in np.linspace(0, 2 * np.pi, 8, endpoint=False)])
+                                     + ball((0, .6, 7), 2.4, "gold+1") + limb((-1, 0, 4), (-3, 0, -3), (1.2, .9), "blue")
+                                     + limb((1, 0, 4), (3, 0, -3), (1.2, .9), "blue"), FRONT),
 }
 
 TOOL_PAINTERS = {

@@ -65,3 +65,24 @@ PAINTERS = {
 }
 for _cell, _painter in PAINTERS.items():
     RESEARCH.cell(_cell, draw=_painter)
+
+
+# The projects of the last years.
+LATE_PAINTERS = {
+    "lamp_oil": lambda: centred(ball((0, 0, 2), (5, 3.4, 2.6), "gold", stripes("x", 3, 1)).above(0)
+                                + limb((4, 0, 3), (7.6, 0, 5), .9, "gold") + cone((7.6, 0, 5), (8.6, 0, 10), 1.2,
+                                                                                  "gold4")
+                                + ring((-5, 0, 3), 1.6, .5, "gold").pitch(90, (-5, 0, 3)), FRONT),
+    "ash_glaze": lambda: centred(ball((0, 0, 4), (4.4, 4.4, 4.6), "teal", spots).stain(
+        ball((0, 0, 8.4), (4.6, 4.6, 2), "coal+1")) + cylinder((0, 0, 7), (0, 0, 11), 2, "teal")
+                                 + cylinder((0, 0, 10.6), (0, 0, 11.6), 2.6, "coal+1")),
+    "beekeeping": lambda: centred(ball((0, 0, 0), (5, 5, 8), "straw", stripes("z", 2, 1)).above(0)
+                                  + ball((0, 4.6, 1.4), (1.4, .8, 1.2), "coal") + ball((5, 4, 8), (1.4, 1, 1), "gold4")
+                                  + ball((5, 4, 8.8), (1, .4, .8), "glass+1")),
+    "pageantry": lambda: centred(limb((0, 0, -8), (0, 0, 8), .6, "wood") + ball((0, 0, 8.6), .9, "gold+1")
+                                 + hull([(0, 0, 7.6), (0, 0, 2), (8, 0, 4.8), (0, .5, 5)], "red+1")
+                                 + Model(cone((-1 - 2.4 * k, 0, 6 - .8 * k), (-1 - 2.4 * k, 0, 3.6 - .8 * k), 1.1,
+                                              ["gold+1", "sky+1", "leaf+1"][k]) for k in range(3)), FRONT),
+}
+for _cell, _painter in LATE_PAINTERS.items():
+    RESEARCH.cell(_cell, draw=_painter)
