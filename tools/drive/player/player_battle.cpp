@@ -58,8 +58,6 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
   };
   const int partyHealth = health(party, battle.force_[0]);
   const bool losing = partyHealth < 35 && health(enemies, battle.force_[1]) > partyHealth;
-  // A guardian is fled only when it is winning: the party goes home, and trains for it.
-  const bool flee = ((!event && enemies.Size() > party.Size()) || losing) && battle.loopFrame_ != fledAt_;
   const auto inBag = [](int type) -> const data::Consumables* {
     for (const data::Consumables& item : apdat().consList_) {
       if (item.type_ == type && item.GetNum() > 0 && item.limit_ != data::Consumables::USE_LIMIT_MAIN) return &item;
@@ -76,14 +74,23 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
       hurt = f;
     }
   }
-  const bool heal = !flee && salve != nullptr && hurt != nullptr && salvesUsed_ < SALVES_A_BATTLE;
+  const bool canHeal = salve != nullptr && hurt != nullptr && salvesUsed_ < SALVES_A_BATTLE;
   const Fighter* weakest = enemies[0];
   for (const Fighter* f : enemies) {
     if (f->GetNowParam(Fighter::PARAM_HP) < weakest->GetNowParam(Fighter::PARAM_HP)) weakest = f;
   }
-  // The last one is weak: a bait may win it over.
-  const bool lure = !event && bait != nullptr && enemies.Size() == 1 && partyHealth >= 40 &&
-                    weakest->GetNowParam(Fighter::PARAM_HP) * 100 <= weakest->GetMaxParam(Fighter::PARAM_HP) * 60;
+  // The last one is weak: a bait may win it over. Keen for a first catch, the player throws as soon as it has lost a
+  // quarter of its strength, a few times while it stands, keeping the rest for the next, and one badly hurt takes a
+  // salve rather than run from it.
+  const bool keen = player().enemyBox_.Size() < 2;
+  const bool weakened =
+      !event && bait != nullptr && enemies.Size() == 1 && (!keen || baitsThrown_ < BAITS_A_BATTLE) &&
+      weakest->GetNowParam(Fighter::PARAM_HP) * 100 <= weakest->GetMaxParam(Fighter::PARAM_HP) * (keen ? 75 : 60);
+  // A guardian is fled only when it is winning: the party goes home, and trains for it.
+  const bool flee = ((!event && enemies.Size() > party.Size()) || losing) && battle.loopFrame_ != fledAt_ &&
+                    !(keen && weakened && canHeal);
+  const bool heal = !flee && canHeal;
+  const bool lure = weakened && partyHealth >= (keen ? 35 : 40);
   // The member whose turn it is to choose, and the first attacking skill that its mana pays for.
   for (const platform::DrawnText& text : driver_.Texts()) {
     if (text.text.starts_with("What will ") && text.text.ends_with(" do?")) {
@@ -147,6 +154,7 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
   if (used != nullptr && driver_.HasText(used->name_.ToUtf8()) && driver_.HasText("Back") &&
       !driver_.HasText("What will")) {
     healChosen_ = healing_ != nullptr;
+    if (used == bait) ++baitsThrown_;
     // The bag: a click points at the item, select takes it; then its target.
     driver_.ClickText(used->name_.ToUtf8());
     driver_.Frames(2);

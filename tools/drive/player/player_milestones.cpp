@@ -66,6 +66,7 @@ void TestPlayer::CheckMilestones() {
     inBattle_ = false;
     battleGoneAt_ = -1;
     salvesUsed_ = 0;
+    baitsThrown_ = 0;
     Note("first battle");
     if (battleWon_) {
       ++battlesWon_;

@@ -243,6 +243,8 @@ class TestPlayer {
   bool healChosen_ = false;                     ///< The salve is taken from the bag; its target comes next.
   int salvesUsed_ = 0;                          ///< In this battle.
   static constexpr int SALVES_A_BATTLE = 3;
+  int baitsThrown_ = 0;  ///< In this battle.
+  static constexpr int BAITS_A_BATTLE = 3;
   int guardianCourse_ = -1;  ///< The course of the guardian in the battle.
   /// Courses whose guardian beat the party, and the level it trains to before it tries again.
   std::map<int, int> guardianLevel_;
