@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "drive/game/fixture.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/area.h"
@@ -8,6 +13,8 @@
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
+#include "game/state/app_data.h"
+#include "game/view/game_view.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -100,6 +107,70 @@ TEST_F(IslandRecordsTest, TheIslandRecordCountsWhatIsFoundAndWhoLivesThere) {
   if (hidden != nullptr) {
     ASSERT_TRUE(hidden->IsHideSea());
     EXPECT_FALSE(driver.HasText("Islands found: " + std::to_string(found + 1))) << "hidden at sea";
+  }
+}
+
+/// The island record over the late game's island, where every house has its residents, drawn.
+class DrawnIslandRecordTest : public FixtureScreenTest<Stage::Late> {
+ protected:
+  DrawnIslandRecordTest() : FixtureScreenTest({.pixels = true}) {}
+
+  /// The record as drawn with the island's residents, or with only the leader's own figure.
+  platform::Bitmap Shot(bool withResidents) {
+    Vector<HumanPtr>& residents = apdat().humans_[HUMAN_RESIDENT];
+    const Vector<HumanPtr> all = residents;
+    if (!withResidents) residents = Vector<HumanPtr>{all[0]};
+    driver.Frames(1);
+    platform::Bitmap screen = driver.Screen();
+    texts_ = driver.Texts();
+    residents = all;
+    return screen;
+  }
+
+  const platform::DrawnText& Drawn(const std::string& part) const {
+    for (const platform::DrawnText& text : texts_) {
+      if (text.text.find(part) != std::string::npos) return text;
+    }
+    throw std::runtime_error(part + " is not drawn");
+  }
+
+  std::vector<platform::DrawnText> texts_;
+};
+
+TEST_F(DrawnIslandRecordTest, TheResidentsStandClearOfTheBoxesAboveAndOfTheirCount) {
+  ASSERT_GE(apdat().humans_[HUMAN_RESIDENT].Size(), 20);
+  FormManager::GetInstance().Push(CreateMyIslandInfo());
+  driver.Frames(3);
+  const platform::Bitmap without = Shot(false);
+  const platform::Bitmap with = Shot(true);
+  const platform::DrawnText lastLine = Drawn("areas cleared");
+  const platform::DrawnText count = Drawn(" residents");
+  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+  const int middle = lastLine.rect.x + lastLine.rect.width / 2;
+
+  // Under the count's left end lies the window itself, whose pattern is made of a few colours. Going up from the count
+  // in the middle of the window, the first other colour is the lower edge of the boxes.
+  std::set<uint32_t> window;
+  for (int y = count.rect.y; y < count.rect.y + count.rect.height; ++y) {
+    for (int x = count.rect.x - static_cast<int>(4 * scale); x < count.rect.x; ++x) window.insert(without.At(x, y));
+  }
+  int edge = count.rect.y;
+  while (edge > lastLine.rect.y && window.contains(without.At(middle, edge))) --edge;
+  ASSERT_GT(edge, lastLine.rect.y + lastLine.rect.height) << "no box edge between the last line and the count";
+
+  // The residents change no pixel on or above that edge, across the boxes' width.
+  const int half = static_cast<int>(100 * scale);
+  for (int y = lastLine.rect.y; y <= edge; ++y) {
+    for (int x = middle - half; x <= middle + half; ++x) {
+      ASSERT_EQ(with.At(x, y), without.At(x, y)) << "a resident reaches " << (edge - y) << " px over the boxes' edge";
+    }
+  }
+  // Right of their count, past the last letter's softened edge, the window shows.
+  const int right = count.rect.x + count.rect.width + 1;
+  for (int y = count.rect.y; y < count.rect.y + count.rect.height; ++y) {
+    for (int x = right; x < right + static_cast<int>(2 * scale); ++x) {
+      ASSERT_TRUE(window.contains(with.At(x, y))) << "a resident touches the count";
+    }
   }
 }
 

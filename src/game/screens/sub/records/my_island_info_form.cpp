@@ -1,6 +1,7 @@
 // The island record: the home island's name, the time played, the companions, the wipe-outs and captures, the islands
 // found, the areas conquered and the residents.
 
+#include <algorithm>
 #include <optional>
 
 #include "framework/draw/graphics.h"
@@ -27,6 +28,14 @@ namespace orvanta {
 namespace {
 
 constexpr int BROWN = Graphics::GetColorOfRGB(134, 92, 72);
+// The boxes end above the row of residents, whose figures stand taller than the row under them: the lower box holds
+// its two lines with less room to spare, and the frame around both closes under it.
+constexpr int WORLD_BOX_Y = 100;
+constexpr int WORLD_BOX_H = 36;
+constexpr int OUTER_BOX_H = 99;
+constexpr int RESIDENTS_FEET_Y = 169;
+/// From the count of residents to the first figure's middle: its left half and a gap.
+constexpr int COUNT_TO_FIGURE = 9 + 3;
 
 using Lib::Text;
 
@@ -62,12 +71,12 @@ void MyIslandInfoForm::Paint(Graphics& g) {
   if (const data::Island* home = p.GetHomeIsland()) Text(g, home->GetName(), 13, 26, BROWN);
   Text(g, LT("ﾌﾟﾚｲ <0>時間<1>分", String() + p.playTime_ / 60 + "\t" + p.playTime_ % 60), 213, 26, COLOR_FONT_BLUE,
        Graphics::ANCHOR_RIGHT);
-  DrawBox(g, 9, 41, 204, 109);
+  DrawBox(g, 9, 41, 204, OUTER_BOX_H);
   DrawPicture(g);
   DrawCounts(g);
-  DrawExBox(g, 14, 100, 193, 46);
-  Text(g, LT("<0>つの島発見", FoundIslands()), 111, 110, COLOR_FONT_BLACK, Graphics::ANCHOR_CENTER);
-  Text(g, LT("<0>ｴﾘｱ制覇", ConqueredAreas()), 111, 126, COLOR_FONT_BLACK, Graphics::ANCHOR_CENTER);
+  DrawExBox(g, 14, WORLD_BOX_Y, 193, WORLD_BOX_H);
+  Text(g, LT("<0>つの島発見", FoundIslands()), 111, WORLD_BOX_Y + 4, COLOR_FONT_BLACK, Graphics::ANCHOR_CENTER);
+  Text(g, LT("<0>ｴﾘｱ制覇", ConqueredAreas()), 111, WORLD_BOX_Y + 19, COLOR_FONT_BLACK, Graphics::ANCHOR_CENTER);
   DrawResidents(g);
 }
 
@@ -103,13 +112,15 @@ void MyIslandInfoForm::DrawResidents(Graphics& g) {
   const Vector<HumanPtr>& residents = apdat().humans_[HUMAN_RESIDENT];
   // The first resident is the leader's own figure.
   const int others = std::max(residents.Size() - 1, 0);
-  Text(g, LT("住民<0>人", others), 11, 155, COLOR_FONT_BLACK);
-  const int x = Language::English() ? 90 : 66;
+  const String count = LT("住民<0>人", others);
+  Text(g, count, 11, 155, COLOR_FONT_BLACK);
+  // A longer count, in any language, pushes the row right rather than under the first figure.
+  const int x = std::max(Language::English() ? 90 : 66, 11 + g.StringWidth(count) + COUNT_TO_FIGURE);
   // As many figures as the window holds: the count above gives the rest.
   constexpr int LAST_FIGURE_X = 210;
   for (int k = 0; k < others && x + 13 * k <= LAST_FIGURE_X; ++k) {
     if (const data::Character* character = residents[k + 1]->GetCharacter()) {
-      character->Draw(g, x + 13 * k, 169, RESBODY_SEB_TALK_WAIT, 0);
+      character->Draw(g, x + 13 * k, RESIDENTS_FEET_Y, RESBODY_SEB_TALK_WAIT, 0);
     }
   }
 }
