@@ -43,6 +43,9 @@ const std::array<MainRow, 3> commandList_ = {{{"せんとう", 0}, {"いれか�
 /// A marker that tells the escape question from the other dialogs of the menu.
 constexpr int ESCAPE_DIALOG = 2147483647;
 constexpr int AURA_SE = 28;
+/// The plate behind a target's name, and the room kept between its edges and the name.
+constexpr int TARGET_PLATE_W = 78;
+constexpr int TARGET_NAME_MARGIN = 2;
 
 /// Draws the column of command rows at the left of the panel.
 void DrawCommandColumn(Graphics& g, BattleForm& battle, int ofx, int ofy, const Vector<MainRow>& rows, int focus,
@@ -108,7 +111,7 @@ void DrawLvInfo(Graphics& g, int x, int y, int w, const Fighter& f) {
   if (species.IsCaptured()) {
     // The icon, then a name of up to 24 pixels: in a narrow line it keeps clear of "LV" too.
     constexpr int FEATURE_W = 11 + 24;
-    species.DrawFeature(g, std::min(x + b + w / 2 - 3 * a + 4 - back, c - a - 16 - FEATURE_W - 2), y + 5, 24);
+    species.DrawFeature(g, std::min(x + b + w / 2 - 3 * a + 4 - back, c - a - 16 - FEATURE_W - 2), y + 5, 24, true);
   }
   g.SetColor(COLOR_FONT_BLUE);
   g.DrawString("LV", static_cast<float>(c - a - 16), static_cast<float>(y + 5));
@@ -370,18 +373,22 @@ void InputCommand::Draw(Graphics& g, int ofx, int ofy) {
     const Fighter& enemy = *Enemies()[i];
     if (enemy.dead_) continue;
     const int y = ofy + 6 + 16 * k++;
+    // A name longer than the row's plate, such as a lettered English one, widens the plate and pushes its ailments
+    // right, so that the plate is behind the whole name.
+    const String name = enemy.GetName();
+    const int plate = std::max(TARGET_PLATE_W, g.StringWidth(name) + 2 * TARGET_NAME_MARGIN);
     if (all || i == inputSubSelect_) {
       g.SetColor(COLOR_SELECT_BG);
-      g.FillRect(static_cast<float>(ofx + 84), static_cast<float>(y), 78, 16);
+      g.FillRect(static_cast<float>(ofx + 84), static_cast<float>(y), static_cast<float>(plate), 16);
       if (apdat().resCom_) {
         apdat().resCom_->DrawSeb(g, static_cast<float>(ofx + 84), static_cast<float>(y + 8), RESCOM_SEB_FINGER_R,
                                  battle.loopFrame_);
       }
     }
     g.SetColor(all || i == inputSubSelect_ ? DEF_COLOR_BLACK : Rgb(255, 255, 255));
-    g.DrawString(enemy.GetName(), static_cast<float>(ofx + 86), static_cast<float>(y + 2));
-    g.DrawString(enemy.GetActErrAllName(true), static_cast<float>(ofx + 166), static_cast<float>(y + 2));
-    GameView::AddTouch(g, GameView::ID_SEL, ofx + 84, y, 78, 16, GameView::VALUE_BATTLE_SUB_INPUT | i);
+    g.DrawString(name, static_cast<float>(ofx + 84 + TARGET_NAME_MARGIN), static_cast<float>(y + 2));
+    g.DrawString(enemy.GetActErrAllName(true), static_cast<float>(ofx + 84 + plate + 4), static_cast<float>(y + 2));
+    GameView::AddTouch(g, GameView::ID_SEL, ofx + 84, y, plate, 16, GameView::VALUE_BATTLE_SUB_INPUT | i);
     AddFigureTouch(g, enemy, GameView::VALUE_BATTLE_SUB_INPUT | i);
   }
   g.SetColor(11, 62, 99);

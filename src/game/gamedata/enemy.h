@@ -241,8 +241,9 @@ class Enemy : public BaseData {
   int GetSizeHeight(bool scale) const { return GetSizeHeight(size_, scale); }
   static int GetSizeHeight(int size, bool scale);
   void DrawAttribute(Graphics& g, int x, int y) const;
-  /// The element's icon, and its name in its colour.
-  void DrawFeature(Graphics& g, int x, int y, int limitWidth) const;
+  /// The element's icon, and its name in its colour; on a dark panel in that colour lightened, so that the darker
+  /// ones, such as water's blue, still read.
+  void DrawFeature(Graphics& g, int x, int y, int limitWidth, bool onDark = false) const;
 
   /// Draws every creature at double size.
   static inline bool scaleDraw_ = false;

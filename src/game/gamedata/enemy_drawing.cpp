@@ -138,9 +138,15 @@ void Enemy::DrawAttribute(Graphics& g, int x, int y) const {
   apdat().resCom_->DrawSeb(g, x, y, RESCOM_SEB_ATTRIBUTE_ICON, attribute_);
 }
 
-void Enemy::DrawFeature(Graphics& g, int x, int y, int limitWidth) const {
+void Enemy::DrawFeature(Graphics& g, int x, int y, int limitWidth, bool onDark) const {
   DrawAttribute(g, x, y);
-  g.SetColor(colorTable_[attribute_]);
+  const int colour = colorTable_[attribute_];
+  const auto light = [&](int shift) { return (((colour >> shift) & 0xFF) + 255) / 2; };
+  if (onDark) {
+    g.SetColor(light(16), light(8), light(0));
+  } else {
+    g.SetColor(colour);
+  }
   g.DrawText(attributeStrList_[attribute_], x + 11, y, limitWidth, 0);
 }
 

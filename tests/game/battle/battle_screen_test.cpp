@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
+#include <string>
 
 #include "drive/game/fixture.h"
+#include "framework/draw/font.h"
 #include "game/battle/battle_command.h"
 #include "game/battle/battle_form.h"
 #include "game/battle/fighter.h"
@@ -13,6 +17,7 @@
 #include "game/gamedata/group.h"
 #include "game/gamedata/skill.h"
 #include "game/gameutil/random.h"
+#include "game/gameutil/texts.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "platform/engine/bitmap.h"
@@ -311,6 +316,71 @@ TEST_F(DrawnBattleScreenTest, TheLineOfACapturedSpeciesShowsItsLastStarWholeAndI
   }
   ASSERT_NE(name, nullptr) << "no attribute is drawn";
   EXPECT_LT(name->rect.x + name->rect.width, level->rect.x) << name->text << " runs into LV";
+}
+
+TEST_F(DrawnBattleScreenTest, TheWidestNameOfAChosenTargetSitsWhollyOnItsPlate) {
+  // The widest species name of the table, with the letter that tells two of a kind apart.
+  const Font font;
+  String widest;
+  for (const data::Enemy& species : apdat().enemyList_) {
+    if (font.StringWidth(species.name_) > font.StringWidth(widest)) widest = species.name_;
+  }
+  for (Fighter* enemy : battle->force_[1]) enemy->Model().name_ = widest;
+  driver.Key("select");  // Fight.
+  UntilMenu(BattleCommand::TYPE_INPUT);
+  driver.Frames(2);
+  driver.Key("select");  // Attack: the first enemy is chosen.
+  driver.Frames(3);
+
+  const std::string chosen = (widest + " A").ToUtf8();
+  const auto label = std::ranges::find_if(driver.Texts(), [&](const auto& t) { return t.text == chosen; });
+  ASSERT_NE(label, driver.Texts().end()) << chosen << " is not drawn";
+  const platform::Bitmap screen = driver.Screen();
+  const auto plate = static_cast<uint32_t>(COLOR_SELECT_BG);
+  const int middle = label->rect.y + label->rect.height / 2;
+  EXPECT_EQ(screen.At(label->rect.x + label->rect.width + 1, middle), plate) << "right of " << chosen;
+  EXPECT_EQ(screen.At(label->rect.x + label->rect.width / 2, label->rect.y), plate) << "over the middle of " << chosen;
+}
+
+/// How far apart two colours are in lightness, as the usual measure for text on a background: 1 to 21.
+double Contrast(uint32_t a, uint32_t b) {
+  const auto luminance = [](uint32_t argb) {
+    const auto channel = [](uint32_t value) {
+      const double c = static_cast<double>(value & 0xFF) / 255;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(argb >> 16) + 0.7152 * channel(argb >> 8) + 0.0722 * channel(argb);
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(DrawnBattleScreenTest, EveryAttributesNameReadsOnTheDarkPanel) {
+  driver.Key("select");  // Fight.
+  UntilMenu(BattleCommand::TYPE_INPUT);
+  driver.Frames(2);
+  driver.Key("select");  // Attack: the line of the chosen enemy, whose captured species shows its attribute.
+  driver.Frames(3);
+  data::Enemy& species = apdat().enemyList_[battle->force_[1][0]->Model().id_];
+  species.isCapture_ = YES;
+  for (int attribute = 0; attribute < data::Enemy::attributeStrList_.Size(); ++attribute) {
+    species.attribute_ = attribute;
+    driver.Frames(2);
+    const std::string name = LT(data::Enemy::attributeStrList_[attribute]).ToUtf8();
+    const auto text = std::ranges::find_if(driver.Texts(), [&](const auto& t) { return t.text == name; });
+    ASSERT_NE(text, driver.Texts().end()) << name << " is not drawn";
+    // The panel is the commonest colour around the letters, and the letters the colour that stands out most from it.
+    const platform::Bitmap screen = driver.Screen();
+    std::map<uint32_t, int> colours;
+    for (int y = text->rect.y; y < text->rect.y + text->rect.height; ++y) {
+      for (int x = text->rect.x; x < text->rect.x + text->rect.width; ++x) ++colours[screen.At(x, y)];
+    }
+    const uint32_t panel = std::ranges::max_element(colours, {}, [](const auto& c) { return c.second; })->first;
+    double best = 1;
+    for (const auto& [colour, count] : colours) best = std::max(best, Contrast(colour, panel));
+    EXPECT_GE(best, 4.5) << name;
+  }
 }
 
 }  // namespace
