@@ -145,17 +145,10 @@ bool TestPlayer::BuildAt(const data::ChipModel& target, int column, int row) {
   return true;
 }
 
-bool TestPlayer::BuildBusiness() {
+TestPlayer::BusinessStep TestPlayer::NextBusiness() const {
   using data::ChipModel;
   const Map& home = *player().GetHomeMap();
-  if (home.ports_[ChipModel::VEHICLE_PORT_WHARF].IsEmpty() || CountOnHome(ChipModel::TYPE_RESEARCH) == 0) return false;
-  const MapChip& wharf = *home.ports_[ChipModel::VEHICLE_PORT_WHARF][0];
-  const int wood = player().GetResearchPoint(Player::POINT_WOOD);
-  // The better buildings cost more wood than the first stores hold.
-  if (wood * 10 >= player().GetResearchPointMax(Player::POINT_WOOD) * 8 && home.woodStockPos_.Size() < WOOD_STORES &&
-      Build("Woodshed")) {
-    return true;
-  }
+  if (home.ports_[ChipModel::VEHICLE_PORT_WHARF].IsEmpty() || CountOnHome(ChipModel::TYPE_RESEARCH) == 0) return {};
   // The dearest of each kind that the menu offers: guests pay what it asks at each visit, and more where sights
   // around it make it pleasant.
   const ChipModel* bestShop = nullptr;
@@ -184,24 +177,50 @@ bool TestPlayer::BuildBusiness() {
     }
   }
   const int spots = shops + sights;
-  const ChipModel* next = nullptr;
   if (spots < BUSINESS_SPOTS && (hotels * HOTEL_SPOTS > spots || bestHotel == nullptr)) {
     // A sight among every few shops.
-    next = bestSight != nullptr && sights * SIGHT_SHOPS < shops ? bestSight : bestShop;
-  } else if (bestHotel != nullptr && hotels * HOTEL_SPOTS < std::min(spots + 1, BUSINESS_SPOTS)) {
-    next = bestHotel;
-  } else if (bestHotel != nullptr && poorestHotel != nullptr && spots >= BUSINESS_SPOTS &&
-             bestHotel->guestPrice_ >= 2 * poorestHotel->GetModel().guestPrice_ &&
-             wood >= bestHotel->buildCost_ + BUSINESS_WOOD_RESERVE) {
-    // The poorest inn makes way for a better one, once there is wood to build it.
+    const ChipModel* next = bestSight != nullptr && sights * SIGHT_SHOPS < shops ? bestSight : bestShop;
+    if (next != nullptr) return {.build = next, .wood = next->buildCost_ + BUSINESS_WOOD_RESERVE};
+  }
+  if (bestHotel == nullptr) return {};
+  if (hotels * HOTEL_SPOTS < std::min(spots + 1, BUSINESS_SPOTS)) {
+    return {.build = bestHotel, .wood = bestHotel->buildCost_ + BUSINESS_WOOD_RESERVE};
+  }
+  // The poorest inn makes way for a far better one, once there is wood to build it.
+  if (poorestHotel != nullptr && spots >= BUSINESS_SPOTS &&
+      bestHotel->guestPrice_ >= 2 * poorestHotel->GetModel().guestPrice_) {
+    return {.remove = poorestHotel, .wood = bestHotel->buildCost_ + BUSINESS_WOOD_RESERVE};
+  }
+  return {};
+}
+
+bool TestPlayer::BusinessWaitsForWood() const {
+  // Once ships bring guests, the study waits for the wood of the next building for them.
+  if (player().tourVehicle_.IsEmpty()) return false;
+  const BusinessStep step = NextBusiness();
+  return (step.build != nullptr || step.remove != nullptr) && player().GetResearchPoint(Player::POINT_WOOD) < step.wood;
+}
+
+bool TestPlayer::BuildBusiness() {
+  using data::ChipModel;
+  const Map& home = *player().GetHomeMap();
+  const int wood = player().GetResearchPoint(Player::POINT_WOOD);
+  // The better buildings cost more wood than the first stores hold.
+  if (CountOnHome(ChipModel::TYPE_RESEARCH) > 0 && wood * 10 >= player().GetResearchPointMax(Player::POINT_WOOD) * 8 &&
+      home.woodStockPos_.Size() < WOOD_STORES && Build("Woodshed")) {
+    return true;
+  }
+  const BusinessStep step = NextBusiness();
+  if (wood < step.wood) return false;
+  if (step.remove != nullptr) {
     for (const ChipModel& model : apdat().chipModel_) {
-      if (model.IsRemovalTool()) return BuildAt(model, poorestHotel->GetAX(), poorestHotel->GetAY());
+      if (model.IsRemovalTool()) return BuildAt(model, step.remove->GetAX(), step.remove->GetAY());
     }
   }
-  if (next == nullptr || wood < next->buildCost_ + BUSINESS_WOOD_RESERVE) return false;
+  if (step.build == nullptr) return false;
   // Where the guests come ashore: they visit the spots nearest to them first.
-  const MapChip* cell = NearestFree(*next, wharf.GetCell(), 1);
-  return cell != nullptr && BuildAt(*next, cell->GetAX(), cell->GetAY());
+  const MapChip* cell = NearestFree(*step.build, home.ports_[ChipModel::VEHICLE_PORT_WHARF][0]->GetCell(), 1);
+  return cell != nullptr && BuildAt(*step.build, cell->GetAX(), cell->GetAY());
 }
 
 bool TestPlayer::InvestmentPays() const {
@@ -214,7 +233,7 @@ bool TestPlayer::InvestmentPays() const {
 bool TestPlayer::Research() {
   if (!player().CheckEventFlag(Player::FLAG_RESEARCH_OK) || !player().IsReseachOk()) return false;
   const int wood = player().GetResearchPoint(Player::POINT_WOOD);
-  if (wood < 12) return false;
+  if (wood < 12 || BusinessWaitsForWood()) return false;
   // One project at a time.
   Vector<const data::Research*> listed;
   const data::Research* project = nullptr;

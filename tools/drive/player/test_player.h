@@ -109,8 +109,17 @@ class TestPlayer {
   bool BuildAt(const data::ChipModel& model, int column, int row);
   /// The free cell nearest to `from` where the model can stand, at least `nearest` cells away; null when none.
   const MapChip* NearestFree(const data::ChipModel& model, vomel::Point from, int nearest) const;
+  /// What the guests' trade needs next: a building, or an inn cleared away for a better one; and the wood for it.
+  struct BusinessStep {
+    const data::ChipModel* build = nullptr;
+    const MapChip* remove = nullptr;
+    int wood = 0;
+  };
+  BusinessStep NextBusiness() const;
   /// Builds up the guests' trade: shops and sights by the wharf, and an inn for every few of them.
   bool BuildBusiness();
+  /// Whether the study waits, so that the wood gathers for the next building of the guests' trade.
+  bool BusinessWaitsForWood() const;
   static constexpr int BUSINESS_SPOTS = 10;
   static constexpr int HOTEL_SPOTS = 4;  ///< Spots for each inn.
   static constexpr int SIGHT_SHOPS = 3;  ///< Shops for each sight.
