@@ -82,3 +82,17 @@ def bandstand(frame):
     stand = limb((3, -2, 4.6), (3, -2, 9), .3, "coal") + box((2, -3, 9), (4.4, -1, 10.4), "plaster+1")
     steps = box((-3, 10, 0), (3, 13, 2), "stone+1")
     return site(Model(stage, posts, roof, finial, bunting, horn, stand, steps), rise=40)
+
+
+@cell("smokehouse", 2, rise=40)
+def smokehouse(frame):
+    """A tarred plank shed, smoke leaking from its vents, with fish hung to dry on a rack beside it."""
+    shed = box((-11, -8, 0), (3, 7, 15), "coal+1", planks) + gable((-12, -9.5, 14), (4, 8.5, 23), "wood-1", planks)
+    vent = box((-6, -3, 22), (-2, 3, 26), "wood-1", planks) + gable((-7, -4, 25.6), (-1, 4, 28.4), "wood-1")
+    smoke = Model(ball((-4 + frame + i, 0, 30 + 3 * i + 2 * frame), 1.5 + .6 * i, "stone+1") for i in range(3))
+    rack = Model(cylinder((x, 9, 0), (x, 9, 12), .6, "wood") for x in (5, 12)) + limb((5, 9, 11), (12, 9, 11), .4,
+                                                                                     "wood")
+    fish = ball((0, 0, 0), (.8, .5, 2.2), "gold-1") + cone((0, 0, -2), (0, 0, -3.4), .8, "gold-2")
+    catch = Model(fish.move(x, 9, 8) for x in (6.6, 8.4, 10.2))
+    logs = Model(cylinder((x, -11, 1), (x + 5, -11, 1), 1, "bark") for x in (-9, -3))
+    return site(Model(shed, vent, smoke, rack, catch, logs, door(-4, 4.6, 8.4).move(y=7)), rise=40)

@@ -140,6 +140,13 @@ EQUIPMENT_PAINTERS = {
                                             for a in np.linspace(0, 2 * np.pi, 8, endpoint=False)])
                                      + ball((0, .6, 7), 2.4, "gold+1") + limb((-1, 0, 4), (-3, 0, -3), (1.2, .9), "blue")
                                      + limb((1, 0, 4), (3, 0, -3), (1.2, .9), "blue"), FRONT),
+    "council_badge": lambda: centred(cylinder((0, -.5, 5), (0, .5, 5), 4.4, "steel+1").stain(ball((0, 1, 5), 2.2, "blue"))
+                                     + Model([cone((0, 0, 5), (6 * c, 0, 5 + 6 * s), 1, "steel+1")
+                                              for c, s in [(1, 0), (-1, 0), (0, 1), (0, -1)]]), FRONT),
+    "friendship_knot": lambda: centred(ring((0, 0, 6), 3, 1.2, "rose+1").pitch(90, (0, 0, 6))
+                                       + Model([limb((0, 0, 4), (x, 0, -4), .7, colour) for x, colour in
+                                                [(-4, "gold+1"), (-1.4, "sky+1"), (1.4, "leaf+1"), (4, "plum+1")]]),
+                                       FRONT),
 }
 
 TOOL_PAINTERS = {

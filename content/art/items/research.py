@@ -83,6 +83,9 @@ LATE_PAINTERS = {
                                  + hull([(0, 0, 7.6), (0, 0, 2), (8, 0, 4.8), (0, .5, 5)], "red+1")
                                  + Model(cone((-1 - 2.4 * k, 0, 6 - .8 * k), (-1 - 2.4 * k, 0, 3.6 - .8 * k), 1.1,
                                               ["gold+1", "sky+1", "leaf+1"][k]) for k in range(3)), FRONT),
+    "preserving": lambda: centred(Model(ball((x, 0, 4), (1.3, .8, 4), "gold-1") + cone((x, 0, 0), (x, 0, -1.6), 1.2,
+                                                                                      "gold-2") for x in (-3, 0, 3))
+                                  + limb((-5, 0, 8.6), (5, 0, 8.6), .6, "wood"), FRONT),
 }
 for _cell, _painter in LATE_PAINTERS.items():
     RESEARCH.cell(_cell, draw=_painter)
