@@ -2,9 +2,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <span>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "drive/command_line.h"
 #include "drive/driver.h"
@@ -16,7 +19,7 @@ namespace {
 
 constexpr const char* HELP =
     R"(Usage: orvanta-play [--data-dir DIR] [--seed N] [--continue | --carry-over] [--until MILESTONE] [--frames N]
-                   [--no-training] [--shot FILE] [--window]
+                   [--break-at N [--break-where expedition|island]] [--no-training] [--shot FILE] [--window]
 
 Plays Orvanta from an empty data folder as a player would, through keys and clicks alone, and prints
 when each milestone of the campaign came.
@@ -27,7 +30,10 @@ when each milestone of the campaign came.
   --carry-over       after the tally of the game in DIR, start a new one that carries its data over
   --until MILESTONE  stop, with a save, once that milestone has come, such as "first battle"
   --frames N         stop, with a save, once the game has run this many frames
-  --no-training      never walk a course again to train the party, and never buy or put on gear
+  --break-at N       from this many frames on, stop, save and quit by the game's menu at the first moment that the
+                     party is where --break-where says: in the middle of an expedition, or on an island visited
+  --no-training      never walk a course again to train the party, never put on gear, and never change or
+                     tend the party
   --trace            print every screen that comes on top
   --shot FILE        draw pixels, and write the last frame to FILE as a PNG
   --window           draw pixels, and show every frame in a real window on the display, as fast as it can
@@ -74,6 +80,10 @@ CommandLine Parse(std::span<char*> args) {
       line.player.trace = true;
     } else if (arg == "--until") {
       line.player.until = value();
+    } else if (arg == "--break-at") {
+      line.player.breakAt = static_cast<int>(vomel::Arguments(value()).Count());
+    } else if (arg == "--break-where") {
+      line.player.breakWhere = value();
     } else if (arg == "--frames") {
       line.player.frameLimit = static_cast<int>(vomel::Arguments(value()).Count());
     } else {
@@ -89,12 +99,24 @@ std::filesystem::path MilestoneFile(const std::string& dataDir) {
   return std::filesystem::path(dataDir) / "milestones";
 }
 
-std::set<std::string> ReadMilestones(const std::string& dataDir, int& frames) {
+/// A line of the guardians that beat the party: the course, and the level to train to.
+constexpr std::string_view GUARDIAN_LINE = "@guardian ";
+
+std::set<std::string> ReadMilestones(const std::string& dataDir, int& frames, std::map<int, int>& guardians) {
   std::set<std::string> reached;
   std::ifstream in(MilestoneFile(dataDir));
   in >> frames;
   in.ignore();
-  for (std::string line; std::getline(in, line);) reached.insert(line);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with(GUARDIAN_LINE)) {
+      std::istringstream fields(line.substr(GUARDIAN_LINE.size()));
+      int course = 0;
+      int level = 0;
+      if (fields >> course >> level) guardians[course] = level;
+    } else {
+      reached.insert(line);
+    }
+  }
   return reached;
 }
 
@@ -102,6 +124,7 @@ void WriteMilestones(const std::string& dataDir, const orvanta::TestPlayer& play
   std::ofstream out(MilestoneFile(dataDir));
   out << player.Frames() << '\n';
   for (const std::string& milestone : player.ReachedSoFar()) out << milestone << '\n';
+  for (const auto& [course, level] : player.GuardianLevels()) out << GUARDIAN_LINE << course << ' ' << level << '\n';
 }
 
 int Play(const CommandLine& line) {
@@ -113,24 +136,27 @@ int Play(const CommandLine& line) {
       player.StartCarriedOverGame();
     } else if (line.resume) {
       int frames = 0;
-      const std::set<std::string> reached = ReadMilestones(driver.DataDir(), frames);
+      std::map<int, int> guardians;
+      const std::set<std::string> reached = ReadMilestones(driver.DataDir(), frames, guardians);
       player.Remember(reached, frames);
+      player.RememberGuardians(guardians);
       player.ContinueGame();
     } else {
       player.StartNewGame();
     }
     player.Play();
-    // The next process goes on from here.
+    // The next process goes on from here, after a quit by the game's own menu.
     player.Save();
     WriteMilestones(driver.DataDir(), player);
+    if (!player.QuitByMenu()) throw vomel::DriverError("the game's menu did not quit it");
   } catch (const std::exception& e) {
     std::cout << "stuck: " << e.what() << '\n';
     for (const std::string& form : driver.Forms()) std::cout << "  form " << form << '\n';
     for (const platform::DrawnText& text : driver.Texts()) std::cout << "  text " << text.text << '\n';
     passed = false;
   }
-  if (!line.shot.empty()) driver.Shot(line.shot);
-  driver.Quit();
+  if (!line.shot.empty() && driver.IsRunning()) driver.Shot(line.shot);
+  if (driver.IsRunning()) driver.Quit();
   const int errors = driver.UnforgivenErrors();
   if (errors > 0) std::cout << "errors that the game caught: " << errors << '\n';
   for (const std::string& text : driver.UntranslatedTexts()) std::cout << "untranslated: " << text << '\n';

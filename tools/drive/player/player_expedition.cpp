@@ -64,7 +64,7 @@ bool TestPlayer::HasGuardian(const data::Course& course) {
 bool TestPlayer::ReadyForGuardian(const data::Course& course) const {
   if (options_.noTraining) return true;
   const auto lost = guardianLevel_.find(course.id_);
-  return lost == guardianLevel_.end() || PartyLevel() >= lost->second;
+  return lost == guardianLevel_.end() || TeamLevel() >= lost->second;
 }
 
 bool TestPlayer::PartyRested() const {
@@ -91,11 +91,14 @@ bool TestPlayer::CanSailTo(const data::Island& island) const {
 
 std::optional<TestPlayer::Trip> TestPlayer::ChooseTrip() const {
   // A course not yet walked, of the lowest level; where the party is not strong enough yet, it trains on the hardest
-  // course that it has walked. Of two alike, the one on the island where the party is.
-  const int level = PartyLevel();
+  // course that it has walked. Of two alike, the one on the island where the party is, since a voyage takes long:
+  // another island's course is taken only where it is a few levels better. The level is that of the strongest three,
+  // whoever fights this time, so that the choice holds while the front line changes.
+  const int level = TeamLevel();
   const data::Island* here = PartyIsland();
   std::optional<Trip> best;
   int bestScore = 1 << 30;
+  bool unwalked = false;
   for (const data::Area& area : apdat().areaList_) {
     if (area.IsHide() || area.IsRemoved() || !CanSailTo(area.GetIsLand())) continue;
     const Vector<data::Course*> open = area.GetOpenCourse();
@@ -104,6 +107,7 @@ std::optional<TestPlayer::Trip> TestPlayer::ChooseTrip() const {
       const bool ready = area.lv_ <= level + 1 + (FrontLine() == 3 ? tripsWithoutLevel_ / STALE_TRIPS : 0) &&
                          ReadyForGuardian(*open[i]);
       const bool walked = open[i]->clearNum_ > 0;
+      unwalked = unwalked || !walked;
       if (walked && options_.noTraining) continue;
       int score = 3000 + area.lv_;
       if (!walked && (ready || options_.noTraining)) {
@@ -113,13 +117,14 @@ std::optional<TestPlayer::Trip> TestPlayer::ChooseTrip() const {
       } else if (walked) {
         score = 2000 + area.lv_;
       }
-      score = score * 2 + (&area.GetIsLand() == here ? 0 : 1);
+      score = score * 2 + (&area.GetIsLand() == here ? 0 : 2 * ISLAND_STAY);
       if (score >= bestScore) continue;
       bestScore = score;
       best = Trip{&area, i};
     }
   }
-  return best;
+  // Once every course open has been walked, there is nothing left to train for: the party rests until more open.
+  return unwalked ? best : std::nullopt;
 }
 
 bool TestPlayer::Explore() {
@@ -167,7 +172,7 @@ bool TestPlayer::Explore() {
     ToMainScreen();
     return false;
   }
-  const int sum = PartyLevel();
+  const int sum = TeamLevel();
   tripsWithoutLevel_ = sum > levelAtLastTrip_ ? 0 : tripsWithoutLevel_ + 1;
   levelAtLastTrip_ = std::max(levelAtLastTrip_, sum);
   log_ << fmt::format("{} {} on {}\n", resumed ? "went on along" : "set out for", name, Date());

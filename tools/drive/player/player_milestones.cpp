@@ -85,7 +85,7 @@ void TestPlayer::CheckMilestones() {
     if (!guardianAt_.empty() && !battleWon_) {
       // Beaten, or fled: it trains before it tries again.
       int& level = guardianLevel_[guardianCourse_];
-      level = std::max(level, PartyLevel() + GUARDIAN_TRAINING);
+      level = std::max(level, TeamLevel() + GUARDIAN_TRAINING);
     }
     battleWon_ = battleLost_ = false;
   }

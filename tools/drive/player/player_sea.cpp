@@ -29,7 +29,12 @@ bool TestPlayer::ShowMap(int type) {
     driver_.Frames(2);
   }
   for (int presses = 0; presses < 3 && Game().mapChangeSelect_ != type; ++presses) driver_.Key("right");
-  if (Game().mapChangeSelect_ != type) throw DriverError(fmt::format("the choice of maps offers no map {}", type));
+  if (Game().mapChangeSelect_ != type) {
+    // The island visited is offered only while the party is on it: it may have gone home meanwhile.
+    log_ << fmt::format("the choice of maps offers no map {} on {}\n", type, Date());
+    ToMainScreen();
+    return false;
+  }
   driver_.Key("select");
   driver_.Until(
       [this] {

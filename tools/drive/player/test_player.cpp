@@ -102,7 +102,48 @@ void TestPlayer::ContinueGame() {
   driver_.ClickText("Continue");
   driver_.UntilForm("GameForm");
   companionsSeen_ = player().enemyBox_.Size();
-  log_ << "continued at " << Date() << '\n';
+  log_ << "continued at " << Date() << ", " << Whereabouts() << '\n';
+  const Player& me = player();
+  if (me.state_ == Player::STATE_SEARCH) Note("continued mid-expedition");
+  if (me.IsCharSearchMap()) Note("continued on an island visited");
+}
+
+std::string TestPlayer::Whereabouts() const {
+  const Player& me = player();
+  std::string where = me.IsCharSearchMap() && me.GetSearchIsland() != nullptr
+                          ? "on " + ShownName(me.GetSearchIsland()->GetName())
+                          : "at home";
+  if (me.state_ == Player::STATE_SEARCH && me.searchCourse_) {
+    where +=
+        fmt::format(", {}% along {}", me.searchCourse_->GetSearchRatio(), me.searchCourse_->GetCourse().name_.ToUtf8());
+  } else if (me.state_ != Player::STATE_NORMAL) {
+    where += ", under way";
+  }
+  return where;
+}
+
+bool TestPlayer::AtBreak() const {
+  const Player& me = player();
+  if (!Idle()) return false;
+  if (options_.breakWhere == "expedition") {
+    return me.state_ == Player::STATE_SEARCH && me.searchCourse_ && !me.searchCourse_->IsEnding() &&
+           me.searchCourse_->GetSearchRatio() > 0;
+  }
+  if (options_.breakWhere == "island") return me.IsCharSearchMap() && me.state_ == Player::STATE_NORMAL;
+  return true;
+}
+
+bool TestPlayer::QuitByMenu() {
+  for (int tries = 0; tries < 3 && driver_.IsRunning(); ++tries) {
+    if (!OpenMenu("System")) continue;
+    if (!Await([this] { return TopSubType() == TYPE_SYSTEM_MENU; }, 120)) continue;
+    driver_.Frames(2);
+    driver_.ClickText("Quit Game");
+    if (!Await([this] { return driver_.HasText("Quit the game?"); }, 120)) continue;
+    driver_.ClickText("Yes");
+    for (int frames = 0; frames < 300 && driver_.IsRunning(); ++frames) driver_.Frames(1);
+  }
+  return !driver_.IsRunning();
 }
 
 void TestPlayer::Save() {
@@ -225,6 +266,15 @@ bool TestPlayer::AnswerScreen() {
     driver_.Frames(2);
     return true;
   }
+  // Any other plain message, such as one that says why a command was refused, is read and closed.
+  if (type == TYPE_DIALOG && driver_.HasText("OK") && !driver_.HasText("Yes") && !driver_.HasText("Game saved")) {
+    std::string shown;
+    for (const platform::DrawnText& text : driver_.Texts()) shown += " | " + text.text;
+    log_ << "read a message on " << Date() << ":" << shown << '\n';
+    driver_.ClickText("OK");
+    driver_.Frames(2);
+    return true;
+  }
   if (IsReadOnly(type)) {
     if (options_.trace) {
       std::string shown;
@@ -266,7 +316,9 @@ void TestPlayer::ToMainScreen(int limit) {
     const int type = TopSubType();
     if (type == TYPE_MAIN_MENU || type == TYPE_BUILD || type == TYPE_INFO_MENU || type == TYPE_SYSTEM_MENU ||
         type == TYPE_ENEMY_MENU || type == TYPE_ITEM_MENU || type == TYPE_AREA_SELECT || type == TYPE_ACTION_MENU ||
-        type == TYPE_ENEMY_LIST || type == TYPE_ENEMY_STATE || type == TYPE_CHIP_INFO || type == TYPE_SKILL_LIST) {
+        type == TYPE_ENEMY_LIST || type == TYPE_ENEMY_STATE || type == TYPE_CHIP_INFO || type == TYPE_SKILL_LIST ||
+        type == TYPE_BATTLE_EDIT || type == TYPE_BATTLE_EDIT_CHANGE_MENU || type == TYPE_ITEM_LIST ||
+        type == TYPE_ITEM_LIST_USE_ITEM) {
       driver_.ClickText("Back");
       driver_.Frames(2);
       continue;
@@ -322,13 +374,19 @@ void TestPlayer::Trace() {
   log_ << "  [" << Date() << " frame " << Frames() << "] " << top << '\n';
 }
 
+bool TestPlayer::Did(const char* errand, bool done) {
+  if (done) errand_ = errand;
+  return done;
+}
+
 bool TestPlayer::Decide() {
   using data::ChipModel;
+  errand_ = "building";
   const int wood = player().GetResearchPoint(Player::POINT_WOOD);
   const int food = player().GetResearchPoint(Player::POINT_FOOD);
-  if (SetFastSpeed()) return true;
-  if (BreakOff()) return true;
-  if (Research()) return true;
+  if (Did("settings", SetFastSpeed())) return true;
+  if (Did("breaking off", BreakOff())) return true;
+  if (Did("research", Research())) return true;
   if (CountOnHome(ChipModel::TYPE_RESEARCH) == 0 && Build("Study")) return true;
   if (CountOnHome(ChipModel::TYPE_ENEMY_HOUSE) < player().enemyBox_.Size() && Build("Den")) return true;
   // Food and wood first: bushes and trees cost nothing, fields a little; as many as there are hands at home.
@@ -342,13 +400,15 @@ bool TestPlayer::Decide() {
     return true;
   }
   if (CountOnHome(ChipModel::TYPE_ITEM_SHOP) == 0 && wood >= 25 && Build("General Store")) return true;
-  if (BuildBusiness()) return true;
-  if (Trade()) return true;
-  if (Equip()) return true;
-  if (InvestmentPays() && Invest()) return true;
-  if (food >= 20 && Explore()) return true;
+  if (Did("the guests' trade", BuildBusiness())) return true;
+  if (Did("trade", Trade())) return true;
+  if (Did("gear", Equip())) return true;
+  if (InvestmentPays() && Did("investing", Invest())) return true;
+  if (Did("the party", Arrange())) return true;
+  if (Did("tending", Tend())) return true;
+  if (food >= 20 && Did("setting out", Explore())) return true;
   // Away with too little food for another trip: home, where the island grows more.
-  if (food < 20 && player().IsCharSearchMap() && ReturnHome()) return true;
+  if (food < 20 && player().IsCharSearchMap() && Did("going home", ReturnHome())) return true;
   return false;
 }
 
@@ -374,8 +434,16 @@ void TestPlayer::Play() {
   ToMainScreen();
   while (Frames() < options_.frameLimit) {
     Trace();
+    // Where the frames go: the party's doing when the step began, or the player's own errands on the menus.
+    const int before = Frames();
+    const Player& me = player();
+    const char* doing = BattleOpen()                        ? "battles"
+                        : me.state_ == Player::STATE_SEARCH ? "expeditions"
+                        : me.state_ == Player::STATE_GOING  ? "voyages"
+                                                            : "waiting";
     if (Idle()) {
       if (!Decide()) driver_.Frames(10);
+      if (Frames() - before > 10) doing = errand_;
     } else if (!AnswerScreen() && !PlayBattle()) {
       // The chart, or another map, may be left on show: time runs at its fast speed only on the island.
       if (OnMainScreen() && Game().state_ != GameForm::STATE_MAIN) {
@@ -385,14 +453,20 @@ void TestPlayer::Play() {
         LeaveStrayScreen();
       }
     }
+    framesSpent_[doing] += Frames() - before;
     CheckMilestones();
     Check();
     LogMonth();
     LogNews();
     if (!options_.until.empty() && Reached(options_.until)) break;
     if (!driver_.IsRunning()) throw DriverError("the game ended");
+    if (options_.breakAt >= 0 && Frames() >= options_.breakAt &&
+        (AtBreak() || Frames() >= options_.breakAt + BREAK_WAIT)) {
+      broke_ = true;
+      break;
+    }
   }
-  log_ << fmt::format("stopped after {} frames on {}\n", Frames(), Date());
+  log_ << fmt::format("stopped after {} frames on {}, {}\n", Frames(), Date(), Whereabouts());
   // How far the campaign got: the party, and the areas of each island that is found.
   std::string party;
   for (const EnemyPtr& member : player().GetForce()) {
@@ -401,6 +475,9 @@ void TestPlayer::Play() {
   log_ << fmt::format("party of {} companions:{}\n", player().enemyBox_.Size(), party);
   log_ << fmt::format("wipe-outs in all: {}; battles lost to guardians here: {}\n", player().destroyTeam_,
                       guardiansLost_);
+  std::string spent;
+  for (const auto& [doing, frames] : framesSpent_) spent += fmt::format(" {} {},", doing, frames);
+  log_ << "frames on" << spent << '\n';
   for (const data::Island& island : apdat().islandList_) {
     if (!island.IsHome() && !island.IsFindIsland()) continue;
     int cleared = 0;
@@ -412,7 +489,7 @@ void TestPlayer::Play() {
     }
     log_ << fmt::format("island {}: {}/{} areas explored\n", ShownName(island.GetName()), cleared, areas);
   }
-  if (!options_.until.empty() && !Reached(options_.until))
+  if (!broke_ && !options_.until.empty() && !Reached(options_.until))
     throw DriverError("the milestone " + options_.until + " never came");
 }
 

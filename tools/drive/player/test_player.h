@@ -10,6 +10,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drive/driver.h"
@@ -24,6 +25,7 @@ class Area;
 class ChipModel;
 class Consumables;
 class Course;
+class Enemy;
 class Island;
 }  // namespace data
 
@@ -34,8 +36,14 @@ struct TestPlayerOptions {
   int frameLimit = 2'000'000;
   /// Prints every screen that comes on top.
   bool trace = false;
-  /// Plays the same way, but never walks a course again to train the party, and never buys or equips gear.
+  /// Plays the same way, but never walks a course again to train the party, never equips gear, and never changes or
+  /// tends the party.
   bool noTraining = false;
+  /// From this many frames on, stops at the first moment the party is where `breakWhere` says, to quit there and go
+  /// on in another process; -1 never.
+  int breakAt = -1;
+  /// "expedition": in the middle of one; "island": on an island visited, between its courses; else anywhere.
+  std::string breakWhere{};
 };
 
 /// A milestone of the campaign, and when it came.
@@ -59,6 +67,10 @@ class TestPlayer {
   void Play();
   /// Saves by hand, from the main screen.
   void Save();
+  /// Quits by the game's own menu. False where the menu did not end the game.
+  bool QuitByMenu();
+  /// Whether `Play` stopped at the break of `breakAt`.
+  bool Broke() const { return broke_; }
 
   bool Reached(const std::string& milestone) const { return reached_.contains(milestone); }
   /// Milestones of an earlier process on the same game, which are not announced again, and the frames it ran.
@@ -67,6 +79,10 @@ class TestPlayer {
     framesBefore_ = frames;
   }
   const std::set<std::string>& ReachedSoFar() const { return reached_; }
+  /// Courses whose guardian beat the party, and the level it trains to before it tries again; kept for the next
+  /// process on the same game.
+  const std::map<int, int>& GuardianLevels() const { return guardianLevel_; }
+  void RememberGuardians(const std::map<int, int>& levels) { guardianLevel_ = levels; }
   /// Frames of this game, in this process and those before it.
   int Frames() const;
   const std::vector<Milestone>& Milestones() const { return milestones_; }
@@ -102,6 +118,8 @@ class TestPlayer {
   // --- Goals ---
   /// One step of the plan, when the main screen is idle. False when there is nothing to do now.
   bool Decide();
+  /// Notes the errand of `Decide` that took the step, for the count of frames.
+  bool Did(const char* errand, bool done);
   int CountOnHome(int type) const;
   /// Builds the model of that name on the free cell nearest to the leader's home.
   bool Build(const std::string& name);
@@ -154,6 +172,33 @@ class TestPlayer {
   const data::Island* PartyIsland() const;
   bool CanSailTo(const data::Island& island) const;
 
+  // --- The party ---
+  /// What a companion is worth in a fight: its hit points and its attack, defence and speed, with gear.
+  static int Strength(const data::Enemy& e);
+  /// Whether a companion is nearly whole.
+  static bool Fit(const data::Enemy& e);
+  /// What a companion is worth in front now: one who is hurt counts for a quarter.
+  static int FrontWorth(const data::Enemy& e);
+  /// The companions that should fight, slot by slot: the strongest of those who are whole first.
+  std::vector<data::Enemy*> WantedParty() const;
+  /// Every companion, the strongest first.
+  static std::vector<data::Enemy*> Strongest();
+  /// At home, puts the strongest companions who are whole in front, by the party screen, and fills the bench.
+  bool Arrange();
+  /// Waits for the party screen to be on top again.
+  bool EditReady();
+  /// Moves the party screen's cursor, or the target of a swap, onto that slot by the arrow keys.
+  void MoveEditCursor(int to);
+  bool SwapSlots(int from, int to);
+  /// Puts one from outside the party into an empty slot, by the list that the slot opens.
+  bool FillSlot(int slot, data::Enemy& e);
+  bool RemoveFromParty(int slot);
+
+  /// Gives the one of the front most in need a salve, or brings them round, from the bag.
+  bool Tend();
+  /// Gives the item to the companion by the item list. False where it was not given.
+  bool GiveItem(const data::Consumables& item, const data::Enemy& patient);
+
   // --- The chart ---
   /// Shows the map of that `Player::MapType` by the choice of maps: the home island, the chart, or the island
   /// visited. False where the choice is not offered yet.
@@ -172,10 +217,13 @@ class TestPlayer {
   void OpenActionMenu();
   /// Buys bait and salves at the item shop, while few are in hand.
   bool Trade();
-  bool Buy(const data::Consumables& item);
+  /// Buys each item until that many are held, in one visit to the shop; the items in the table's order.
+  bool Buy(const std::vector<std::pair<const data::Consumables*, int>>& list);
   /// The cheapest consumable of that kind that the shop sells now.
   const data::Consumables* Cheapest(int type) const;
-  static constexpr int IN_HAND = 3;
+  static constexpr int IN_HAND = 3;  ///< Below this many, the shop is visited.
+  static constexpr int STOCK = 6;    ///< And each is bought up to this many.
+  static constexpr int SHOP_ROWS = 120;
   /// Puts the best piece of gear in stock on one who fights, where it fits beside what they wear.
   bool Equip();
   static constexpr int TRADE_RESERVE = 200;
@@ -185,6 +233,10 @@ class TestPlayer {
   bool SetFastSpeed();
   /// The mean level of the three who fight.
   int PartyLevel() const;
+  /// The mean level of the three strongest companions, whole or hurt.
+  int TeamLevel() const;
+  /// Levels by which a course on another island must be better than one where the party is.
+  static constexpr int ISLAND_STAY = 4;
   bool PartyRested() const;
   /// How many of the party fight: up to three.
   int FrontLine() const;
@@ -228,6 +280,13 @@ class TestPlayer {
   int menuWaits_ = 0;
   int framesBefore_ = 0;
   bool scoreShown_ = false;
+  bool broke_ = false;
+  /// Where the party is, as the log tells it: at home, on an island, or along a course.
+  std::string Whereabouts() const;
+  /// Whether the party is where the break of `breakWhere` wants it.
+  bool AtBreak() const;
+  /// Frames after `breakAt` within which the break comes, wherever the party is.
+  static constexpr int BREAK_WAIT = 40'000;
   std::string chooserName_;   ///< Whose command the battle asks for.
   bool plainAttack_ = false;  ///< Its skill could not be paid for.
   std::string lastTelop_;
@@ -236,9 +295,15 @@ class TestPlayer {
   int lastMonth_ = -1;
   bool newsStarted_ = false;
   std::set<std::string> opened_;
+  std::map<std::string, int> framesSpent_;  ///< Frames of this process, by what went on.
+  const char* errand_ = "";
   int accountsMonth_ = -1;
   int strayType_ = -1;
-  bool shopping_ = false;  ///< The item shop on top was opened to trade.
+  bool shopping_ = false;    ///< The item shop on top was opened to trade.
+  int tradeRefusedAt_ = -1;  ///< The month when the shop last sold nothing.
+  int tendFailedAt_ = -1;    ///< The month when an item could last not be given.
+  int editCursor_ = 0;       ///< The slot under the party screen's cursor.
+  std::string arrangedFor_;  ///< The companions, as they were when the party was last arranged.
   int levelAtLastTrip_ = 0;
   int tripsWithoutLevel_ = 0;
   /// Trips without a level up after which the party takes on an area one level harder.
