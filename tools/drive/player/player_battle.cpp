@@ -57,7 +57,9 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
     return most == 0 ? 0 : static_cast<int>(now * 100 / most);
   };
   const int partyHealth = health(party, battle.force_[0]);
-  const bool losing = partyHealth < 35 && health(enemies, battle.force_[1]) > partyHealth;
+  // A guardian that training no longer helps against is fought to the end.
+  const bool losing = partyHealth < 35 && health(enemies, battle.force_[1]) > partyHealth &&
+                      !(event && !options_.noTraining && tripsWithoutLevel_ >= STALE_TRIPS);
   const auto inBag = [](int type) -> const data::Consumables* {
     for (const data::Consumables& item : apdat().consList_) {
       if (item.type_ == type && item.GetNum() > 0 && item.limit_ != data::Consumables::USE_LIMIT_MAIN) return &item;
@@ -65,8 +67,18 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
     return nullptr;
   };
   const data::Consumables* bait = inBag(data::Consumables::TYPE_CAPTURE);
-  // One who is badly hurt gets a salve, a few times a battle.
+  // One who is badly hurt gets a salve, a few times a battle: the one that heals most, of those in the bag, and more
+  // of them against a guardian. The untrained player gives the first.
   const data::Consumables* salve = inBag(data::Consumables::TYPE_HP_HEAL);
+  if (!options_.noTraining) {
+    for (const data::Consumables& item : apdat().consList_) {
+      if (item.type_ == data::Consumables::TYPE_HP_HEAL && item.GetNum() > 0 &&
+          item.limit_ != data::Consumables::USE_LIMIT_MAIN && salve != nullptr &&
+          item.effectNum_.max > salve->effectNum_.max) {
+        salve = &item;
+      }
+    }
+  }
   const Fighter* hurt = nullptr;
   for (const Fighter* f : party) {
     if (f->GetNowParam(Fighter::PARAM_HP) * 100 < f->GetMaxParam(Fighter::PARAM_HP) * 35 &&
@@ -74,21 +86,26 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
       hurt = f;
     }
   }
-  const bool canHeal = salve != nullptr && hurt != nullptr && salvesUsed_ < SALVES_A_BATTLE;
+  const int salves = event && !options_.noTraining ? 2 * SALVES_A_BATTLE : SALVES_A_BATTLE;
+  const bool canHeal = salve != nullptr && hurt != nullptr && salvesUsed_ < salves;
   const Fighter* weakest = enemies[0];
   for (const Fighter* f : enemies) {
     if (f->GetNowParam(Fighter::PARAM_HP) < weakest->GetNowParam(Fighter::PARAM_HP)) weakest = f;
   }
   // The last one is weak: a bait may win it over. Keen for a first catch, the player throws as soon as it has lost a
   // quarter of its strength, a few times while it stands, keeping the rest for the next, and one badly hurt takes a
-  // salve rather than run from it.
+  // salve rather than run from it. Later, a catch is worth its bait while the bench is short, or where it could fight
+  // in front; and a wary one that keeps refusing is fought down after a few.
   const bool keen = player().enemyBox_.Size() < 2;
+  const bool wanted = keen || options_.noTraining || player().enemyBox_.Size() < BENCH ||
+                      weakest->Model().Lv_ + CATCH_LEVELS >= TeamLevel();
   const bool weakened =
-      !event && bait != nullptr && enemies.Size() == 1 && (!keen || baitsThrown_ < BAITS_A_BATTLE) &&
+      !event && bait != nullptr && enemies.Size() == 1 && wanted && baitsThrown_ < BAITS_A_BATTLE &&
       weakest->GetNowParam(Fighter::PARAM_HP) * 100 <= weakest->GetMaxParam(Fighter::PARAM_HP) * (keen ? 75 : 60);
-  // A guardian is fled only when it is winning: the party goes home, and trains for it.
-  const bool flee = ((!event && enemies.Size() > party.Size()) || losing) && battle.loopFrame_ != fledAt_ &&
-                    !(keen && weakened && canHeal);
+  // Outnumbered, the party flees only when it is hurt too. A guardian is fled only when it is winning: the party goes
+  // home, and trains for it.
+  const bool outnumbered = !event && enemies.Size() > party.Size() && (options_.noTraining || partyHealth < 60);
+  const bool flee = (outnumbered || losing) && battle.loopFrame_ != fledAt_ && !(keen && weakened && canHeal);
   const bool heal = !flee && canHeal;
   const bool lure = weakened && partyHealth >= (keen ? 35 : 40);
   // The member whose turn it is to choose, and the first attacking skill that its mana pays for.
@@ -118,13 +135,47 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
     driver_.Frames(3);
     return true;
   }
-  const data::Skill* skill = nullptr;
-  for (const data::Enemy::KnownSkill& known : chooser->Model().GetSkillIndex()) {
-    const data::Skill& s = apdat().skillList_[known.id];
-    if (skill == nullptr && !plainAttack_ && s.type_ == data::Skill::TYPE_ATTACK &&
-        s.useMP_ <= chooser->GetNowParam(Fighter::PARAM_MP)) {
-      skill = &s;
+  // What hits hardest on the mean, of a plain attack and the attacks that its mana pays for: a creature of an element
+  // takes half from its own and twice from the one it is weak to, and one of no element a fifth more; an attack on
+  // all of them counts each. So the battle ends in fewer rounds. The untrained player takes the first skill.
+  const data::Enemy& self = chooser->Model();
+  const auto factor = [](const Fighter& target, int attribute) {
+    switch (target.Model().CheckAttribute(attribute)) {
+      case data::Enemy::COMBI_PLAIN_TARGET:
+        return 12;
+      case data::Enemy::COMBI_BAD:
+        return 5;
+      case data::Enemy::COMBI_GOOD:
+        return 20;
+      default:
+        return 10;
     }
+  };
+  const auto expected = [&](int base, int attribute, const Fighter& target) {
+    return std::max(base * factor(target, attribute) / 10 - target.GetNowParam(Fighter::PARAM_DEF) / 2, 1);
+  };
+  const data::Skill* skill = nullptr;
+  int power = expected(chooser->GetNowParam(Fighter::PARAM_ATK), self.GetAttackAttribute(), *weakest);
+  for (const data::Enemy::KnownSkill& known : self.GetSkillIndex()) {
+    const data::Skill& s = apdat().skillList_[known.id];
+    if (plainAttack_ || s.type_ != data::Skill::TYPE_ATTACK || s.useMP_ > chooser->GetNowParam(Fighter::PARAM_MP)) {
+      continue;
+    }
+    if (options_.noTraining) {
+      if (skill == nullptr) skill = &s;
+      continue;
+    }
+    const int p = (s.effectNum_.min + s.effectNum_.max) / 2 + self.GetParam(data::Enemy::PARAM_WISE, true);
+    const int base = p + self.Lv_ * p / 100;
+    int hits = 0;
+    if (s.range_ == data::Skill::RANGE_ALL) {
+      for (const Fighter* f : enemies) hits += expected(base, s.attribute_, *f);
+    } else {
+      hits = expected(base, s.attribute_, *weakest);
+    }
+    if (hits <= power) continue;
+    skill = &s;
+    power = hits;
   }
   const std::string target = healing_ != nullptr ? healTarget_ : ShownName(weakest->GetName());
 

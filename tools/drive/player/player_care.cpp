@@ -42,13 +42,15 @@ bool TestPlayer::Tend() {
     const Consumables* best = nullptr;
     for (const Consumables& item : apdat().consList_) {
       if (item.type_ != type || !UsableAtRest(item)) continue;
-      const int amount = item.GetEffectNum();
+      // What it gives on the mean; rolling it here would draw on the game's own chances.
+      const auto mean = [](const Consumables& c) { return (c.effectNum_.min + c.effectNum_.max) / 2; };
+      const int amount = mean(item);
       const bool fits = amount <= missing;
       if (best == nullptr) {
         best = &item;
-      } else if (const bool bestFits = best->GetEffectNum() <= missing; fits != bestFits) {
+      } else if (const bool bestFits = mean(*best) <= missing; fits != bestFits) {
         if (fits) best = &item;
-      } else if (fits ? amount > best->GetEffectNum() : amount < best->GetEffectNum()) {
+      } else if (fits ? amount > mean(*best) : amount < mean(*best)) {
         best = &item;
       }
     }

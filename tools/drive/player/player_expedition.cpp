@@ -63,8 +63,9 @@ bool TestPlayer::HasGuardian(const data::Course& course) {
 
 bool TestPlayer::ReadyForGuardian(const data::Course& course) const {
   if (options_.noTraining) return true;
+  // Training that brings no level up for long, as at the levels' cap, has done what it can: it tries again.
   const auto lost = guardianLevel_.find(course.id_);
-  return lost == guardianLevel_.end() || TeamLevel() >= lost->second;
+  return lost == guardianLevel_.end() || TeamLevel() >= lost->second || tripsWithoutLevel_ >= STALE_TRIPS;
 }
 
 bool TestPlayer::PartyRested() const {

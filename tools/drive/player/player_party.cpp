@@ -29,7 +29,8 @@ data::Enemy* InSlot(int slot) {
 
 int TestPlayer::Strength(const data::Enemy& e) {
   using data::Enemy;
-  return e.GetParam(Enemy::PARAM_HP_MAX) + 3 * (e.GetParam(Enemy::PARAM_ATK_MAX) + e.GetParam(Enemy::PARAM_DEF_MAX)) +
+  return e.GetParam(Enemy::PARAM_HP_MAX) +
+         3 * (e.GetParam(Enemy::PARAM_ATK_MAX) + e.GetParam(Enemy::PARAM_DEF_MAX) + e.GetParam(Enemy::PARAM_WISE)) +
          e.GetParam(Enemy::PARAM_SPD_MAX);
 }
 

@@ -173,7 +173,7 @@ class TestPlayer {
   bool CanSailTo(const data::Island& island) const;
 
   // --- The party ---
-  /// What a companion is worth in a fight: its hit points and its attack, defence and speed, with gear.
+  /// What a companion is worth in a fight: its hit points and its attack, defence, wits and speed, with gear.
   static int Strength(const data::Enemy& e);
   /// Whether a companion is nearly whole.
   static bool Fit(const data::Enemy& e);
@@ -319,6 +319,10 @@ class TestPlayer {
   static constexpr int SALVES_A_BATTLE = 3;
   int baitsThrown_ = 0;  ///< In this battle.
   static constexpr int BAITS_A_BATTLE = 3;
+  /// Companions to have before only catches that could fight in front are baited: those within so many levels of
+  /// the strongest three.
+  static constexpr int BENCH = 6;
+  static constexpr int CATCH_LEVELS = 3;
   int guardianCourse_ = -1;  ///< The course of the guardian in the battle.
   /// Courses whose guardian beat the party, and the level it trains to before it tries again.
   std::map<int, int> guardianLevel_;
