@@ -118,9 +118,10 @@ def point_limits():
         strip.text(left + 1, 3, "MAX", "gold3")
     return strip
 
-def figure(skin, shirt, trousers, hair, arms=(0, 0), mouth=False, beard=None, hat=None, tall=0, wide=1):
-    """A person of about 26 pixels facing +y; `arms` raise the left and right arm by degrees. `tall` lengthens the legs
-    and trunk by that many units, and `wide` is the girth."""
+def figure(skin, shirt, trousers, hair, arms=(0, 0), mouth=False, beard=None, hat=None, tall=0, wide=1, spread=0):
+    """A person of about 26 pixels facing +y; `arms` raise the left and right arm forward by degrees, and `spread` lifts
+    both out to the sides, so that arms raised in a cheer clear the head. `tall` lengthens the legs and trunk by that
+    many units, and `wide` is the girth."""
     legs = limb((1.6 * wide, 0, 7 + tall / 2), (1.6 * wide, 0, 1), 1.5 * wide ** .5, trousers).pair()
     legs += ball((1.6 * wide, .8, .8), (1.4, 2, .9), "bark").pair()
     body = ball((0, 0, 10.5 + tall * .75), (3.8 * wide, 3 * wide, 4.6 + tall / 4), shirt)
@@ -133,7 +134,7 @@ def figure(skin, shirt, trousers, hair, arms=(0, 0), mouth=False, beard=None, ha
         head += cylinder((0, .3, 22.5), (0, .3, 23.5), 7, hat) + ball((0, .3, 24), (4, 4, 2.6), hat)
     shoulder = (4 * wide, 0, 14 + tall)
     arm = [(limb(shoulder, (5 * wide, .6, 8 + tall), 1.2, shirt) + ball((5 * wide, .6, 8 + tall), 1.3, skin))
-           .pitch(angle, about=shoulder) for angle in arms]
+           .pitch(angle, about=shoulder).roll(-spread, about=shoulder) for angle in arms]
     return Model(legs, body, head.move(z=tall), arm[0], arm[1].mirror())
 
 
@@ -186,7 +187,8 @@ HAPPY_BUILDS = [dict(tall=2, wide=.9), dict(tall=-1, wide=1.3), dict(tall=-2.5, 
 HAPPY = EVENT.set(0, "happy")
 HAPPY.animation(0, "SCENE", lines=[happy_scene])
 HAPPY.animation(1, "FIGURES", size=(32, 40), origin="bottom", frames=3,
-                draw=lambda number: standing(figure(*HAPPY_FOLK[number], arms=(160, 160), mouth=True, **HAPPY_BUILDS[number])
+                draw=lambda number: standing(figure(*HAPPY_FOLK[number], arms=(10, 10), spread=152, mouth=True,
+                                                  **HAPPY_BUILDS[number])
                                            .turn(-45 + 20 * (number - 1)).scale(1.2)))
 
 

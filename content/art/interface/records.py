@@ -41,12 +41,19 @@ PEMULA = dict(skin="skin", hair="gold", shirt="berry", legs="plum", worn="scarf"
 
 
 def waving(look, turn):
+    """Laid on each other as the island draws a person, so that the hands of a cheer show over a hat's brim."""
     def paint(pose):
-        return render((head_model(look, "happy") + body_model(look, pose)).turn(turn))
+        layers = [body_model(look, pose), head_model(look, "happy")]
+        if pose == "cheer":
+            layers.append(body_model(look, "cheer_hands"))
+        figure = Picture((32, 32), origin=(16, 30))
+        for layer in layers:
+            figure.paste(render(layer.turn(turn)), 16, 30)
+        return figure
     return paint
 
 
-INSTALL_BONUS.animation(2, "RESINSTALL_SEB_VOMEL_WAIT", size=(32, 32), origin=(16, 30), frames=["cheer", "raise"],
-                        hold=8, draw=waving(VOMEL, 30))
-INSTALL_BONUS.animation(3, "RESINSTALL_SEB_PEMULA_WAIT", size=(32, 32), origin=(16, 30), frames=["cheer", "raise"],
-                        hold=8, draw=waving(PEMULA, -30))
+INSTALL_BONUS.animation(2, "RESINSTALL_SEB_VOMEL_WAIT", size=(32, 32), origin=(16, 30), frames=["cheer", "hold"],
+                        hold=8, draw=waving(VOMEL, 0))
+INSTALL_BONUS.animation(3, "RESINSTALL_SEB_PEMULA_WAIT", size=(32, 32), origin=(16, 30), frames=["cheer", "hold"],
+                        hold=8, draw=waving(PEMULA, -40))

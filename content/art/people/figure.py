@@ -78,7 +78,8 @@ def head_model(look, mood="down"):
         box((-9, 0, n - 2), (9, 9, n + 3.6))).cut(ball((0, 5.6, n + 3.6), (1.6, 1, .8)))
     top = n + 8.4
     brim = look.get("hat", "straw")
-    worn = {"hat": lambda: ball((0, 0, n + 10.4), (7, 7, .9), brim, thatch) + ball((0, -.4, n + 11.4), (3.8, 3.8, 2.6),
+    # Brims stay within the hands of a cheer, which the game draws over the head.
+    worn = {"hat": lambda: ball((0, 0, n + 10.4), (6, 6, .9), brim, thatch) + ball((0, -.4, n + 11.4), (3.8, 3.8, 2.6),
                                                                         brim, thatch).stain(
                 cylinder((0, 0, n + 10.8), (0, 0, n + 11.8), 4.1, "red")),
             "scarf": lambda: ball((0, -.8, n + 8), (5.6, 5.3, 4.4), look.get("hat", "teal"), spots).clip(
@@ -102,7 +103,7 @@ def head_model(look, mood="down"):
             + ball((0, 4.6, n + 10), (1.4, .8, 1.4), "red+1"),
             # A sailor's rain hat, its brim long at the back to shed the spray.
             "sou'wester": lambda: ball((0, -.4, n + 9.4), (5.7, 5.5, 3.8), look.get("hat", "gold"), stripes("x", 3, 1)).above(top)
-            + ball((0, -1.6, top + .2), (6.6, 7.6, .8), look.get("hat", "gold")).pitch(-14, (0, 0, top)).above(n + 6),
+            + ball((0, -1.6, top + .2), (6, 6.8, .8), look.get("hat", "gold")).pitch(-14, (0, 0, top)).above(n + 6),
             # A flower tucked behind the ear.
             "flower": lambda: ball((5, 1, n + 9), 1.7, look.get("hat", "rose+1"), clumps) + ball((5.6, 1.2, n + 9.2), .7, "gold4"),
             # A band over the brow with goggles pushed up on it.
@@ -185,19 +186,25 @@ def body_model(look, pose):
     arm_swing = look.get("arms", 1.8)
     hands = {"raise": [(2.2, -.5, NECK + 4.4), (1.4, .6, NECK + 3.6)],
              "strike": [(1, 5.2, 3.6), (-.6, 5.2, 4.2)],
-             "cheer": [(5.4 * broad + .8, 1.4, min(n + 7, 17.4)), (-5.4 * broad - .8, 1.4, min(n + 7, 17.4))],
-             "hold": [(1.6, 4.6, n - 1.4), (-1.6, 4.6, n - 1.4)]}.get(pose)
+             "cheer": [(5.4 * broad + 1.8, 1.4, min(n + 7.4, 17.4)), (-5.4 * broad - 1.8, 1.4, min(n + 7.4, 17.4))],
+             "hold": [(1.6, 4.6, n - 1.4), (-1.6, 4.6, n - 1.4)]}.get(pose.removesuffix("_hands"))
     if hands is None:
         low = min(n - 5, 3.6 + .5 * tall)
         hands = [(3.2 * broad + 1, -arm_swing * step, low), (-3.2 * broad - 1, arm_swing * step, low)]
         if sit:
             hands = [(3.6, 2.4, 2.4 - lift), (-3.6, 2.4, 2.4 - lift)]
     arms = Model(limb(s, h, ((wide + 1) / 2, .85), shirt) + ball(h, 1.1, skin) for s, h in zip(shoulders, hands))
+    if pose == "cheer_hands":  # Only the forearms and hands of a cheer, which are drawn over the head.
+        pieces = []
+        arms = Model(limb([(a + 2 * b) / 3 for a, b in zip(s, h)], h, .85, shirt) + ball(h, 1.1, skin)
+                     for s, h in zip(shoulders, hands))
     upper = Model(pieces, arms)
     lean = look.get("lean", 0)
     if lean and not sit:
         upper = upper.pitch(lean, about=(0, 0, hz))
     upper = upper.move(z=lift)
+    if pose == "cheer_hands":
+        return upper
     return Model(upper, _legs(look, pose, [(1.4 * wide, 0, hz), (-1.4 * wide, 0, hz)], swing, wide))
 
 
@@ -209,6 +216,8 @@ def pose_of(cell):
 def head_painter(look):
     def paint(cell):
         turn = TURNS.get(cell, 0)
+        if cell == "lying":  # On the pillow, wherever the neck of the standing figure is.
+            return render(head_model(look, "asleep").move(z=NECK - neck_of(look)).turn(-20))
         return render(head_model(look, cell).turn(turn - 20 * (cell not in TURNS or cell == "down")))
     return paint
 
@@ -217,6 +226,6 @@ def body_painter(look):
     def paint(cell):
         turn, walking = pose_of(cell)
         model = body_model(look, cell).turn(turn - 20 * (not walking or cell.startswith("down")))
-        picture = _shadow((24, 24), (12, 19), look)
+        picture = Picture((24, 24), origin=(12, 19)) if cell == "cheer_hands" else _shadow((24, 24), (12, 19), look)
         return picture.paste(render(model), 12, 19)
     return paint

@@ -14,15 +14,17 @@ from tools.content.art import *
 
 DIRECTIONS = ["up", "right", "down", "left"]
 
-#: `happy` laughs and `asleep` has its eyes shut; both face down.
-HEADS = [*DIRECTIONS, "happy", "asleep"]
+#: `happy` laughs and `asleep` has its eyes shut; both face down. `lying` is `asleep` on a pillow, as low for the tall
+#: as for the short.
+HEADS = [*DIRECTIONS, "happy", "asleep", "lying"]
 HEAD_CELL, HEAD_ORIGIN, HEAD_SLOT = (24, 24), (12, 29), 0
 
 #: Each direction stands, then steps with the left and with the right foot. The rest face down: `raise` has both hands
 #: over the near shoulder and `strike` both forward and low, about a tool's handle; `cheer` has both arms up; `hold`
-#: offers something at chest height; `sit` is on the ground, with the neck SEAT pixels lower.
+#: offers something at chest height; `sit` is on the ground, with the neck SEAT pixels lower. `cheer_hands` is only the
+#: hands and forearms of `cheer`, which are drawn over the head, so that a hat's brim does not hide them.
 BODIES = [f"{direction}{step}" for direction in DIRECTIONS for step in ("", "_step1", "_step2")]
-BODIES += ["raise", "strike", "cheer", "hold", "sit"]
+BODIES += ["raise", "strike", "cheer", "hold", "sit", "cheer_hands"]
 BODY_CELL, BODY_ORIGIN, BODY_SLOT = (24, 24), (12, 19), 1
 SEAT = 3
 COLUMNS = 6
@@ -43,10 +45,12 @@ def _cell(slot, number, size, origin):
 
 
 def figure(body=None, head="down", y=0, nod=0, behind=None, before=None, mark=None, food=None):
-    """One frame, as what its lines show: a marker, a prop, the body, the head, a prop, and the food in the hand."""
+    """One frame, as what its lines show: a marker, a prop, the body, the head, the hands of a cheer, a prop, and the
+    food in the hand."""
     body_sprite = body and _cell(BODY_SLOT, BODIES.index(body), BODY_CELL, BODY_ORIGIN).at(0, y)
     head_sprite = _cell(HEAD_SLOT, HEADS.index(head), HEAD_CELL, HEAD_ORIGIN).at(0, y + nod + SEAT * (body == "sit"))
-    return mark, behind, body_sprite, head_sprite, before, food
+    hands = body == "cheer" and _cell(BODY_SLOT, BODIES.index("cheer_hands"), BODY_CELL, BODY_ORIGIN).at(0, y) or None
+    return mark, behind, body_sprite, head_sprite, hands, before, food
 
 
 def pose(index, name, frames, mirror=None):
@@ -113,7 +117,7 @@ pose(46, "PLANE_EAT", meal(fire=False), mirror=47)
 
 pose(49, "NORMAL_SLEEP", hold([figure("sit", "asleep", nod=i % 2, before=props.SNORE[i]) for i in range(3)], 8))
 # The game draws this one 7 pixels lower than it says.
-pose(26, "SLEEP", hold([figure(None, "asleep", y=-1, behind=props.BEDROLL[0].at(0, -7),
+pose(26, "SLEEP", hold([figure(None, "lying", y=-1, behind=props.BEDROLL[0].at(0, -7),
                                before=props.SNORE[i % 3].at(0, -7)) for i in range(6)], 8))
 
 pose(40, "CAUGHT", hold([figure("cheer" if i else "down", before=props.CAGE[i]) for i in range(2)], 6))
