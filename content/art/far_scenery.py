@@ -149,23 +149,17 @@ def cliffs():
 
 
 def jungle():
-    band = Picture((WIDTH, HEIGHT), "leaf1").bands(["leaf4", "leaf3"], 0, 12, dither=.6)
-    # Tall trees far off in the mist, the canopy nearer with palms above it, and vines hanging from overhead.
-    for x in range(6, WIDTH, 21):
-        laps(lambda lap: band.rect(lap + x, 3, 2, 12, "pine2").ellipse(lap + x - 6, 1 + x % 5, 14, 8, "pine2")
-             .ellipse(lap + x - 4, 1 + x % 5, 9, 4, "pine3"))
-    band.ridge(14, 6, "pine2", bumps=8, seed=2, crest="pine3")
-    band.scatter([sprite(PALM, "leaf", b="bark1"), sprite(PALM, "moss", b="bark1")], 9, top=15, bottom=18, seed=3)
-    band.ridge(20, 7, "leaf1", bumps=11, seed=5, crest="leaf2")
-    band.speckle("leaf2", .05, band.mask & (band.coordinates()[1] > 17), length=2, seed=6)
-    band.ridge(25, 4, "pine1", bumps=7, seed=8, crest="pine2")
-    laps(lambda lap: [band.ellipse(lap + x, -4, 22, 7, "pine1") for x in range(0, WIDTH, 18)])
-    dice = random.Random(11)
-    for x in range(5, WIDTH, 13):
-        length = dice.randint(4, 12)
-        laps(lambda lap: band.rect(lap + x, 1, 1, length, "pine2").dot(lap + x + 1, length - 1, "leaf2")
-             .dot(lap + x - 1, length // 2, "leaf2"))
-    return band
+    """A misty forest: pale crowns of great trees far off, the canopy nearer, and the undergrowth at the path's edge.
+    It keeps to the light steps, so that the course's creatures read against it."""
+    band = Picture((WIDTH, HEIGHT)).bands(["teal4", "pine4", "pine4"], 0, 18, dither=.6)
+    # Giant trees in the mist, their trunks standing clear of the canopy.
+    for x, top, width in [(14, 2, 26), (70, 4, 20), (118, 1, 30), (178, 3, 22), (214, 5, 18)]:
+        laps(lambda lap: band.rect(lap + x + width // 2 - 1, top + 5, 3, 14, "pine3")
+             .ellipse(lap + x, top, width, 9, "pine3").ellipse(lap + x + 3, top, width - 8, 4, "pine4"))
+    band.ridge(16, 5, "pine3", bumps=9, seed=2, crest="pine4")
+    band.ridge(20, 5, "leaf3", bumps=12, seed=5, crest="leaf4")
+    band.speckle("leaf4", .04, band.mask & (band.coordinates()[1] > 17) & (band.coordinates()[1] < 21), seed=3)
+    return band.ridge(24, 4, "leaf2", bumps=8, seed=8, crest="leaf3")
 
 
 def cave():
@@ -205,19 +199,22 @@ def desert():
 
 
 def ruins():
-    band = Picture((WIDTH, HEIGHT), "sand3").bands(["sky3", "sand4", "sand4"], 0, 20, dither=.6)
-    # A broken aqueduct strides across the haze.
+    """A broken aqueduct of grey stone strides across a clear sky, over a plain of sand and fallen columns."""
+    band = Picture((WIDTH, HEIGHT), "sand3").bands(["sky3", "sky4", "sky4"], 0, 19, dither=.6)
+    band.ridge(19, 4, "sky3", bumps=3, seed=4, crest="sky4")
     gaps = {3, 4, 9}
     for number, x in enumerate(range(0, WIDTH, 16)):
-        if number in gaps:
-            laps(lambda lap: band.rect(lap + x + 1, 14, 4, 6, "sand2").rect(lap + x + 1, 14, 4, 1, "sand3"))
+        if number in gaps:  # A pier still standing where the arches have fallen.
+            laps(lambda lap: band.rect(lap + x + 1, 12, 4, 8, "stone3").rect(lap + x + 4, 12, 1, 8, "stone2")
+                 .rect(lap + x + 1, 11, 3, 1, "stone4"))
             continue
-        laps(lambda lap: band.rect(lap + x, 5, 16, 15, "sand2").ellipse(lap + x + 4, 9, 12, 16, "sand4")
-             .rect(lap + x + 4, 17, 12, 3, "sand4").rect(lap + x, 5, 16, 1, "sand3").rect(lap + x, 8, 16, 1, "sand1"))
-    band.ridge(24, 6, "sand3", bumps=4, seed=7, crest="plaster3")
-    band.scatter([sprite(COLUMN, "plaster"), sprite(BROKEN, "plaster"), sprite(BROKEN, "sand")], 8, top=20,
-                 bottom=24, seed=5)
-    return band.speckle("plaster1", .05, band.mask & (band.coordinates()[1] > 22), length=2, seed=2)
+        laps(lambda lap: band.rect(lap + x, 5, 16, 15, "stone3").ellipse(lap + x + 4, 9, 12, 16, "sky4")
+             .rect(lap + x + 4, 17, 12, 3, "sky4").rect(lap + x + 1, 9, 3, 11, "stone2")
+             .rect(lap + x, 5, 16, 1, "stone4").rect(lap + x, 7, 16, 1, "stone2"))
+    band.ridge(23, 5, "sand3", bumps=4, seed=7, crest="sand4")
+    band.scatter([sprite(COLUMN, "stone"), sprite(BROKEN, "stone"), sprite(BROKEN, "stone")], 7, top=20,
+                 bottom=23, seed=5)
+    return band.speckle("sand2", .05, band.mask & (band.coordinates()[1] > 22), length=2, seed=2)
 
 
 def snow():
