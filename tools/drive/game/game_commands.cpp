@@ -38,6 +38,9 @@
 namespace orvanta {
 namespace {
 
+/// The level of the creatures that the driver's voyage battles meet.
+constexpr int VOYAGE_LEVEL = 10;
+
 using std::to_string;
 
 std::string Date() {
@@ -233,22 +236,34 @@ void AddGameCommands(Script& script) {
     EnterFixture(driver, *stage);
   });
   // An expedition's battle against a group, as the expedition starts it: on the course of that id, whose area's level
-  // the creatures take, or else on the first course that has an area.
-  script.AddCommand("battle GROUP [background] [on COURSE]", [](Arguments& args, std::ostream&) {
+  // the creatures take, or else on the first course that has an area. `sailing` and `flying` start it as a group met
+  // on a voyage does instead, on the sea's stage or the sky's.
+  script.AddCommand("battle GROUP [background] [on COURSE | sailing | flying]", [](Arguments& args, std::ostream&) {
     const int group = args.Int();
     bool background = false;
     int courseID = -1;
+    int voyage = -1;
     while (!args.IsEmpty()) {
       const std::string word = args.Word();
       if (word == "background") {
         background = true;
       } else if (word == "on") {
         courseID = args.Count();
+      } else if (word == "sailing" || word == "flying") {
+        voyage = word == "flying";
       } else {
-        throw DriverError("expected background or on COURSE, not " + word);
+        throw DriverError("expected background, on COURSE, sailing or flying, not " + word);
       }
     }
     if (!apdat().groupList_.Has(group)) throw DriverError("there is no group " + to_string(group));
+    if (voyage >= 0) {
+      if (background) throw DriverError("a voyage's battle goes to the background only when battles are automatic");
+      Encounter met;
+      met.groupID = group;
+      met.lv = VOYAGE_LEVEL;
+      StartSailingBattle(met, voyage == 1);
+      return;
+    }
     for (data::Course& course : apdat().courseList_) {
       if (!course.GetArea() || (courseID >= 0 && course.id_ != courseID)) continue;
       StartSearchBattle(course, group, 1, background);
