@@ -105,7 +105,15 @@ def deck():
     planks.fill("wood2", board).fill("wood3", board & (ys % 6 == 1)).fill("wood1", board & (ys % 6 == 0))
     planks.fill("wood1", board & ((xs + 37 * (ys // 6)) % 53 == 0))
     planks.speckle("wood1", .01, where=board, length=4, seed=6)
-    return planks.outlined(grow=False)
+    # The planks' ends along the slanting edge, in shade, and a rim of light along the top.
+    end = (ys >= 6) & (xs >= 150 - (ys - 6) // 2) & (xs < 153 - (ys - 6) // 2)
+    planks.fill("wood1", end).fill("wood0", end & (ys % 6 == 0)).fill("wood3", board & (ys == 6))
+    planks = planks.outlined(grow=False)
+    # Foam where the edge meets the water (or the cloud).
+    for y in range(8, 32, 3):
+        x = 154 - (y - 6) // 2
+        planks.rect(x, y, 2 + y % 2, 1, "snow4")
+    return planks
 
 
 # ---- The scenery of the islands beyond home: skylines, grounds and fringes in each island's own ramps.
