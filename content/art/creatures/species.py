@@ -147,14 +147,25 @@ def ram(pose):  # large, thunder: a storm cloud of gold wool on thin legs, with 
     return Model(wool, head, horn.pair(), bolt, feet).scale(.78)
 
 
-def pincher(pose):  # small, stone: a flat shell on splayed legs, one great claw raised
-    shell = ball((0, 0, 7), (8, 6, 4), "stone", spots).stain(ball((0, 2, 9), (6, 3, 2), "stone+1"))
-    stalks = limb((1.8, 4, 9), (2, 5, 13), .5, "stone").pair() + eyes((2, 5, 13.5), "o# ##")
-    big = ball((9, 7, 11 + 3 * pose.bite), (4, 3, 3), "soil").stain(ball((9, 9.5, 12), (3, 1, 1), "coal"))
-    big += limb((6, 4, 8), (8, 6, 10 + 3 * pose.bite), 1.4, "soil")
-    small = ball((-7, 6, 7), (2, 1.6, 1.6), "soil") + limb((-5, 4, 7), (-7, 6, 7), .8, "soil")
-    feet = Model([limb((5 + i, 2 - 2.6 * i, 6), (10 + i, 1 - 3 * i, 0.6), .7, "soil") for i in range(3)]).pair()
-    return shell, stalks, big, small, feet.pitch(0 if pose.sleep else pose.stride / 4, (0, 0, 6))
+def pincher(pose):  # small, stone: a rock crab, knobbly, high on bent legs, its claws up, one of them great
+    shell = ball((0, 0, 11), (7.6, 5.6, 3.6), "soil+1", spots).stain(ball((0, 1.4, 13.4), (5, 2.6, 1.4), "soil+2"))
+    shell += Model(ball((x, y, 13.6), 1, "stone+1") for x, y in [(-3.4, -1.4), (2.6, -2.2), (-.4, -3)])
+    stalks = limb((2, 4, 13), (2.8, 4.6, 18.6), .5, "stone").pair() + ball((2.8, 4.8, 19), 1.2, "coal").pair()
+    stalks += eyes((2.8, 5.9, 19.2), "o")
+    lift = 3 * pose.bite
+    big = limb((5.2, 4, 10.6), (8.4, 7, 12 + lift), 1.1, "stone") + ball((8.6, 8, 14.4 + lift), (3.4, 2.4, 3.4),
+                                                                           "stone+1")
+    big = big.stain(ball((8.6, 8.4, 17.2 + lift), (2.6, 2, 1.2), "coal")).cut(
+        box((5.6, 7.6, 15 + lift), (12, 12, 16.2 + lift)))
+    small = limb((-5, 4, 10.2), (-7.4, 6.6, 11 + lift / 2), .8, "stone") + ball((-7.6, 7.4, 12.4 + lift / 2), (1.8, 1.6, 2),
+                                                                          "stone+1")
+    feet = []
+    for i in range(3):
+        y = 2.4 - 2.8 * i
+        knee, foot = (10.4, y - .8 * i, 12.6), (12.4, y - 1.4 * i, .6)
+        feet.append(limb((6, y, 10.6), knee, .85, "stone") + limb(knee, foot, .7, "stone-1"))
+    feet = Model(feet).pitch(0 if pose.sleep else pose.stride / 4, (0, 0, 10))
+    return shell, stalks, big, small, feet, feet.mirror()
 
 
 def skua(pose):  # medium, wind: a hunched robber gull, long hooked beak, wings held wide
