@@ -170,7 +170,7 @@ def peaks():
 
 @far(3, "canopy")
 def canopy():
-    """Great trees of the rain forest, palms over the lower canopy, and vines hanging between them."""
+    """Great trees of the rain forest over the lower canopy, and vines hanging between them."""
     picture = Picture((240, 43))
     for x in range(10, 240, 40):
         top = x % 7
@@ -181,8 +181,6 @@ def canopy():
         laps(lambda lap: picture.rect(lap + x + 9, 12 + top, 1, 10 + x % 5, "leaf1").dot(lap + x + 10, 21 + top,
                                                                                       "leaf2"))
     picture.ridge(30, 10, "moss1", bumps=8, seed=41, crest="moss2")
-    picture.scatter([sprite(PALM, "leaf", b="bark1"), sprite(PALM, "moss", b="bark1").flipped()], 7, top=29, bottom=32,
-                    seed=2)
     picture.ridge(38, 10, "leaf1", bumps=10, seed=42, crest="leaf2")
     picture.speckle("leaf3", .02, picture.mask & (picture.coordinates()[1] > 30), length=2, seed=7)
     return picture.ridge(42, 6, "moss2", bumps=9, seed=43, crest="leaf3")
@@ -267,8 +265,8 @@ ground(2, "sand", draw=lambda: floor(["sand4", "sand3", "sand3", "sand3", "sand2
                                      [("sand2", .02, 4, 10, 24), ("sand4", .01, 2, 0, 25), ("stone2", .002, 1, 30, 26)]))
 ground(3, "snowfield", draw=lambda: floor(["snow4", "snow4", "snow3", "snow3", "snow3", "ice2"],
                                           [("ice2", .015, 3, 12, 34), ("snow4", .01, 2, 0, 35)]))
-ground(4, "forest_floor", draw=lambda: floor(["moss3", "moss2", "moss2", "leaf1", "moss1", "soil1"],
-                                             [("leaf3", .02, 2, 0, 44), ("soil2", .015, 3, 20, 45), ("berry3", .002, 1, 30, 46)]))
+ground(4, "forest_floor", draw=lambda: floor(["moss3", "moss2", "moss2", "moss2", "moss1", "moss1"],
+                                             [("moss3", .012, 3, 0, 44), ("soil2", .008, 3, 20, 45), ("berry3", .002, 1, 30, 46)]))
 ground(5, "ash", draw=lambda: floor(["coal3", "coal2", "coal2", "coal2", "coal1", "coal1"],
                                     [("coal3", .02, 3, 10, 54), ("ember3", .003, 1, 20, 55), ("coal0", .01, 2, 30, 56)]))
 ground(6, "cave_floor", draw=lambda: floor(["stone2", "stone1", "stone1", "coal2", "coal1", "coal1"],
