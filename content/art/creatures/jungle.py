@@ -44,13 +44,16 @@ def luna_moth(pose):  # medium, wind: pale green wings with eye spots and long r
 
 
 def chatterling(pose):  # small, no element: a little monkey with saucer ears and a tail that curls twice
-    body = ball((0, 0, 8), (3.4, 3, 4), "stone", clumps).stain(ball((0, 2, 7), (2.4, 2, 3), "tan"))
-    head = ball((0, 1, 14), 4, "stone").stain(ball((0, 3.6, 13.4), (3, 1.6, 2.6), "tan"))
-    head += eyes((1.6, 4.6, 14.4), "## .." if pose.hurt or pose.sleep else "o# ##")
-    head += ball((0, 4.8, 12.2), (1.2, .3, .3 + .8 * pose.bite), "coal")
-    ears = cylinder((4, 1, 14.5), (4.6, 1, 14.5), 2.4, "stone").stain(ball((4.8, 1, 14.5), 1.6, "tan")).pair()
-    tail = chain([(0, -3, 6), (0, -7, 10), (0, -8.4, 17), (0, -6, 22), (0, -3.4, 20.4), (0, -4.6, 18)],
-                 (1, .9, .9, .8, .7, .5), "stone", stripes("z", 3, 1)).roll(pose.stride / 3, about=(0, -3, 6))
+    body = ball((0, 0, 8), (3.4, 3, 4), "stone", clumps).stain(ball((0, 2, 7), (2.4, 2, 3), "snow"))
+    head = ball((0, 1, 14.4), 4.4, "stone").stain(ball((0, 3.8, 13.6), (3.2, 1.8, 2.8), "tan+1"))
+    head += eyes((1.7, 5, 14.6), "## .." if pose.hurt or pose.sleep else "o# ##")
+    head += ball((0, 5.2, 12.2), (1.2, .3, .3 + .8 * pose.bite), "coal")
+    ears = cylinder((4.2, 1, 15), (5, 1, 15), 3.2, "stone").stain(ball((5.2, 1, 15), 2.2, "rose+1")).pair()
+    # The tail rises behind and rolls up into two turns, which show over the shoulders from behind.
+    curl = [(0, -3, 6), (0, -8, 9), (0, -11, 15), (0, -10.4, 21.4), (0, -7, 24.4), (0, -3.4, 23), (0, -3, 19.4),
+            (0, -5.6, 18.4), (0, -7, 20.6), (0, -5.6, 21.6)]
+    tail = chain(curl, (.9, .85, .8, .8, .75, .7, .65, .6, .55, .5), "stone-1", stripes("z", 3, 1)).roll(
+        pose.stride / 3, about=(0, -3, 6))
     arms = limb((3, 1, 10), (4, 4, 6 + 4 * pose.bite), .9, "stone").pair()
     return body, head, ears, tail, arms, legs(pose, [(1.6, 0), (-1.6, 0)], 5, 1.1, "stone")
 
