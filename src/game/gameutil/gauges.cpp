@@ -1,6 +1,7 @@
 #include "game/gameutil/gauges.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/draw/balloon.h"
 #include "framework/draw/graphics.h"
@@ -145,9 +146,9 @@ void DrawHorizontallScroll(Graphics& g, int x, int y, int w, int h, int value, i
   }
 }
 
-void DrawBalloon(Graphics& g, int type, int x, int y, int leftAdd, int rightAdd) {
+void DrawBalloon(Graphics& g, int type, int x, int y, int leftAdd, int rightAdd, Balloon::BalloonRender render) {
   Balloon balloon(Language::LT(AppData::BalloonTexts[type]).Trim(), BalloonColor(type));
-  if (leftAdd > 0 || rightAdd > 0) balloon.SetSpace(leftAdd, rightAdd, 0, 0);
+  if (leftAdd > 0 || rightAdd > 0) balloon.SetSpace(leftAdd, rightAdd, 0, 0, std::move(render));
   balloon.Draw(g, x, y);
 }
 

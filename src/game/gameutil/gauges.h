@@ -2,6 +2,7 @@
 
 // Bars, scroll bars and speech balloons.
 
+#include "framework/draw/balloon.h"
 #include "game/prelude.h"
 
 namespace orvanta {
@@ -30,7 +31,8 @@ void DrawVerticalScroll(Graphics& g, int x, int y, int h, int value, int maximum
 void DrawHorizontallScroll(Graphics& g, int x, int y, int w, int h, int value, int maximum, int largeChange);
 
 /// The balloon of a `BalloonId` with its tail at (x, y), and extra room to the left and right of its text.
-void DrawBalloon(Graphics& g, int type, int x, int y, int leftAdd = 0, int rightAdd = 0);
+void DrawBalloon(Graphics& g, int type, int x, int y, int leftAdd = 0, int rightAdd = 0,
+                 Balloon::BalloonRender render = nullptr);
 /// The same put together from pictures, its text included.
 void DrawBalloonOld(Graphics& g, int type, int x, int y);
 

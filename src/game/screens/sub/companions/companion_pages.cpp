@@ -111,8 +111,13 @@ void CompanionPages::DrawStatePage(Graphics& g) {
     e.Frame();
     if (resEvent_) resEvent_->DrawSeb(g, 14, 22, 0, 0, 1);
   }
-  DrawBalloon(g, BALLOON_KASHIKOSA, 52, 60, 0, 27);
-  DrawNumImage(g, RESCOM_SEB_NUM_BLUE, e.GetParam(Enemy::PARAM_WISE, true), 70, 43, 0, Graphics::ANCHOR_CENTER);
+  // The wits sit in the room after the word, which is wider in some languages than in others.
+  DrawBalloon(
+      g, BALLOON_KASHIKOSA, 52, 60, 0, 27,
+      [wise = e.GetParam(Enemy::PARAM_WISE, true)](Graphics& g, float, const RectangleF&, const RectangleF& room) {
+        const int middle = static_cast<int>(room.left + room.right) / 2;
+        DrawNumImage(g, RESCOM_SEB_NUM_BLUE, wise, middle, -17, 0, Graphics::ANCHOR_CENTER);
+      });
 
   DrawBox(g, 95, 44, 114, 56);
   int y = 48;
