@@ -32,6 +32,9 @@ constexpr std::array<SideKey, 5> KEYS = {{{KEYID_UP, {-10, -115}},
                                           {KEYID_RIGHT, {0, -110}},
                                           {KEYID_SELECT, {0, -30}}}};
 constexpr int DIRECTION_KEYS = 4;
+/// The open button's place, in game units, at the right edge: below the top bar, and below the row of stock limits
+/// that the menu shows under the stock counters, whose last digits it would hide.
+int OpenButtonY() { return GameForm::VIEW_Y + 29; }
 
 int Ease(int from, int to, int frame) { return Graph::Easing(from, to, SidePad::SIDE_PAD_OPEN_MAX, frame, 100); }
 int Step(int frame, int by) { return std::clamp(frame + by, 0, SidePad::SIDE_PAD_OPEN_MAX); }
@@ -109,7 +112,7 @@ void SidePad::Draw(Graphics& g) {
     sideFrameOpenFrame_ = Step(sideFrameOpenFrame_, -1);
   }
   const Layout layout(*apdat().resCom_, view_);
-  DrawSidePadOpenButton(g, layout, view_.GetWidth(), ToPixels(GameForm::VIEW_Y + 15, view_.GetScaleRatio()));
+  DrawSidePadOpenButton(g, layout, view_.GetWidth(), ToPixels(OpenButtonY(), view_.GetScaleRatio()));
   if (!show && sideOpenFrame_ == 0) return;
 
   {

@@ -75,5 +75,18 @@ TEST(SidePad, InABattleEveryKeyLiesBesideTheGameScreen) {
   }
 }
 
+// Under the menu's row of stock limits, from y 41 to 52, whose last digits it hid.
+TEST(SidePad, ItsOpenButtonLiesBelowTheRowOfStockLimits) {
+  ViewStage stage(FORMID_TITLE, {.width = 1280, .height = 720});
+  LoadCommonSet();
+  stage.Frames(2);
+  const TouchComponent* button = TheView().GetComponentId(GameView::ID_SIDE_PAD_OPEN);
+  ASSERT_NE(button, nullptr);
+  // The area reaches 20 pixels above the button, and counts in game units.
+  const float top = static_cast<float>(button->y) + 20 * 100 / button->surface->GetScaleRatio();
+  EXPECT_GE(top, 52);
+  EXPECT_LT(top, 60) << "still near the top of the map view";
+}
+
 }  // namespace
 }  // namespace orvanta
