@@ -285,14 +285,15 @@ void BuildForm::DrawTabs(Graphics& g, int cx, int top) {
     g.SetColor(PANEL_BACKING);
     g.FillRect(x - 1, top + 29, 55 + (j == 2 ? 5 : 0), 22);
     com.DrawSeb(g, x, top + 30, RESCOM_SEB_BUILD_UI, current ? 1 : 0);
-    g.SetColor(current ? Graphics::GetColorOfRGB(101, 92, 77) : Graphics::GetColorOfRGB(234, 208, 150));
-    g.DrawString(ChipModel::CATEGORY_STR[j], static_cast<float>(x + 26), static_cast<float>(top + 33),
-                 Graphics::ANCHOR_CENTER);
     bool fresh = false;
     for (const Entry& entry : buildList_[j]) {
       fresh = fresh || (entry.IsFacility() && apdat().chipModel_[entry.model].IsNew());
     }
+    // Before the caption, whose first letters a longer wording brings under the mark's lower edge.
     if (fresh) com.DrawSeb(g, x, top + 27, RESCOM_SEB_NEW);
+    g.SetColor(current ? Graphics::GetColorOfRGB(101, 92, 77) : Graphics::GetColorOfRGB(234, 208, 150));
+    g.DrawString(ChipModel::CATEGORY_STR[j], static_cast<float>(x + 26), static_cast<float>(top + 33),
+                 Graphics::ANCHOR_CENTER);
   }
 }
 
