@@ -58,8 +58,9 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
   };
   const int partyHealth = health(party, battle.force_[0]);
   // A guardian that training no longer helps against is fought to the end.
-  const bool losing = partyHealth < 35 && health(enemies, battle.force_[1]) > partyHealth &&
-                      !(event && !options_.noTraining && tripsWithoutLevel_ >= STALE_TRIPS);
+  const bool losing =
+      partyHealth < 35 && health(enemies, battle.force_[1]) > partyHealth &&
+      !(event && !options_.noTraining && tripsWithoutLevel_ >= STALE_TRIPS && guardianLevel_.contains(guardianCourse_));
   const auto inBag = [](int type) -> const data::Consumables* {
     for (const data::Consumables& item : apdat().consList_) {
       if (item.type_ == type && item.GetNum() > 0 && item.limit_ != data::Consumables::USE_LIMIT_MAIN) return &item;

@@ -63,9 +63,13 @@ bool TestPlayer::HasGuardian(const data::Course& course) {
 
 bool TestPlayer::ReadyForGuardian(const data::Course& course) const {
   if (options_.noTraining) return true;
-  // Training that brings no level up for long, as at the levels' cap, has done what it can: it tries again.
+  // Training that has brought no level up for long, as at the levels' cap, has done what it can: after a good many
+  // trips more since it lost, the party tries again. (A loss of an earlier process counts from the first trip here.)
   const auto lost = guardianLevel_.find(course.id_);
-  return lost == guardianLevel_.end() || TeamLevel() >= lost->second || tripsWithoutLevel_ >= STALE_TRIPS;
+  if (lost == guardianLevel_.end() || TeamLevel() >= lost->second) return true;
+  const auto since = guardianLostAt_.find(course.id_);
+  const int trips = since == guardianLostAt_.end() ? trips_ : trips_ - since->second;
+  return tripsWithoutLevel_ >= STALE_TRIPS && trips >= GUARDIAN_RETRY_TRIPS;
 }
 
 bool TestPlayer::PartyRested() const {
@@ -175,6 +179,7 @@ bool TestPlayer::Explore() {
   }
   const int sum = TeamLevel();
   tripsWithoutLevel_ = sum > levelAtLastTrip_ ? 0 : tripsWithoutLevel_ + 1;
+  ++trips_;
   levelAtLastTrip_ = std::max(levelAtLastTrip_, sum);
   log_ << fmt::format("{} {} on {}\n", resumed ? "went on along" : "set out for", name, Date());
   Note("first expedition");

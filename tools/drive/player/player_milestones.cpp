@@ -86,6 +86,7 @@ void TestPlayer::CheckMilestones() {
       // Beaten, or fled: it trains before it tries again.
       int& level = guardianLevel_[guardianCourse_];
       level = std::max(level, TeamLevel() + GUARDIAN_TRAINING);
+      guardianLostAt_[guardianCourse_] = trips_;
     }
     battleWon_ = battleLost_ = false;
   }

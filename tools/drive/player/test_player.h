@@ -328,6 +328,11 @@ class TestPlayer {
   std::map<int, int> guardianLevel_;
   /// Levels the party gains over the one it lost at before it meets a guardian again.
   static constexpr int GUARDIAN_TRAINING = 2;
+  /// The trip of this process at which each of those guardians last beat the party, and the trips after which it
+  /// tries again where training no longer brings levels.
+  std::map<int, int> guardianLostAt_;
+  static constexpr int GUARDIAN_RETRY_TRIPS = 8;
+  int trips_ = 0;  ///< Set out on in this process.
   /// Below this share of hit points, in percent, the party breaks off its expedition.
   static constexpr int WORN_HEALTH = 45;
   /// Near the end of a guardian's course, the party goes on only with this share of its hit points.
