@@ -218,18 +218,21 @@ def ruins():
 
 
 def snow():
-    band = Picture((WIDTH, HEIGHT)).bands(["sky2", "sky3", "sky4"], 0, 18, dither=.6)
-    band.ridge(16, 15, "ice2", bumps=4, seed=3, jagged=True, crest="snow4")
+    """Slate-blue peaks with snow on their tops under a deep winter sky, and a dark belt of pines at their feet, so that
+    the pale creatures of the snow stand out against it."""
+    band = Picture((WIDTH, HEIGHT)).bands(["sky1", "sky2", "sky3"], 0, 18, dither=.6)
+    band.ridge(17, 15, "snow1", bumps=4, seed=3, jagged=True, crest="snow2")
     ys = band.coordinates()[1]
-    peaks = Picture((WIDTH, HEIGHT)).ridge(16, 15, "ink", bumps=4, seed=3, jagged=True).mask
-    band.fill("snow3", peaks & (ys < 9)).fill("snow4", peaks & (ys < 6))
-    band.ridge(20, 8, "ice1", bumps=6, seed=8, jagged=True, crest="snow3")
-    band.scatter(sprite(SNOW_PINE, "pine", b="bark1", s="snow4"), 18, top=18, bottom=23, seed=4)
-    return band.ridge(25, 3, "snow3", bumps=5, seed=2, crest="snow4")
+    peaks = Picture((WIDTH, HEIGHT)).ridge(17, 15, "ink", bumps=4, seed=3, jagged=True).mask
+    band.fill("snow3", peaks & (ys < 8)).fill("snow4", peaks & (ys < 5))
+    band.ridge(20, 7, "blue1", bumps=6, seed=8, jagged=True, crest="snow2")
+    band.scatter(sprite(SNOW_PINE, "pine", b="bark1", s="snow3"), 26, top=18, bottom=22, seed=4)
+    band.ridge(22, 4, "pine1", bumps=9, seed=6, crest="pine2")
+    return band.ridge(25, 3, "snow2", bumps=5, seed=2, crest="snow3")
 
 
 def volcano():
-    band = Picture((WIDTH, HEIGHT), "coal1").bands(["coal1", "ember0", "ember1"], 0, 24, dither=.35)
+    band = Picture((WIDTH, HEIGHT), "coal1").bands(["coal1", "coal1", "ember0"], 0, 24, dither=.35)
     # The mountain, lit on its left, its crater glowing and lava running down it, under a plume of smoke.
     for i, (dx, y, r) in enumerate([(0, 4, 3), (4, 2, 4), (9, 1, 5), (16, 0, 6), (25, 0, 7), (35, 1, 6)]):
         laps(lambda lap: band.ellipse(lap + 114 + dx - r, y - r, 2 * r, 2 * r, "coal2")
