@@ -263,7 +263,7 @@ def sea_horizon():
 
 ground(2, "sand", draw=lambda: floor(["sand4", "sand3", "sand3", "sand3", "sand2", "sand2"],
                                      [("sand2", .02, 4, 10, 24), ("sand4", .01, 2, 0, 25), ("stone2", .002, 1, 30, 26)]))
-ground(3, "snowfield", draw=lambda: floor(["snow4", "snow4", "snow3", "snow3", "snow3", "ice2"],
+ground(3, "snowfield", draw=lambda: floor(["ice3", "snow3", "snow3", "snow3", "ice3", "ice2"],
                                           [("ice2", .015, 3, 12, 34), ("snow4", .01, 2, 0, 35)]))
 ground(4, "forest_floor", draw=lambda: floor(["moss3", "moss2", "moss2", "moss2", "moss1", "moss1"],
                                              [("moss3", .012, 3, 0, 44), ("soil2", .008, 3, 20, 45), ("berry3", .002, 1, 30, 46)]))
