@@ -73,7 +73,7 @@ def express_model(jolt=0):
     """The express: a long streamlined engine with a sloping nose and a band of windows, and no chimney at all."""
     shell = blend([box((-4.6, -13, 2.6), (4.6, 6, 11.4)), ball((0, 7, 6.6), (4.6, 8, 4.8))], 2, "sea", None)
     shell = shell.cut(box((-9, 13.5, -9), (9, 30, 30)))
-    shell = shell.stain(box((-9, -14, 7), (9, 9, 9.8), "glass+1")).stain(box((-9, -14, 3.8), (9, 14, 5), "gold"))
+    shell = shell.stain(box((-9, -14, 6.4), (9, 9, 8.8), "night+1")).stain(box((-9, -14, 3.8), (9, 14, 5), "gold"))
     shell = shell.stain(box((-9, -14, 5), (9, 14, 6.2), "plaster+1"))
     screen = ball((0, 9.4, 8.4), (3.6, 2.6, 2.2), "night+1")
     skirt = box((-4.8, -13, 1.4), (4.8, 12, 3.2), "coal")
