@@ -25,6 +25,8 @@ bool TestPlayer::Tend() {
   using data::Enemy;
   Player& me = player();
   if (options_.noTraining || me.state_ != Player::STATE_NORMAL || me.frmBattle_) return false;
+  // Until the shop can sell more, the few salves in the bag are kept for battle: the dens heal at home.
+  if (CountOnHome(data::ChipModel::TYPE_ITEM_SHOP) == 0) return false;
   // Those of the front, the one most in need first: one who is down is brought round, one badly hurt gets the
   // smallest heal that does not go to waste, or the largest there is. At home the dens heal what is left.
   const int share = me.IsCharSearchMap() ? 60 : 50;
