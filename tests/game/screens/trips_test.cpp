@@ -20,6 +20,7 @@
 #include "game/gamedata/island.h"
 #include "game/gamedata/survival.h"
 #include "game/gamedata/world_chip_model.h"
+#include "game/gameutil/texts.h"
 #include "game/island/human.h"
 #include "game/island/map.h"
 #include "game/island/map_chip.h"
@@ -28,6 +29,7 @@
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "game/view/game_view.h"
 #include "game/world/search_course.h"
 #include "game/world/world_map.h"
 #include "generated/events.h"
@@ -500,6 +502,51 @@ TEST_F(TripsTest, AnIslandsNameKeepsClearOfTheIconOfItsKind) {
   const int iconRight = 8 + icon.x + icon.w;
   EXPECT_GE(nameX, iconRight + 1) << "a gap after the icon, which ends at " << iconRight;
   EXPECT_GE(nameX, 37.5) << "no further left than the layout's column";
+}
+
+TEST_F(TripsTest, EachInvestmentsExplanationStaysInsideTheWindowOfTheChoice) {
+  WorldMap& map = *apdat().worldMap_;
+  data::Island* away = nullptr;
+  WorldChip* chip = nullptr;
+  for (data::Island& island : apdat().islandList_) {
+    if (island.IsHome() || island.IsUninhabited() || island.IsPirateShip() || island.IsColosseum()) continue;
+    for (WorldChip* each : map.GetIslandGroup(island.id_)) {
+      if (map.GetParentChip(each) == each) chip = each;
+    }
+    if (chip != nullptr) {
+      away = &island;
+      break;
+    }
+  }
+  ASSERT_NE(chip, nullptr);
+  for (Flag& open : away->investOk_) open = YES;
+  apdat().eventList_.Find(data::EV_FIRST_SELECT_INVEST)->exeNum_ = 1;
+  FormManager::GetInstance().Push(CreateIslnadInfo(*chip));
+  driver.Frames(3);
+  driver.Key("select");  // Invest: the choice of what to invest in.
+  driver.Frames(3);
+
+  // The window of the choice is 146 wide, and its caption "Now" stands 31 from its left edge.
+  constexpr int WINDOW_W = 146;
+  constexpr int NOW_X = 31;
+  constexpr int MARGIN = 5;
+  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+  const float left = static_cast<float>(LeftOf(driver, "Now")) - NOW_X * scale;
+  std::set<std::string> shown;
+  for (int row = 0; row < away->investOk_.Size(); ++row) {
+    for (const int kind : {0, 1, 2, 3}) {
+      const std::string text = LT(data::Island::investExplain_[kind]).ToUtf8();
+      for (const platform::DrawnText& drawn : driver.Texts()) {
+        if (drawn.text != text) continue;
+        shown.insert(text);
+        EXPECT_GE(drawn.rect.x, left + MARGIN * scale) << text;
+        EXPECT_LE(drawn.rect.x + drawn.rect.width, left + (WINDOW_W - MARGIN) * scale) << text;
+      }
+    }
+    driver.Key("down");
+    driver.Frames(2);
+  }
+  EXPECT_EQ(shown.size(), 4U) << "every kind was chosen in turn";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
+#include "framework/draw/seb.h"
 #include "framework/host/canvas.h"
 #include "framework/lang/language.h"
 #include "framework/render/graph.h"
@@ -205,7 +206,9 @@ void InvestIslandForm::DrawLevel(Graphics& g, const data::Island& island) const 
     if (!Language::Japanese()) small.emplace(g.ScopedFont(ENGLISH_NAME_FONT));
     g.DrawString(data::Island::investNames_[type], 32, 126);
   }
-  apdat().resCom_->DrawSeb(g, 66, 138, RESCOM_SEB_UP_DOWN);
+  // The arrow stands on the foot of the kind's name.
+  Lib::DrawAnchorSeb(g, *apdat().resCom_, 66, 138, RESCOM_SEB_UP_DOWN, RESCOM_FRAME_UP_DOWN_UP, Seb::ALL_LINES,
+                     Graphics::ANCHOR_LEFT | Graphics::ANCHOR_BOTTOM);
   const int levels = island.investEnvent_[type].Size();
   const int step = island.investEnventStep_[type];
   const int a = phase_ == PHASE_CONFIRM ? 1 : frame_ / 10 % 2;

@@ -6,12 +6,14 @@
 
 #include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
+#include "framework/draw/seb.h"
 #include "framework/lang/language.h"
 #include "framework/render/graph.h"
 #include "game/gamedata/character.h"
 #include "game/gamedata/island.h"
 #include "game/gameutil/gauges.h"
 #include "game/gameutil/numbers.h"
+#include "game/gameutil/sprites.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/sub/trips/heli.h"
 #include "game/screens/sub/trips/island_info_form.h"
@@ -250,7 +252,9 @@ void IslandInfoForm::DrawInvestChoice(Graphics& g, const data::Island& island) {
       if (!Language::Japanese()) small.emplace(g.ScopedFont(ENGLISH_LABEL_FONT));
       g.DrawString(data::Island::investNames_[kind], 18, d - 12);
     }
-    com.DrawSeb(g, 54, d, RESCOM_SEB_UP_DOWN);
+    // The arrow stands on the foot of its row's name.
+    Lib::DrawAnchorSeb(g, com, 54, d, RESCOM_SEB_UP_DOWN, RESCOM_FRAME_UP_DOWN_UP, Seb::ALL_LINES,
+                       Graphics::ANCHOR_LEFT | Graphics::ANCHOR_BOTTOM);
     if (island.IsInvestMax(kind)) {
       com.DrawSeb(g, 104, d - 11, RESCOM_SEB_MAX);
     } else {
