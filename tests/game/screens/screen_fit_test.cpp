@@ -1,13 +1,17 @@
 // What a screen draws stays inside the room that its layout gives it.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "game/gamedata/event_message.h"
+#include "game/gamedata/fix_event.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
+#include "game/state/player.h"
 #include "game/view/game_view.h"
+#include "platform/engine/bitmap.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -23,6 +27,7 @@ const platform::DrawnText* Find(const Driver& driver, const std::string& part) {
 
 class EventPictureTest : public GameTest {
  protected:
+  using GameTest::GameTest;
   void SetUp() override {
     GameTest::SetUp();
     apdat().RemoveAllSubForms();
@@ -63,6 +68,42 @@ TEST_F(EventPictureTest, EveryMessageStaysInsideItsBox) {
     ++shown;
   }
   EXPECT_GE(shown, 3);
+}
+
+class DrawnEventPictureTest : public EventPictureTest {
+ protected:
+  DrawnEventPictureTest() : EventPictureTest({.pixels = true}) {}
+};
+
+TEST_F(DrawnEventPictureTest, NothingHangsInTheSkyOfAPrizesPicture) {
+  // A medal, as a trophy brings it.
+  const SubFormPtr form = CreateGetEvent(0, data::FixEvent::EVENT_TYPE_GET_POINT, Player::POINT_GOLD, 1);
+  driver.Post([form] { apdat().Push(form); });
+  driver.Frames(25);
+  const platform::DrawnText* title = Find(driver, "Event");
+  ASSERT_NE(title, nullptr);
+  const platform::Bitmap screen = driver.Screen();
+
+  // The window's title stands 5 below its top and in its middle. The picture's sky runs from 37 down to its hills
+  // near 74, in bands that are level from side to side but for their dithered edges, between 20 and 198 across.
+  constexpr int TITLE_Y = 5;
+  constexpr int SKY_TOP = 37;
+  constexpr int SKY_BOTTOM = 66;
+  constexpr int WINDOW_MIDDLE = 109;
+  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+  const float top = static_cast<float>(title->rect.y) - TITLE_Y * scale;
+  const float left =
+      static_cast<float>(title->rect.x) + static_cast<float>(title->rect.width) / 2 - WINDOW_MIDDLE * scale;
+  const int from = static_cast<int>(left + 20 * scale);
+  const int to = static_cast<int>(left + 198 * scale);
+  for (int y = static_cast<int>(top + SKY_TOP * scale); y < static_cast<int>(top + SKY_BOTTOM * scale); ++y) {
+    // The colours of the row at the picture's left edge, where nothing stands, are those of its sky.
+    std::set<uint32_t> sky;
+    for (int x = from; x < from + static_cast<int>(8 * scale); ++x) sky.insert(screen.At(x, y));
+    for (int x = from; x < to; ++x) {
+      ASSERT_TRUE(sky.contains(screen.At(x, y))) << "something in the sky at " << x << "," << y;
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/core/string_util.h"
 #include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
+#include "framework/draw/seb.h"
 #include "framework/draw/text_layout.h"
 #include "framework/host/canvas.h"
 #include "game/gamedata/character.h"
@@ -18,6 +19,7 @@
 #include "game/gamedata/vehicle_model.h"
 #include "game/gameutil/gauges.h"
 #include "game/gameutil/numbers.h"
+#include "game/gameutil/sprites.h"
 #include "game/gameutil/strings.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/sub/sub_form.h"
@@ -55,6 +57,7 @@ constexpr int GET_POINT = data::FixEvent::EVENT_TYPE_GET_POINT;
 constexpr int WAIT_FRAMES = 17;
 constexpr int EVENT_JINGLE = RESSND_SE_YOROKOBI;
 constexpr int NONE = -1;
+constexpr int FIGURES_FEET_Y = 104;
 
 int FrameCount(const ResourceManager& res, int seb) { return std::max(res.seb[seb]->GetMaxFrame(), 1); }
 
@@ -228,14 +231,19 @@ void GameEventForm::Paint(Graphics& g) {
     const auto clip = g.ScopedImageClip(18, 33, 182, 82);
     resEvent_->DrawSeb(g, 19, 36, 0);
     const Player& me = player();
-    me.Draw(g, 44, 104, RESBODY_SEB_JOY_JUMP_RIGHT, frame_ % FrameCount(*apdat().resBody_, RESBODY_SEB_JOY_JUMP_RIGHT));
+    me.Draw(g, 44, FIGURES_FEET_Y, RESBODY_SEB_JOY_JUMP_RIGHT,
+            frame_ % FrameCount(*apdat().resBody_, RESBODY_SEB_JOY_JUMP_RIGHT));
     if (!me.enemyBox_.IsEmpty()) {
       // The lead companion is drawn from its entry in the creature table.
       data::Enemy& companion = me.enemyBox_[0]->GetSpecies();
-      companion.Draw(g, 176, 104, 0, RESENEMY_SEB_JOY, frame_ % FrameCount(*apdat().resEnemy_, RESENEMY_SEB_JOY),
-                     companion.workFlash_ > 0, true, false, false);
+      companion.Draw(g, 176, FIGURES_FEET_Y, 0, RESENEMY_SEB_JOY,
+                     frame_ % FrameCount(*apdat().resEnemy_, RESENEMY_SEB_JOY), companion.workFlash_ > 0, true, false,
+                     false);
     }
-    apdat().resWindowItem_->DrawSeb(g, 71, 37, 0);
+    // The workbench behind what was obtained stands on the ground of the picture, where the leader and the companion
+    // stand, rather than hanging in its sky.
+    Lib::DrawAnchorSeb(g, *apdat().resWindowItem_, 71, FIGURES_FEET_Y, RESWINDOW_LAB_DESK, 0, Seb::ALL_LINES,
+                       Graphics::ANCHOR_LEFT | Graphics::ANCHOR_BOTTOM);
     DrawSubject(g);
   }
   if (frame_ >= WAIT_FRAMES)
