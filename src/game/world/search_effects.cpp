@@ -6,6 +6,7 @@
 
 #include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
+#include "framework/draw/seb.h"
 #include "framework/render/graph.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
@@ -194,7 +195,10 @@ void SearchCourse::DrawEffect(Graphics& g, int ofx, int ofy) {
         if (e[1] == EMOTION_MEAL) {
           DrawBalloon(g, 24, x, y);
         } else {
-          com.DrawSeb(g, x, y, RESCOM_SEB_FEEL_ICON, e[1]);
+          // Where the strip runs along the top of the screen, as over a battle, the bubble comes down over the
+          // leader's head rather than past the screen's edge.
+          const int top = com.seb[RESCOM_SEB_FEEL_ICON]->GetBoundingRect(e[1]).y;
+          com.DrawSeb(g, x, std::max(y, -g.GetOriginY() - top), RESCOM_SEB_FEEL_ICON, e[1]);
         }
         break;
       }

@@ -2,23 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "drive/game/game_commands.h"
 #include "drive/script.h"
 #include "framework/core/exceptions.h"
 #include "framework/core/streams.h"
+#include "framework/draw/resource_manager.h"
+#include "framework/draw/seb.h"
+#include "game/battle/battle_form.h"
 #include "game/gamedata/area.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
+#include "game/gamedata/group.h"
 #include "game/gamedata/island.h"
 #include "game/gamedata/search_event.h"
 #include "game/gamedata/survival.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "game/view/game_view.h"
 #include "generated/res_body.h"
 #include "generated/res_com.h"
+#include "platform/engine/bitmap.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -437,6 +444,59 @@ TEST(ReactionIconTest, EachIsTheFrameOfItsFeelingOnTheSheet) {
       {SearchEvent::EMOTION_ICON_IMPACT, RESCOM_FRAME_FEEL_ICON_IMPACT},
   };
   for (const auto& [icon, frame] : icons) EXPECT_EQ(icon, frame);
+}
+
+/// A run on the first course with an area, drawn, under way.
+class DrawnSearchCourseTest : public GameTest {
+ protected:
+  DrawnSearchCourseTest() : GameTest({.pixels = true}) {}
+};
+
+TEST_F(DrawnSearchCourseTest, TheLeadersBubbleShowsWholeWhereTheStripRunsAlongTheTopOverABattle) {
+  data::Course* course = nullptr;
+  for (data::Course& each : apdat().courseList_) {
+    if (course == nullptr && each.GetArea() != nullptr) course = &each;
+  }
+  ASSERT_NE(course, nullptr);
+  Player& me = player();
+  me.GoSearchArea(*course);
+  me.StartSearch();
+  // The strip opens while the main screen runs, with nothing over it.
+  for (int i = 0; i < 60; ++i) {
+    apdat().RemoveAllSubForms();
+    driver.Frames(1);
+  }
+  StartSearchBattle(*course, (*apdat().groupList_.begin()).id_, 1, false);
+  driver.Frames(40);
+  ASSERT_TRUE(apdat().frmBattle_);
+  apdat().RemoveAllSubForms();
+
+  // The screens with and without the bubble differ only where it is drawn, over the strip at the top, which is 41
+  // high; the battle below it moves.
+  const auto shot = [&](bool bubble) {
+    me.searchCourse_->ClearEffect();
+    if (bubble) me.searchCourse_->AddEffectEmotion(RESCOM_FRAME_FEEL_ICON_EXCLAMATION);
+    driver.Frames(1);
+    return driver.Screen();
+  };
+  const platform::Bitmap with = shot(true);
+  const platform::Bitmap without = shot(false);
+  constexpr int STRIP_H = 41;
+  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+  int top = with.height();
+  int bottom = -1;
+  for (int y = 0; y < static_cast<int>(STRIP_H * scale); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      if (with.At(x, y) == without.At(x, y)) continue;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  ASSERT_GE(bottom, 0) << "no bubble is drawn over the strip";
+  const SpriteBounds bubble =
+      apdat().resCom_->seb[RESCOM_SEB_FEEL_ICON]->GetBoundingRect(RESCOM_FRAME_FEEL_ICON_EXCLAMATION);
+  EXPECT_GT(top, 0) << "the screen's edge cuts the bubble";
+  EXPECT_NEAR(bottom - top + 1, bubble.h * scale, scale) << "the bubble shows whole";
 }
 
 }  // namespace
