@@ -119,11 +119,15 @@ TEST_F(LateGameTest, HasYearsOfPlayBehindIt) {
   EXPECT_GT(won, 0);
 }
 
-// Every island is found, landed on and offers its investments, and has shown a guest; the routes that the flags say
-// are open each have their vehicle, and the air routes are still to be bought, so that investing shows them opening.
+// Every island is found, landed on and offers its investments, and has shown a guest; an area of each has been walked,
+// so that the chart shows how far each is cleared; the routes that the flags say are open each have their vehicle, and
+// the air routes are still to be bought, so that investing shows them opening.
 TEST_F(LateGameTest, HasChartedTheIslandsAndOpenedTheirRoads) {
   for (const data::Island& island : apdat().islandList_) {
     EXPECT_FALSE(island.IsHide() || island.IsHideSea()) << island.name_.ToUtf8();
+    if (!island.area_.IsEmpty()) {
+      EXPECT_GT(island.GetClearAreaRatio(), 0) << island.name_.ToUtf8();
+    }
     if (island.IsHome()) continue;
     EXPECT_TRUE(island.HasArrived()) << island.name_.ToUtf8();
     EXPECT_TRUE(island.CheckInvest()) << island.name_.ToUtf8();

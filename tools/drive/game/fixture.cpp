@@ -430,6 +430,22 @@ void HearTheTips() {
   }
 }
 
+/// On the home island and every island landed on, the first open area has been walked to its end once, as its
+/// first course.
+void WalkTheFirstAreas() {
+  AppData& app = apdat();
+  for (const data::Island& island : app.islandList_) {
+    if (!island.IsHome() && !island.HasArrived()) continue;
+    for (const int index : island.area_) {
+      const data::Area& area = app.areaList_[index];
+      if (area.IsHide() || area.course_.IsEmpty()) continue;
+      data::Course& first = app.courseList_[area.course_[0]];
+      first.clearNum_ = std::max(first.clearNum_, 1);
+      break;
+    }
+  }
+}
+
 void Advance(const Plan& plan) {
   Player& p = player();
   Property& save = *apdat().save_;
@@ -453,6 +469,7 @@ void Advance(const Plan& plan) {
   p.AddResearchPoint(Player::RESEARCH_ADD_OTHER, Player::POINT_GOLD, plan.gold - p.GetGoldPoint());
   if (plan.seasoned) {
     ChartTheIslands();
+    WalkTheFirstAreas();
     HearTheTips();
     StudyTheYears();
     StockTheBag();

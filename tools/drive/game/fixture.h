@@ -16,7 +16,8 @@ enum class Stage {
   /// Two years in: a quarter of the buildable land built, a few residents, a party of three, one master and the raft.
   Middle,
   /// The last year: every buildable cell built and finished, a resident in every house, a full creature box, a master
-  /// for each of five species, the raft and every progress flag but the ending and hard mode; every project of the
+  /// for each of five species, the raft and every progress flag but the ending and hard mode; every island found and
+  /// landed on, and the first area of each walked once; every project of the
   /// study revealed and all but the last two done, the bag stocked, the party dressed, the catches counted and the
   /// trophies that all this wins won.
   Late,
