@@ -200,15 +200,17 @@ void InvestIslandForm::Paint(Graphics& g) {
 void InvestIslandForm::DrawLevel(Graphics& g, const data::Island& island) const {
   const int type = player().heliInvestType_;
   g.SetColor(COLOR_FONT_BLUE);
+  int arrow = 66;
   {
     // The English names are longer than the two characters that the pips leave room for.
     std::optional<Graphics::Scope> small;
     if (!Language::Japanese()) small.emplace(g.ScopedFont(ENGLISH_NAME_FONT));
     g.DrawString(data::Island::investNames_[type], 32, 126);
+    if (!Language::Japanese()) arrow = std::max(arrow, 32 + g.StringWidth(data::Island::investNames_[type]) + 2);
   }
-  // The arrow stands on the foot of the kind's name.
-  Lib::DrawAnchorSeb(g, *apdat().resCom_, 66, 138, RESCOM_SEB_UP_DOWN, RESCOM_FRAME_UP_DOWN_UP, Seb::ALL_LINES,
-                     Graphics::ANCHOR_LEFT | Graphics::ANCHOR_BOTTOM);
+  // The arrow stands level with the pips, clear of the kind's name.
+  Lib::DrawAnchorSeb(g, *apdat().resCom_, arrow, 127, RESCOM_SEB_UP_DOWN, RESCOM_FRAME_UP_DOWN_UP, Seb::ALL_LINES,
+                     Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
   const int levels = island.investEnvent_[type].Size();
   const int step = island.investEnventStep_[type];
   const int a = phase_ == PHASE_CONFIRM ? 1 : frame_ / 10 % 2;

@@ -247,13 +247,16 @@ void IslandInfoForm::DrawInvestChoice(Graphics& g, const data::Island& island) {
     }
     GameView::AddTouch(g, GameView::ID_DLGSEL, 16, d - 14, 117, 15, Tv(GameView::VALUE_2, i));
     g.SetColor(COLOR_FONT_BLACK);
+    int arrow = 54;
     {
       std::optional<Graphics::Scope> small;
       if (!Language::Japanese()) small.emplace(g.ScopedFont(ENGLISH_LABEL_FONT));
       g.DrawString(data::Island::investNames_[kind], 18, d - 12);
+      // A longer English name pushes the arrow right, clear of its last letter.
+      if (!Language::Japanese()) arrow = std::max(arrow, 18 + g.StringWidth(data::Island::investNames_[kind]) + 2);
     }
     // The arrow stands on the foot of its row's name.
-    Lib::DrawAnchorSeb(g, com, 54, d, RESCOM_SEB_UP_DOWN, RESCOM_FRAME_UP_DOWN_UP, Seb::ALL_LINES,
+    Lib::DrawAnchorSeb(g, com, arrow, d, RESCOM_SEB_UP_DOWN, RESCOM_FRAME_UP_DOWN_UP, Seb::ALL_LINES,
                        Graphics::ANCHOR_LEFT | Graphics::ANCHOR_BOTTOM);
     if (island.IsInvestMax(kind)) {
       com.DrawSeb(g, 104, d - 11, RESCOM_SEB_MAX);
