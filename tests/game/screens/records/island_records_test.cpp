@@ -77,6 +77,35 @@ TEST_F(IslandRecordsTest, TheIncomeTableShowsTheMonthOrTheYearByPage) {
   EXPECT_FALSE(table->CheckUsable());
 }
 
+TEST_F(IslandRecordsTest, ARichIslandsSumsStayInsideTheirColumns) {
+  Player& p = player();
+  for (auto& kind : p.moneyTable_) {
+    for (auto& period : kind) period = {0, 0};
+  }
+  p.moneyTable_[Player::MONEY_TYPE_GUEST][Player::PERIOD_MONTH][Player::FLOW_IN] = 123456789;
+  p.moneyTable_[Player::MONEY_TYPE_RUNNING][Player::PERIOD_MONTH][Player::FLOW_OUT] = 98765432;
+  Open(CreateMoneyTable());
+
+  // The label "All" stands 15 from the table's left; the figures begin right of the labels' column, which ends at 57,
+  // and right of the divider at 135.
+  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+  const auto find = [&](const std::string& start) -> const platform::DrawnText* {
+    for (const platform::DrawnText& text : driver.Texts()) {
+      if (text.text.starts_with(start)) return &text;
+    }
+    return nullptr;
+  };
+  const platform::DrawnText* all = find("All");
+  const platform::DrawnText* income = find("123,456,789");
+  const platform::DrawnText* expense = find("98,765,432");
+  ASSERT_NE(all, nullptr);
+  ASSERT_NE(income, nullptr);
+  ASSERT_NE(expense, nullptr);
+  const float left = static_cast<float>(all->rect.x) - 15 * scale;
+  EXPECT_GE(static_cast<float>(income->rect.x), left + 57 * scale) << income->text;
+  EXPECT_GE(static_cast<float>(expense->rect.x), left + 135 * scale) << expense->text;
+}
+
 TEST_F(IslandRecordsTest, TheIslandRecordCountsWhatIsFoundAndWhoLivesThere) {
   Player& p = player();
   p.playTime_ = 125;

@@ -35,6 +35,18 @@ T Sum(const Player::Statistics<T>& table, int kinds, int period, int flow) {
 }
 
 constexpr int GAIN_KINDS = Player::RESEARCH_ADD_OTHER + 1;
+/// The columns of figures begin right of the labels and right of the divider.
+constexpr int INCOME_LEFT = 58;
+constexpr int EXPENSE_LEFT = 136;
+constexpr int SMALL_FIGURE_FONT = 9;
+
+/// A figure right-aligned at x, in a smaller type where it would run into the left edge of its column, as the sums of
+/// a rich island do.
+void Figure(Graphics& g, const String& text, int x, int y, int colour, int left) {
+  std::optional<Graphics::Scope> small;
+  if (g.StringWidth(LT(text)) > x - left) small.emplace(g.ScopedFont(SMALL_FIGURE_FONT));
+  Text(g, text, x, small ? y + 1 : y, colour, Graphics::ANCHOR_RIGHT);
+}
 
 class MoneyTableForm final : public SubForm {
  public:
@@ -111,8 +123,8 @@ void MoneyTableForm::DrawFigures(Graphics& g) const {
                              : p.moneyTable_[Player::MONEY_TYPE_GUEST][period][Player::FLOW_IN];
   const int64_t expense = all ? Sum(p.moneyTable_, Player::MONEY_TYPE_END, period, Player::FLOW_OUT)
                               : p.moneyTable_[Player::MONEY_TYPE_RUNNING][period][Player::FLOW_OUT];
-  Text(g, CommaSeparate(income) + "Ｇ", 129, 52, COLOR_FONT_BLACK, Graphics::ANCHOR_RIGHT);
-  Text(g, CommaSeparate(expense) + "Ｇ", 204, 52, RED, Graphics::ANCHOR_RIGHT);
+  Figure(g, CommaSeparate(income) + "Ｇ", 129, 52, COLOR_FONT_BLACK, INCOME_LEFT);
+  Figure(g, CommaSeparate(expense) + "Ｇ", 204, 52, RED, EXPENSE_LEFT);
   const std::array<const Player::Statistics<int>*, Player::POINT_END> points = {&p.foodPointTable_, &p.woodPointTable_,
                                                                                 &p.goldPointTable_};
   for (int j = 0; j < Player::POINT_END; ++j) {
@@ -120,12 +132,11 @@ void MoneyTableForm::DrawFigures(Graphics& g) const {
     const int y = 78 + 24 * j;
     if (!all) {
       const int harvest = table[Player::RESEARCH_ADD_HARVEST][period][Player::FLOW_IN];
-      Text(g, CommaSeparate(harvest), 128, y, COLOR_FONT_BLACK, Graphics::ANCHOR_RIGHT);
+      Figure(g, CommaSeparate(harvest), 128, y, COLOR_FONT_BLACK, INCOME_LEFT);
       continue;
     }
-    Text(g, CommaSeparate(Sum(table, GAIN_KINDS, period, Player::FLOW_IN)), 128, y, COLOR_FONT_BLACK,
-         Graphics::ANCHOR_RIGHT);
-    Text(g, CommaSeparate(Sum(table, GAIN_KINDS, period, Player::FLOW_OUT)), 203, y, RED, Graphics::ANCHOR_RIGHT);
+    Figure(g, CommaSeparate(Sum(table, GAIN_KINDS, period, Player::FLOW_IN)), 128, y, COLOR_FONT_BLACK, INCOME_LEFT);
+    Figure(g, CommaSeparate(Sum(table, GAIN_KINDS, period, Player::FLOW_OUT)), 203, y, RED, EXPENSE_LEFT);
   }
 }
 
