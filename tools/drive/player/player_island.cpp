@@ -254,6 +254,8 @@ bool TestPlayer::Research() {
     listed.Add(&research);
   }
   if (project == nullptr) return false;
+  // The study is on the home island, which an island visited does not always offer the way to: then it waits.
+  if (player().currentMapIndex_ == Player::MAP_SEARCH && !driver_.HasText("Map")) return false;
   OpenActionMenu();
   driver_.ClickText("Research");
   driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_DEVELOP; }, "the study's projects");
