@@ -110,8 +110,13 @@ void TestPlayer::CheckIslands() {
     if (!island.area_.IsEmpty()) last = &island;
   }
   if (last == nullptr || !last->IsFindIsland()) return;
+  // Cleared once every area is explored and every course walked, the guardian's hidden one among them.
   for (const int id : last->area_) {
-    if (!apdat().areaList_[id].IsSearchEnd()) return;
+    const data::Area& area = apdat().areaList_[id];
+    if (!area.IsSearchEnd()) return;
+    for (const int course : area.course_) {
+      if (apdat().courseList_[course].clearNum_ <= 0) return;
+    }
   }
   Note("last island cleared");
 }
