@@ -267,6 +267,8 @@ void BattleForm::AddStageObjects(Point player, Point enemy, Point food, bool lif
 }
 
 void BattleForm::DrawStage(Graphics& g, int ofx, int ofy) {
+  // The stage is drawn offscreen, where the clip holds only while it is switched on.
+  const auto clipping = g.ScopedClipEnable(true);
   try {
     ClearZSortObjects();
     const int s = GetSkySpace();
@@ -290,17 +292,20 @@ void BattleForm::DrawStage(Graphics& g, int ofx, int ofy) {
     }
     RegistZsortEffect(0, 0);
     ZSort();
-    g.ClearClip();
+    // Whatever stands on the stage, and the near layer, keep to the battle area's columns, as its edges cut them where
+    // the area fills the screen; beside it in a wide window lie the side keys' sand or the dark of the view.
+    g.SetClip(static_cast<float>(ofx), static_cast<float>(ofy - STAGE_TOP - s), BATTLE_WIDTH,
+              static_cast<float>(GameView::GetInstance().GetGameHeight() + s));
     DrawZSort(g);
-    g.ClearClip();
     DrawRepeat(g, resNear_, 0, ofx + nearPos_, ofy + STAGE_HEIGHT);
     if (flash_ > 0) {
       --flash_;
       g.SetRenderMode(1, 128, 127);
-      Band(g, 255, 255, 255, ofx, ofy - s, GameView::GetInstance().GetGameWidth(), s + STAGE_HEIGHT);
+      Band(g, 255, 255, 255, ofx, ofy - s, BATTLE_WIDTH, s + STAGE_HEIGHT);
       g.SetRenderMode();
     }
     DrawFocus(g);
+    g.ClearClip();
     DrawUpinfo(g);
     DrawHighSpeedArrow(g);
     if (timeZone_ != -1 && apdat().resGame_) {

@@ -20,6 +20,7 @@
 #include "game/gameutil/texts.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "game/view/game_view.h"
 #include "platform/engine/bitmap.h"
 #include "support/game_test.h"
 
@@ -340,6 +341,22 @@ TEST_F(DrawnBattleScreenTest, TheWidestNameOfAChosenTargetSitsWhollyOnItsPlate) 
   const int middle = label->rect.y + label->rect.height / 2;
   EXPECT_EQ(screen.At(label->rect.x + label->rect.width + 1, middle), plate) << "right of " << chosen;
   EXPECT_EQ(screen.At(label->rect.x + label->rect.width / 2, label->rect.y), plate) << "over the middle of " << chosen;
+}
+
+TEST_F(DrawnBattleScreenTest, InAWideWindowNothingOfTheStageRunsPastItsArea) {
+  driver.Resize(1280, 720);
+  driver.Frames(10);
+  const GameView& view = GameView::GetInstance();
+  ASSERT_TRUE(BattleForm::IsSide()) << "a wide window puts the battle between the side keys";
+  const float scale = view.GetScaleRatio() / 100;
+  const platform::Bitmap screen = driver.Screen();
+  // The first column right of the battle area, where the top panel has ended and the side keys' sand not yet begun.
+  const int edge = view.GetX() + static_cast<int>(static_cast<float>((view.GetGameWidth() + 240) / 2) * scale);
+  ASSERT_EQ(screen.At(edge, view.GetY() + static_cast<int>(26 * scale)), 0xFF000000) << "at x " << edge;
+  // The same column stays dark down the whole stage: the layers, the fighters and the near strip stop at the panel.
+  for (int y = view.GetY() + static_cast<int>(56 * scale); y < view.GetY() + static_cast<int>(160 * scale); ++y) {
+    ASSERT_EQ(screen.At(edge, y), 0xFF000000) << "the stage is drawn at x " << edge << ", y " << y;
+  }
 }
 
 /// How far apart two colours are in lightness, as the usual measure for text on a background: 1 to 21.
