@@ -21,6 +21,12 @@ def check_text(report):
     text.check_literals(ROOT, text.load(ROOT, report), report)
 
 
+def check_code(report, project=None):
+    """What the code and the tables must agree on, beyond the names that the headers give."""
+    from .started import check_started
+    check_started(ROOT, (project or load(report)).content(), report)
+
+
 def build(options, report):
     tools, content = ROOT / "tools/content", ROOT / "content"
     project = None
@@ -43,16 +49,19 @@ def build(options, report):
             print(f"{len(report.placeholders)} placeholders; `python3 -m tools.content placeholders` lists them")
         report.stop_on_errors()
         stamp.renew()
-    if options.literals and (stamp := stale("literals", [content / "text", ROOT / "src"], [])):
+    if options.literals and (stamp := stale("literals", [content / "text", content / "tables", ROOT / "src"], [])):
         check_text(report)
+        check_code(report)
         report.stop_on_errors()
         stamp.renew()
 
 
 def check(options, report):
     from . import text
+    project = load(report)
     try:
-        load(report).content().entries()
+        project.content().entries()
+        check_code(report, project)
     finally:
         text.check_literals(ROOT, text.load(ROOT, report), report)
 
