@@ -1,7 +1,8 @@
 from support import ContentTest, errors
 
-from tools.content.schemas import (bonuses, consumables, events, groups, harvests, islands, maps, motions,
-                                   research, skill_effects, species, world)
+from tools.content.schemas import (bonuses, consumables, events, groups, harvests, islands, maps, mentions, motions,
+                                   research, residents, skill_effects, species, talks, world)
+from tools.content import build, started
 from tools.content.tables import *
 
 TALKS = Table("talks", ids=AUTO, fixed={"TALK_HELLO": 1}, columns=dict(pages=List(Text(), default=None)))
@@ -147,6 +148,61 @@ class TableTest(ContentTest):
         with self.assertRaises(errors.BuildFailed) as caught:
             self.build(events.events, events.event_messages, islands.islands, *others, lenient=True)
         self.assertIn("exactly one island is the home island, not 0", str(caught.exception))
+
+    def test_every_text_is_shown_and_every_visitor_comes(self):
+        others = [Table(name, {}) for name in ["areas", "courses", "maps", "clients", "groups", "species",
+                                               "occupations", "research", "chip_models", "search_events"]]
+        for name in ["maps", "occupations"]:
+            self.write(f"tables/{name}.toml", "[a]\nid = 0")
+        self.write("tables/talks.toml", '[hello]\npages = ["Hello."]\n[unsaid]\npages = ["Nobody hears this."]')
+        self.write("tables/news.toml", '[read]\nid = 0\nheadline = "A"\ntext = "B"\n'
+                                       '[unread]\nid = 1\nheadline = "C"\ntext = "D"')
+        self.write("tables/event_messages.toml", '[come]\nid = 0\npicture = "plain"\ntext = "<0> came."')
+        self.write("tables/islands.toml", '[home]\nid = 0\nname = "Home"\nhome = true\nmap = "a"\n'
+                                          '[rock]\nid = 1\nname = "Rock"\nmap = "a"\n'
+                                          'investments = { population = [[100, "guests"], [200, "guests"]] }')
+        person = ('[%s]\nid = %d\nname = "A"\nisland = "rock"\noccupation = "a"\n'
+                  'looks = { head = "a", body = "a" }\nstamina = 1\nwork = 1\n')
+        people = enumerate(["osk", "marlo", "tess"])
+        self.write("tables/residents.toml", "".join(person % (key, n) for n, key in people))
+        self.write("tables/events.toml", """
+            [guests]
+            id = 47
+            once = false
+            script = [["invest_guest", "rock", "come"], ["talk", "hello"], ["news", "read"]]
+        """)
+        tables = [talks.talks, events.news, events.event_messages, events.events, islands.islands,
+                  residents.residents, *others]
+        with self.assertRaises(errors.BuildFailed) as caught:  # Lenient: the art that people wear is left out.
+            self.build(*tables, lenient=True)
+        message = str(caught.exception)
+        self.assertIn("talks.toml:3: error: unsaid: no row names it, so nobody ever sees it", message)
+        self.assertIn("news.toml:5: error: unread: no row names it", message)
+        self.assertNotIn("hello:", message)
+        self.assertNotIn("come:", message)
+        self.assertIn("residents.toml:20: error: tess.island: rock has 3 visitors but brings only 2: tess never comes",
+                      message)
+
+    def test_an_event_that_no_code_starts_shows_nothing(self):
+        self.write("tables/talks.toml", '[hello]\npages = ["Hello."]')
+        self.write("tables/events.toml", """
+            [opening]
+            id = "EV_FIRST_TALK"
+            script = [["talk", "hello"]]
+            [no_home]
+            id = "EV_RESIDENT_NO_HOME"
+            script = [["talk", "hello"]]
+            [capture]
+            id = "EV_CAPTURE_TALK"
+        """)
+        (self.root / "src").mkdir()
+        (self.root / "src/game.cpp").write_text("void Start() { Run(EV_FIRST_TALK); }\n")
+        report = errors.Report(lenient=True)
+        content = build.Project(self.root, report, {t.name: t for t in [talks.talks, events.events]}).content()
+        started.check_started(self.root, content, report)
+        self.assertEqual(report.errors, ["content/tables/events.toml:6: error: no_home.script: no code starts "
+                                         "EV_RESIDENT_NO_HOME and no row names it, so nobody sees its script: "
+                                         "leave it empty"])
 
     def test_install_names_every_language(self):
         self.write("tables/install.toml", '[harbour]\nid = 0\nmedals = 5\ngame = 1\nfree = true\n'

@@ -305,6 +305,15 @@ def _shelves_open(table_name):
     return rule
 
 
+@events.rule
+def something_starts_it(rows, content):
+    found = reach(content)
+    for row in rows if found else []:
+        if row.script and not found.has("events", row.id):
+            yield row.fault("script", "a new game never starts this event, so nobody sees what it shows or gets what "
+                                      "it gives")
+
+
 for _table in (consumables, equipment, chip_models):
     _table.rule(_shelves_open(_table.name))
 

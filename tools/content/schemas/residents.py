@@ -43,3 +43,29 @@ def residents_who_move_in_belong_to_no_island(rows, content):
         if line.do.name == "rescue" and line.resident.target is not None and int(line.resident.target.island) >= 0:
             yield row.fault(None, f"brings {line.resident.target.key} to live here, who is a guest of "
                                   f"{line.resident.target.island.name}: give them no island")
+
+
+@residents.rule
+def every_visitor_is_met(rows, content):
+    """Each line that brings one more of an island's people reveals the next of them, in the table's order: an island
+    needs as many such lines as it has people, or the last of them never come. A step of an investment runs its
+    event once more each time it is taken."""
+    if "islands" not in content.tables or "events" not in content.tables:
+        return
+    runs = {}
+    for island in content["islands"]:
+        for ladder in vars(island.investments).values():
+            for step in ladder:
+                runs[int(step.event)] = runs.get(int(step.event), 0) + 1
+    brought = {}
+    for event in content["events"]:
+        for line in event.script:
+            if line.do.name == "invest_guest":
+                brought[int(line.island)] = brought.get(int(line.island), 0) + runs.get(int(event.id), 1)
+    for island in content["islands"]:
+        people = [row for row in rows if int(row.island) == int(island.id)]
+        if len(people) > brought.get(int(island.id), 0):
+            met = people[brought.get(int(island.id), 0):]
+            yield met[0].fault("island", f"{island.key} has {len(people)} visitors but brings only "
+                                         f"{brought.get(int(island.id), 0)}: {', '.join(r.key for r in met)} never "
+                                         f"{'comes' if len(met) == 1 else 'come'}; give its population another step")
