@@ -230,23 +230,58 @@ bool TestPlayer::InvestmentPays() const {
   return monthsLeft >= INVEST_MONTHS;
 }
 
+int TestPlayer::LeastInvestment(const data::Research& project) {
+  // Below this pace the study's report says the step failed, and the project falls back.
+  return std::max((project.GetCost() * LEAST_PACE + 99) / 100, 1);
+}
+
+bool TestPlayer::Wanted(const data::Research& project) {
+  // One that only repeats makes more of what the bag holds: it is wanted only while some of that runs short.
+  if (!project.IsRepeatable() || project.IsExeNow()) return true;
+  for (const data::Research::ResearchInfo::Find& find : project.GetNowInfo().findScript_) {
+    if (find.kind == data::Research::ResearchInfo::GET_ITEM && apdat().consList_[find.id].GetNum() < STOCK) return true;
+  }
+  return false;
+}
+
+int TestPlayer::WoodFor(const data::Research& project, int wood) const {
+  const int least = LeastInvestment(project);
+  if (!project.IsExeNow()) {
+    // Half the wood, up to a score, and never less than the pace that the step needs.
+    const int amount = std::max(1 + std::min(wood / 2, 20), least);
+    return amount <= wood ? amount : 0;
+  }
+  // A project under way gets more where it runs too slowly to succeed, or where the stores are nearly full and the
+  // step would take long at its pace; the woodsheds come first, since they let more wood gather.
+  const int slow = least - project.investPoint_;
+  int spare = 0;
+  if (wood * 10 >= player().GetResearchPointMax(Player::POINT_WOOD) * 8 &&
+      player().GetHomeMap()->woodStockPos_.Size() >= WOOD_STORES) {
+    const int remaining = project.GetCost() - project.progressPoint_;
+    spare = std::min(wood / 2, (remaining + FINISH_HOURS - 1) / FINISH_HOURS - project.investPoint_);
+  }
+  const int amount = std::max(slow, spare);
+  return amount <= wood ? amount : 0;
+}
+
 bool TestPlayer::Research() {
   if (!player().CheckEventFlag(Player::FLAG_RESEARCH_OK) || !player().IsReseachOk()) return false;
   const int wood = player().GetResearchPoint(Player::POINT_WOOD);
   if (wood < 12 || BusinessWaitsForWood()) return false;
-  // One project at a time.
+  // One project at a time: the one under way, or else the cheapest of those that find something new; one that only
+  // repeats, when there is nothing else.
   Vector<const data::Research*> listed;
   const data::Research* project = nullptr;
   int index = 0;
   for (const data::Research& research : apdat().researchList_) {
-    if (research.IsExeNow()) return false;
     if (!research.IsFind() ||
         (research.CheckStart() == data::Research::CHECK_STATE_ALL_END && !research.StaysListedWhenDone())) {
       continue;
     }
-    // The cheapest of those that find something new; one that only repeats, when there is nothing else.
-    const auto rank = [](const data::Research& r) { return (r.IsRepeatable() ? 1 << 20 : 0) + r.GetCost(); };
-    if (research.CheckStart() == data::Research::CHECK_STATE_OK &&
+    const auto rank = [](const data::Research& r) {
+      return (r.IsExeNow() ? -(1 << 21) : 0) + (r.IsRepeatable() ? 1 << 20 : 0) + r.GetCost();
+    };
+    if (research.CheckStart() == data::Research::CHECK_STATE_OK && Wanted(research) &&
         (project == nullptr || rank(research) < rank(*project))) {
       project = &research;
       index = listed.Size();
@@ -254,8 +289,12 @@ bool TestPlayer::Research() {
     listed.Add(&research);
   }
   if (project == nullptr) return false;
+  const int amount = WoodFor(*project, wood);
+  if (amount <= 0) return false;
   // The study is on the home island, which an island visited does not always offer the way to: then it waits.
   if (player().currentMapIndex_ == Player::MAP_SEARCH && !driver_.HasText("Map")) return false;
+  const bool topUp = project->IsExeNow();
+  const int before = project->investPoint_;
   OpenActionMenu();
   driver_.ClickText("Research");
   driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_DEVELOP; }, "the study's projects");
@@ -272,12 +311,11 @@ bool TestPlayer::Research() {
     for (const platform::DrawnText& text : driver_.Texts()) shown += " | " + text.text;
     log_ << "  the study shows" << shown << '\n';
   }
-  // Half the wood, a step at a time: the steps grow while the key repeats.
-  const int presses = std::min(wood / 2, 20);
-  for (int i = 0; i < presses; ++i) driver_.Key("right");
+  // The amount starts at one, and each press adds one.
+  for (int i = 1; i < amount; ++i) driver_.Key("right");
   driver_.Key("select");
   driver_.Key("select");
-  const bool started = project->IsExeNow();
+  const int added = project->investPoint_ - before;
   // The study shows the wood going in, then its list, which Back leaves.
   for (int tries = 0; tries < 200 && TopSubType() != -1 && !Idle(); ++tries) {
     if (AnswerScreen()) continue;
@@ -289,9 +327,12 @@ bool TestPlayer::Research() {
     driver_.Frames(3);
   }
   ToMainScreen();
-  if (!started) throw DriverError("the research of " + project->name_.ToUtf8() + " did not start");
-  log_ << fmt::format("put wood into {} on {}\n", project->name_.ToUtf8(), Date());
-  Note("first research started");
+  if (added != amount) {
+    throw DriverError(fmt::format("{} wood went into {}, not {}", added, project->name_.ToUtf8(), amount));
+  }
+  log_ << fmt::format("put {} wood into {} {}{} on {}\n", amount, project->name_.ToUtf8(), project->end_ + 1,
+                      topUp ? fmt::format(", {} an hour in all", project->investPoint_) : "", Date());
+  Note(topUp ? "first research sped up" : "first research started");
   return true;
 }
 

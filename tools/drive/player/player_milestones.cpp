@@ -140,9 +140,16 @@ void TestPlayer::LogMonth() {
     party += fmt::format(" Lv{} {}%", member->Lv_,
                          member->battleHP_ * 100 / std::max(member->GetParam(data::Enemy::PARAM_HP_MAX), 1));
   }
-  log_ << fmt::format("month {}: party{}, food {}/{}, wood {}, money {}, residents {}\n", Date(), party,
+  std::string study;
+  for (const data::Research& project : apdat().researchList_) {
+    if (!project.IsExeNow()) continue;
+    study += fmt::format(" {} {} at {}/{} by {} an hour", project.name_.ToUtf8(), project.end_ + 1,
+                         project.progressPoint_, project.GetCost(), project.investPoint_);
+  }
+  log_ << fmt::format("month {}: party{}, food {}/{}, wood {}, money {}, residents {}, study{}\n", Date(), party,
                       me.GetResearchPoint(Player::POINT_FOOD), me.GetResearchPointMax(Player::POINT_FOOD),
-                      me.GetResearchPoint(Player::POINT_WOOD), me.GetMoney(), GetGameValue("residents"));
+                      me.GetResearchPoint(Player::POINT_WOOD), me.GetMoney(), GetGameValue("residents"),
+                      study.empty() ? " idle" : study);
 }
 
 }  // namespace orvanta

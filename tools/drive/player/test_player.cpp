@@ -475,6 +475,22 @@ void TestPlayer::Play() {
   log_ << fmt::format("party of {} companions:{}\n", player().enemyBox_.Size(), party);
   log_ << fmt::format("wipe-outs in all: {}; battles lost to guardians here: {}\n", player().destroyTeam_,
                       guardiansLost_);
+  // The study: every project that a new game finds should be done by the tally; those that repeat never are.
+  int done = 0;
+  int projects = 0;
+  std::string unfinished;
+  for (const data::Research& project : apdat().researchList_) {
+    if (project.IsRepeatable()) continue;
+    ++projects;
+    if (project.CheckStart() == data::Research::CHECK_STATE_ALL_END) {
+      ++done;
+    } else {
+      unfinished +=
+          fmt::format(" {} {}{}", project.name_.ToUtf8(), project.end_ + 1, project.IsFind() ? "" : " (not found)");
+    }
+  }
+  log_ << fmt::format("study: {}/{} projects done{}{}\n", done, projects,
+                      unfinished.empty() ? "" : "; left:", unfinished);
   std::string spent;
   for (const auto& [doing, frames] : framesSpent_) spent += fmt::format(" {} {},", doing, frames);
   log_ << "frames on" << spent << '\n';

@@ -27,6 +27,7 @@ class Consumables;
 class Course;
 class Enemy;
 class Island;
+class Research;
 }  // namespace data
 
 struct TestPlayerOptions {
@@ -227,8 +228,18 @@ class TestPlayer {
   /// Puts the best piece of gear in stock on one who fights, where it fits beside what they wear.
   bool Equip();
   static constexpr int TRADE_RESERVE = 200;
-  /// Puts wood into the first project of the study, while none is running.
+  /// Puts wood into the cheapest project of the study, while none is running, or more into the one under way.
   bool Research();
+  /// Whether the project is worth wood now.
+  static bool Wanted(const data::Research& project);
+  /// The wood to put into that project now, of the wood held; 0 for none.
+  int WoodFor(const data::Research& project, int wood) const;
+  /// The least wood a project must have in it for its step to succeed.
+  static int LeastInvestment(const data::Research& project);
+  /// Percent of the step's cost that a project must make an hour, as the study says when a step fails.
+  static constexpr int LEAST_PACE = 2;
+  /// A project under way gets more wood to spare where it would take longer than this many hours.
+  static constexpr int FINISH_HOURS = 12;
   /// Turns the game to its fast speed in the settings.
   bool SetFastSpeed();
   /// The mean level of the three who fight.
