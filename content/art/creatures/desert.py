@@ -49,16 +49,21 @@ def blaze_fox(pose):  # medium, flame: the kit grown tall, with a ruff of fire a
 
 
 def mirage_carp(pose):  # small, water: a whiskered carp that stands on its tail, a veil of a tail fanned behind it
-    bend = 0 if pose.sleep else pose.stride / 3
-    body = chain([(0, 0, 3), (0, 1, 8), (0, 2, 13)], (2.2, 3.6, 3.2), "sea", scales).stain(
-        ball((0, 3, 12), (3, 2, 2.6), "gold+1") + ball((0, 2.6, 7), (3, 2, 2), "ice+1"))
-    face = eyes((2, 3.8, 14), shut(pose, "oo")) + ring((0, 4.8, 12 - .5 * pose.bite), 1.2, .6, "rose").pitch(
-        90, about=(0, 4.8, 12))
-    whiskers = chain([(1, 4.6, 12.6), (3.4, 6.4, 11), (5.4, 5.6, 7.6)], (.4, .3, .2), "gold").pair()
-    fins = sheet([(3, 1, 10), (8, 0, 13), (7, 0, 6)], "teal").pair()
-    crest = sheet([(-.2, -2, 9), (-.2, -1, 17), (-.2, -4, 15)], "teal", axis=0)
-    veil = sheet([(0, -1, 3), (7, -5, 1), (9, -7, 7), (4, -6, 11), (0, -3, 6)], "teal", stripes("x", 2, 1), 1).pair()
-    return Model(body, face, whiskers, fins, crest).roll(bend, about=(0, 0, 3)), veil.pitch(-bend, about=(0, 0, 3))
+    # It rises in an S from the fan it stands on: belly forward, head up and leaning out, a sail of a fin behind.
+    sway = 0 if pose.sleep else pose.stride / 4
+    body = chain([(0, -1.8, 3), (0, -1, 8), (0, 1, 13), (0, 2.4, 18)], (1.2, 2.8, 3.5, 3.2), "sea", scales)
+    body = body.stain(ball((0, 3.4, 11), (2.6, 2, 4.6), "gold+1") + ball((0, -1.4, 15), (2.4, 2, 2.4), "ice+1"))
+    head = ball((0, 3.6, 20.4), (3.3, 3.6, 3.3), "sea") + eyes((2.3, 5.2, 21.6), shut(pose, "o# ##"))
+    head = head.stain(ball((0, 1.6, 23.4), (2.8, 2.8, 1.2), "ice+1"))
+    mouth = ring((0, 7.1, 20.4 - .6 * pose.bite), 1 + .4 * pose.bite, .5, "rose").pitch(90, about=(0, 7.1, 20.4))
+    whiskers = chain([(1.2, 6.8, 19.8), (3.4, 8, 18), (4.6, 7, 14.6), (4.2, 5.6, 12.4)], (.45, .35, .3, .2),
+                     "gold").pair()
+    sail = sheet([(0, -1.6, 7), (0, -8, 9), (0, -8.6, 15.6), (0, -4.4, 21), (0, -.6, 20)], "teal+1", stripes("z", 2, 1),
+                 .6, axis=0)
+    fins = sheet([(2.6, 2, 12.6), (6.6, 0, 14.6), (6, -1.4, 10.6)], "teal", stripes("x", 2, 1)).pair()
+    fan = sheet([(0, -1.6, 3.6), (5.8, -1, 0), (7.8, -5, 4), (2, -3.6, 5)], "teal", stripes("x", 2, 1), 1).pair()
+    upper = Model(body, head, mouth, whiskers, sail, fins.roll(-2 * sway, about=(2.6, 1, 12)))
+    return upper.roll(sway, about=(0, 0, 3)), fan.pitch(-sway, about=(0, 0, 3))
 
 
 def whirlwisp(pose):  # medium, wind: a leaning dust devil under a flat cap of cloud, grinning from its middle

@@ -78,18 +78,24 @@ def shardling(pose):  # small, stone: a pebble that grew crystals out of its bac
     return body, crystals, face, legs(pose, [(2, 1), (-2, 1)], 2, 1.2, "stone")
 
 
-def tusker(pose):  # large, stone: a woolly beast of the pine slopes, its trunk to the ground, long tusks out in front
-    wool = blend([ball((0, -8, 21), (8, 9, 8)), ball((0, 3, 30), (9, 8, 10)), ball((0, -14, 18), 5)], 3, "soil",
-                 clumps)
+def tusker(pose):  # large, stone: a woolly beast of the pine slopes, its trunk raised to call, long tusks out in front
+    # A high dome of a head and shoulders, and a back that slopes away to the tail: the outline of a heavy beast that
+    # leans forward, apart from the light storm ram on its stilts.
+    wool = blend([ball((0, -9, 19), (7.4, 8, 7)), ball((0, 1, 27), (9, 8, 10)), ball((0, 5, 34), (6, 5.4, 6)),
+                  ball((0, -15, 16), 4.6)], 3, "soil", clumps)
     head = ball((0, 11, 28), (6, 5, 6.4), "soil", clumps) + eyes((3.4, 14.6, 30), shut(pose, "o#"))
-    call = -12 if pose.sleep else 6 * pose.bite
-    trunk = chain([(0, 14, 26), (0, 19, 18), (0, 21, 9 + call / 3), (0, 24, 3 + call / 2), (0, 27, 5 + call)],
-                  (2.6, 2.2, 1.8, 1.4, 1), "soil", stripes("z", 2, 1))
-    tusks = chain([(3, 14, 22), (6.4, 20, 13), (8.4, 27, 13), (7.6, 31, 18)], (1.6, 1.4, 1.1, .5), "plaster+1").pair()
+    if pose.sleep:
+        trunk = chain([(0, 14, 26), (0, 19, 18), (0, 21, 9), (0, 24, 3), (0, 27, 4)], (2.6, 2.2, 1.8, 1.4, 1), "soil",
+                      stripes("z", 2, 1))
+    else:
+        lift = 3 * pose.bite
+        trunk = chain([(0, 14, 26), (0, 20, 22), (0, 24.6, 25 + lift), (0, 26.6, 31 + lift), (0, 25.6, 36 + lift),
+                       (0, 23, 37.4 + lift)], (2.6, 2.3, 2, 1.7, 1.4, 1.2), "soil+1", stripes("z", 2, 1))
+    tusks = chain([(3, 14, 22), (6.4, 20, 14), (8.4, 26, 14), (8, 30, 19)], (1.6, 1.4, 1.1, .5), "plaster+1").pair()
     ears = ball((6.4, 9, 29), (1.2, 3.4, 4), "soil").pair()
-    feet = legs(pose, [(5, 6), (-5, 6), (5, -11), (-5, -11)], 16, 3, "soil").stain(box((-9, -14, -1), (9, 10, 3),
-                                                                                       "stone"))
-    tail = chain([(0, -19, 19), (0, -21, 14), (1, -21, 11)], (.8, .6, 1), "soil")
+    feet = legs(pose, [(5, 6), (-5, 6), (5, -11), (-5, -11)], 15, 3.2, "soil").stain(box((-9, -14, -1), (9, 10, 3),
+                                                                                         "stone"))
+    tail = chain([(0, -19, 17), (0, -21, 12), (1, -21, 9)], (.8, .6, 1), "soil")
     return Model(wool, head, trunk, tusks, ears, feet, tail).scale(.82)
 
 

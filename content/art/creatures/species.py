@@ -5,6 +5,7 @@ its legs swing, whether it bites, flinches or sleeps. `species` turns that into 
 element: plain greys and white for none, ember for flame, sea for water, teal and leaf for wind, soil and stone for
 stone, gold for thunder. Outlines tell the species apart.
 """
+import math
 import tomllib
 from pathlib import Path
 from typing import NamedTuple
@@ -136,15 +137,20 @@ def boar(pose):  # medium, stone: a bristly wedge of a body, a flat snout and cu
 
 
 def ram(pose):  # large, thunder: a storm cloud of gold wool on thin legs, with horns that coil
-    wool = blend([ball((0, -4, 30), 11), ball((0, 6, 30), 10), ball((0, 0, 38), 9), ball((6, 0, 32), 8),
-                  ball((-6, 0, 32), 8)], 3, "gold", clumps)
-    head = ball((0, 14, 31), (5, 6, 7), "coal") + cone((0, 18, 30), (0, 21, 27 - 2 * pose.bite), 3, "coal")
-    head += pose.eyes((3, 18, 33))
-    horn = chain([(4, 13, 36), (10, 11, 39), (15, 13, 35), (14, 16, 29), (10, 16, 28), (9, 14, 31)],
-                 (2.6, 2.4, 2.2, 1.8, 1.2, .8), "straw", stripes("y", 2, 1))
-    bolt = hull([(0, -13, 42), (1, -15, 48), (0, -13, 47), (1, -16, 54), (.4, -13, 42), (1.4, -15, 48)], "gold4")
-    feet = legs(pose, [(5, 8), (-5, 8), (5, -8), (-5, -8)], 22, 1.7, "coal")
-    return Model(wool, head, horn.pair(), bolt, feet).scale(.78)
+    # A broad cloud, flat underneath and heaped in puffs along the top, carried high on thin legs like a table, so
+    # that it reads wide and light beside the round, heavy beasts; its horns coil beside the head in front of it.
+    puffs = [(x, y, 27, 5.6) for x in (-9, -3, 3, 9) for y in (-7, 2)] + [
+        (-5, -3, 32, 5.4), (5, -3, 32, 5.4), (0, -5, 34, 5), (11, -3, 30, 4), (-11, -3, 30, 4)]
+    wool = blend([ball((x, y, z), r) for x, y, z, r in puffs], 1, "gold", clumps).above(21).stain(
+        box((-18, -24, 19), (18, 16, 23.4), "gold-1"))
+    head = ball((0, 14, 28), (3.8, 5, 5.2), "coal") + cone((0, 17, 27), (0, 20.6, 23.4 - 2 * pose.bite), 2.8, "coal")
+    head += pose.eyes((2.6, 17.6, 29.4))
+    coil = [(2.6, 13, 32)] + [(7 + 5.4 * (1 - t / 9) * math.sin(t), 13 + 3 * t / 6.4, 28 + 5.4 * (1 - t / 9) * math.cos(t))
+                              for t in np.linspace(-.6, 5.6, 10)]
+    horn = chain(coil, (2.2, 2.2, 2, 1.9, 1.7, 1.5, 1.3, 1.1, .9, .7, .5), "straw", stripes("y", 2, 1))
+    bolt = hull([(0, -10, 38), (1, -12, 44), (0, -10, 43), (1, -13, 51), (.4, -10, 38), (1.4, -12, 44)], "gold4")
+    feet = legs(pose, [(6, 4), (-6, 4), (6, -9), (-6, -9)], 22, 1.4, "coal")
+    return Model(wool, Model(head, horn.pair()).pitch(-10 * pose.bite, (0, 12, 24)), bolt, feet).scale(.8)
 
 
 def pincher(pose):  # small, stone: a rock crab, knobbly, high on bent legs, its claws up, one of them great
