@@ -70,18 +70,23 @@ def coach_model(jolt=0):
 
 
 def express_model(jolt=0):
-    """The express: a long streamlined engine with a sloping nose and a band of windows, and no chimney at all."""
-    shell = blend([box((-4.6, -13, 2.6), (4.6, 6, 11.4)), ball((0, 7, 6.6), (4.6, 8, 4.8))], 2, "sea", None)
+    """The express: a long streamlined engine with a sloping nose and a band of windows, and no chimney at all.
+
+    Its sides are white under a grey roof, so that from above the island's angle it reads as a carriage with windows
+    and not as a roof: a blue band holds a row of dark panes, a red line runs under them, and the nose is blue."""
+    shell = blend([box((-4.2, -13, 2.6), (4.2, 6, 12.4)), ball((0, 7, 7), (4.2, 8, 5.4))], 1.4, "snow", None)
     shell = shell.cut(box((-9, 13.5, -9), (9, 30, 30)))
-    shell = shell.stain(box((-9, -14, 6.4), (9, 9, 8.8), "night+1")).stain(box((-9, -14, 3.8), (9, 14, 5), "gold"))
-    shell = shell.stain(box((-9, -14, 5), (9, 14, 6.2), "plaster+1"))
-    screen = ball((0, 9.4, 8.4), (3.6, 2.6, 2.2), "night+1")
-    skirt = box((-4.8, -13, 1.4), (4.8, 12, 3.2), "coal")
+    shell = shell.stain(box((-9, -14, 11.4), (9, 6, 14), "stone"))
+    shell = shell.stain(box((-9, -14, 6.6), (9, 14, 10.2), "sea")).stain(box((-9, 6, 2), (9, 14, 12), "sea"))
+    shell = shell.stain(Model(box((-9, y, 7.2), (9, y + 2.2, 9.6), "night+1") for y in range(-12, 5, 3)))
+    shell = shell.stain(box((-9, -14, 4), (9, 14, 5.8), "red"))
+    shell = shell.stain(ball((0, 11.4, 9.6), (3.8, 2.6, 2.6), "night+1")).stain(ball((1.6, 12, 10.8), .9, "glass+1"))
+    skirt = box((-4.4, -13, 1.4), (4.4, 12, 3.2), "coal")
     wheels = Model(cylinder((x, y, 2), (x + .6 * (1 if x > 0 else -1), y, 2), 1.8, "steel")
-                   for x in (-4.6, 4.6) for y in (-9, -4, 3, 8))
-    lamp = ball((0, 13, 5.4), 1, "gold4")
-    pantograph = limb((0, -6, 11.4), (0, -2, 14), .4, "steel") + limb((0, -2, 14), (0, -8, 14.4), .4, "steel")
-    return Model(Model(shell, screen, lamp, pantograph).move(z=jolt * .8), skirt, wheels)
+                   for x in (-4.2, 4.2) for y in (-9, -4, 3, 8))
+    lamps = ball((2, 12.6, 5.2), .9, "gold4").pair()
+    pantograph = limb((0, -6, 12.4), (0, -2, 15), .4, "steel") + limb((0, -2, 15), (0, -8, 15.4), .4, "steel")
+    return Model(Model(shell, lamps, pantograph).move(z=jolt * .8), skirt, wheels)
 
 
 def rotor(turn, radius):
