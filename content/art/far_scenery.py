@@ -151,7 +151,7 @@ def cliffs():
 def jungle():
     """A misty forest: pale crowns of great trees far off, the canopy nearer, and the undergrowth at the path's edge.
     It keeps to the light steps, so that the course's creatures read against it."""
-    band = Picture((WIDTH, HEIGHT)).bands(["teal4", "pine4", "pine4"], 0, 18, dither=.6)
+    band = Picture((WIDTH, HEIGHT)).bands(["teal4", "pine4", "pine4"], 0, 18, dither=0)
     # Giant trees in the mist, their trunks standing clear of the canopy.
     for x, top, width in [(14, 2, 26), (70, 4, 20), (118, 1, 30), (178, 3, 22), (214, 5, 18)]:
         laps(lambda lap: band.rect(lap + x + width // 2 - 1, top + 5, 3, 14, "pine3")
@@ -199,18 +199,21 @@ def desert():
 
 
 def ruins():
-    """A broken aqueduct of grey stone strides across a clear sky, over a plain of sand and fallen columns."""
-    band = Picture((WIDTH, HEIGHT), "sand3").bands(["sky3", "sky4", "sky4"], 0, 19, dither=.6)
+    """A broken aqueduct of grey stone strides across a clear sky, over a plain of sand and fallen columns. Its stone
+    is a step darker than the sky, with shade inside each arch, so that it stands clear of the sky behind it and the
+    sandy creatures of the ruins stand clear of it."""
+    band = Picture((WIDTH, HEIGHT), "sand3").bands(["sky2", "sky3", "sky4"], 0, 19, dither=0)
     band.ridge(19, 4, "sky3", bumps=3, seed=4, crest="sky4")
     gaps = {3, 4, 9}
     for number, x in enumerate(range(0, WIDTH, 16)):
         if number in gaps:  # A pier still standing where the arches have fallen.
-            laps(lambda lap: band.rect(lap + x + 1, 12, 4, 8, "stone3").rect(lap + x + 4, 12, 1, 8, "stone2")
-                 .rect(lap + x + 1, 11, 3, 1, "stone4"))
+            laps(lambda lap: band.rect(lap + x + 1, 12, 4, 8, "stone2").rect(lap + x + 4, 12, 1, 8, "stone1")
+                 .rect(lap + x + 1, 11, 3, 1, "stone3").rect(lap + x, 10, 5, 1, "stone0"))
             continue
-        laps(lambda lap: band.rect(lap + x, 5, 16, 15, "stone3").ellipse(lap + x + 4, 9, 12, 16, "sky4")
-             .rect(lap + x + 4, 17, 12, 3, "sky4").rect(lap + x + 1, 9, 3, 11, "stone2")
-             .rect(lap + x, 5, 16, 1, "stone4").rect(lap + x, 7, 16, 1, "stone2"))
+        laps(lambda lap: band.rect(lap + x, 5, 16, 15, "stone2").ellipse(lap + x + 4, 9, 12, 16, "sky4")
+             .rect(lap + x + 4, 17, 12, 3, "sky4").rect(lap + x + 4, 9, 1, 11, "stone1")
+             .rect(lap + x + 1, 9, 3, 11, "stone3").rect(lap + x, 4, 16, 1, "stone0").rect(lap + x, 5, 16, 1, "stone4")
+             .rect(lap + x, 7, 16, 1, "stone1"))
     band.ridge(23, 5, "sand3", bumps=4, seed=7, crest="sand4")
     band.scatter([sprite(COLUMN, "stone"), sprite(BROKEN, "stone"), sprite(BROKEN, "stone")], 7, top=20,
                  bottom=23, seed=5)

@@ -170,20 +170,33 @@ def peaks():
 
 @far(3, "canopy")
 def canopy():
-    """Great trees of the rain forest over the lower canopy, and vines hanging between them."""
+    """The wall of the rain forest: giants that heap their crowns over the canopy, farther off and paler, the canopy
+    itself crown against crown, lianas hanging from it, and the broad leaves of the undergrowth before it."""
     picture = Picture((240, 43))
-    for x in range(10, 240, 40):
-        top = x % 7
-        laps(lambda lap: picture.rect(lap + x, 8 + top, 3, 26, "bark1").rect(lap + x, 8 + top, 1, 26, "bark2")
-             .ellipse(lap + x - 15, 4 + top, 20, 10, "pine1").ellipse(lap + x - 2, 2 + top, 20, 11, "pine1")
-             .ellipse(lap + x - 9, top, 22, 9, "pine2").ellipse(lap + x - 6, 1 + top, 12, 4, "pine3")
-             .ellipse(lap + x + 3, 4 + top, 8, 3, "pine3"))
-        laps(lambda lap: picture.rect(lap + x + 9, 12 + top, 1, 10 + x % 5, "leaf1").dot(lap + x + 10, 21 + top,
-                                                                                      "leaf2"))
-    picture.ridge(30, 10, "moss1", bumps=8, seed=41, crest="moss2")
-    picture.ridge(38, 10, "leaf1", bumps=10, seed=42, crest="leaf2")
-    picture.speckle("leaf3", .02, picture.mask & (picture.coordinates()[1] > 30), length=2, seed=7)
-    return picture.ridge(42, 6, "moss2", bumps=9, seed=43, crest="leaf3")
+    dice = random.Random(43)
+    for x, top in [(24, 3), (92, 6), (150, 1), (208, 5)]:
+        laps(lambda lap: picture.rect(lap + x - 1, top + 8, 3, 22, "pine1").rect(lap + x - 1, top + 8, 1, 22, "pine2"))
+        for dx, dy, width, height in [(-13, 6, 14, 9), (-1, 4, 15, 10), (-8, 0, 14, 9), (5, 7, 12, 8)]:
+            laps(lambda lap: picture.ellipse(lap + x + dx, top + dy, width, height, "pine2")
+                 .ellipse(lap + x + dx + 2, top + dy + 1, width - 6, height // 2 - 1, "pine3"))
+    picture.rect(0, 24, 240, 19, "leaf0")  # The shade under the canopy, where no sky shows through.
+    for x in range(-2, 240, 10):
+        top, width = 13 + dice.randint(0, 6), dice.randint(13, 17)
+        laps(lambda lap: picture.ellipse(lap + x, top, width, 13, "leaf1")
+             .ellipse(lap + x + 2, top + 1, width - 6, 6, "leaf2").ellipse(lap + x + 3, top + 1, 4, 2, "leaf3"))
+    picture.ridge(36, 8, "leaf1", bumps=9, seed=41)
+    for x in range(5, 240, 13):
+        bottom = 27 + dice.randint(0, 7)
+        laps(lambda lap: picture.line([(lap + x, 19), (lap + x + 1, bottom)], "moss2")
+             .dot(lap + x + 2, bottom - 3, "leaf3").dot(lap + x - 1, bottom - 6, "leaf3"))
+    # Broad leaves of the undergrowth, each a blade with its midrib, leaning left and right.
+    for x in range(4, 240, 15):
+        lean = 1 if (x // 15) % 2 else -1
+        laps(lambda lap: picture.polygon([(lap + x, 41), (lap + x + 5 * lean, 31), (lap + x + 9 * lean, 30),
+                                          (lap + x + 6 * lean, 36)], "leaf2")
+             .line([(lap + x, 41), (lap + x + 8 * lean, 31)], "leaf3"))
+    picture.ridge(40, 5, "moss2", bumps=11, seed=42, crest="moss3")
+    return picture.ridge(42, 3, "moss3", bumps=9, seed=43)
 
 
 @far(4, "smoking_cone")
