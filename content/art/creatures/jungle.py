@@ -8,15 +8,17 @@ from content.art.creatures.species import legs, species
 from tools.content.art import *
 
 
-def dewhopper(pose):  # small, water: a tree frog, all mouth and eyes, crouched to spring
-    body = ball((0, -1, 5), (4.6, 5, 4), "sea+1").stain(ball((0, 2, 3), (4, 3.6, 2.4), "ice+1"))
-    lids = ball((3, 2, 9.4), 2.8, "sea+1").pair()
+def dewhopper(pose):  # small, water: a tree frog, all mouth and eyes, crouched to spring, a drop of dew on its crown
+    body = ball((0, -1, 5), (4.6, 5, 4), "sea").stain(ball((0, 2, 3), (4, 3.6, 2.4), "ice+1"))
+    body = body.stain(Model(ball((x, y, 8.4), .9, "blue") for x, y in [(2, -3), (-1.6, -4.4), (-.4, -1.4), (2.6, -5.6)]))
+    lids = ball((3, 2, 9.4), 2.8, "sea").pair()
     face = eyes((3, 4.4, 10.2), "## .." if pose.hurt or pose.sleep else "o# ##")
     mouth = ball((0, 4.5, 5.4 - pose.bite), (3.4, .6, .4 + .8 * pose.bite), "berry")
     back = Model(ball((4, -3, 3), (1.8, 4, 2.4), "sea"), ball((4.4, 1, .8), (1.6, 2.4, .8), "sea")).pitch(
         pose.stride / 3, about=(4, -3, 3)).pair()
-    front = limb((2.6, 3, 4), (3.6, 4.6, .6), .9, "sea").pair() + ball((3.6, 5, .6), 1, "teal+1").pair()
-    return body, lids, face, mouth, back, front
+    front = limb((2.6, 3, 4), (3.6, 4.6, .6), .9, "sea").pair() + ball((3.6, 5, .6), 1.2, "teal+1").pair()
+    drop = ball((0, 1, 10.4), 1.8, "sky+1") + cone((0, 1, 11.2), (0, .4, 15), 1.5, "sky+1")
+    return body, lids, face, mouth, back, front, drop.stain(ball((-.6, 1.4, 10.4), .5, "glass4"))
 
 
 def trunkle(pose):  # medium, stone: a stump that got up and walked, crowned with moss, a knot-hole for a mouth

@@ -42,8 +42,9 @@ def frost_owl(pose):  # medium, wind: a round owl with ear tufts and a frosted f
 
 
 def walrus(pose):  # large, water: a great blue walrus propped up on its flippers, head high, its tusks hanging
-    body = chain([(0, -16, 5), (0, -8, 9), (0, 1, 16), (0, 5, 25)], (4, 10, 11, 8.4), "blue", stripes("z", 6, 1)).stain(
-        ball((0, 6, 14), (7, 6, 8), "sky"))
+    # Smooth hide with two heavy folds at the neck, rather than rings all down it, which read as a grub's from behind.
+    body = chain([(0, -16, 5), (0, -8, 9), (0, 1, 16), (0, 5, 25)], (4, 10, 11, 8.4), "blue", spots).stain(
+        ball((0, 6, 14), (7, 6, 8), "sky")).stain(Model(ring((0, 3, z), 8.6, .7, "blue-1") for z in (22, 25.6)))
     lift = -14 if pose.sleep else 0
     head = ball((0, 8, 33), (7, 6, 6), "blue") + eyes((3.8, 12.4, 35.6), shut(pose, "o#"))
     muzzle = ball((0, 13, 30.6 - pose.bite), (5.4, 2.8, 3), "sky").stain(mark((0, 15.6, 30.6), "#.#.# .#.#.", 2))
