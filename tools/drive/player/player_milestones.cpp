@@ -90,6 +90,12 @@ void TestPlayer::CheckMilestones() {
     }
     battleWon_ = battleLost_ = false;
   }
+  // Every project of the study that ends, ended: those that only repeat never do.
+  bool studied = true;
+  for (const data::Research& project : apdat().researchList_) {
+    studied = studied && (project.IsRepeatable() || project.CheckStart() == data::Research::CHECK_STATE_ALL_END);
+  }
+  if (studied) Note("every project done");
   const int wipeOuts = player().destroyTeam_;
   if (wipeOutsSeen_ < 0) wipeOutsSeen_ = wipeOuts;
   while (wipeOutsSeen_ < wipeOuts) Note(fmt::format("wipe-out {}", ++wipeOutsSeen_));

@@ -478,18 +478,20 @@ void TestPlayer::Play() {
   // The study: every project that a new game finds should be done by the tally; those that repeat never are.
   int done = 0;
   int projects = 0;
+  int hidden = 0;
   std::string unfinished;
   for (const data::Research& project : apdat().researchList_) {
     if (project.IsRepeatable()) continue;
     ++projects;
     if (project.CheckStart() == data::Research::CHECK_STATE_ALL_END) {
       ++done;
+    } else if (project.IsFind()) {
+      unfinished += fmt::format(" {} {}", project.name_.ToUtf8(), project.end_ + 1);
     } else {
-      unfinished +=
-          fmt::format(" {} {}{}", project.name_.ToUtf8(), project.end_ + 1, project.IsFind() ? "" : " (not found)");
+      ++hidden;
     }
   }
-  log_ << fmt::format("study: {}/{} projects done{}{}\n", done, projects,
+  log_ << fmt::format("study: {}/{} projects done, {} not found yet{}{}\n", done, projects, hidden,
                       unfinished.empty() ? "" : "; left:", unfinished);
   std::string spent;
   for (const auto& [doing, frames] : framesSpent_) spent += fmt::format(" {} {},", doing, frames);
