@@ -57,9 +57,11 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
     return most == 0 ? 0 : static_cast<int>(now * 100 / most);
   };
   const int partyHealth = health(party, battle.force_[0]);
+  // A lone companion, as the first one is, has no one to stand in for it: it goes sooner.
+  const bool alone = battle.force_[0].Size() == 1;
   // A guardian that training no longer helps against is fought to the end.
   const bool losing =
-      partyHealth < 35 && health(enemies, battle.force_[1]) > partyHealth &&
+      partyHealth < (alone ? 50 : 35) && health(enemies, battle.force_[1]) > partyHealth &&
       !(event && !options_.noTraining && tripsWithoutLevel_ >= STALE_TRIPS && guardianLevel_.contains(guardianCourse_));
   const auto inBag = [](int type) -> const data::Consumables* {
     for (const data::Consumables& item : apdat().consList_) {
@@ -108,7 +110,8 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
   const bool outnumbered = !event && enemies.Size() > party.Size() && (options_.noTraining || partyHealth < 60);
   const bool flee = (outnumbered || losing) && battle.loopFrame_ != fledAt_ && !(keen && weakened && canHeal);
   const bool heal = !flee && canHeal;
-  const bool lure = weakened && partyHealth >= (keen ? 35 : 40);
+  // Bait is thrown while the thrower can take the blows that come meanwhile.
+  const bool lure = weakened && partyHealth >= (alone ? 50 : keen ? 35 : 40);
   // The member whose turn it is to choose, and the first attacking skill that its mana pays for.
   for (const platform::DrawnText& text : driver_.Texts()) {
     if (text.text.starts_with("What will ") && text.text.ends_with(" do?")) {
@@ -155,15 +158,16 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
   const auto expected = [&](int base, int attribute, const Fighter& target) {
     return std::max(base * factor(target, attribute) / 10 - target.GetNowParam(Fighter::PARAM_DEF) / 2, 1);
   };
+  // Keen for a first catch, the player weakens a lone foe that it means to bait, rather than knock it out: the
+  // hardest blow that leaves it standing, a little luck allowed for, or else the lightest.
+  const bool spare = keen && wanted && !event && bait != nullptr && enemies.Size() == 1;
+  const int left = weakest->GetNowParam(Fighter::PARAM_HP);
+  const auto spares = [&](int hits) { return hits * 12 / 10 < left; };
   const data::Skill* skill = nullptr;
   int power = expected(chooser->GetNowParam(Fighter::PARAM_ATK), self.GetAttackAttribute(), *weakest);
   for (const data::Enemy::KnownSkill& known : self.GetSkillIndex()) {
     const data::Skill& s = apdat().skillList_[known.id];
     if (plainAttack_ || s.type_ != data::Skill::TYPE_ATTACK || s.useMP_ > chooser->GetNowParam(Fighter::PARAM_MP)) {
-      continue;
-    }
-    if (options_.noTraining) {
-      if (skill == nullptr) skill = &s;
       continue;
     }
     const int p = (s.effectNum_.min + s.effectNum_.max) / 2 + self.GetParam(data::Enemy::PARAM_WISE, true);
@@ -174,7 +178,15 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
     } else {
       hits = expected(base, s.attribute_, *weakest);
     }
-    if (hits <= power) continue;
+    if (spare) {
+      const bool better = spares(hits) ? !spares(power) || hits > power : !spares(power) && hits < power;
+      if (!better) continue;
+    } else if (options_.noTraining) {
+      if (skill == nullptr) skill = &s;
+      continue;
+    } else if (hits <= power) {
+      continue;
+    }
     skill = &s;
     power = hits;
   }

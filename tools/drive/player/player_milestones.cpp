@@ -67,6 +67,8 @@ void TestPlayer::CheckMilestones() {
     battleGoneAt_ = -1;
     salvesUsed_ = 0;
     baitsThrown_ = 0;
+    // The next battle begins with its mana's worth of skills again.
+    plainAttack_ = false;
     Note("first battle");
     if (battleWon_) {
       ++battlesWon_;
