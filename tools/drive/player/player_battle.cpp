@@ -97,11 +97,13 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
   }
   // The last one is weak: a bait may win it over. Keen for a first catch, the player throws as soon as it has lost a
   // quarter of its strength, a few times while it stands, keeping the rest for the next, and one badly hurt takes a
-  // salve rather than run from it. Later, a catch is worth its bait while the bench is short, or where it could fight
-  // in front; and a wary one that keeps refusing is fought down after a few.
+  // salve rather than run from it. Later, a catch is worth its bait while the bench is short, where it could fight
+  // in front, or where it is of a kind not yet befriended, for the book; and a wary one that keeps refusing is fought
+  // down after a few.
   const bool keen = player().enemyBox_.Size() < 2;
   const bool wanted = keen || options_.noTraining || player().enemyBox_.Size() < BENCH ||
-                      weakest->Model().Lv_ + CATCH_LEVELS >= TeamLevel();
+                      weakest->Model().Lv_ + CATCH_LEVELS >= TeamLevel() ||
+                      !apdat().enemyList_[weakest->Model().id_].IsCaptured();
   const bool weakened =
       !event && bait != nullptr && enemies.Size() == 1 && wanted && baitsThrown_ < BAITS_A_BATTLE &&
       weakest->GetNowParam(Fighter::PARAM_HP) * 100 <= weakest->GetMaxParam(Fighter::PARAM_HP) * (keen ? 75 : 60);
