@@ -61,6 +61,16 @@ bool TestPlayer::HasGuardian(const data::Course& course) {
   return false;
 }
 
+bool TestPlayer::GuardianAhead(const SearchCourse& run) {
+  // What the party sees coming along the path: the next events, nearest first.
+  for (int i = 0; i < std::min(run.event_.Size(), GUARDIAN_EVENTS_AHEAD); ++i) {
+    for (const Vector<int>& line : apdat().searchEventList_[run.event_[i].index].findScript_) {
+      if (!line.IsEmpty() && line[0] == data::SearchEvent::EVENT_TYPE_EX_BATTLE) return true;
+    }
+  }
+  return false;
+}
+
 bool TestPlayer::ReadyForGuardian(const data::Course& course) const {
   if (options_.noTraining) return true;
   // Training that has brought no level up for long, as at the levels' cap, has done what it can: after a good many
@@ -142,6 +152,18 @@ bool TestPlayer::Explore() {
   if (!trip) return false;
   const data::Area& area = *trip->area;
   const data::Island& island = area.GetIsLand();
+  const data::Course& next = *area.GetOpenCourse()[trip->course];
+  // A guardian is met with the strongest in front: while some of them heal, the party waits for them a while.
+  if (!options_.noTraining && HasGuardian(next) && PartyLevel() < TeamLevel()) {
+    if (guardianWaitFrom_ < 0) guardianWaitFrom_ = Frames();
+    if (Frames() - guardianWaitFrom_ < GUARDIAN_WAIT_FRAMES) return false;
+  }
+  guardianWaitFrom_ = -1;
+  // And whole: a course broken off near its guardian is taken up again only once the party has healed for it.
+  if (me.searchCourse_ && &me.searchCourse_->GetCourse() == &next && GuardianAhead(*me.searchCourse_) &&
+      PartyHealth() < GUARDIAN_HEALTH) {
+    return away && ReturnHome();
+  }
   if (&island != PartyIsland()) return away ? ReturnHome() : SailTo(island);
   if (me.GetResearchPoint(Player::POINT_FOOD) < area.GetDepartureCost() + 10) return false;
   const int course = trip->course;
@@ -214,7 +236,7 @@ bool TestPlayer::BreakOff() {
   const std::shared_ptr<SearchCourse> run = me.searchCourse_;
   const int health = PartyHealth();
   const int ratio = run->GetSearchRatio();
-  const bool guardianNear = HasGuardian(run->GetCourse()) && ratio >= GUARDIAN_NEAR;
+  const bool guardianNear = GuardianAhead(*run);
   if (!AnyoneDown() && health >= WORN_HEALTH && !(guardianNear && health < GUARDIAN_HEALTH)) return false;
   const std::string name = run->GetCourse().name_.ToUtf8();
   if (!OpenAreaPage(run->GetArea())) return false;

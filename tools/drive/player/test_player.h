@@ -19,6 +19,7 @@
 namespace orvanta {
 
 class BattleForm;
+class SearchCourse;
 class MapChip;
 namespace data {
 class Area;
@@ -161,6 +162,9 @@ class TestPlayer {
   bool BreakOff();
   /// Whether an island's guardian waits on the course: one of its fixed events starts a battle of its own.
   static bool HasGuardian(const data::Course& course);
+  /// Whether an island's guardian is among the next few events that the party sees ahead on its course.
+  static bool GuardianAhead(const SearchCourse& run);
+  static constexpr int GUARDIAN_EVENTS_AHEAD = 2;
   /// Whether the party is strong enough for the guardian of that course, after what it lost to it before.
   bool ReadyForGuardian(const data::Course& course) const;
   /// The hit points of those who fight, in percent of their most.
@@ -346,9 +350,11 @@ class TestPlayer {
   int trips_ = 0;  ///< Set out on in this process.
   /// Below this share of hit points, in percent, the party breaks off its expedition.
   static constexpr int WORN_HEALTH = 45;
-  /// Near the end of a guardian's course, the party goes on only with this share of its hit points.
-  static constexpr int GUARDIAN_HEALTH = 75;
-  static constexpr int GUARDIAN_NEAR = 75;  ///< The course's progress, in percent, where the guardian is near.
+  /// With its guardian ahead, the party goes on only with this share of its hit points.
+  static constexpr int GUARDIAN_HEALTH = 90;
+  /// Since when the party has waited for its strongest to heal before a guardian's course, and for how long at most.
+  int guardianWaitFrom_ = -1;
+  static constexpr int GUARDIAN_WAIT_FRAMES = 4'000;
 };
 
 }  // namespace orvanta
