@@ -19,6 +19,9 @@ using namespace pad_textures;
 namespace {
 
 constexpr int FONT_SIZE = 14;
+/// The colours of the soft keys' patches of beach.
+constexpr int SAND = static_cast<int>(0xFFF7E4A8);
+constexpr int SAND_EDGE = static_cast<int>(0xFF8A6542);
 
 bool NamesTheSite(const String& label) {
   static const std::array<String, 3> WEB_NAMES = {"ｻｲﾄ", "site", "web"};
@@ -29,6 +32,22 @@ bool HasText(const std::optional<String>& label) { return label && !label->IsEmp
 
 void DrawCopyright(Graphics& g, float x, float y) {
   DrawImage(g, x, y, Language::Japanese() ? TEX_COPYLIGHT : TEX_COPYLIGHT_EN);
+}
+
+/// Over the game view, the mark stands on a tab of the left soft key's patch of beach, which reaches up from
+/// `frameTop`: the mark's dark ink does not read on the sea or the sky. In the pad's units, three to two game pixels.
+void DrawCopyrightTab(Graphics& g, float x, float y, float frameTop) {
+  constexpr float PIXEL = 4.0F / 3;
+  const SheetPart mark = GetPart(Language::Japanese() ? TEX_COPYLIGHT : TEX_COPYLIGHT_EN);
+  const float top = y - 3 * PIXEL;
+  const float right = x + mark.w + 3 * PIXEL;
+  const float bottom = frameTop + 2 * PIXEL;
+  g.SetColor(SAND_EDGE);
+  g.FillRect(0, top, right - PIXEL, bottom - top);
+  g.FillRect(0, top + PIXEL, right, bottom - top - PIXEL);
+  g.SetColor(SAND);
+  g.FillRect(0, top + PIXEL, right - 2 * PIXEL, bottom - top - PIXEL);
+  g.FillRect(0, top + 2 * PIXEL, right - PIXEL, bottom - top - 2 * PIXEL);
 }
 
 /// The key that a debug tool presses, if any.
@@ -135,7 +154,12 @@ void GamePad::DrawOverlap(Graphics& g, int width, int height) {
   }
   const int right = width - (small ? 74 : 76);
   const int y = height - 39;
-  if (AddSoftKeys(g, 3, right, y)) DrawCopyright(g, small ? 1 : 13, y - (small ? 6 : 20));
+  if (AddSoftKeys(g, 3, right, y)) {
+    const float x = small ? 1 : 13;
+    const float markY = y - (small ? 6 : 20);
+    if (!small) DrawCopyrightTab(g, x, markY, height - 46);
+    DrawCopyright(g, x, markY);
+  }
   if (Config::DEBUG) AddTouch(g, right, height - 69, ID_SKIP, ToolKey(ID_SKIP));
 
   if (IsMenu(Forms().GetTopForm())) {

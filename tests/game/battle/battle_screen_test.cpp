@@ -23,6 +23,7 @@
 #include "game/view/game_view.h"
 #include "platform/engine/bitmap.h"
 #include "support/game_test.h"
+#include "support/screen_colours.h"
 
 namespace orvanta {
 namespace {
@@ -359,20 +360,6 @@ TEST_F(DrawnBattleScreenTest, InAWideWindowNothingOfTheStageRunsPastItsArea) {
   }
 }
 
-/// How far apart two colours are in lightness, as the usual measure for text on a background: 1 to 21.
-double Contrast(uint32_t a, uint32_t b) {
-  const auto luminance = [](uint32_t argb) {
-    const auto channel = [](uint32_t value) {
-      const double c = static_cast<double>(value & 0xFF) / 255;
-      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(argb >> 16) + 0.7152 * channel(argb >> 8) + 0.0722 * channel(argb);
-  };
-  const double la = luminance(a);
-  const double lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 TEST_F(DrawnBattleScreenTest, EveryAttributesNameReadsOnTheDarkPanel) {
   driver.Key("select");  // Fight.
   UntilMenu(BattleCommand::TYPE_INPUT);
@@ -395,7 +382,7 @@ TEST_F(DrawnBattleScreenTest, EveryAttributesNameReadsOnTheDarkPanel) {
     }
     const uint32_t panel = std::ranges::max_element(colours, {}, [](const auto& c) { return c.second; })->first;
     double best = 1;
-    for (const auto& [colour, count] : colours) best = std::max(best, Contrast(colour, panel));
+    for (const auto& [colour, count] : colours) best = std::max(best, support::Contrast(colour, panel));
     EXPECT_GE(best, 4.5) << name;
   }
 }

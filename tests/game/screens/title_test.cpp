@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "framework/core/property.h"
 #include "framework/core/stream_util.h"
 #include "framework/core/streams.h"
@@ -12,8 +15,10 @@
 #include "game/state/save_slots.h"
 #include "game/view/game_pad.h"
 #include "game/view/game_view.h"
+#include "game/view/pad_textures.h"
 #include "platform/engine/bitmap.h"
 #include "support/game_test.h"
+#include "support/screen_colours.h"
 
 namespace orvanta {
 namespace {
@@ -359,6 +364,40 @@ TEST_F(DrawnTitleScreenTest, TheCandidatesStandInTheirBoxes) {
     }
   }
   EXPECT_GT(inside, 0) << "the two species look different";
+}
+
+class DrawnWideTitleScreenTest : public TitleScreenTest {
+ protected:
+  DrawnWideTitleScreenTest() : TitleScreenTest({.width = 1280, .height = 720, .pixels = true}) {}
+};
+
+TEST_F(DrawnWideTitleScreenTest, TheSceneRunsOutToBothEdgesAndTheMarkReadsOverIt) {
+  SkipIntro();
+  driver.Frames(2);
+  const platform::Bitmap screen = driver.Screen();
+  ASSERT_GT(GameView::GetInstance().GetGameWidth(), 240 + 2 * 82);
+  constexpr uint32_t BLACK = 0xFF000000;
+  for (const int x : {0, screen.width() / 8, screen.width() - screen.width() / 8, screen.width() - 1}) {
+    for (int y = 0; y < screen.height(); ++y)
+      ASSERT_NE(screen.At(x, y), BLACK) << "black beside the scene at " << x << ", " << y;
+  }
+
+  // The copyright mark, as the pad lays it out over the view: its ink against what stands behind it.
+  const GamePad& pad = GamePad::GetInstance();
+  const float scale = pad.GetScaleRatio() / 100;
+  const int height = static_cast<int>(pad.GetHeight() * 100 / pad.GetScaleRatio());
+  const auto mark = pad_textures::GetPart(pad_textures::TEX_COPYLIGHT_EN);
+  const int left = pad.GetX() + static_cast<int>(13 * scale);
+  const int top = pad.GetY() + static_cast<int>((height - 59) * scale);
+  std::map<uint32_t, int> colours;
+  for (int y = top; y < top + static_cast<int>(mark.h * scale); ++y) {
+    for (int x = left; x < left + static_cast<int>(mark.w * scale); ++x) ++colours[screen.At(x, y)];
+  }
+  ASSERT_GT(colours.size(), 1U);
+  const uint32_t ground = std::ranges::max_element(colours, {}, [](const auto& c) { return c.second; })->first;
+  double best = 1;
+  for (const auto& [colour, count] : colours) best = std::max(best, support::Contrast(colour, ground));
+  EXPECT_GE(best, 4.5);
 }
 
 }  // namespace

@@ -39,6 +39,17 @@ constexpr int LOGO_FRAMES = 48;
 constexpr int LEADER = 0;
 /// The scene is laid out for a screen of this width.
 constexpr int SCENE_WIDTH = 240;
+/// A wide view carries the island's picture out to its edges in strips of this width, a whole number of the sea's
+/// dither steps, so that they join without a seam.
+constexpr int SEA_STRIP = 8;
+/// Below these rows the island's picture holds only sea and beach: the hill's foot at the left, and the palms' at the
+/// right.
+constexpr int HILL_FOOT = 64;
+constexpr int BEACH_TOP = 70;
+/// The width of the sea with its waves that repeats out to the left: two of the waves' steps, four times the dither's.
+constexpr int WAVE_STRIP = 52;
+/// The width of the beach that is mirrored out to the right.
+constexpr int BEACH_STRIP = 96;
 
 const String MENU_LIST[] = {"スタート", "歴代ﾗﾝｷﾝｸﾞ", "過去ﾗﾝｷﾝｸﾞ"};
 
@@ -84,18 +95,20 @@ int TitleForm::SceneLeft() const {
   return std::max(view().GetGameWidth() - SCENE_WIDTH, 0) / 2;
 }
 
+int TitleForm::SceneRight() const { return view().GetGameWidth() - SceneLeft(); }
+
 void TitleForm::DrawIntro(Graphics& g, int h) {
   const auto origin = g.ScopedOrigin(SceneLeft(), 0, true);
-  // Drifting clouds and the walkers coming in stay inside the scene.
-  const auto clip = g.ScopedClip(0, 0, SCENE_WIDTH, h);
   if (processStep_ == 2) {
     const int f = Graph::Easing(0, 480, 40, moveFrame_, 80);
-    DrawSky(g, 0, -f);
+    DrawWideSky(g, -f);
     DrawLayOut(g, 0, h - f + 240, f * 100 / 480);
     DrawSun(g, 24, 24 - f, f * 100 / 240);
+    // The walkers come in from the scene's right edge.
+    const auto clip = g.ScopedClip(0, 0, SCENE_WIDTH, h);
     DrawObject(g, h - f - 240);
   } else {
-    DrawSky(g, 0, 0);
+    DrawWideSky(g, 0);
     DrawLayOut(g, 0, h + 240, 480);
     DrawSun(g, 24, 24, 0);
   }
@@ -103,11 +116,12 @@ void TitleForm::DrawIntro(Graphics& g, int h) {
 
 void TitleForm::DrawScene(Graphics& g, int h) {
   const auto origin = g.ScopedOrigin(SceneLeft(), 0, true);
-  // Drifting clouds and the walkers coming in stay inside the scene.
-  const auto clip = g.ScopedClip(0, 0, SCENE_WIDTH, h);
-  DrawSky(g, 0, -480);
+  DrawWideSky(g, -480);
   DrawLayOut(g, 0, h - 240, 100);
-  DrawObject(g, h - 720);
+  {
+    const auto clip = g.ScopedClip(0, 0, SCENE_WIDTH, h);
+    DrawObject(g, h - 720);
+  }
   logoFrame_ = (logoFrame_ + 1) % LOGO_FRAMES;
   apdat().resTitle_->DrawSeb(g, 0, 10 + LOGO_STEPS[logoFrame_ / 4], RESTITLE_SEB_LOGO, 0);
 }
@@ -227,6 +241,12 @@ void TitleForm::DrawSky(Graphics& g, int x, int y) const {
   res.DrawSeb(g, x, y + 400, RESTITLE_SEB_SKY, res.seb[RESTITLE_SEB_SKY]->GetCurFrame());
 }
 
+void TitleForm::DrawWideSky(Graphics& g, int y) const {
+  // The sky's bands run level, so copies side by side join.
+  for (int x = 0; x > -SceneLeft(); x -= SCENE_WIDTH) DrawSky(g, x - SCENE_WIDTH, y);
+  for (int x = 0; x < SceneRight(); x += SCENE_WIDTH) DrawSky(g, x, y);
+}
+
 void TitleForm::DrawLayOut(Graphics& g, int x, int y, int ratio) const {
   const ResourceManager& res = *apdat().resTitle_;
   const int n = sprite_.Size();
@@ -237,7 +257,30 @@ void TitleForm::DrawLayOut(Graphics& g, int x, int y, int ratio) const {
     const int d = i == n - 1 ? 0 : (100 * (i + 1) / n) / 20 * k * row.h / 100;
     g.DrawImage(res.GetImage(row.texId), x + row.transX / FIXED, y + d + row.transY / FIXED, row.u, row.v, row.w,
                 row.h);
+    if (i == n - 1) DrawIslandSides(g, row, x + row.transX / FIXED, y + row.transY / FIXED);
   }
+}
+
+void TitleForm::DrawIslandSides(Graphics& g, const SceneryRow& row, int x, int y) const {
+  if (row.w < BEACH_STRIP || row.h <= BEACH_TOP) return;
+  const ImageRef image = apdat().resTitle_->GetImage(row.texId);
+  for (int left = x - SEA_STRIP; left + SEA_STRIP > -SceneLeft(); left -= SEA_STRIP) {
+    g.DrawImage(image, left, y, row.u, row.v, SEA_STRIP, HILL_FOOT);
+  }
+  for (int left = x - WAVE_STRIP; left + WAVE_STRIP > -SceneLeft(); left -= WAVE_STRIP) {
+    g.DrawImage(image, left, y + HILL_FOOT, row.u, row.v + HILL_FOOT, WAVE_STRIP, row.h - HILL_FOOT);
+  }
+  const int edge = row.u + row.w;
+  for (int left = x + row.w; left < SceneRight(); left += SEA_STRIP) {
+    g.DrawImage(image, left, y, edge - SEA_STRIP, row.v, SEA_STRIP, BEACH_TOP);
+  }
+  // The beach goes on as its own mirror image, turned back and forth, so that each copy meets the last edge to edge.
+  bool mirrored = true;
+  for (int left = x + row.w; left < SceneRight(); left += BEACH_STRIP, mirrored = !mirrored) {
+    g.SetFlipMode(mirrored ? Graphics::FLIP_HORIZONTAL : Graphics::FLIP_NONE);
+    g.DrawImage(image, left, y + BEACH_TOP, edge - BEACH_STRIP, row.v + BEACH_TOP, BEACH_STRIP, row.h - BEACH_TOP);
+  }
+  g.SetFlipMode(Graphics::FLIP_NONE);
 }
 
 void TitleForm::DrawSun(Graphics& g, int x, int y, int ratio) const {

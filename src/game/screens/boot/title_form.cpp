@@ -393,7 +393,8 @@ void TitleForm::ProCloud() {
     SceneryRow& row = sprite_[i];
     const int p = row.w * 100 / 169;
     row.transX -= ((100 - p) * 8192000 + 204800000) / 1000000;
-    if (row.transX / FIXED < -row.w) row.transX = 240 * FIXED;
+    // A wide view shows the clouds drift across it whole.
+    if (row.transX / FIXED < -SceneLeft() - row.w) row.transX = SceneRight() * FIXED;
   }
 }
 

@@ -85,11 +85,17 @@ class TitleForm final : public MyFormBase {
   // Drawing.
   void DrawSky(Graphics& g, int x, int y) const;
   void DrawLayOut(Graphics& g, int x, int y, int ratio) const;
+  /// The sky, side by side across a wide view.
+  void DrawWideSky(Graphics& g, int y) const;
+  /// The island's sea and beach carried on beside its picture, out to the edges of a wide view.
+  void DrawIslandSides(Graphics& g, const SceneryRow& row, int x, int y) const;
   void DrawSun(Graphics& g, int x, int y, int ratio) const;
   static void FillArcCenter(Graphics& g, int x, int y, int size);
   void DrawObject(Graphics& g, int ofy);
   /// The left edge of the scene, which a wide window shows in its middle.
   int SceneLeft() const;
+  /// The right edge of the view, from the scene's left edge.
+  int SceneRight() const;
   void DrawIntro(Graphics& g, int h);
   void DrawScene(Graphics& g, int h);
   void DrawMenu(Graphics& g);
