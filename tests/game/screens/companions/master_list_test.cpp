@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "drive/game/fixture.h"
 #include "game/app/form_manager.h"
+#include "game/gamedata/enemy.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/companions/master_spell.h"
 #include "game/screens/sub/menu_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "game/view/game_view.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -68,6 +71,38 @@ TEST_F(MasterListTest, ASpellWithTheCharactersThatNamesMayNotHoldCanBeTyped) {
   ASSERT_EQ(player().GetMasterSize(), 1) << "the spell " << spell.ToUtf8() << " was refused";
   EXPECT_EQ(player().GetMaster()[0].modelID, master->modelID);
   EXPECT_EQ(player().GetMaster()[0].lv, master->lv);
+}
+
+TEST_F(MasterListTest, TheBottomLineEndsShortOfTheBoxsCornerWhateverTheNatureAndWits) {
+  FormManager::GetInstance().Push(CreateMasterList(MASTER_LIST_MODE_LIST));
+  driver.Frames(5);
+  Master* master = player().GetMaster(0);
+  ASSERT_NE(master, nullptr);
+  const double scale = 480.0 / GameView::GetInstance().GetGameWidth();
+  for (int nature = 0; nature < data::Enemy::PERSONALITY_TYPE_END; ++nature) {
+    for (const int wits : {1, data::Enemy::WISE_MAX}) {
+      master->personality = nature;
+      master->wise = wits;
+      driver.Frames(2);
+      const auto& texts = driver.Texts();
+      const auto title = std::ranges::find_if(texts, [](const auto& t) { return t.text.starts_with("Masters"); });
+      const auto label = std::ranges::find_if(texts, [](const auto& t) { return t.text == "Wits"; });
+      ASSERT_NE(title, texts.end());
+      ASSERT_NE(label, texts.end());
+      // The window's 223 units stand centred under its title; the gilt corner of its content box begins at 209.
+      const double corner = title->rect.x + title->rect.width / 2.0 + (209 - 111.5) * scale;
+      std::vector<platform::TextRect> line;
+      for (const auto& t : texts) {
+        if (t.rect.y == label->rect.y) line.push_back(t.rect);
+      }
+      ASSERT_EQ(line.size(), 5U) << "nature " << nature;
+      std::ranges::sort(line, {}, &platform::TextRect::x);
+      EXPECT_LT(line.back().x + line.back().width, corner) << "nature " << nature << ", wits " << wits;
+      for (size_t i = 1; i < line.size(); ++i) {
+        EXPECT_GT(line[i].x, line[i - 1].x + line[i - 1].width) << "nature " << nature << ", piece " << i;
+      }
+    }
+  }
 }
 
 class DrawnMasterListTest : public MasterListTest {

@@ -1,5 +1,9 @@
 // The masters: their list, the menu of one, and their secret spells.
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 #include "framework/core/log.h"
 #include "framework/core/stream_util.h"
 #include "framework/core/streams.h"
@@ -77,6 +81,8 @@ void RefreshTopBar() {
 
 constexpr int WINDOW_W = 223;
 constexpr int WINDOW_H = 174;
+/// The bottom line ends short of the content box's gilt corner, which stands out to x 209.
+constexpr int FOOTER_RIGHT = 206;
 constexpr int COLUMNS = 3;
 constexpr int ROWS = 2;
 constexpr int PAGE_SLOTS = COLUMNS * ROWS;
@@ -301,22 +307,32 @@ void MasterListForm::DrawFooter(Graphics& g) {
     g.DrawString("タッチで秘密の呪文の入力", 111, 157, Graphics::ANCHOR_CENTER);
     return;
   }
-  const auto text = [&](const String& s, int x, int color) {
-    g.SetColor(color);
-    g.DrawString(s, x, 157);
+  struct Piece {
+    String text;
+    int place, gap, color;
+    int x = 0;
   };
-  // Each piece starts at its place, or after the one before it when a longer wording reaches that far.
+  std::array<Piece, 5> line = {{{apdat().enemyList_[master->modelID].name_, 14, 4, COLOR_FONT_BLUE},
+                                {"性格", 80, 4, COLOR_GREY},
+                                {Enemy::personalityStr[master->personality], 110, 6, COLOR_FONT_BLUE},
+                                {"賢さ", 164, 4, COLOR_GREY},
+                                {String::ValueOf(master->wise), 194, 0, COLOR_FONT_BLUE}}};
+  // Each piece starts at its place, or after the one before it when a longer wording reaches that far; a line that
+  // would then run into the content box's corner closes up its gaps from the right, as far as it needs.
   int x = 0;
-  const auto next = [&](const String& s, int place, int gap, int color) {
-    x = std::max(place, x);
-    text(s, x, color);
-    x += g.StringWidth(LT(s)) + gap;
-  };
-  next(apdat().enemyList_[master->modelID].name_, 14, 4, COLOR_FONT_BLUE);
-  next("性格", 80, 4, COLOR_GREY);
-  next(Enemy::personalityStr[master->personality], 110, 6, COLOR_FONT_BLUE);
-  next("賢さ", 164, 4, COLOR_GREY);
-  next(String::ValueOf(master->wise), 194, 0, COLOR_FONT_BLUE);
+  for (Piece& piece : line) {
+    piece.x = std::max(piece.place, x);
+    x = piece.x + g.StringWidth(LT(piece.text)) + piece.gap;
+  }
+  int limit = FOOTER_RIGHT;
+  for (auto piece = line.rbegin(); piece != line.rend(); ++piece) {
+    piece->x = std::min(piece->x, limit - g.StringWidth(LT(piece->text)));
+    if (std::next(piece) != line.rend()) limit = piece->x - std::next(piece)->gap;
+  }
+  for (const Piece& piece : line) {
+    g.SetColor(piece.color);
+    g.DrawString(piece.text, std::max(piece.x, line[0].place), 157);
+  }
 }
 
 }  // namespace
