@@ -456,6 +456,56 @@ TEST_F(TripsPictureTest, TheConquestStampTellsAPerfectAreaFromAPlainOne) {
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
 }
 
+TEST_F(TripsPictureTest, AFirstPerfectRunsStampStandsOnItsBarAndClearOfTheNext) {
+  data::Course* course = nullptr;
+  for (data::Course& each : apdat().courseList_) {
+    if (each.GetArea() != nullptr && &each.GetArea()->GetIsLand() == &apdat().islandList_[0]) course = &each;
+  }
+  ASSERT_NE(course, nullptr);
+  course->GetArea()->perfect_ = NO;
+  Player& me = player();
+  me.searchCourse_ = std::make_shared<SearchCourse>(*course);
+  me.searchCourse_->perfect_ = YES;
+  me.reserveCasket_.Clear();
+  me.reserveCasket_.Add({Player::CASKET_TYPE_RED, {data::Course::GET_EVENT_TYPE_MONEY, 10}});
+  const SubFormPtr form = CreateSearchEnd(me.searchCourse_);
+  FormManager::GetInstance().Push(form);
+
+  // A first perfect run writes its rows without the stamp, and stamps it afterwards; what differs is the stamp.
+  driver.Until([&] { return driver.HasText("Caskets"); }, "the rows");
+  const platform::Bitmap before = driver.Screen();
+  const auto label = [&](std::string_view text) {
+    const auto drawn = std::ranges::find_if(driver.Texts(), [&](const auto& t) { return t.text == text; });
+    EXPECT_NE(drawn, driver.Texts().end()) << text;
+    return drawn == driver.Texts().end() ? platform::TextRect{} : drawn->rect;
+  };
+  const platform::TextRect area = label("Area");
+  const platform::TextRect caskets = label("Caskets");
+  driver.Until([&] { return form->ToString().EndsWith(",5,-1"); }, "the caskets");
+  const platform::Bitmap after = driver.Screen();
+
+  // The stamp stands at 105 to 129 of the window, whose left edge lies 4 left of the bars' left edge at 0.
+  const double scale = 480.0 / GameView::GetInstance().GetGameWidth();
+  const int left = static_cast<int>((GameView::GetInstance().GetGameWidth() - 214) / 2.0 * scale + 100 * scale);
+  const int right = static_cast<int>(left + 34 * scale);
+  // Labels stand centred on their bars; the stamp's row lies between the middles of the rows above and below.
+  const double barMiddle = area.y + area.height / 2.0;
+  const double pitch = caskets.y - area.y;
+  ASSERT_GT(pitch, 0);
+  int top = -1;
+  int bottom = -1;
+  for (int y = static_cast<int>(barMiddle - pitch); y < static_cast<int>(barMiddle + pitch); ++y) {
+    for (int x = left; x < right; ++x) {
+      if (before.At(x, y) == after.At(x, y)) continue;
+      if (top < 0) top = y;
+      bottom = y;
+    }
+  }
+  ASSERT_GE(top, 0) << "no stamp";
+  EXPECT_NEAR((top + bottom) / 2.0, barMiddle, 2 * scale);
+  EXPECT_LT(bottom, barMiddle + pitch / 2) << "the stamp reaches across the gap to the next bar";
+}
+
 }  // namespace
 }  // namespace orvanta
 

@@ -54,9 +54,20 @@ int CasketSprite(int type) {
   }
 }
 
-/// The stamp of an area's conquest: its cell of the trophy icons, for a perfect run or a plain one.
+/// The top of the stamp of an area's conquest, 3 below its row's bar; a stamp that would hang below the bar into the
+/// next one stands centred on it instead.
+int ConquestY() {
+  constexpr int PLACE = 131;
+  const SpriteBounds bar =
+      apdat().resWindowItem_->seb[RESWINDOW_SEARCH_END_BAR]->GetBoundingRect(RESWINDOW_FRAME_SEARCH_END_BAR_WHOLE);
+  const int top = 106 + 22 + bar.y;
+  const int cell = apdat().resCom_->seb[RESCOM_SEB_TROPHY]->GetSprite(0, 0).h;
+  return PLACE + cell <= top + bar.h ? PLACE : top + (bar.h - cell) / 2;
+}
+
+/// The stamp: its cell of the trophy icons, for a perfect run or a plain one.
 void DrawConquest(Graphics& g, bool perfect) {
-  data::IconCell(*apdat().resCom_, RESCOM_SEB_TROPHY, perfect ? 2 : 1, 0).Draw(g, 105, 131);
+  data::IconCell(*apdat().resCom_, RESCOM_SEB_TROPHY, perfect ? 2 : 1, 0).Draw(g, 105, ConquestY());
 }
 
 }  // namespace
@@ -249,9 +260,11 @@ void SearchEndForm::DrawCourseRows(Graphics& g) const {
   DrawConquest(g, true);
   g.SetColor(ROW_VALUE);
   g.DrawString("完全制覇", 192, ResultRowTextY(g, 128), Graphics::ANCHOR_RIGHT);
+  // The sparkle and the mark keep their places on the stamp.
+  const int lift = 131 - ConquestY();
   if (counter_ / 2 < GetEffectFrames())
-    apdat().resEffect_->DrawSeb(g, 113, 137, RESEFFECT_SEB_GET_EFFECT, counter_ / 2);
-  com.DrawSeb(g, 98, 121, RESCOM_SEB_GET);
+    apdat().resEffect_->DrawSeb(g, 113, 137 - lift, RESEFFECT_SEB_GET_EFFECT, counter_ / 2);
+  com.DrawSeb(g, 98, 121 - lift, RESCOM_SEB_GET);
 }
 
 void SearchEndForm::DrawIslandRows(Graphics& g) const {
