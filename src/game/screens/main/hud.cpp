@@ -120,6 +120,11 @@ void Hud::DrawNoHouseInfo(Graphics& g, const data::ChipModel& model, int x, int 
   com().DrawSeb(g, x + 38, y + 1, RESCOM_SEB_NUM_BLUE, kind == HUMAN_RESIDENT ? 21 : 20);
 }
 
+int Hud::PointGaugesBottom() {
+  const Box box = GetBRectSeb(*game().seb[RESGAME_SEB_POINT_PANEL], 0, 0, 0);
+  return GameForm::VIEW_Y + box.y + box.height;
+}
+
 void Hud::DrawPointGauges(Graphics& g) {
   const Seb& panel = *game().seb[RESGAME_SEB_POINT_PANEL];
   const Box box = GetBRectSeb(panel, 0, 0, 0);

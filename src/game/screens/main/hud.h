@@ -18,6 +18,8 @@ class Hud {
   static void DrawNoHouseInfo(Graphics& g, const data::ChipModel& model, int x, int y);
   /// Food, wood and medals, and how full their stores are.
   static void DrawPointGauges(Graphics& g);
+  /// Where the point gauges end, below the top bar.
+  static int PointGaugesBottom();
   static void DrawHumanInfo(Graphics& g, const Human& human);
   /// The name of the island on show.
   static void DrawIslandName(Graphics& g);

@@ -205,7 +205,7 @@ void MyFormBase::SetSoftLabel(int left, int right) {
 WindowLayout MyFormBase::DrawWindow(Graphics& g, const WindowStyle& style) {
   const int flag = style.flag | (style.pageMax > 1 ? WNDFLAG_LEFT_ARW | WNDFLAG_RIGHT_ARW : 0);
   const String title = style.pageMax > 0 ? TitleWithPage(style.title, style.page, style.pageMax) : style.title;
-  orvanta::DrawWindow(g, style.width + 2, style.height, 0, title, true);
+  orvanta::DrawWindow(g, style.width + 2, style.height, style.top, title, true);
 
   if (IsTop()) {
     const ResourceManager& res = *apdat().resCom_;

@@ -27,6 +27,7 @@ struct WindowStyle {
   int flag = 0;  ///< WNDFLAG_…
   int page = 0;
   int pageMax = -1;  ///< Above 0, the title gets a page counter.
+  int top = 0;       ///< How far below the middle of the view the window stands.
 };
 
 /// The base of every screen of the game: frame counters, the dialog protocol, the settings behind touch values and the

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "framework/core/property.h"
 #include "game/app/form_manager.h"
 #include "game/screens/main/game_form.h"
+#include "game/screens/main/hud.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/save_slots.h"
+#include "game/view/game_view.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -124,6 +129,27 @@ TEST_F(ConfigTest, TheSpeedGoesWithTheSavedGameAndNotWithTheSystemSave) {
   EXPECT_EQ(Game(SAVEI_GAME_SPEED), 0) << "the system save does not hold it";
   apdat().LoadGame(System(SYSSAVEI_CURRENT_SAVE), false);
   EXPECT_EQ(Game(SAVEI_GAME_SPEED), 1);
+}
+
+TEST_F(ConfigTest, TheWindowStandsClearOfTheStockCountsInAWideWindowAndInItsPlaceOtherwise) {
+  Open();
+  for (const auto& [width, height] : {std::pair{480, 657}, {1280, 720}, {1920, 1080}}) {
+    driver.Resize(width, height);
+    driver.Frames(3);
+    const GameView& view = GameView::GetInstance();
+    const double scale = static_cast<double>(width) / view.GetGameWidth();
+    const auto title = std::ranges::find_if(driver.Texts(), [](const auto& t) { return t.text == "Options"; });
+    ASSERT_NE(title, driver.Texts().end());
+    // The title stands 5 below the window's top edge.
+    const double top = title->rect.y / scale - 5;
+    const double centred = (view.GetGameHeight() - 186 + 4) / 2 - 1;
+    if (centred > Hud::PointGaugesBottom()) {
+      EXPECT_NEAR(top, centred, 1) << width << "x" << height << ": a window that leaves the gauges free stays centred";
+    } else {
+      EXPECT_GT(top, Hud::PointGaugesBottom()) << width << "x" << height;
+      EXPECT_LE(top + 186, view.GetGameHeight()) << width << "x" << height;
+    }
+  }
 }
 
 }  // namespace

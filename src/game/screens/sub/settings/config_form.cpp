@@ -2,6 +2,7 @@
 // rotation, which the system save keeps. Keys, choice buttons, plus and minus and a slider all write the same setting,
 // which takes effect at once.
 
+#include <algorithm>
 #include <array>
 
 #include "framework/core/caught_errors.h"
@@ -17,6 +18,7 @@
 #include "game/gameutil/geometry.h"
 #include "game/gameutil/strings.h"
 #include "game/gameutil/windows.h"
+#include "game/screens/main/hud.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
@@ -102,6 +104,8 @@ class ConfigForm final : public SubForm {
   void Paint(Graphics& g) override;
 
   bool Close();
+  /// How far the window of `height` stands below the middle of the view.
+  int Drop(int height) const;
   void DrawRow(Graphics& g, int row, const WindowLayout& box);
   void DrawVolume(Graphics& g, int row, int y, const WindowLayout& box);
   void DrawChoices(Graphics& g, int row, int y, const WindowLayout& box);
@@ -141,11 +145,21 @@ void ConfigForm::Paint(Graphics& g) {
                                                      .sideSpace = 4,
                                                      .topSpace = 4,
                                                      .bottomSpace = 39,
-                                                     .flag = WNDFLAG_BOX});
+                                                     .flag = WNDFLAG_BOX,
+                                                     .top = Drop(186)});
   for (int row = 0; row < CONFIG_ROWS; ++row) DrawRow(g, row, box);
   const HelpLines help = HelpOf(select_);
   if (help.first) Text(g, help.first, box.boxLeft + 15, box.boxBottom + 4, TEXT_COLOR);
   if (help.second) Text(g, help.second, box.boxLeft + 15, box.boxBottom + 22, TEXT_COLOR);
+}
+
+int ConfigForm::Drop(int height) const {
+  // In a view no taller than the layout, the window would reach up over the stock counts under the game's top bar; it
+  // stands just below them as far as the view has room.
+  if (WINDOW_OFFSET_Y == 0) return 0;  // Not over the map view, so no gauges.
+  const int top = (SCREEN_HEIGHT - height + 4) / 2 - 1;
+  const int room = SCREEN_HEIGHT - (top + height);
+  return std::clamp(Hud::PointGaugesBottom() + 1 - top, 0, std::max(room, 0));
 }
 
 void ConfigForm::DrawRow(Graphics& g, int row, const WindowLayout& box) {
