@@ -153,8 +153,12 @@ def slag_golem(pose):  # medium, stone: a hunched hulk of cooled lava, all shoul
 
 def lava_tortoise(pose):  # large, flame: a tortoise whose shell is a small volcano, smoking at the top
     shell = cone((0, 0, 9), (0, 0, 34), 18, "coal", clumps).below(27).stain(cone((0, 0, 19), (0, 0, 34), 13, "red"))
+    # Its smoke leans away in a plume of growing puffs, and lava runs down the cone from the crater's lip.
     crater = cylinder((0, 0, 26), (0, 0, 27.2), 4.6, "gold4") + Model(
-        [ball((x, 0, 31 + 3 * i), 2.6 + i, "stone+1") for i, x in enumerate((0, 1.6, .6))])
+        [ball(centre, r, "stone+1", clumps) for centre, r in [((0, 0, 29.6), 2), ((2.4, -2.6, 34), 2.8),
+                                                               ((3.4, -6.6, 38.6), 3.6), ((7, -7.4, 40), 2.6)]])
+    shell = shell.stain(Model(limb((4.6 * math.cos(a), 4.6 * math.sin(a), 26.6), (13 * math.cos(a), 13 * math.sin(a), 15),
+                                   .9, "ember4") for a in (.5, 1.9, 3.6)))
     rim = cylinder((0, 0, 8), (0, 0, 11), 16, "red", courses)
     head = ball((0, 22 + 2 * pose.bite, 15), (6.4, 7.4, 5.6), "red").stain(
         ball((0, 27 + 2 * pose.bite, 13), (4, 3, 2), "ember")) + eyes((3.8, 27 + 2 * pose.bite, 17), shut(pose, "o#"))

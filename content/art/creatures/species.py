@@ -88,8 +88,8 @@ def puffin(pose):  # small, no element: a round sea bird with a big striped bill
     head = head.stain(ball((0, -2.4, 17.5), (3.6, 2, 2.4), "stone+1")) + pose.eyes((1.8, 5.3, 18))
     # The bill is the puffin's own: tall, flat and triangular, grey at the root, then gold, then a red tip.
     gape = .8 * pose.bite
-    bill = [(x, y, z) for x in (-2, 2) for y, z in [(4.4, 19.4), (4.4, 13.8)]] + [
-        (x, y, z) for x in (-1, 1) for y, z in [(7.6, 18.6), (10.8, 15.6 + gape), (8.4, 13.4)]]
+    bill = [(x, y, z) for x in (-1.8, 1.8) for y, z in [(4.4, 18.6), (4.4, 13.6)]] + [
+        (x, y, z) for x in (-.9, .9) for y, z in [(7.4, 17.4), (10.4, 14.8 + gape), (8.2, 13.2)]]
     beak = hull(bill, "tile", stripes("y", 2.2, .8)).stain(box((-2, 4, 12), (2, 6, 20), "stone+1")).stain(
         box((-2, 6, 12), (2, 7, 20), "gold+1"))
     wings = ball((5, -1, 10), (1.4, 4, 5), "coal", stripes("z", 2, 1)).stain(ball((5.6, -3, 6.6), (1.6, 3, 2.2), "snow")).roll(
