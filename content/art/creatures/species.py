@@ -85,15 +85,15 @@ def legs(pose, spots, top, radius, material, length=None):
 def puffin(pose):  # small, no element: a round sea bird with a big striped bill, white cheeks and orange feet
     body = ball((0, 0, 9), (5, 5.5, 7), "coal", stripes("z", 3, 1)).stain(ball((0, 4, 7), (4.6, 3.5, 6), "snow"))
     head = ball((0, 2, 17), 4.2, "coal").stain(ball((0, 3, 16.6), (4.8, 3.6, 3.2), "snow"))
-    head = head.stain(ball((0, -2.4, 17.5), (3.6, 2, 2.4), "stone+1")) + pose.eyes((1.8, 5.3, 18))
+    # From behind, the white of its cheeks shows on either side of the black crown.
+    head = head.stain(ball((3.4, .6, 16.4), (1.8, 2.8, 2.4), "snow").pair()) + pose.eyes((1.8, 5.3, 18))
     # The bill is the puffin's own: tall, flat and triangular, grey at the root, then gold, then a red tip.
     gape = .8 * pose.bite
     bill = [(x, y, z) for x in (-1.8, 1.8) for y, z in [(4.4, 18.6), (4.4, 13.6)]] + [
         (x, y, z) for x in (-.9, .9) for y, z in [(7.4, 17.4), (10.4, 14.8 + gape), (8.2, 13.2)]]
     beak = hull(bill, "tile", stripes("y", 2.2, .8)).stain(box((-2, 4, 12), (2, 6, 20), "stone+1")).stain(
         box((-2, 6, 12), (2, 7, 20), "gold+1"))
-    wings = ball((5, -1, 10), (1.4, 4, 5), "coal", stripes("z", 2, 1)).stain(ball((5.6, -3, 6.6), (1.6, 3, 2.2), "snow")).roll(
-        -10 - pose.stride, about=(5, 0, 14)).pair()
+    wings = ball((5, -1, 10), (1.4, 4, 5), "coal", stripes("z", 2, 1)).roll(-10 - pose.stride, about=(5, 0, 14)).pair()
     tail = cone((0, -4.5, 6), (0, -8.4, 4.6), 2.2, "coal").stain(ball((0, -8, 4.8), 1.2, "stone"))
     feet = legs(pose, [(-2, 1), (2, 1)], 3, 1.1, "ember") + ball((2, 2.4, .6), (1.4, 2, .6), "ember").pair()
     return body, head, beak, wings, tail, feet
