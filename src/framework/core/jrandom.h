@@ -22,6 +22,8 @@ class JRandom {
   int NextInt();
   /// From 0 up to, not including, the magnitude of `n`. Zero throws `ArgumentException`.
   int NextInt(int n);
+  /// Where the stream stands: two runs whose streams stand alike have drawn alike.
+  uint64_t State() const { return state_; }
 
  private:
   uint64_t state_ = 0;

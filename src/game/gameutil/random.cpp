@@ -34,6 +34,8 @@ void Randomize(int64_t seed) { GameDice().SetSeed(seed); }
 int GetRandInt(int range) { return Below(GameDice(), range); }
 int GetRand(int range1, int range2) { return Between(GameDice(), range1, range2); }
 
+uint64_t DiceState() { return GameDice().State() ^ HelperDice().State() << 1; }
+
 int Random(int n) {
   if (n < 1) apdat().AddErrorLog(String("random(") + n + ")");
   return GetRandInt(n);

@@ -2,6 +2,7 @@
 
 // The game's dice. UI thread only.
 
+#include <cstdint>
 #include <span>
 
 #include "game/prelude.h"
@@ -19,6 +20,8 @@ int GetRand(int range1, int range2);
 /// An index drawn by weight; -1 when there is nothing to draw.
 int RandomChoice(std::span<const int> ratio);
 int RandomChoice(std::span<const int> ratio, int ratioTotal);
+/// Where the game's dice stand, and the helpers': two runs of one seed that part show it here first.
+uint64_t DiceState();
 
 /// The same over a generator of their own, so that they never shift the game's dice.
 namespace Lib {
