@@ -164,6 +164,7 @@ void Driver::RecordFrame() {
   for (const platform::DrawnText& drawn : texts_) {
     if (IsUntranslated(drawn.text, typed_)) untranslated_.insert(drawn.text);
   }
+  if (watch_) watch_();
 }
 
 bool Driver::IsRunning() const { return !fiber_->HasEnded(); }

@@ -81,6 +81,8 @@ class Driver : private platform::FrameObserver {
   void UntilForm(std::string_view name);
   /// Runs `action` on the application's stack before the next frame, so that it may block in a dialog.
   void Post(std::function<void()> action);
+  /// Calls `watch` at the end of every frame from now on, where it may read the application's state; empty stops.
+  void WatchFrames(std::function<void()> watch) { watch_ = std::move(watch); }
 
   // --- Input. Each runs the frames that the application needs to see it, and throws when that has ended. ---
 
@@ -155,6 +157,7 @@ class Driver : private platform::FrameObserver {
   std::unique_ptr<IApplication> app_;
   std::unique_ptr<Fiber> fiber_;
   std::vector<std::function<void()>> posted_;
+  std::function<void()> watch_;
   bool quitting_ = false;
 
   std::vector<platform::DrawnText> texts_;

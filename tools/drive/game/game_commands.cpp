@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <ostream>
 
@@ -11,15 +13,19 @@
 #include "drive/game/game_start.h"
 #include "drive/script.h"
 #include "framework/core/property.h"
+#include "framework/host/application.h"
+#include "framework/host/form_manager_base.h"
 #include "framework/lang/language.h"
 #include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"
 #include "game/gamedata/area.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/course.h"
+#include "game/gamedata/enemy.h"
 #include "game/gamedata/fix_event.h"
 #include "game/gamedata/island.h"
 #include "game/gamedata/vehicle_model.h"
+#include "game/gameutil/random.h"
 #include "game/gameutil/time_of_day.h"
 #include "game/island/building.h"
 #include "game/island/human.h"
@@ -34,6 +40,7 @@
 #include "game/world/search_course.h"
 #include "game/world/vehicle.h"
 #include "game/world/world_map.h"
+#include "platform/engine/clock.h"
 
 namespace orvanta {
 namespace {
@@ -88,6 +95,57 @@ std::string Vehicles() {
   return text;
 }
 
+/// FNV-1a, over the values that a game's course shows in.
+class Digest {
+ public:
+  template <class T>
+  void Add(T value) {
+    uint64_t bits = 0;
+    static_assert(sizeof(T) <= sizeof(bits));
+    std::memcpy(&bits, &value, sizeof(T));
+    for (size_t i = 0; i < sizeof(T); ++i) hash_ = (hash_ ^ ((bits >> (8 * i)) & 0xFF)) * 0x100000001B3;
+  }
+  void Add(const std::string& text) {
+    for (const char c : text) Add(c);
+  }
+  uint64_t Value() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 0xCBF29CE484222325;
+};
+
+/// The clock, the calendar, the stores and the dice, then one hash each of everyone on the islands, the companions and
+/// the screens: two runs that part show it in the next digest.
+std::string StateDigest() {
+  Digest people;
+  for (const auto& kind : apdat().humans_) {
+    for (const HumanPtr& human : kind) {
+      for (const int value : {human->id_, human->type_, human->state_, human->processStep_, human->dir_, human->frame_,
+                              human->moveState_}) {
+        people.Add(value);
+      }
+      people.Add(human->x_);
+      people.Add(human->y_);
+    }
+  }
+  Digest party;
+  for (const EnemyPtr& companion : player().enemyBox_) {
+    for (const int value : {companion->id_, companion->Lv_, companion->battleHP_, companion->battleMP_,
+                            static_cast<int>(companion->forceID_)}) {
+      party.Add(value);
+    }
+  }
+  Digest screens;
+  if (const FormManagerBase* manager = IApplication::GetCurrentApp()->GetFormManager()) {
+    for (const FormPtr& form : manager->GetForms()) screens.Add(form->ToString().ToUtf8());
+  }
+  return fmt::format(
+      "time {} date {} money {} food {} wood {} medals {} dice {:016x} people {:016x} party {:016x} screens {:016x}",
+      platform::Clock::MonotonicMicros(), Date(), player().GetMoney(), player().GetResearchPoint(Player::POINT_FOOD),
+      player().GetResearchPoint(Player::POINT_WOOD), player().GetResearchPoint(Player::POINT_GOLD), DiceState(),
+      people.Value(), party.Value(), screens.Value());
+}
+
 const std::map<std::string, std::string (*)()> VALUES = {
     {"money", [] { return to_string(player().GetMoney()); }},
     {"food", [] { return to_string(player().GetResearchPoint(Player::POINT_FOOD)); }},
@@ -111,6 +169,7 @@ const std::map<std::string, std::string (*)()> VALUES = {
     {"search", SearchState},
     {"caskets", [] { return to_string(player().reserveCasket_.Size()); }},
     {"vehicles", Vehicles},
+    {"digest", StateDigest},
 };
 
 /// By the names of their kinds.

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,18 +12,23 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drive/command_line.h"
 #include "drive/driver.h"
+#include "drive/game/game_commands.h"
 #include "drive/player/test_player.h"
 #include "drive/script.h"
 #include "game/app/create_application.h"
+#include "game/state/app_data.h"
+#include "platform/engine/paths.h"
 
 namespace {
 
 constexpr const char* HELP =
     R"(Usage: orvanta-play [--data-dir DIR] [--seed N] [--continue | --carry-over] [--until MILESTONE] [--frames N]
-                   [--break-at N [--break-where expedition|island]] [--no-training] [--shot FILE] [--window]
+                   [--break-at N [--break-where expedition|island]] [--no-training] [--trace] [--digest N]
+                   [--shot FILE] [--window]
 
 Plays Orvanta from an empty data folder as a player would, through keys and clicks alone, and prints
 when each milestone of the campaign came.
@@ -35,6 +44,7 @@ when each milestone of the campaign came.
   --no-training      never walk a course again to train the party, never put on gear, and never change or
                      tend the party
   --trace            print every screen that comes on top
+  --digest N         print a digest of the game's state every N frames, to find where two runs part
   --shot FILE        draw pixels, and write the last frame to FILE as a PNG
   --window           draw pixels, and show every frame in a real window on the display, as fast as it can
 
@@ -45,6 +55,7 @@ struct CommandLine {
   vomel::DriverOptions options{.pixels = false};
   orvanta::TestPlayerOptions player;
   std::string shot;  ///< Where the last frame goes when the player stops.
+  int digestEvery = 0;
   bool resume = false;
   bool carryOver = false;
   bool help = false;
@@ -78,6 +89,8 @@ CommandLine Parse(std::span<char*> args) {
       line.player.noTraining = true;
     } else if (arg == "--trace") {
       line.player.trace = true;
+    } else if (arg == "--digest") {
+      line.digestEvery = static_cast<int>(vomel::Arguments(value()).Count());
     } else if (arg == "--until") {
       line.player.until = value();
     } else if (arg == "--break-at") {
@@ -127,9 +140,48 @@ void WriteMilestones(const std::string& dataDir, const orvanta::TestPlayer& play
   for (const auto& [course, level] : player.GuardianLevels()) out << GUARDIAN_LINE << course << ' ' << level << '\n';
 }
 
+/// A hash of this program and of every file of the content that it plays, so that two logs tell whether they played
+/// the same game: a build that rewrites the content between two runs, or between the processes of a campaign, changes
+/// the game as much as another seed does.
+std::string BuildFingerprint() {
+  namespace fs = std::filesystem;
+  uint64_t hash = 0xCBF29CE484222325;
+  const auto add = [&hash](std::string_view bytes) {
+    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3;
+  };
+  const auto addFile = [&add](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> buffer(1 << 16);
+    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
+      add(std::string_view(buffer.data(), static_cast<size_t>(in.gcount())));
+    }
+  };
+  addFile("/proc/self/exe");
+  const fs::path assets = platform::paths::AssetFolder();
+  std::vector<fs::path> files;
+  std::error_code error;
+  for (const auto& entry : fs::recursive_directory_iterator(assets, error)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  for (const fs::path& file : files) {
+    add(file.lexically_relative(assets).string());
+    addFile(file);
+  }
+  return fmt::format("{:016x}", hash);
+}
+
 int Play(const CommandLine& line) {
+  std::cout << "build " << BuildFingerprint() << '\n';
   vomel::Driver driver(orvanta::CreateApplication, line.options);
   orvanta::TestPlayer player(driver, line.player, std::cout);
+  if (line.digestEvery > 0) {
+    driver.WatchFrames([&] {
+      const int frames = driver.Stats().frames;
+      if (frames % line.digestEvery != 0 || !orvanta::apdat().save_) return;
+      std::cout << "digest " << player.Frames() << ' ' << orvanta::GetGameValue("digest") << '\n';
+    });
+  }
   bool passed = true;
   try {
     if (line.carryOver) {
