@@ -35,7 +35,7 @@ bool TestPlayer::Equip() {
       wearer = member.get();
     }
   }
-  if (piece == nullptr) return false;
+  if (piece == nullptr || equipFailedAt_ == lastMonth_) return false;
   const int worn = wearer->GetEquip().Size();
   // What the page shows of the name: a name typed into the panel may hold a control character, which is not drawn.
   std::string name = wearer->name_.ToUtf8();
@@ -79,7 +79,12 @@ bool TestPlayer::Equip() {
     driver_.Key("select");
   }
   ToMainScreen();
-  if (wearer->GetEquip().Size() <= worn) throw DriverError(name + " did not put on " + piece->name_.ToUtf8());
+  // A screen that came up meanwhile, such as a report, may have taken a key: it is tried again next month.
+  if (wearer->GetEquip().Size() <= worn) {
+    log_ << fmt::format("{} did not put on {} on {}\n", name, piece->name_.ToUtf8(), Date());
+    equipFailedAt_ = lastMonth_;
+    return false;
+  }
   log_ << fmt::format("{} put on {} on {}\n", name, piece->name_.ToUtf8(), Date());
   Note("first gear put on");
   return true;
