@@ -234,6 +234,12 @@ bool TestPlayer::BreakOff() {
   if (me.frmBattle_ || driver_.IsTopForm("BattleForm")) return false;
   // The expedition may end while the player is on its way to the page: it holds on to it meanwhile.
   const std::shared_ptr<SearchCourse> run = me.searchCourse_;
+  // Once the party has come upon what lies ahead, it meets it: a break-off that cuts into a guardian's challenge
+  // leaves the game's view stuck on its way home.
+  for (const data::SearchEvent::Object& thing :
+       run->event_.IsEmpty() ? Vector<data::SearchEvent::Object>() : run->event_[0].objects) {
+    if (thing.inView) return false;
+  }
   const int health = PartyHealth();
   const int ratio = run->GetSearchRatio();
   const bool guardianNear = GuardianAhead(*run);
