@@ -124,7 +124,7 @@ bool TestPlayer::Invest() {
       row = i;
     }
   }
-  if (target == nullptr) return false;
+  if (target == nullptr || investFailedAt_ == lastMonth_) return false;
   const int64_t before = me.GetMoney();
   if (!OpenIslandInfo(*target)) return false;
   driver_.ClickText("Invest");
@@ -142,7 +142,12 @@ bool TestPlayer::Invest() {
     driver_.Frames(1);
   }
   ToMainScreen();
-  if (me.GetMoney() >= before) throw DriverError("the investment in " + target->GetName().ToUtf8() + " was not paid");
+  // A screen that came up meanwhile, such as a talk, may have taken a key: it is tried again next month.
+  if (me.GetMoney() >= before) {
+    log_ << fmt::format("the investment in {} was not paid on {}\n", target->GetName().ToUtf8(), Date());
+    investFailedAt_ = lastMonth_;
+    return false;
+  }
   log_ << fmt::format("invested {} in {} on {}\n", before - me.GetMoney(), target->GetName().ToUtf8(), Date());
   Note("first investment");
   return true;

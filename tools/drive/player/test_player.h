@@ -318,6 +318,7 @@ class TestPlayer {
   int tradeRefusedAt_ = -1;  ///< The month when the shop last sold nothing.
   int tendFailedAt_ = -1;    ///< The month when an item could last not be given.
   int equipFailedAt_ = -1;   ///< The month when a piece of gear could last not be put on.
+  int investFailedAt_ = -1;  ///< The month when an investment was last not paid.
   int editCursor_ = 0;       ///< The slot under the party screen's cursor.
   std::string arrangedFor_;  ///< The companions, as they were when the party was last arranged.
   int levelAtLastTrip_ = 0;
