@@ -275,6 +275,41 @@ TEST_F(GpuThreadTest, PixelsOnlyTheGpuHoldsAreReadBackWhenAskedFor) {
   EXPECT_EQ(drawn.pixels(), shown);
 }
 
+TEST_F(GpuTest, AnAlphaOnlyTextureDrawsAndReadsBackAsWhiteWithItsAlpha) {
+  // Coverage as a glyph has it: white, from clear to opaque; the colour of a pixel is not kept.
+  Bitmap coverage(4, 1, 0x00FFFFFF);
+  coverage.At(1, 0) = 0x40FFFFFF;
+  coverage.At(2, 0) = 0xC0123456;
+  coverage.At(3, 0) = 0xFFFFFFFF;
+  Bitmap white = coverage;
+  white.At(2, 0) = 0xC0FFFFFF;
+  Texture2D alpha(coverage, TextureFormat::Alpha8);
+  const Texture2D full(white);
+  const Color tint = Color::FromArgb(0xFF2080FF);
+  Fill({0, 0, 8, 2}, 0xFF604020);
+  gpu::DrawRect({.texture = &alpha}, {0, 0, 4, 1}, tint);
+  gpu::DrawRect({.texture = &full}, {0, 1, 4, 1}, tint);
+  const Bitmap drawn = gpu::ReadPixels({0, 0, 4, 2});
+  EXPECT_EQ(drawn.Crop({0, 0, 4, 1}), drawn.Crop({0, 1, 4, 1}));
+  EXPECT_EQ(drawn.At(3, 0), 0xFF2080FF);
+  gpu::Flush();
+  EXPECT_EQ(alpha.pixels(), white);
+
+  // Written after the GPU took the pixels, and over a lost context.
+  gpu::DrawRect({.texture = &alpha}, {4, 0, 4, 1});
+  alpha.Fill({0, 0, 1, 1}, 0x80000000);
+  alpha.Apply();
+  engine_.reset();
+  engine_.emplace(window::Options{.headless = true});
+  gpu::BeginFrame();
+  gpu::DrawRect({.texture = &alpha}, {0, 0, 4, 1});
+  white.At(0, 0) = 0x80FFFFFF;
+  EXPECT_EQ(alpha.pixels(), white);
+  EXPECT_EQ(Pixel(3, 0), 0xFFFFFFFF);
+  EXPECT_EQ(Pixel(0, 0), 0xFF808080);
+  EXPECT_THROW(RenderTexture(2, 2, TextureFormat::Alpha8), std::invalid_argument);
+}
+
 TEST_F(GpuThreadTest, WorkersMakeAndDestroyTextures) {
   std::unique_ptr<Texture2D> texture;
   std::thread([&] { texture = std::make_unique<Texture2D>(Bitmap(1, 1, GREEN)); }).join();

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace platform::gl {
 namespace {
@@ -24,6 +26,8 @@ GLenum TargetFormat(TextureFormat format) {
       return GL_RGB565;
     case TextureFormat::RGB24:
       return GL_RGB8;
+    case TextureFormat::Alpha8:
+      return GL_R8;
     case TextureFormat::ARGB32:
       break;
   }
@@ -68,6 +72,16 @@ void AttachFramebuffer(Names& names, const RenderTexture& target) {
 bool DrawsNothing(const DrawState& state) {
   if (state.scissor && (state.scissor->width <= 0 || state.scissor->height <= 0)) return true;
   return state.texture != nullptr && (state.texture->width() == 0 || state.texture->height() == 0);
+}
+
+/// An Alpha8 texture holds the alpha in its red channel, and is sampled as white with that alpha.
+bool KeepsOnlyAlpha(const Texture& texture) { return texture.format() == TextureFormat::Alpha8; }
+
+void SampleRedAsWhiteAlpha() {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 
 /// Reads the whole of a texture object, as ARGB pixels from the top row.
@@ -238,7 +252,12 @@ void Device::RestoreSource(const Texture& texture) {
 }
 
 Bitmap Device::ReadSource(const Texture& texture) {
-  return ReadTextureObject(texture.storage_->names.texture, texture.width(), texture.height());
+  Bitmap pixels = ReadTextureObject(texture.storage_->names.texture, texture.width(), texture.height());
+  if (KeepsOnlyAlpha(texture)) {
+    // Read back as red, with no green or blue and full alpha.
+    for (uint32_t& pixel : pixels.pixels()) pixel = (pixel & 0xFF0000) << 8 | 0xFFFFFF;
+  }
+  return pixels;
 }
 
 void Device::SetPixelsEnabled(bool enabled) {
@@ -273,10 +292,11 @@ void Device::Allocate(const Texture& texture) {
   glGenTextures(1, &storage.names.texture);
   glBindTexture(GL_TEXTURE_2D, storage.names.texture);
   // Pixels from main memory have been reduced to their format already.
-  glTexStorage2D(GL_TEXTURE_2D, 1, is_target ? TargetFormat(texture.format()) : GL_RGBA8, texture.width(),
-                 texture.height());
+  glTexStorage2D(GL_TEXTURE_2D, 1, is_target || KeepsOnlyAlpha(texture) ? TargetFormat(texture.format()) : GL_RGBA8,
+                 texture.width(), texture.height());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (KeepsOnlyAlpha(texture)) SampleRedAsWhiteAlpha();
   if (is_target) AttachFramebuffer(storage.names, static_cast<const RenderTexture&>(texture));
 }
 
@@ -297,10 +317,20 @@ void Device::Upload(const Texture& texture) {
 }
 
 void Device::UploadPixels(const Texture& texture, int x, int y, Bitmap pixels) {
-  for (uint32_t& pixel : pixels.pixels()) pixel = SwapRedAndBlue(pixel);
   pixels.FlipRows();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, texture.height() - y - pixels.height(), pixels.width(), pixels.height(), GL_RGBA,
-                  GL_UNSIGNED_BYTE, pixels.pixels().data());
+  const int bottom = texture.height() - y - pixels.height();
+  if (KeepsOnlyAlpha(texture)) {
+    std::vector<uint8_t> alpha(pixels.pixels().size());
+    std::ranges::transform(pixels.pixels(), alpha.begin(), [](uint32_t pixel) { return pixel >> 24; });
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, bottom, pixels.width(), pixels.height(), GL_RED, GL_UNSIGNED_BYTE,
+                    alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    return;
+  }
+  for (uint32_t& pixel : pixels.pixels()) pixel = SwapRedAndBlue(pixel);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, bottom, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                  pixels.pixels().data());
 }
 
 void Device::DeleteBuried() {

@@ -48,7 +48,7 @@ class GlyphCache {
   Glyph Add(const Key& key);
   PixelRect Reserve(int width, int height);
 
-  Texture2D texture_{SIDE, SIDE};
+  Texture2D texture_{SIDE, SIDE, TextureFormat::Alpha8};
   std::unordered_map<Key, Glyph, KeyHash> glyphs_;
   PixelRect row_;  ///< The used part of the row being filled.
 };

@@ -38,6 +38,8 @@ uint32_t Reduce(uint32_t argb, TextureFormat format) {
     case TextureFormat::ARGB4444:
       return ReduceChannel(argb, 24, 4) | ReduceChannel(argb, 16, 4) | ReduceChannel(argb, 8, 4) |
              ReduceChannel(argb, 0, 4);
+    case TextureFormat::Alpha8:
+      return (argb & OPAQUE) | 0xFFFFFF;
     case TextureFormat::ARGB32:
       break;
   }
@@ -166,6 +168,7 @@ RenderTexture::RenderTexture(int width, int height, TextureFormat format, Textur
   if (std::min(width, height) < 1 || std::max(width, height) > MAX_SIDE) {
     throw std::length_error("no render target can be " + std::to_string(width) + " x " + std::to_string(height));
   }
+  if (format == TextureFormat::Alpha8) throw std::invalid_argument("no render target keeps only alpha");
 }
 
 }  // namespace platform

@@ -15,7 +15,9 @@ class Device;
 struct Storage;
 }  // namespace gl
 
-enum class TextureFormat { ARGB4444 = 2, RGB24 = 3, ARGB32 = 5, RGB565 = 7 };
+/// `Alpha8` keeps only the alpha of white pixels, one byte a pixel on the GPU, for pictures that are all white and
+/// only tinted when drawn, such as glyphs. It is not for render targets.
+enum class TextureFormat { Alpha8 = 1, ARGB4444 = 2, RGB24 = 3, ARGB32 = 5, RGB565 = 7 };
 
 /// Textures have no mipmaps, so Trilinear samples as Bilinear does.
 enum class TextureFilter { Point = 0, Bilinear = 1, Trilinear = 2 };
