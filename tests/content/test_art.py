@@ -36,7 +36,7 @@ class ArchiveTest(ContentTest):
         self.assertEqual(self.entries("com")["seb.inf"], b"3\tcom-walk.seb,u\n7\tcom-walk.seb")
         self.assertIn("seb2.inf", self.entries("event"))
         self.assertIn("img02.inf", self.entries("battle_far"))
-        self.assertEqual(self.entries("enemy")["img.inf"], b"300\tenemy-page-300.png")
+        self.assertEqual(self.entries("enemy")["img.inf"], b"300\tenemy-page-300.png,bin")
         self.assertEqual(pixels(self.entries("system")["battery.png"]).shape, (6, 8, 4))
         plain = archive.unpack((self.root / "assets/Data/vomellib.dat").read_bytes())
         self.assertTrue(plain["img.inf"].endswith(b".png,bin"))
