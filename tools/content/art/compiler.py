@@ -9,7 +9,9 @@ from .catalogue import ARCHIVES
 from .packs import Image
 from .sprites import Artwork
 
-PAGE = 256  # The game stores a key in fewer bytes when its u and v fit in one.
+# The game stores a key in fewer bytes when its u and v fit in one. One less than that, so that four pages fit an atlas
+# of 512 with the atlas's margin of a pixel between them; the island's cells are so packed.
+PAGE = 255
 
 
 def load(root, report):
