@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <future>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/font_asset.h"
 #include "platform/engine/gpu.h"
+#include "platform/engine/resources.h"
 
 namespace platform {
 namespace {
@@ -37,6 +40,27 @@ TEST(MeasureTextTest, WidthsAddUpAndASpaceIsAFullStop) {
   EXPECT_GT(MeasureText("a", {.size = 24, .style = FontStyle::Bold}), MeasureText("a", style));
   EXPECT_EQ(MeasureText("\n\b", style), 0);
   EXPECT_EQ(MeasureText("\xE5\xB3", style), MeasureText("\xEF\xBF\xBD", style)) << "a cut-off character";
+}
+
+TEST(FontAssetTest, ReadsItsFileWhereAskedAndRefusesWhatIsNoFont) {
+  const std::optional<std::string> path = resources::Find("font.ttf");
+  ASSERT_TRUE(path);
+  FontAsset font(*path);
+  // Outlines from the start and from deep within the file, which holds thousands.
+  for (const char32_t character : {U'A', U'\u6C38', U'\uFF76'}) {
+    const GlyphPicture glyph = font.Rasterise(character, 24, FontStyle::Plain, 0);
+    EXPECT_GT(std::ranges::count_if(glyph.pixels.pixels(), [](uint32_t pixel) { return pixel >> 24 == 0xFF; }), 20);
+    EXPECT_GT(font.Advance(character, FontStyle::Plain), 0.4F);
+  }
+
+  EXPECT_THROW(FontAsset("no such font.ttf"), std::runtime_error);
+  const std::string other = testing::TempDir() + "not a font.ttf";
+  std::FILE* file = std::fopen(other.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs("plain text, not an outline in sight", file);
+  std::fclose(file);
+  EXPECT_THROW(FontAsset{other}, std::runtime_error);
+  std::remove(other.c_str());
 }
 
 TEST(MeasureTextThreadTest, WorkersMeasureSideBySide) {

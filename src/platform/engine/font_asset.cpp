@@ -5,6 +5,9 @@
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +26,19 @@ constexpr float UNITS_PER_PIXEL = 64;
 constexpr float BOLD_WEIGHT = 0.04F;
 /// Leans a character by 12 degrees, in 16.16 fixed point.
 constexpr FT_Matrix ITALIC_SHEAR{0x10000, 0x366A, 0, 0x10000};
+
+/// FreeType's reader of the font file. A count of 0 only asks whether the offset lies within the file.
+unsigned long ReadFont(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+  if (count == 0) return offset <= stream->size ? 0 : 1;
+  unsigned long done = 0;
+  while (done < count) {
+    const ssize_t read = pread(static_cast<int>(stream->descriptor.value), buffer + done, count - done,
+                               static_cast<off_t>(offset + done));
+    if (read <= 0) break;
+    done += static_cast<unsigned long>(read);
+  }
+  return done;
+}
 
 bool IsControl(char32_t character) { return character < U' ' || character == 0x7F; }
 
@@ -46,16 +62,35 @@ Bitmap ToWhitePixels(const FT_Bitmap& coverage) {
 
 }  // namespace
 
-FontAsset::FontAsset(const std::string& path) {
-  if (FT_Init_FreeType(&library_) != 0) throw std::runtime_error("cannot start FreeType");
-  if (FT_New_Face(library_, path.c_str(), 0, &face_) != 0 || !FT_IS_SCALABLE(face_)) {
+FontAsset::FontAsset(const std::string& path) : file_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+  struct stat status {};
+  if (file_ < 0 || fstat(file_, &status) != 0) {
+    if (file_ >= 0) close(file_);
+    throw std::runtime_error(path + " cannot be read");
+  }
+  stream_ = std::make_unique<FT_StreamRec>();
+  stream_->size = static_cast<unsigned long>(status.st_size);
+  stream_->descriptor.value = file_;
+  stream_->read = ReadFont;
+  FT_Open_Args file{};
+  file.flags = FT_OPEN_STREAM;
+  file.stream = stream_.get();
+  if (FT_Init_FreeType(&library_) != 0) {
+    close(file_);
+    throw std::runtime_error("cannot start FreeType");
+  }
+  if (FT_Open_Face(library_, &file, 0, &face_) != 0 || !FT_IS_SCALABLE(face_)) {
     FT_Done_FreeType(library_);
+    close(file_);
     throw std::runtime_error(path + " is not a scalable font");
   }
   ascent_ = ReadAscent(face_);
 }
 
-FontAsset::~FontAsset() { FT_Done_FreeType(library_); }
+FontAsset::~FontAsset() {
+  FT_Done_FreeType(library_);
+  close(file_);
+}
 
 float FontAsset::ReadAdvance(char32_t character) const {
   FT_Fixed units = 0;

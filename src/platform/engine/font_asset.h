@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
+struct FT_StreamRec_;
 
 namespace platform {
 
@@ -20,7 +22,8 @@ struct GlyphPicture {
   int top = 0;   ///< From the top of the line down to the picture's top edge.
 };
 
-/// A scalable typeface, read with FreeType. Safe on any thread.
+/// A scalable typeface, read with FreeType. Safe on any thread. The file is read where FreeType asks, not mapped:
+/// mapped, a whole font of thousands of characters would soon lie in memory for the few that are drawn.
 class FontAsset {
  public:
   /// Throws std::runtime_error when the file is not a scalable font.
@@ -40,6 +43,8 @@ class FontAsset {
   float ReadAdvance(char32_t character) const;
 
   std::mutex mutex_;
+  int file_ = -1;
+  std::unique_ptr<FT_StreamRec_> stream_;
   FT_LibraryRec_* library_ = nullptr;
   FT_FaceRec_* face_ = nullptr;
   float ascent_ = 0;  ///< The baseline's distance from the top of the line, as a fraction of the font size.
