@@ -118,6 +118,10 @@ def _pack_pages(pack):
         page.size = max(page.size[0], left + width), max(page.size[1], top + height)
         places[artwork.key] = page, left + 1, top + 1
         shelf[3] += width
+    # The software rasteriser compiles each kind of draw again for a texture whose side is a power of two, which
+    # takes memory for every kind: a row or column of nothing keeps a page off those sizes.
+    for page in pages:
+        page.size = tuple(side + 1 if side & (side - 1) == 0 else side for side in page.size)
     return pages, places
 
 
