@@ -43,7 +43,36 @@ for flat, colour, edge in [("beach", "sand3", "sand1"), ("grass", "grass2", "gra
                            ("road", "stone3", "stone1"), ("rail", "wood2", "wood0")]:
     chart_cell(flat, draw=chart_top(colour, 0, edge))
 chart_cell("port", rise=4, draw=chart_top("wood3", 4, "wood1"))
-chart_cell("forest", rise=6, draw=chart_top("leaf2", 6, "leaf0"))
+
+#: Little trees for the wooded cells, standing on their bottom middle: a round crown, and a taller jungle giant.
+CHART_TREES = {"forest": grid("""
+    .000.
+    03340
+    03320
+    02210
+    .000.
+    ..b..
+""", ramp="leaf", b="bark1"), "jungle": grid("""
+    ..000..
+    .03330.
+    0333220
+    0322210
+    .02110.
+    ..0b0..
+    ...b...
+""", ramp="pine", b="bark1")}
+
+
+def grove(ground, rise, edge, tree, spots):
+    """A raised diamond of undergrowth with trees standing on it, the nearer over the farther."""
+    picture = chart_top(ground, rise, edge)
+    tree = tree.anchored(tree.width // 2, tree.height)
+    for x, y in sorted(spots, key=lambda spot: spot[1]):
+        picture.paste(tree, x, rise + y)
+    return picture
+
+
+chart_cell("forest", rise=6, draw=grove("leaf1", 6, "leaf0", CHART_TREES["forest"], [(6, 5), (14, 5), (10, 8), (10, 3)]))
 
 
 def ridged(colour, rise, edge, crest, speck=None):
@@ -61,7 +90,7 @@ chart_cell("dune", rise=2, draw=ridged("sand3", 2, "sand1", "sand4", "sand2"))
 chart_cell("snowfield", rise=3, draw=ridged("snow3", 3, "ice1", "snow4", "ice2"))
 chart_cell("ash", rise=3, draw=ridged("coal2", 3, "coal0", "coal3", "ember2"))
 chart_cell("cliffs", rise=5, draw=ridged("stone2", 5, "stone0", "stone4", "stone1"))
-chart_cell("jungle", rise=7, draw=ridged("moss2", 7, "moss0", "leaf3", "leaf1"))
+chart_cell("jungle", rise=7, draw=grove("moss1", 7, "moss0", CHART_TREES["jungle"], [(6, 6), (14, 5), (10, 9), (10, 3)]))
 
 
 @chart_cell("peak", rise=10)
