@@ -86,7 +86,12 @@ def ridged(colour, rise, edge, crest, speck=None):
     return picture
 
 
-chart_cell("dune", rise=2, draw=ridged("sand3", 2, "sand1", "sand4", "sand2"))
+@chart_cell("dune", rise=2)
+def dune():
+    """A diamond of sand crossed by the crest of a dune, lit on its windward side and shaded behind it."""
+    picture = chart_top("sand3", 2, "sand1")
+    crest = [(3, 7), (7, 4), (11, 5), (16, 6)]
+    return picture.line([(x, y + 1) for x, y in crest], "sand2").line(crest, "sand4")
 chart_cell("snowfield", rise=3, draw=ridged("snow3", 3, "ice1", "snow4", "ice2"))
 chart_cell("ash", rise=3, draw=ridged("coal2", 3, "coal0", "coal3", "ember2"))
 chart_cell("cliffs", rise=5, draw=ridged("stone2", 5, "stone0", "stone4", "stone1"))
