@@ -70,11 +70,12 @@ def yeti(pose):  # medium, water: a shaggy cub of the ice caves that roars with 
 
 
 def shardling(pose):  # small, stone: a pebble that grew crystals out of its back
-    body = ball((0, 0, 5), (5, 5, 4.4), "stone", spots)
+    # Its crystals are quartz, pale on a brown pebble, in the colours of stone and not of ice.
+    body = ball((0, 0, 5), (5, 5, 4.4), "soil", spots)
     crystals = Model([cone((2.6 * math.cos(a), 2.6 * math.sin(a) - 1, 6), (5.6 * math.cos(a), 5.6 * math.sin(a) - 2,
-                                                                            12 + 3 * (i % 2)), 1.8, "glass+1")
+                                                                            12 + 3 * (i % 2)), 1.8, "stone+1")
                       for i, a in enumerate((1.7, 2.6, 3.5, 4.4, 5.3, 6.2))])
-    crystals += cone((0, -1, 7), (0, -1.6, 16 + 2 * pose.bite), 2.4, "glass")
+    crystals += cone((0, -1, 7), (0, -1.6, 16 + 2 * pose.bite), 2.4, "plaster+1")
     face = eyes((1.8, 4.4, 6.4), shut(pose)) + ball((0, 4.8, 4.2), (1.2, .4, .3 + .6 * pose.bite), "coal")
     return body, crystals, face, legs(pose, [(2, 1), (-2, 1)], 2, 1.2, "stone")
 
