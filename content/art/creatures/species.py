@@ -152,7 +152,8 @@ def ram(pose):  # large, thunder: a storm cloud of gold wool on thin legs, with 
     coil = [(2.6, 13, 32)] + [(7 + 5.4 * (1 - t / 9) * math.sin(t), 13 + 3 * t / 6.4, 28 + 5.4 * (1 - t / 9) * math.cos(t))
                               for t in np.linspace(-.6, 5.6, 10)]
     horn = chain(coil, (2.2, 2.2, 2, 1.9, 1.7, 1.5, 1.3, 1.1, .9, .7, .5), "straw", stripes("y", 2, 1))
-    bolt = hull([(0, -10, 38), (1, -12, 44), (0, -10, 43), (1, -13, 51), (.4, -10, 38), (1.4, -12, 44)], "gold4")
+    # A bolt zigzags up out of the top of the cloud, across the view from either side.
+    bolt = chain([(0, -10, 36), (-2.6, -10.6, 41.6), (2.6, -11.4, 43), (-.6, -12, 50.4)], (1.2, 1.3, 1.1, .4), "gold4")
     feet = legs(pose, [(6, 4), (-6, 4), (6, -9), (-6, -9)], 22, 1.4, "coal")
     return Model(wool, Model(head, horn.pair()).pitch(-10 * pose.bite, (0, 12, 24)), bolt, feet).scale(.8)
 
