@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "framework/draw/resource_manager.h"
 #include "framework/render/graph.h"
@@ -60,8 +61,12 @@ struct SidePad::Layout {
     const Sprite piece = res.seb[RESCOM_SEB_SIDE_PAD_BACK]->GetSprite(0, 0);
     density = static_cast<float>(res.GetImage(piece.texId).GetHeight()) / piece.h;
     backScale = view.GetHeight() / (density * piece.h);
-    screenWidth = ToPixels(GAME_SIDE, view.GetScaleRatio());
-    sideWidth = (view.GetWidth() - screenWidth) / 2;
+    // The backgrounds meet the game screen where the game draws it, on its own grid of game pixels, which need not
+    // fall on whole screen pixels: each reaches over a split pixel rather than leave it dark.
+    const float ratio = view.GetScaleRatio() / 100;
+    const int side = (ToUnits(view.GetWidth(), view.GetScaleRatio()) - GAME_SIDE) / 2;
+    sideWidth = static_cast<int>(std::ceil(static_cast<float>(side) * ratio - 0.01F));
+    screenWidth = static_cast<int>(static_cast<float>(side + GAME_SIDE) * ratio + 0.01F) - sideWidth;
 
     int left = INT_MAX;
     int right = INT_MIN;

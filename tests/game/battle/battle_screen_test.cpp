@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "drive/game/fixture.h"
 #include "framework/draw/font.h"
@@ -344,19 +346,39 @@ TEST_F(DrawnBattleScreenTest, TheWidestNameOfAChosenTargetSitsWhollyOnItsPlate) 
   EXPECT_EQ(screen.At(label->rect.x + label->rect.width / 2, label->rect.y), plate) << "over the middle of " << chosen;
 }
 
-TEST_F(DrawnBattleScreenTest, InAWideWindowNothingOfTheStageRunsPastItsArea) {
-  driver.Resize(1280, 720);
-  driver.Frames(10);
+TEST_F(DrawnBattleScreenTest, InAWideWindowNothingOfTheStageRunsPastItsAreaAndTheSideKeysMeetIt) {
+  constexpr uint32_t BLACK = 0xFF000000;
   const GameView& view = GameView::GetInstance();
+  const auto column = [&](int units) {
+    return view.GetX() + static_cast<int>(static_cast<float>(units) * view.GetScaleRatio() / 100);
+  };
+  const auto stageRows = [&] {
+    std::vector<int> rows;
+    for (int y = 56; y < 160; ++y) rows.push_back(view.GetY() + static_cast<int>(y * view.GetScaleRatio() / 100));
+    return rows;
+  };
+  // In the frame after the window widens, the side keys' backgrounds are still sliding in, and beside the battle area
+  // lies the dark of the view: the layers, the fighters and the near strip stop at the area's edges.
+  driver.Resize(1280, 720);
+  driver.Frames(1);
   ASSERT_TRUE(BattleForm::IsSide()) << "a wide window puts the battle between the side keys";
-  const float scale = view.GetScaleRatio() / 100;
-  const platform::Bitmap screen = driver.Screen();
-  // The first column right of the battle area, where the top panel has ended and the side keys' sand not yet begun.
-  const int edge = view.GetX() + static_cast<int>(static_cast<float>((view.GetGameWidth() + 240) / 2) * scale);
-  ASSERT_EQ(screen.At(edge, view.GetY() + static_cast<int>(26 * scale)), 0xFF000000) << "at x " << edge;
-  // The same column stays dark down the whole stage: the layers, the fighters and the near strip stop at the panel.
-  for (int y = view.GetY() + static_cast<int>(56 * scale); y < view.GetY() + static_cast<int>(160 * scale); ++y) {
-    ASSERT_EQ(screen.At(edge, y), 0xFF000000) << "the stage is drawn at x " << edge << ", y " << y;
+  platform::Bitmap screen = driver.Screen();
+  const int right = (view.GetGameWidth() + 240) / 2;
+  for (const int y : stageRows()) {
+    ASSERT_EQ(screen.At(column(right + 4), y), BLACK) << "the stage is drawn at x " << column(right + 4) << ", y " << y;
+  }
+
+  // Once they are in, they meet the area without a dark column between, also where the area's edges split a pixel.
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}}) {
+    driver.Resize(width, height);
+    driver.Frames(10);
+    screen = driver.Screen();
+    const int left = (view.GetGameWidth() - 240) / 2;
+    for (const int y : stageRows()) {
+      for (const int x : {column(left) - 1, column(left), column(left + 240) - 1, column(left + 240)}) {
+        ASSERT_NE(screen.At(x, y), BLACK) << width << "x" << height << ": dark at x " << x << ", y " << y;
+      }
+    }
   }
 }
 
