@@ -436,10 +436,29 @@ void Hud::DrawMapSelect(Graphics& g, int x, int y) const {
   }
 }
 
-void Hud::DrawIslandLabel(Graphics& g, const WorldChip& chip, int ofx, int ofy) {
-  const data::Island* island = chip.GetIsland();
+int Hud::IslandLabelShift(const WorldChip& chip, int ofx, int ofy, Point mark) {
   const int d = ofx + 10 + chip.drawX_;
   const int f = ofy + chip.drawY_;
+  Box label = GetBRectSeb(*game().seb[RESGAME_SEB_AREA_INFO], d - 61, f - 50, 0);
+  // The rows under the plate: the cleared ratio, down to f - 16, and the investment gauge, down to f - 2.
+  if (const data::Island* island = chip.GetIsland()) {
+    const int bottom = island->CheckInvest() ? f - 2 : island->GetClearAreaRatio() > 0 ? f - 16 : 0;
+    if (bottom > label.y + label.height) label.height = bottom - label.y;
+    label.width = std::max(label.width, d + 44 - label.x);
+  }
+  const Box cursor = GetBRectSeb(*com().seb[RESCOM_SEB_TOUCH_MARK], mark.x, mark.y, 0);
+  const bool under = cursor.x < label.x + label.width && label.x < cursor.x + cursor.width &&
+                     cursor.y < label.y + label.height && label.y < cursor.y + cursor.height;
+  if (!under) return 0;
+  const int up = cursor.y - 1 - (label.y + label.height);
+  if (label.y + up > PointGaugesBottom()) return up;
+  return cursor.y + cursor.height + 1 - label.y;
+}
+
+void Hud::DrawIslandLabel(Graphics& g, const WorldChip& chip, int ofx, int ofy, int dy) {
+  const data::Island* island = chip.GetIsland();
+  const int d = ofx + 10 + chip.drawX_;
+  const int f = ofy + chip.drawY_ + dy;
   const int mark = IslandMark(island);
   game().DrawSeb(g, d - 61, f - 50, RESGAME_SEB_AREA_INFO, 0, 0);
   game().DrawSeb(g, d - 45, f - 34, mark);
@@ -492,10 +511,14 @@ void Hud::DrawWorldMarks(Graphics& g) const {
   me.DrawHeli(g, ofx, ofy, false);
   if (!form_.IsTop() || form_.camera_.cursorHideWait_ <= 0) return;
   const WorldChip* cursor = form_.GetCursorWorldChip();
+  const Point mark{ofx + form_.camera_.mapCursorX_, ofy + form_.camera_.mapCursorY_};
   if (cursor != nullptr && cursor->IsSelect(true)) {
-    if (const WorldChip* parent = world.GetParentChip(cursor)) DrawIslandLabel(g, *parent, ofx, ofy);
+    if (const WorldChip* parent = world.GetParentChip(cursor)) {
+      // The label stands over its island, but makes way for the cursor pointing at the island's far cells.
+      DrawIslandLabel(g, *parent, ofx, ofy, IslandLabelShift(*parent, ofx, ofy, mark));
+    }
   }
-  com().DrawSeb(g, ofx + form_.camera_.mapCursorX_, ofy + form_.camera_.mapCursorY_, RESCOM_SEB_TOUCH_MARK, 0);
+  com().DrawSeb(g, mark.x, mark.y, RESCOM_SEB_TOUCH_MARK, 0);
 }
 
 void Hud::DrawBuildGuides(Graphics& g, int frame) const {

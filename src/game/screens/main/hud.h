@@ -31,7 +31,11 @@ class Hud {
   /// Over the world map: the leader, the expedition, the helicopter and the cursor with its island's label.
   void DrawWorldMarks(Graphics& g) const;
   /// The label of an island on the chart: its name, mark, explored share and investment.
-  static void DrawIslandLabel(Graphics& g, const WorldChip& chip, int ofx, int ofy);
+  /// An island's label over its parent cell, `dy` lower than its place.
+  static void DrawIslandLabel(Graphics& g, const WorldChip& chip, int ofx, int ofy, int dy = 0);
+  /// How far the label of the island of `chip` moves from its place so as not to lie under the cursor's mark at
+  /// `mark`: up above the mark, or below it where the top bar and the point gauges leave no room above.
+  static int IslandLabelShift(const WorldChip& chip, int ofx, int ofy, Point mark);
   /// The choice of maps, with its touch areas.
   void DrawMapSelect(Graphics& g, int x, int y) const;
   /// The panel that slides in when a trophy is won.
