@@ -418,6 +418,30 @@ class TripsPictureTest : public GameTest {
   TripsPictureTest() : GameTest(DriverOptions{.pixels = true}) {}
 };
 
+/// The same in a wide window.
+class WideTripsPictureTest : public GameTest {
+ protected:
+  WideTripsPictureTest() : GameTest(DriverOptions{.width = 1280, .height = 720, .pixels = true}) {}
+};
+
+TEST_F(WideTripsPictureTest, TheArrivalsSeaRunsAcrossTheWholeBand) {
+  FormManager::GetInstance().Push(CreateArriveIsland(apdat().islandList_[0], true));
+  driver.Until([&] { return driver.HasText("Arrived at"); }, "the title");
+  driver.Frames(10);
+  const platform::Bitmap screen = driver.Screen();
+  const GameForm& game = *apdat().frmGame_;
+  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+  // The band is 66 high in the middle of the game screen, its fill showing only where the scene leaves it bare; the
+  // sea lies on its lower half, also at the right end of a wide band.
+  constexpr uint32_t FILL = 0xFF65A0B6;
+  const int top = game.GetGameHeight() / 2 - 33;
+  const int x = GameView::GetInstance().GetX() + static_cast<int>((game.GetGameWidth() - 4) * scale);
+  for (int y = top + 34; y < top + 63; ++y) {
+    const int row = GameView::GetInstance().GetY() + static_cast<int>(static_cast<float>(y) * scale);
+    EXPECT_NE(screen.At(x, row), FILL) << "bare band at x " << x << ", y " << row;
+  }
+}
+
 /// Where the conquest stamp stands on the default screen.
 std::vector<uint32_t> StampPixels(const platform::Bitmap& screen) {
   std::vector<uint32_t> pixels;

@@ -133,7 +133,7 @@ void ArriveIslandForm::DrawBand(Graphics& g, int w, int h, int width, int height
   const bool inset = h - 6 > 1;
   const auto clip = g.ScopedImageClip(x0, inset ? t + 3 : t, w, inset ? h - 6 : h);
   const ResourceManager& scene = *resEvent_;
-  DrawRepeat(g, scene, 0, 0, x0, t + 34, 0);
+  DrawRepeat(g, scene, 0, 0, x0, t + 34, 0, width);
   for (int i = 0; i < 2; ++i) {
     g.SetColor(Graph::Easing(50, 182, 1, i, 0), Graph::Easing(166, 245, 1, i, 0), Graph::Easing(219, 255, 1, i, 0));
     g.FillRect(0, t + 3 + 26 * i, width, 26);
@@ -161,7 +161,7 @@ void ArriveIslandForm::DrawBand(Graphics& g, int w, int h, int width, int height
     res.DrawSeb(g, d, t + 60, RESGAME_SEB_BOTTOM_ISLAND);
   }
   DrawTraveller(g, d, t);
-  DrawRepeat(g, scene, 0, 0, x0, t + 30 + frame_ / 8 % 2, 2);
+  DrawRepeat(g, scene, 0, 0, x0, t + 30 + frame_ / 8 % 2, 2, width);
 }
 
 void ArriveIslandForm::DrawTraveller(Graphics& g, int d, int t) const {
