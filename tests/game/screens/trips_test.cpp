@@ -1,6 +1,7 @@
 // Setting out from the area select, coming home to the expedition's result, and coming home from another island.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "framework/draw/resource_manager.h"
+#include "framework/lang/language.h"
 #include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"
 #include "game/gamedata/area.h"
@@ -235,6 +237,31 @@ TEST_F(TripsTest, TheVehicleChoiceIsMadeByKeysOrAtOnceByATap) {
   EXPECT_EQ(choose(both, [&] { driver.ClickText(raft.ToUtf8()); }), data::Survival::TYPE_MOVE_SEA);
   EXPECT_EQ(choose({data::Survival::TYPE_MOVE_SEA}, [&] { driver.Click(20, 20); }), data::Survival::TYPE_MOVE_SEA);
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
+}
+
+TEST_F(TripsTest, TheVehicleChoicesWideNamesStayInsideItsWindow) {
+  for (data::Survival& tool : apdat().survivalList_) {
+    if (tool.searchPlace_ == data::Survival::TYPE_VOMEL_MAN || tool.searchPlace_ == data::Survival::TYPE_MOVE_SEA) {
+      tool.Find();
+    }
+  }
+  FormManager::GetInstance().Push(
+      CreateVehicleSelect("Gull Rock", {data::Survival::TYPE_VOMEL_MAN, data::Survival::TYPE_MOVE_SEA}));
+  driver.Frames(2);
+  const double scale = 480.0 / GameView::GetInstance().GetGameWidth();
+  const auto rect = [&](const String& text) {
+    const auto drawn = std::ranges::find_if(driver.Texts(), [&](const auto& t) { return t.text == text.ToUtf8(); });
+    EXPECT_NE(drawn, driver.Texts().end()) << text.ToUtf8();
+    return drawn == driver.Texts().end() ? platform::TextRect{} : drawn->rect;
+  };
+  // The window is 212 wide under its title; each name's bar reaches 5 beyond the name on either side.
+  const platform::TextRect title = rect(Language::LT("メッセージ"));
+  const double middle = title.x + title.width / 2.0;
+  for (const int tool : {data::Survival::TYPE_VOMEL_MAN, data::Survival::TYPE_MOVE_SEA}) {
+    const platform::TextRect name = rect(Language::LT(player().GetSurvival(tool)->name_));
+    EXPECT_GE(name.x - 5 * scale, middle - 104 * scale) << name.x;
+    EXPECT_LE(name.x + name.width + 5 * scale, middle + 104 * scale) << name.x;
+  }
 }
 
 TEST_F(TripsTest, TheResultPausesLessAfterCasketsAndAHeldKeySkipsOnlyTheWaits) {

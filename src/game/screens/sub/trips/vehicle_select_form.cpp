@@ -18,10 +18,18 @@
 namespace orvanta {
 namespace {
 
-/// The distance between the centres of `count` buttons that are `width` wide.
+/// Where the buttons' bars may reach, inside the window's frame: each bar is 5 wider than its button on either side.
+constexpr int BARS_LEFT = 18;
+constexpr int BARS_RIGHT = 222;
+
+/// The distance between the centres of `count` buttons that are `width` wide. Wide names space the buttons out, but no
+/// further than keeps the outer bars inside the window, as long as the names need not overlap for it.
 int ButtonStep(int count, int width) {
   if (count >= 3) return width;
-  return width > 84 ? width * 15 / 10 : 84;
+  const int step = width > 84 ? width * 15 / 10 : 84;
+  if (count < 2) return step;
+  const int fits = (BARS_RIGHT - BARS_LEFT - 10 - width) / (count - 1);
+  return std::min(step, std::max(fits, width));
 }
 
 /// The message window of a dialog, with the tools for buttons.
