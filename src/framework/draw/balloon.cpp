@@ -113,6 +113,13 @@ void Balloon::Draw(Graphics& g, float x, float y, const platform::Matrix4& matri
   if (render_) DrawSpaces(g, shape, textX, lineTop);
 }
 
+RectangleF Balloon::GetFrame(Graphics& g, float x, float y) const {
+  const auto font = g.ScopedFont(fontSize_);
+  const int textWidth = text_.Contains(u'<') ? g.GetFont().StringWidth2({}, text_) : g.StringWidth(text_);
+  const RectangleF outer = Measure(textWidth, x, y).outer;
+  return {outer.left * scale_, outer.top * scale_, outer.right * scale_, outer.bottom * scale_};
+}
+
 Balloon::Shape Balloon::Measure(int textWidth, float x, float y) const {
   Shape shape{};
   if (seb_) {

@@ -51,6 +51,8 @@ class Balloon {
   /// Draws the balloon centred above (x, y). When an image replays a recorded balloon, `matrix` maps its clip into the
   /// drawing coordinates and `scale2` is the scale at which the image is drawn.
   void Draw(Graphics& g, float x, float y, const platform::Matrix4& matrix = {}, float scale2 = 1) const;
+  /// Where the frame stands when the balloon is drawn above (x, y), its tail left out.
+  RectangleF GetFrame(Graphics& g, float x, float y) const;
 
   /// Tiles one frame of `seb` over a rectangle, cutting the last row and column. A size of -1 means one tile.
   static void DrawRepeat(Graphics& g, float x, float y, int width, int height, const Seb& seb, int frame);

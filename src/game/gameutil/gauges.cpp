@@ -152,6 +152,10 @@ void DrawBalloon(Graphics& g, int type, int x, int y, int leftAdd, int rightAdd,
   balloon.Draw(g, x, y);
 }
 
+RectangleF BalloonFrame(Graphics& g, int type, int x, int y) {
+  return Balloon(Language::LT(AppData::BalloonTexts[type]).Trim(), BalloonColor(type)).GetFrame(g, x, y);
+}
+
 void DrawBalloonOld(Graphics& g, int type, int x, int y) {
   const ResourceManager& res = *apdat().resCom_;
   const Seb& parts = *res.seb[RESCOM_SEB_FUKIDASHI_BASE];

@@ -35,6 +35,8 @@ void DrawBalloon(Graphics& g, int type, int x, int y, int leftAdd = 0, int right
                  Balloon::BalloonRender render = nullptr);
 /// The same put together from pictures, its text included.
 void DrawBalloonOld(Graphics& g, int type, int x, int y);
+/// Where the frame of the balloon that `DrawBalloon` draws at (x, y) stands, without room added beside the text.
+RectangleF BalloonFrame(Graphics& g, int type, int x, int y);
 
 namespace Lib {
 

@@ -339,6 +339,8 @@ class Human {
   void Draw(Graphics& g, int px, int py);
   /// What shows above the scene: icons, gauges and balloons. It also ends a creature's resting look.
   void DrawOpt(Graphics& g, int ofX, int ofY);
+  /// Begins a pass of `DrawOpt` over the people: balloons that would touch one put up earlier in it stand above it.
+  static void BeginOverlays();
 
   // ---- State. -1 stands for none wherever it is the default.
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include "framework/core/property.h"
 #include "framework/host/touch_event.h"
@@ -16,6 +18,7 @@
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/state/save_slots.h"
+#include "game/view/game_view.h"
 #include "generated/res_effect.h"
 #include "support/game_test.h"
 
@@ -216,6 +219,41 @@ TEST_F(GameFormTest, ALoadedGameResumesEveryCommandInItsPhase) {
   apdat().LoadGame(AppData::currentSaveSlot_, false);
   EXPECT_EQ(Queues(), before);
   EXPECT_EQ(Seconds(), seconds);
+}
+
+TEST_F(GameFormTest, TheBalloonsOfPeopleSideBySideStandClearOfEachOther) {
+  std::vector<HumanPtr> people;
+  for (const Vector<HumanPtr>& list : apdat().humans_) {
+    for (const HumanPtr& person : list) {
+      if (person->map_ == player().GetCurrentMap()) people.push_back(person);
+    }
+  }
+  ASSERT_GE(people.size(), 2U);
+  Human& first = *people[0];
+  Human& second = *people[1];
+  second.x_ = first.x_ + 6;
+  second.y_ = first.y_;
+  for (Human* person : {&first, &second}) {
+    person->fukidashiNo_ = BALLOON_SYUUKAKU_DEKINAI;
+    person->fukidashiTime_ = 0;
+    person->fukidashiTimeMax_ = 400;
+  }
+  game().camera_.focus_ = people[0];
+  driver.Frames(2);
+
+  std::vector<platform::TextRect> texts;
+  for (const platform::DrawnText& text : driver.Texts()) {
+    if (text.text == "Can't harvest") texts.push_back(text.rect);
+  }
+  ASSERT_EQ(texts.size(), 2U);
+  // Each text stands in its balloon's frame, a few pixels inside it on every side.
+  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+  const auto apart = [&](int a, int aLength, int b, int bLength) {
+    return std::max(a, b) - std::min(a + aLength, b + bLength) >= static_cast<int>(6 * scale);
+  };
+  EXPECT_TRUE(apart(texts[0].x, texts[0].width, texts[1].x, texts[1].width) ||
+              apart(texts[0].y, texts[0].height, texts[1].y, texts[1].height))
+      << texts[0].x << "," << texts[0].y << " and " << texts[1].x << "," << texts[1].y;
 }
 
 }  // namespace

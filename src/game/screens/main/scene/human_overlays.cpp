@@ -1,6 +1,8 @@
 // What shows above the scene for each person: the progress of its work, its gains and its balloon.
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "framework/draw/balloon.h"
 #include "framework/draw/graphics.h"
@@ -213,13 +215,43 @@ void DrawWorkGain(Graphics& g, const Vector<Vector<int>>& glyphs, Point feet) {
   }
 }
 
+/// The frames of the balloons put up so far in this pass over the people.
+std::vector<RectangleF>& PlacedBalloons() {
+  static std::vector<RectangleF> placed;
+  return placed;
+}
+
+bool Touch(const RectangleF& a, const RectangleF& b) {
+  constexpr float GAP = 1;
+  return a.left < b.right + GAP && b.left < a.right + GAP && a.top < b.bottom + GAP && b.top < a.bottom + GAP;
+}
+
 void DrawSpeech(Graphics& g, const Human& human, Point feet) {
   const int taller = human.type_ == Human::TYPE_ENEMY ? human.enemyModel_->GetSizeHeight(false) - 20 : 0;
   const int bob = human.fukidashiTime_ / 4 % 4;
-  DrawBalloon(g, human.fukidashiNo_, feet.x, feet.y + bob - taller - 18);
+  int y = feet.y + bob - taller - 18;
+  // People side by side would put their balloons edge to edge: a later one stands on top of an earlier one instead,
+  // as far up as it must to clear each that it would touch.
+  std::vector<RectangleF>& placed = PlacedBalloons();
+  RectangleF frame = BalloonFrame(g, human.fukidashiNo_, feet.x, y);
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const RectangleF& other : placed) {
+      if (!Touch(frame, other)) continue;
+      const int lift = static_cast<int>(std::ceil(frame.bottom - other.top)) + 2;
+      y -= lift;
+      frame.top -= static_cast<float>(lift);
+      frame.bottom -= static_cast<float>(lift);
+      moved = true;
+    }
+  }
+  placed.push_back(frame);
+  DrawBalloon(g, human.fukidashiNo_, feet.x, y);
 }
 
 }  // namespace
+
+void Human::BeginOverlays() { PlacedBalloons().clear(); }
 
 void Human::DrawOpt(Graphics& g, int ofX, int ofY) {
   if (!Visible() || map_ == nullptr || map_ != player().GetCurrentMap()) return;

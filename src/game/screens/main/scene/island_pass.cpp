@@ -62,6 +62,7 @@ class MapScene::IslandPass {
     map_.DrawLight(g_, ofX_, ofY_);
 
     const auto clip = g_.ScopedImageClip(view.x, view.y, view.width, view.height);
+    Human::BeginOverlays();
     for (const Vector<HumanPtr>& list : apdat().humans_) {
       for (const HumanPtr& human : list) human->DrawOpt(g_, ofX_, ofY_);
     }
