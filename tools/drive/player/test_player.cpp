@@ -388,12 +388,17 @@ bool TestPlayer::Decide() {
   if (Did("breaking off", BreakOff())) return true;
   if (Did("research", Research())) return true;
   if (CountOnHome(ChipModel::TYPE_RESEARCH) == 0 && Build("Study")) return true;
-  if (CountOnHome(ChipModel::TYPE_ENEMY_HOUSE) < player().enemyBox_.Size() && Build("Den")) return true;
+  // The study's first project comes first: a companion caught before it starts sleeps out meanwhile.
+  const bool studyWaits = !Reached("first research started") && CountOnHome(ChipModel::TYPE_ENEMY_HOUSE) > 0 &&
+                          wood < FIRST_PROJECT_WOOD + DEN_WOOD;
+  if (!studyWaits && CountOnHome(ChipModel::TYPE_ENEMY_HOUSE) < player().enemyBox_.Size() && Build("Den")) return true;
   // Food and wood first: bushes and trees cost nothing, fields a little; as many as there are hands at home.
   const int hands = std::stoi(GetGameValue("residents")) + player().enemyBox_.Size();
   if (CountOnHome(ChipModel::TYPE_FRUIT_TREE) < std::min(4 + 2 * hands, 16) && Build("Berry Bush")) return true;
   if (CountOnHome(ChipModel::TYPE_WOOT_TREE) < std::min(3 + hands, 10) && Build("Timber Tree")) return true;
-  if (wood >= 10 && CountOnHome(ChipModel::TYPE_SOIL) < std::min(2 + hands, 10) && Build("Field")) return true;
+  if (wood >= 10 && !studyWaits && CountOnHome(ChipModel::TYPE_SOIL) < std::min(2 + hands, 10) && Build("Field")) {
+    return true;
+  }
   // Stores, once what is gathered nears what they hold.
   if (food * 10 >= player().GetResearchPointMax(Player::POINT_FOOD) * 8 &&
       player().GetHomeMap()->foodStockPos_.Size() < 4 && Build("Granary")) {

@@ -148,6 +148,9 @@ class TestPlayer {
   bool InvestmentPays() const;
   static constexpr int INVEST_MONTHS = 9;
   static constexpr int BUSINESS_WOOD_RESERVE = 10;
+  /// The wood that the study's first project asks, and a den.
+  static constexpr int FIRST_PROJECT_WOOD = 12;
+  static constexpr int DEN_WOOD = 5;
   /// A course to walk next: its area, and its index among the area's open courses.
   struct Trip {
     const data::Area* area;
