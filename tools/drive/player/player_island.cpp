@@ -267,7 +267,7 @@ int TestPlayer::WoodFor(const data::Research& project, int wood) const {
 bool TestPlayer::Research() {
   if (!player().CheckEventFlag(Player::FLAG_RESEARCH_OK) || !player().IsReseachOk()) return false;
   const int wood = player().GetResearchPoint(Player::POINT_WOOD);
-  if (wood < 12 || BusinessWaitsForWood()) return false;
+  if (wood < 12 || BusinessWaitsForWood() || researchFailedAt_ == lastMonth_) return false;
   // One project at a time: the one under way, or else the cheapest of those that find something new; one that only
   // repeats, when there is nothing else.
   Vector<const data::Research*> listed;
@@ -327,8 +327,14 @@ bool TestPlayer::Research() {
     driver_.Frames(3);
   }
   ToMainScreen();
+  // A talk that came up meanwhile, such as the party's hunger on its way, may have taken the keys: the study is tried
+  // again next month.
   if (added != amount) {
-    throw DriverError(fmt::format("{} wood went into {}, not {}", added, project->name_.ToUtf8(), amount));
+    log_ << fmt::format("{} wood went into {}, not {}, on {}\n", added, project->name_.ToUtf8(), amount, Date());
+    if (added <= 0) {
+      researchFailedAt_ = lastMonth_;
+      return false;
+    }
   }
   log_ << fmt::format("put {} wood into {} {}{} on {}\n", amount, project->name_.ToUtf8(), project->end_ + 1,
                       topUp ? fmt::format(", {} an hour in all", project->investPoint_) : "", Date());

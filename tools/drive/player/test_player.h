@@ -317,13 +317,14 @@ class TestPlayer {
   const char* errand_ = "";
   int accountsMonth_ = -1;
   int strayType_ = -1;
-  bool shopping_ = false;    ///< The item shop on top was opened to trade.
-  int tradeRefusedAt_ = -1;  ///< The month when the shop last sold nothing.
-  int tendFailedAt_ = -1;    ///< The month when an item could last not be given.
-  int equipFailedAt_ = -1;   ///< The month when a piece of gear could last not be put on.
-  int investFailedAt_ = -1;  ///< The month when an investment was last not paid.
-  int editCursor_ = 0;       ///< The slot under the party screen's cursor.
-  std::string arrangedFor_;  ///< The companions, as they were when the party was last arranged.
+  bool shopping_ = false;      ///< The item shop on top was opened to trade.
+  int tradeRefusedAt_ = -1;    ///< The month when the shop last sold nothing.
+  int tendFailedAt_ = -1;      ///< The month when an item could last not be given.
+  int equipFailedAt_ = -1;     ///< The month when a piece of gear could last not be put on.
+  int investFailedAt_ = -1;    ///< The month when an investment was last not paid.
+  int researchFailedAt_ = -1;  ///< The month when the study last took no wood.
+  int editCursor_ = 0;         ///< The slot under the party screen's cursor.
+  std::string arrangedFor_;    ///< The companions, as they were when the party was last arranged.
   int levelAtLastTrip_ = 0;
   int tripsWithoutLevel_ = 0;
   /// Trips without a level up after which the party takes on an area one level harder.
