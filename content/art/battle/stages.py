@@ -286,8 +286,8 @@ ground(6, "cave_floor", draw=lambda: floor(["stone2", "stone1", "stone1", "coal2
                                            [("stone3", .01, 2, 0, 64), ("coal0", .015, 3, 20, 65), ("ice3", .002, 1, 30, 66)]))
 ground(7, "rock", draw=lambda: floor(["stone3", "stone2", "stone2", "stone2", "stone1", "soil1"],
                                      [("stone4", .012, 2, 0, 74), ("stone1", .02, 3, 16, 75), ("grass2", .004, 2, 10, 76)]))
-ground(8, "marsh", draw=lambda: floor(["moss3", "moss2", "teal2", "moss2", "teal1", "moss1"],
-                                      [("teal3", .02, 5, 8, 84), ("moss3", .015, 2, 0, 85), ("straw3", .004, 1, 20, 86)]))
+ground(8, "marsh", draw=lambda: floor(["moss3", "moss2", "moss2", "teal2", "moss1", "moss1"],
+                                      [("teal3", .008, 5, 8, 84), ("moss3", .01, 2, 0, 85), ("straw3", .003, 1, 20, 86)]))
 ground(9, "beach_sand", draw=lambda: floor(["sand3", "sand3", "sand4", "sand3", "sand2", "sand2"],
                                            [("sand2", .015, 3, 10, 94), ("plaster4", .003, 1, 20, 95), ("ember3", .001, 1, 30, 96)]))
 
