@@ -1,6 +1,6 @@
 """The islands of the sea chart, the areas into which an island is divided, and the courses of an area."""
 from tools.content.schemas.common import ELEMENTS, POINTS, Bounds
-from tools.content.schemas.events import INVESTMENTS
+from tools.content.schemas.events import FIXED, INVESTMENTS
 from tools.content.tables import *
 
 #: What an expedition does that earns an island's achievement points.
@@ -125,6 +125,22 @@ def rolls_can_end(row, content):
     for column in ["creatures", "creatures_by_time"]:
         if getattr(row, column) and not any(entry.chance for entry in getattr(row, column)):
             yield row.fault(column, "every chance is 0, so no encounter can be drawn")
+
+
+#: A battle against creatures of a time of day starts its event the first time: the talk of that time.
+TIME_EVENTS = {"early_morning": "EV_FIRST_BATTLE_EARLY_MORNING", "day": "EV_FIRST_BATTLE_DAY_TIME",
+               "evening": "EV_FIRST_BATTLE_EVENING", "night": "EV_FIRST_BATTLE_NIGHT"}
+
+
+@courses.rule
+def every_time_of_day_has_its_creatures(rows, content):
+    if "events" not in content.tables:
+        return
+    drawn = {entry.time.name for row in rows for entry in row.creatures_by_time if entry.chance}
+    for time, name in TIME_EVENTS.items():
+        event = content.by_id("events", FIXED[name])
+        if event is not None and event.script and time not in drawn:
+            yield event.fault("script", f"no course has creatures_by_time for {time}, so nobody sees this")
 
 
 #: How far the party walks in one step of an expedition. Rushes stop once it has walked nine tenths of a course.
