@@ -73,3 +73,35 @@ search_events = Table("search_events", ids=SPARSE, columns=dict(
     passed=SCRIPT,
     failed=SCRIPT,
 ))
+
+
+#: Fixed events that only a course starts, by a `call_event` line: the mascot tells of what stands on the trail, and
+#: once the study is open the remark that follows it comes too.
+CALLED = {"EV_HEAL_SPOT_ADD_TALK": "EV_HEAL_SPOT_MOKIRAN", "EV_BREAK_STONE_ADD_TALK": "EV_BREAK_STONE_MOKIRAN",
+          "EV_BREAK_WOOD_ADD_TALK": "EV_BREAK_WOOD_MOKIRAN", "EV_BREAK_GLASS_ADD_TALK": "EV_BREAK_GLASS_MOKIRAN",
+          "EV_SHOVEL_ADD_TALK": "EV_SHOVEL_MOKIRAN", "EV_GROW_ADD_TALK": "EV_GROW_MOKIRAN"}
+
+
+@search_events.rule
+def what_the_trail_calls_is_called(rows, content):
+    """A talk of those events is seen only where a course's event calls it; the balloon's only where an expedition
+    finds the project that brings it."""
+    from tools.content.schemas.common import FIND_COLUMNS
+    from tools.content.schemas.events import FIXED
+    from tools.content.schemas.research import research
+    if "events" not in content.tables:
+        return
+    lines = [line for row in rows for column in ("found", "passed", "failed") for line in getattr(row, column)]
+    called = {int(line.event) for line in lines if line.do.name == "call_event"}
+    for first, remark in CALLED.items():
+        for name in (first, remark):
+            event = content.by_id("events", FIXED[name])
+            if event is not None and event.script and FIXED[first] not in called:
+                yield event.fault("script", f"no course's event calls {first.lower()[3:]}, so nobody sees this")
+    balloon = content.by_id("events", FIXED["EV_GET_BALLOON_RESEARCH"])
+    if balloon is not None and balloon.script and "courses" in content.tables:
+        found = [int(find.what) for course in content["courses"] for column in FIND_COLUMNS
+                 for find in getattr(course, column) if find.kind.name == "research"]
+        found += [int(line.what) for line in lines if line.do.name == "special_casket" and line.kind.name == "research"]
+        if research.fixed["RESEARCH_BALLOON"] not in found:
+            yield balloon.fault("script", "no expedition finds the balloon's project, so nobody sees this")
