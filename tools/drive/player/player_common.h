@@ -12,6 +12,7 @@
 #include "game/gamedata/consumables.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
+#include "game/gamedata/fix_event.h"
 #include "game/gamedata/group.h"
 #include "game/gamedata/island.h"
 #include "game/gamedata/research.h"

@@ -498,6 +498,12 @@ void TestPlayer::Play() {
   }
   log_ << fmt::format("study: {}/{} projects done, {} not found yet{}{}\n", done, projects, hidden,
                       unfinished.empty() ? "" : "; left:", unfinished);
+  // The events with something to show that this game never started: those of mishaps and refusals, or a fault.
+  std::string unseen;
+  for (const data::FixEvent& event : apdat().eventList_) {
+    if (!event.moveScript_.IsEmpty() && !event.CheckEvent()) unseen += fmt::format(" {}", event.id_);
+  }
+  log_ << "events never started:" << (unseen.empty() ? " none" : unseen) << '\n';
   std::string spent;
   for (const auto& [doing, frames] : framesSpent_) spent += fmt::format(" {} {},", doing, frames);
   log_ << "frames on" << spent << '\n';
@@ -510,7 +516,8 @@ void TestPlayer::Play() {
       ++areas;
       cleared += area.IsSearchEnd() ? 1 : 0;
     }
-    log_ << fmt::format("island {}: {}/{} areas explored\n", ShownName(island.GetName()), cleared, areas);
+    log_ << fmt::format("island {}: {}/{} areas explored, {}% achieved\n", ShownName(island.GetName()), cleared, areas,
+                        island.GetAchieveRatio());
   }
   if (!broke_ && !options_.until.empty() && !Reached(options_.until))
     throw DriverError("the milestone " + options_.until + " never came");
