@@ -1,6 +1,8 @@
 // The label that the chart shows over the island under its cursor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/draw/resource_manager.h"
 #include "framework/draw/seb.h"
 #include "game/gamedata/island.h"
@@ -9,6 +11,7 @@
 #include "game/state/player.h"
 #include "game/view/game_view.h"
 #include "game/world/world_map.h"
+#include "generated/res_com.h"
 #include "generated/res_game.h"
 #include "support/game_test.h"
 
@@ -54,6 +57,53 @@ TEST_F(ChartLabelTest, ALongNameStartsPastTheIslandsMark) {
   EXPECT_GE(static_cast<float>(name->rect.x), markRight * scale) << "the name starts past the mark";
   EXPECT_LE(static_cast<float>(name->rect.x + name->rect.width), static_cast<float>(d + 61) * scale)
       << "and ends on the label";
+}
+
+/// On the chart of a game that has found and can invest in islands, whose labels reach lower.
+class LateChartLabelTest : public FixtureScreenTest<Stage::Late> {
+ protected:
+  void SetUp() override {
+    FixtureScreenTest::SetUp();
+    apdat().eventList_.Clear();
+    driver.Frames(2);
+  }
+};
+
+TEST_F(LateChartLabelTest, TheLabelMakesWayForTheCursorOnAnIslandsFarCells) {
+  driver.UntilText("Map");
+  driver.ClickText("Map");
+  driver.Frames(20);
+  driver.ClickText("Next");
+  driver.Frames(60);
+  driver.Key("select");
+  driver.Frames(30);
+  GameForm& form = *apdat().frmGame_;
+  ASSERT_EQ(form.state_, GameForm::STATE_MAP);
+  // Held right and then up, the cursor goes from the home island to the far cells of Fernhollow, which can be
+  // invested in, up under where its label stands.
+  driver.Key("right", 16);
+  driver.Key("up", 9);
+  form.camera_.cursorHideWait_ = 100;
+  driver.Frames(2);
+  const WorldChip* cursor = form.GetCursorWorldChip();
+  ASSERT_NE(cursor, nullptr);
+  const WorldChip* parent = apdat().worldMap_->GetParentChip(cursor);
+  ASSERT_NE(parent, nullptr);
+  ASSERT_TRUE(parent->GetIsland() != nullptr && parent->GetIsland()->CheckInvest());
+
+  const std::string shown = parent->GetIsland()->GetName().ToUtf8();
+  const auto name = std::ranges::find_if(driver.Texts(), [&](const auto& t) { return t.text == shown; });
+  ASSERT_NE(name, driver.Texts().end()) << "the label is shown";
+  // The plate stands from 4 above its name, and its investment gauge ends 44 below it; the game fills the window
+  // from its corner.
+  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+  const SpriteBounds mark = apdat().resCom_->seb[RESCOM_SEB_TOUCH_MARK]->GetBoundingRect(0);
+  const float markTop = static_cast<float>(form.GetViewOffsetY() + form.camera_.mapCursorY_ + mark.y) * scale;
+  const float markBottom = markTop + static_cast<float>(mark.h) * scale;
+  const auto top = static_cast<float>(name->rect.y) - 4 * scale;
+  const float bottom = static_cast<float>(name->rect.y) + 44 * scale;
+  EXPECT_TRUE(markBottom <= top || markTop >= bottom)
+      << "the mark at " << markTop << " to " << markBottom << ", the label at " << top << " to " << bottom;
 }
 
 }  // namespace
