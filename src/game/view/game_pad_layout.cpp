@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "framework/core/caught_errors.h"
 #include "framework/core/config.h"
@@ -34,20 +35,23 @@ void DrawCopyright(Graphics& g, float x, float y) {
   DrawImage(g, x, y, Language::Japanese() ? TEX_COPYLIGHT : TEX_COPYLIGHT_EN);
 }
 
-/// Over the game view, the mark stands on a tab of the left soft key's patch of beach, which reaches up from
-/// `frameTop`: the mark's dark ink does not read on the sea or the sky. In the pad's units, three to two game pixels.
-void DrawCopyrightTab(Graphics& g, float x, float y, float frameTop) {
+/// Over the game view, the mark stands on a tab of sand, as its dark ink does not read on the sea or the sky: a tab of
+/// the left soft key's patch of beach, which begins at `frameTop`, or without one a plate of its own. In the pad's
+/// units, three to two game pixels.
+void DrawCopyrightTab(Graphics& g, float x, float y, std::optional<float> frameTop) {
   constexpr float PIXEL = 4.0F / 3;
   const SheetPart mark = GetPart(Language::Japanese() ? TEX_COPYLIGHT : TEX_COPYLIGHT_EN);
   const float top = y - 3 * PIXEL;
-  const float right = x + mark.w + 3 * PIXEL;
-  const float bottom = frameTop + 2 * PIXEL;
+  const float right = x + static_cast<float>(mark.w) + 3 * PIXEL;
+  const float bottom = frameTop ? *frameTop + 2 * PIXEL : y + static_cast<float>(mark.h) + 3 * PIXEL;
+  // The open side of a tab runs on into the patch below; a plate is edged and its corners cut all round on the right.
+  const float cut = frameTop ? 0 : PIXEL;
   g.SetColor(SAND_EDGE);
   g.FillRect(0, top, right - PIXEL, bottom - top);
-  g.FillRect(0, top + PIXEL, right, bottom - top - PIXEL);
+  g.FillRect(0, top + PIXEL, right, bottom - top - PIXEL - cut);
   g.SetColor(SAND);
-  g.FillRect(0, top + PIXEL, right - 2 * PIXEL, bottom - top - PIXEL);
-  g.FillRect(0, top + 2 * PIXEL, right - PIXEL, bottom - top - 2 * PIXEL);
+  g.FillRect(0, top + PIXEL, right - 2 * PIXEL, bottom - top - PIXEL - 2 * cut);
+  g.FillRect(0, top + 2 * PIXEL, right - PIXEL, bottom - top - 2 * PIXEL - 2 * cut);
 }
 
 /// The key that a debug tool presses, if any.
@@ -157,7 +161,7 @@ void GamePad::DrawOverlap(Graphics& g, int width, int height) {
   if (AddSoftKeys(g, 3, right, y)) {
     const float x = small ? 1 : 13;
     const float markY = y - (small ? 6 : 20);
-    if (!small) DrawCopyrightTab(g, x, markY, height - 46);
+    DrawCopyrightTab(g, x, markY, small ? std::nullopt : std::optional<float>(height - 46));
     DrawCopyright(g, x, markY);
   }
   if (Config::DEBUG) AddTouch(g, right, height - 69, ID_SKIP, ToolKey(ID_SKIP));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "framework/core/property.h"
 #include "framework/core/stream_util.h"
@@ -382,22 +383,30 @@ TEST_F(DrawnWideTitleScreenTest, TheSceneRunsOutToBothEdgesAndTheMarkReadsOverIt
       ASSERT_NE(screen.At(x, y), BLACK) << "black beside the scene at " << x << ", " << y;
   }
 
-  // The copyright mark, as the pad lays it out over the view: its ink against what stands behind it.
-  const GamePad& pad = GamePad::GetInstance();
-  const float scale = pad.GetScaleRatio() / 100;
-  const int height = static_cast<int>(pad.GetHeight() * 100 / pad.GetScaleRatio());
-  const auto mark = pad_textures::GetPart(pad_textures::TEX_COPYLIGHT_EN);
-  const int left = pad.GetX() + static_cast<int>(13 * scale);
-  const int top = pad.GetY() + static_cast<int>((height - 59) * scale);
-  std::map<uint32_t, int> colours;
-  for (int y = top; y < top + static_cast<int>(mark.h * scale); ++y) {
-    for (int x = left; x < left + static_cast<int>(mark.w * scale); ++x) ++colours[screen.At(x, y)];
+  // The copyright mark, as the pad lays it out over the view: its ink against what stands behind it, also where the
+  // soft keys shrink beside a narrower view.
+  for (const auto& [width, height] : {std::pair{1280, 720}, {700, 520}}) {
+    driver.Resize(width, height);
+    driver.Frames(2);
+    const platform::Bitmap shown = driver.Screen();
+    const GamePad& pad = GamePad::GetInstance();
+    const bool small = pad.IsSmallSideView();
+    const float scale = pad.GetScaleRatio() / 100;
+    const int units = static_cast<int>(pad.GetHeight() * 100 / pad.GetScaleRatio());
+    const auto mark = pad_textures::GetPart(pad_textures::TEX_COPYLIGHT_EN);
+    const int left = pad.GetX() + static_cast<int>((small ? 1 : 13) * scale);
+    const int top = pad.GetY() + static_cast<int>(static_cast<float>(units - 39 - (small ? 6 : 20)) * scale);
+    std::map<uint32_t, int> colours;
+    for (int y = top; y < top + static_cast<int>(static_cast<float>(mark.h) * scale); ++y) {
+      for (int x = left; x < left + static_cast<int>(static_cast<float>(mark.w) * scale); ++x)
+        ++colours[shown.At(x, y)];
+    }
+    ASSERT_GT(colours.size(), 1U);
+    const uint32_t ground = std::ranges::max_element(colours, {}, [](const auto& c) { return c.second; })->first;
+    double best = 1;
+    for (const auto& [colour, count] : colours) best = std::max(best, support::Contrast(colour, ground));
+    EXPECT_GE(best, 4.5) << width << "x" << height;
   }
-  ASSERT_GT(colours.size(), 1U);
-  const uint32_t ground = std::ranges::max_element(colours, {}, [](const auto& c) { return c.second; })->first;
-  double best = 1;
-  for (const auto& [colour, count] : colours) best = std::max(best, support::Contrast(colour, ground));
-  EXPECT_GE(best, 4.5);
 }
 
 }  // namespace
