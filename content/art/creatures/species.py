@@ -205,7 +205,7 @@ def glowbug(pose):  # small, thunder: a firefly that hovers on raised wings, its
 
 
 def pup(pose):  # medium, water: a long spotted seal pup propped on its front flippers, head up, whiskered, tail raised
-    body = chain([(0, -16, 4), (0, -8, 6), (0, 0, 9), (0, 5, 14)], (2.6, 5.6, 6.4, 5), "sea+1", spots).stain(
+    body = chain([(0, -16, 4), (0, -8, 6), (0, 0, 9), (0, 5, 14)], (2.6, 5.6, 6.4, 5), "sea", spots).stain(
         ball((0, 4, 9), (5, 4, 6), "ice+1") + Model([ball((3 * s, y, z), 1.4, "blue") for s, y, z in
                                                      [(1, -9, 10), (-1, -5, 12), (1, -2, 13), (-1, -12, 8), (0, -7, 12)]]))
     head = ball((0, 8, 20), (4.6, 4.6, 4.4), "sea+1") + ball((0, 11.4, 18.6 - pose.bite), (2.4, 1.6, 1.6), "ice+1")
