@@ -84,8 +84,8 @@ CALLED = {"EV_HEAL_SPOT_ADD_TALK": "EV_HEAL_SPOT_MOKIRAN", "EV_BREAK_STONE_ADD_T
 
 @search_events.rule
 def what_the_trail_calls_is_called(rows, content):
-    """A talk of those events is seen only where a course's event calls it; the balloon's only where an expedition
-    finds the project that brings it."""
+    """A talk of those events is seen only where a course's event calls it; the balloon's and the study's only where
+    an expedition finds the project or the building."""
     from tools.content.schemas.common import FIND_COLUMNS
     from tools.content.schemas.events import FIXED
     from tools.content.schemas.research import research
@@ -105,3 +105,14 @@ def what_the_trail_calls_is_called(rows, content):
         found += [int(line.what) for line in lines if line.do.name == "special_casket" and line.kind.name == "research"]
         if research.fixed["RESEARCH_BALLOON"] not in found:
             yield balloon.fault("script", "no expedition finds the balloon's project, so nobody sees this")
+    # The plans of a study, found in a casket on the way.
+    house = content.by_id("events", FIXED["EV_RESEARCH_HOUSE_OK"])
+    if house is not None and house.script and "courses" in content.tables and "chip_models" in content.tables:
+        studies = {int(row.id) for row in content["chip_models"] if row.kind.name == "research"}
+        found = {int(find.what) for course in content["courses"] for column in FIND_COLUMNS
+                 for find in getattr(course, column) if find.kind.name == "building"}
+        found |= {int(line.what) for line in lines if line.do.name == "special_casket" and line.kind.name == "building"}
+        found |= {int(drop.what) for row in (content["species"] if "species" in content.tables else [])
+                  for drop in row.drops if drop.kind.name == "building"}
+        if not studies & found:
+            yield house.fault("script", "no expedition finds a study's plans, so nobody sees this")
