@@ -61,6 +61,11 @@ bool TestPlayer::HasGuardian(const data::Course& course) {
   return false;
 }
 
+int TestPlayer::GuardianHealth() const {
+  // At home the dens are near; from an island visited, a voyage home and back costs more than a little risk.
+  return player().IsCharSearchMap() ? GUARDIAN_HEALTH_AWAY : GUARDIAN_HEALTH;
+}
+
 bool TestPlayer::GuardianAhead(const SearchCourse& run) {
   // What the party sees coming along the path: the next events, nearest first.
   for (int i = 0; i < std::min(run.event_.Size(), GUARDIAN_EVENTS_AHEAD); ++i) {
@@ -161,7 +166,7 @@ bool TestPlayer::Explore() {
   guardianWaitFrom_ = -1;
   // And whole: a course broken off near its guardian is taken up again only once the party has healed for it.
   if (me.searchCourse_ && &me.searchCourse_->GetCourse() == &next && GuardianAhead(*me.searchCourse_) &&
-      PartyHealth() < GUARDIAN_HEALTH) {
+      PartyHealth() < GuardianHealth()) {
     return away && ReturnHome();
   }
   if (&island != PartyIsland()) return away ? ReturnHome() : SailTo(island);
@@ -243,7 +248,7 @@ bool TestPlayer::BreakOff() {
   const int health = PartyHealth();
   const int ratio = run->GetSearchRatio();
   const bool guardianNear = GuardianAhead(*run);
-  if (!AnyoneDown() && health >= WORN_HEALTH && !(guardianNear && health < GUARDIAN_HEALTH)) return false;
+  if (!AnyoneDown() && health >= WORN_HEALTH && !(guardianNear && health < GuardianHealth())) return false;
   const std::string name = run->GetCourse().name_.ToUtf8();
   if (!OpenAreaPage(run->GetArea())) return false;
   if (me.searchCourse_ != run || me.state_ != Player::STATE_SEARCH) {

@@ -356,8 +356,11 @@ class TestPlayer {
   int trips_ = 0;  ///< Set out on in this process.
   /// Below this share of hit points, in percent, the party breaks off its expedition.
   static constexpr int WORN_HEALTH = 45;
-  /// With its guardian ahead, the party goes on only with this share of its hit points.
+  /// With its guardian ahead, the party goes on only with this share of its hit points: at home, or on an island
+  /// visited.
+  int GuardianHealth() const;
   static constexpr int GUARDIAN_HEALTH = 90;
+  static constexpr int GUARDIAN_HEALTH_AWAY = 75;
   /// Since when the party has waited for its strongest to heal before a guardian's course, and for how long at most.
   int guardianWaitFrom_ = -1;
   static constexpr int GUARDIAN_WAIT_FRAMES = 4'000;
