@@ -1,4 +1,7 @@
-from support import ContentTest, errors
+import re
+from types import SimpleNamespace
+
+from support import ROOT, ContentTest, errors
 
 from tools.content.schemas import (bonuses, consumables, events, groups, harvests, islands, maps, mentions, motions,
                                    research, residents, skill_effects, species, talks, world)
@@ -256,6 +259,27 @@ class TableTest(ContentTest):
         self.assertNotIn("shop_greeting.once", message)
         self.assertIn("research.toml:6: error: flight: no event that can start reveals it", message)
         self.assertNotIn("sailing: no event", message)
+
+    def test_named_events_say_something_unless_nothing_starts_them(self):
+        rule, fixed = events.what_code_starts_says_something, events.FIXED
+        for row_id, script, fault in [(fixed["EV_FIRST_TALK"], [], "the game starts EV_FIRST_TALK"),
+                                      (fixed["EV_RESIDENT_NO_HOME"], ["talk"], "nothing starts EV_RESIDENT_NO_HOME"),
+                                      (fixed["EV_FIRST_TALK"], ["talk"], None), (fixed["EV_RESIDENT_NO_HOME"], [], None),
+                                      (300, [], None)]:
+            with self.subTest(row_id=row_id, script=script):
+                row = SimpleNamespace(id=row_id, script=script, fault=lambda column, text: text)
+                faults = list(rule(row, None))
+                self.assertEqual(len(faults), 1 if fault else 0)
+                if fault:
+                    self.assertIn(fault, faults[0])
+
+    def test_the_events_that_nothing_starts_are_those_that_code_never_names(self):
+        """Outside the store's screens, which nothing opens."""
+        named = set()
+        for path in (ROOT / "src").rglob("*"):
+            if path.suffix in (".cpp", ".h") and "store" not in path.relative_to(ROOT / "src").parts:
+                named |= set(re.findall(r"\bEV_[A-Z0-9_]+", path.read_text("utf-8")))
+        self.assertEqual({name for name in events.FIXED if name not in named}, events.NEVER_STARTED)
 
     def test_creatures_can_be_caught_and_the_lottery_has_a_fallback(self):
         others = [Table(name, {}) for name in ["skill_groups", "equipment", "chip_models", "research", "talks",
