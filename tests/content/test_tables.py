@@ -4,7 +4,7 @@ from types import SimpleNamespace
 from support import ROOT, ContentTest, errors
 
 from tools.content.schemas import (bonuses, consumables, events, groups, harvests, islands, maps, mentions, motions,
-                                   research, residents, skill_effects, species, talks, world)
+                                   research, residents, search_events, skill_effects, species, talks, world)
 from tools.content import build, started
 from tools.content.tables import *
 
@@ -280,6 +280,18 @@ class TableTest(ContentTest):
             if path.suffix in (".cpp", ".h") and "store" not in path.relative_to(ROOT / "src").parts:
                 named |= set(re.findall(r"\bEV_[A-Z0-9_]+", path.read_text("utf-8")))
         self.assertEqual({name for name in events.FIXED if name not in named}, events.NEVER_STARTED)
+
+    def test_search_event_0_fills_every_gap(self):
+        def faults(*rows):
+            content = SimpleNamespace(by_id=lambda table, row_id: next((r for r in rows if r.id == row_id), None))
+            return [text for _, text in search_events.the_filler_can_come_again(list(rows), content)]
+
+        def row(row_id, once):
+            return SimpleNamespace(id=row_id, once=once, fault=lambda column, text: (column, text))
+
+        self.assertEqual(faults(row(0, False), row(1, True)), [])
+        self.assertIn("write once = false", faults(row(0, True))[0])
+        self.assertIn("so it must exist", faults(row(1, False))[0])
 
     def test_creatures_can_be_caught_and_the_lottery_has_a_fallback(self):
         others = [Table(name, {}) for name in ["skill_groups", "equipment", "chip_models", "research", "talks",

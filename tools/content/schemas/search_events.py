@@ -116,3 +116,14 @@ def what_the_trail_calls_is_called(rows, content):
                   for drop in row.drops if drop.kind.name == "building"}
         if not studies & found:
             yield house.fault("script", "no expedition finds a study's plans, so nobody sees this")
+
+
+@search_events.rule
+def the_filler_can_come_again(rows, content):
+    """Where a course has too few events of its own, the expedition fills the gaps with search event 0, however often
+    it has run."""
+    filler = content.by_id("search_events", 0)
+    if filler is None:
+        yield rows[0].fault("id", "search event 0 fills the gaps between a course's events, so it must exist")
+    elif filler.once:
+        yield filler.fault("once", "search event 0 fills the gaps on every expedition: write once = false")
