@@ -188,12 +188,13 @@ TEST_F(GameEventTest, ABuildingOrPointsAreGrantedAndNamedWithTheirCount) {
 
 TEST_F(GameEventTest, TheShippedRewardEventPaysThroughTheScreen) {
   const int64_t before = player().GetMoney();
-  driver.Post([] { apdat().eventList_[47].ExeEvent(); });
+  // The reward for exploring every area of Sunscorch.
+  driver.Post([] { apdat().eventList_[336].ExeEvent(); });
   driver.Frames(1);
   ASSERT_TRUE(IsOpen());
   EXPECT_EQ(player().GetMoney(), before) << "the screen pays, not the script";
   Dismiss();
-  EXPECT_EQ(player().GetMoney(), before + 500);
+  EXPECT_EQ(player().GetMoney(), before + 12000);
 }
 
 }  // namespace
