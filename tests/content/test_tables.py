@@ -293,6 +293,44 @@ class TableTest(ContentTest):
         self.assertIn("write once = false", faults(row(0, True))[0])
         self.assertIn("so it must exist", faults(row(1, False))[0])
 
+    def test_expedition_lines_find_what_they_act_on(self):
+        def line(do, **operands):
+            return SimpleNamespace(do=SimpleNamespace(name=do), **operands)
+
+        def faults(shown, checks=(), found=(), failed=()):
+            row = SimpleNamespace(shown=[line(kind) for kind in shown], checks=list(checks), found=list(found),
+                                  passed=[], failed=list(failed), fault=lambda column, text: f"{column}: {text}")
+            return list(search_events.lines_find_what_they_act_on(row, None))
+
+        gate = [line("sleep")]
+        self.assertEqual(faults(["casket"], found=[line("special_casket"), line("flying_object", object=0)]), [])
+        self.assertEqual(faults(["nothing"], gate, failed=[line("end_expedition")]), [])
+        for shown, checks, found, failed, fault in [
+            (["rock"], (), [line("special_casket")], (), "found: special_casket opens the event's casket"),
+            (["creature"], (), [line("flying_object", object=1)], (), "found: flying_object 1: the event shows only 1"),
+            (["nothing"], (), [], [line("end_expedition")], "failed: end_expedition belongs in `failed`"),
+            (["nothing"], gate, [line("end_expedition")], (), "found: end_expedition belongs in `failed`"),
+        ]:
+            with self.subTest(fault):
+                found_faults = faults(shown, checks, found, failed)
+                self.assertEqual(len(found_faults), 1, found_faults)
+                self.assertIn(fault, found_faults[0])
+
+    def test_every_expedition_line_is_used(self):
+        def line(name, listed):
+            return SimpleNamespace(do=Named(listed.item.names.numbers[name], name))
+
+        every = SimpleNamespace(shown=[line(n, search_events.SHOWN) for n in search_events.SHOWN.item.names.numbers],
+                                checks=[line(n, search_events.CHECKS) for n in search_events.CHECKS.item.names.numbers],
+                                found=[line(n, search_events.SCRIPT) for n in search_events.SCRIPT.item.names.numbers],
+                                passed=[], failed=[], fault=lambda column, text: text)
+        self.assertEqual(list(search_events.every_line_is_used([every], None)), [])
+        every.found = [each for each in every.found if each.do.name not in ("rescue", "keep_points")]
+        every.checks = every.checks[:-1]
+        self.assertEqual(list(search_events.every_line_is_used([every], None)),
+                         ['no expedition event has the checks line "sleep"',
+                          'no expedition event has the script line "rescue"'])
+
     def test_creatures_can_be_caught_and_the_lottery_has_a_fallback(self):
         others = [Table(name, {}) for name in ["skill_groups", "equipment", "chip_models", "research", "talks",
                                                "skill_effects", "islands"]]

@@ -62,6 +62,9 @@ LOOKS = {
                    stride=24, wear=("skirt", "shawl"), sash="gold", shins="snow", hairdo="plaits"),
     "smelter": dict(skin="tan", hair="coal", shirt="steel", legs="bark", worn="goggles", apron="bark", beard="coal",
                     tall=.2, wide=1.3, shoulders=1.4, stride=28, arms=1.2, wear=("boots", "sash"), sash="ember"),
+    # Ilse the trapper, found snowed in on Frostcap: wrapped up in a fur-trimmed coat, boots and a hood.
+    "trapper": dict(skin="skin", hair="soil", shirt="bark", legs="wood", worn="beanie", hat="snow", tall=.5, wide=1.1,
+                    stride=32, arms=1.6, wear=("coat", "boots"), boots="soil", hairdo="plaits"),
 }
 for name, look in LOOKS.items():
     head(name, draw=head_painter(look))

@@ -48,14 +48,17 @@ FIND_COLUMNS = ["caskets", "rocks", "wood", "grass"]
 
 
 def given(content, kind):
-    """The ids of the `kind` rows ("item", "equipment", "tool" or "group") that some research, event, course's find or
-    creature's drop gives."""
+    """The ids of the `kind` rows ("item", "equipment", "tool" or "group") that some research, event, course's find,
+    expedition event or creature's drop gives."""
     ids = {int(find.what) for row in content["research"] for step in row.steps for find in step.finds
            if find.do.name == kind}
     ids |= {int(line.what) for row in content["events"] for line in row.script if line.do.name == f"get_{kind}"}
     for course in content["courses"]:
         ids |= {int(find.what) for column in FIND_COLUMNS for find in getattr(course, column) if find.kind.name == kind}
     ids |= {int(drop.what) for row in content["species"] for drop in row.drops if drop.kind.name == kind}
+    ids |= {int(line.what) for row in content["search_events"] for column in ["found", "passed", "failed"]
+            for line in getattr(row, column) if line.do.name in ("special_casket", "keep_reward") and
+            line.kind.name == kind}
     return ids
 
 

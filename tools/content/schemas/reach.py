@@ -185,7 +185,7 @@ class Reach:
                             reached_by("events", line.event, f"{entry.event.name} on {way}", source)
                         elif name == "event_battle":
                             reached_by("groups", line.group, f"{entry.event.name} on {way}", source)
-                        elif name == "special_casket" and line.kind.name in FIND_TABLES:
+                        elif name in ("special_casket", "keep_reward") and line.kind.name in FIND_TABLES:
                             reached_by(FIND_TABLES[line.kind.name], line.what, f"{entry.event.name} on {way}", source)
 
         for group in c["groups"]:

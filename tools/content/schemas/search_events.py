@@ -31,6 +31,9 @@ CHECKS = List(Command({kind: (code, dict(tool=Ref("tools"))) for code, kind in
 
 EMOTIONS = ["tear", "heart", "question", "surprise", "meat", "cross", "glasses", "impact"]
 REWARD = Enum({"points": 0, "item": 1, "equipment": 2, "building": 3, "money": 4})
+#: What a reward of each kind names: a row, or for money the amount.
+REWARDED = {"item": Ref("consumables"), "equipment": Ref("equipment"), "building": Ref("chip_models"), "money": Int(1),
+            "group": Ref("groups"), "research": Ref("research")}
 
 SCRIPT = List(Command({
     "emotion": (0, dict(icon=Enum(EMOTIONS))),
@@ -50,19 +53,24 @@ SCRIPT = List(Command({
     "use_growth_item": (14, {}),
     "skip_growth_item": (15, {}),
     "flying_object": (16, dict(object=Int(0))),
-    "special_casket": (17, dict(kind=Enum({**REWARD.numbers, "group": 5, "research": 6}), what=Int(0),
+    # Opens the event's casket, which holds this: a creature of a group comes out to fight. Points are
+    # ["special_casket", "points", "wood", 2, 5].
+    "special_casket": (17, dict(kind=Enum({**REWARD.numbers, "group": 5, "research": 6}),
+                                what=Switch("kind", {"points": Enum(POINTS), **REWARDED}),
                                 least=Int(0, default=0), most=Int(0, default=0))),
     "creature_talks": (18, dict(talk=Ref("talks"), group=Ref("groups"))),
     "sleep": (19, {}),
-    "use_item": (20, dict(kind=Int(0), dead=Int(0, default=0))),
+    "use_item": (20, dict(tool=Ref("tools"), wear=Int(1, default=1))),  # Wears the tool, if it is not broken.
     "battle": (21, {}),
     "ignore": (22, {}),
     "detour": (23, {}),
     "cut_grass": (24, {}),
     "achievement": (25, {}),
     "talk": (26, dict(talk=Ref("talks"))),
+    # A casket that the party takes home: ["keep_points", "points", "food", 3] or ["keep_reward", "item", "salve"].
     "keep_points": (27, dict(kind=Enum({"points": 0}), point=Enum(POINTS), amount=Int(1))),
-    "keep_reward": (27, dict(kind=Enum({name: code for name, code in REWARD.numbers.items() if code}), what=Int(0))),
+    "keep_reward": (27, dict(kind=Enum({name: code for name, code in REWARD.numbers.items() if code}),
+                             what=Switch("kind", REWARDED))),
 }), default=[])
 
 search_events = Table("search_events", ids=SPARSE, columns=dict(
@@ -127,3 +135,31 @@ def the_filler_can_come_again(rows, content):
         yield rows[0].fault("id", "search event 0 fills the gaps between a course's events, so it must exist")
     elif filler.once:
         yield filler.fault("once", "search event 0 fills the gaps on every expedition: write once = false")
+
+
+@search_events.row_rule
+def lines_find_what_they_act_on(row, content):
+    kinds = [line.do.name for line in row.shown]
+    for column in ["found", "passed", "failed"]:
+        for line in getattr(row, column):
+            name = line.do.name
+            if name == "special_casket" and not {"casket", "wooden_casket"} & set(kinds):
+                yield row.fault(column, "special_casket opens the event's casket: show a casket or a wooden_casket")
+            if name == "flying_object" and line.object >= len(kinds):
+                yield row.fault(column, f"flying_object {line.object}: the event shows only {len(kinds)} objects")
+            # The run ends before the event does, so it is met again on the next expedition, for ever unless a check
+            # lets the party pass.
+            if name == "end_expedition" and (column != "failed" or not row.checks):
+                yield row.fault(column, "end_expedition belongs in `failed`, after checks that a party can pass")
+
+
+@search_events.rule
+def every_line_is_used(rows, content):
+    """The campaign uses every kind of object, check and line that an expedition event can have."""
+    lines = {(column, line.do) for row in rows for column in ["shown", "checks", "script"]
+             for line in (getattr(row, column) if column != "script" else [*row.found, *row.passed, *row.failed])}
+    for column, listed in [("shown", SHOWN), ("checks", CHECKS), ("script", SCRIPT)]:
+        used = {int(do) for used_column, do in lines if used_column == column}
+        for name, number in listed.item.names.numbers.items():
+            if number not in used:
+                yield rows[-1].fault(None, f'no expedition event has the {column} line "{name}"')

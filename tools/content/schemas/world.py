@@ -198,7 +198,7 @@ def _event_roots(content):
             roots.update(int(step.event) for step in ladder)
     for row in content["search_events"]:
         for column in ("found", "passed", "failed"):
-            roots.update(int(line.event) for line in getattr(row, column) if line.do.name == "rescue")
+            roots.update(int(line.event) for line in getattr(row, column) if line.do.name == "call_event")
     return roots
 
 
