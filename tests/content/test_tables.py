@@ -331,6 +331,22 @@ class TableTest(ContentTest):
                          ['no expedition event has the checks line "sleep"',
                           'no expedition event has the script line "rescue"'])
 
+    def test_every_island_is_on_the_chart_with_a_port(self):
+        tables = [maps.chart, Table("world_chips", dict(port=Flag(default=False)), ids=AUTO), Table("islands", {})]
+        self.write("tables/world_chips.toml", "[sea]\n[land]\n[port]\nport = true")
+        self.write("tables/islands.toml", "[home]\nid = 0\n[rock]\nid = 1")
+        chart = '[chart]\nlegend = { "~" = "sea", g = "land", p = "port" }\nregion_legend = { h = "home", r = "rock" }\n' \
+                'terrain = """\n  gp~%s\n"""\nregions = """\n  Hh.%s\n"""'
+        self.write("maps/chart.toml", chart % ("gp", "Rr"))
+        self.build(*tables, lenient=True)
+        for terrain, regions, fault in [("gg", "Rr", "rock has no port on the chart"),
+                                        ("gp", "..", "rock has no parent cell on the chart")]:
+            with self.subTest(fault):
+                self.write("maps/chart.toml", chart % (terrain, regions))
+                message = self.failure(*tables)
+                self.assertIn(fault, message)
+                self.assertNotIn("home has", message)
+
     def test_creatures_can_be_caught_and_the_lottery_has_a_fallback(self):
         others = [Table(name, {}) for name in ["skill_groups", "equipment", "chip_models", "research", "talks",
                                                "skill_effects", "islands"]]

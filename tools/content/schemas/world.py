@@ -186,6 +186,21 @@ def one_road_and_one_railway(row, content):
             yield row.fault("terrain", f"the chart has more than one {what}: its cells do not all join")
 
 
+
+@chart.row_rule
+def every_island_is_charted(row, content):
+    """The discovery screen shows an island at its parent cell of the chart, and vehicles set out from its port."""
+    grid = Grid2(row)
+    if not all(hasattr(grid.lines[y][x][0].target, "port") for x, y in grid.each()):
+        return
+    for island in content["islands"]:
+        cells = [(x, y) for x, y in grid.each() if int(grid.lines[y][x][2]) == island.id]
+        if not any(grid.lines[y][x][3] == 0 for x, y in cells):
+            yield row.fault("regions", f"{island.key} has no parent cell on the chart: mark its cells with a letter of "
+                                       "region_legend, and one of them with its capital")
+        elif not any(grid.lines[y][x][0].target.port for x, y in cells):
+            yield row.fault("terrain", f"{island.key} has no port on the chart, from which its vehicles set out")
+
 # ---- A way to every area and course from a new game.
 
 def _event_roots(content):
