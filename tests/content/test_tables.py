@@ -197,15 +197,22 @@ class TableTest(ContentTest):
             script = [["talk", "hello"]]
             [capture]
             id = "EV_CAPTURE_TALK"
+            [not_friend]
+            id = "EV_CAPTURE_NOT_FRIEND"
+            [welcome_back]
+            id = "EV_WELCOME_BACK"
         """)
-        (self.root / "src").mkdir()
-        (self.root / "src/game.cpp").write_text("void Start() { Run(EV_FIRST_TALK); }\n")
+        (self.root / "src/store").mkdir(parents=True)
+        (self.root / "src/game.cpp").write_text("void Start() { Run(EV_FIRST_TALK); Run(EV_CAPTURE_NOT_FRIEND); }\n")
+        (self.root / "src/store/shop.cpp").write_text("void Back() { Run(EV_WELCOME_BACK); }\n")
         report = errors.Report(lenient=True)
         content = build.Project(self.root, report, {t.name: t for t in [talks.talks, events.events]}).content()
         started.check_started(self.root, content, report)
-        self.assertEqual(report.errors, ["content/tables/events.toml:6: error: no_home.script: no code starts "
-                                         "EV_RESIDENT_NO_HOME and no row names it, so nobody sees its script: "
-                                         "leave it empty"])
+        self.assertCountEqual(report.errors, ["content/tables/events.toml:6: error: no_home.script: no code starts "
+                                              "EV_RESIDENT_NO_HOME and no row names it, so nobody sees its script: "
+                                              "leave it empty",
+                                              "content/tables/events.toml:9: error: not_friend.script: the game "
+                                              "starts EV_CAPTURE_NOT_FRIEND: give it something to show or give"])
 
     def test_install_names_every_language(self):
         self.write("tables/install.toml", '[harbour]\nid = 0\nmedals = 5\ngame = 1\nfree = true\n'
@@ -259,27 +266,6 @@ class TableTest(ContentTest):
         self.assertNotIn("shop_greeting.once", message)
         self.assertIn("research.toml:6: error: flight: no event that can start reveals it", message)
         self.assertNotIn("sailing: no event", message)
-
-    def test_named_events_say_something_unless_nothing_starts_them(self):
-        rule, fixed = events.what_code_starts_says_something, events.FIXED
-        for row_id, script, fault in [(fixed["EV_FIRST_TALK"], [], "the game starts EV_FIRST_TALK"),
-                                      (fixed["EV_RESIDENT_NO_HOME"], ["talk"], "nothing starts EV_RESIDENT_NO_HOME"),
-                                      (fixed["EV_FIRST_TALK"], ["talk"], None), (fixed["EV_RESIDENT_NO_HOME"], [], None),
-                                      (300, [], None)]:
-            with self.subTest(row_id=row_id, script=script):
-                row = SimpleNamespace(id=row_id, script=script, fault=lambda column, text: text)
-                faults = list(rule(row, None))
-                self.assertEqual(len(faults), 1 if fault else 0)
-                if fault:
-                    self.assertIn(fault, faults[0])
-
-    def test_the_events_that_nothing_starts_are_those_that_code_never_names(self):
-        """Outside the store's screens, which nothing opens."""
-        named = set()
-        for path in (ROOT / "src").rglob("*"):
-            if path.suffix in (".cpp", ".h") and "store" not in path.relative_to(ROOT / "src").parts:
-                named |= set(re.findall(r"\bEV_[A-Z0-9_]+", path.read_text("utf-8")))
-        self.assertEqual({name for name in events.FIXED if name not in named}, events.NEVER_STARTED)
 
     def test_search_event_0_fills_every_gap(self):
         def faults(*rows):

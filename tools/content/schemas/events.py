@@ -254,34 +254,11 @@ def once_only(name):
     return name in ONCE_ONLY or "_FIRST_" in name or "_FITST_" in name
 
 
-#: The named events that nothing in the game starts: the code never names them, or names them only on the screens of
-#: the store, which nothing opens. Each keeps an empty script; every other named event is started by code, and so shows
-#: or gives something.
-NEVER_STARTED = {
-    "EV_BATTLE_ESCAPE_CASKET_THROW", "EV_REMOVE_HOUSE", "EV_SEA_ROAD_OPEN", "EV_CAR_ROAD_OPEN_TALK",
-    "EV_TRAIN_ROAD_OPEN_TALK", "EV_RESIDENT_NO_HOME", "EV_GOLD_SHOP_GREETING", "EV_GOLD_SHOP_FIRST_GREETING",
-    "EV_GOLD_SHOP_FIRST_END_TALK", "EV_GOLD_SHOP_END_TALK", "EV_TO_MASTER", "EV_SHOP_NEW_ITEM",
-    "EV_BUY_CAPTURE_EVENT_GROUP", "EV_FIRST_MARKET_SELECT", "EV_FIRST_MARKET_HISTORY", "EV_BUY_AUTO_BATTLE",
-    "EV_MARKET_ITEM_SOLD_OUT", "EV_SHOP_HTTP_ERR", "EV_ORDER_NOW", "EV_NO_RECIVE_ORDER_ITEM", "EV_BUY_TAKE_DATA",
-    # Only the store's screens start these.
-    "EV_OFF_ADVERT", "EV_MEDAL_GET_OVER", "EV_WELCOME_BACK",
-}
-
-
 @events.row_rule
 def first_times_happen_once(row, content):
     names = [name for name, number in FIXED.items() if number == row.id]
     if names and once_only(names[0]) and not row.once:
         yield row.fault("once", f"{names[0]} is for the first time only, so it runs once")
-
-
-@events.row_rule
-def what_code_starts_says_something(row, content):
-    names = [name for name, number in FIXED.items() if number == row.id]
-    if names and names[0] in NEVER_STARTED and row.script:
-        yield row.fault("script", f"nothing starts {names[0]}, so it has no script")
-    elif names and names[0] not in NEVER_STARTED and not row.script:
-        yield row.fault("script", f"the game starts {names[0]}: give it something to show or give")
 
 
 def startable_events(content):
