@@ -333,6 +333,19 @@ class TableTest(ContentTest):
                 self.assertIn(fault, message)
                 self.assertNotIn("home has", message)
 
+    def test_a_removed_area_keeps_no_course_back(self):
+        def faults(courses, removed=False, removing_event=False):
+            area = SimpleNamespace(id=3, removed_when_cleared=removed, courses=courses, fault=lambda column, text: text)
+            line = SimpleNamespace(do=SimpleNamespace(name="remove_area"), area=3)
+            content = {"events": [SimpleNamespace(script=[line] if removing_event else [])]}
+            return list(world.a_removed_area_takes_nothing_with_it(area, content))
+
+        self.assertEqual(faults(["walk", "climb"]), [])
+        self.assertEqual(faults(["walk"], removed=True), [])
+        self.assertEqual(faults(["walk"], removing_event=True), [])
+        for removed, removing_event in [(True, False), (False, True)]:
+            self.assertIn("every course but the one that cleared it", faults(["walk", "climb"], removed, removing_event)[0])
+
     def test_creatures_can_be_caught_and_the_lottery_has_a_fallback(self):
         others = [Table(name, {}) for name in ["skill_groups", "equipment", "chip_models", "research", "talks",
                                                "skill_effects", "islands"]]

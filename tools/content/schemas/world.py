@@ -229,6 +229,17 @@ def _opens(content, command, target):
     return False
 
 
+
+@areas.row_rule
+def a_removed_area_takes_nothing_with_it(row, content):
+    """Clearing an area by one course lets events open its next; an area removed on its clearing, or by an event,
+    takes every course with it that was not walked by then."""
+    removed = row.removed_when_cleared or any(line.do.name == "remove_area" and int(line.area) == row.id
+                                              for event in content["events"] for line in event.script)
+    if removed and len(row.courses) > 1:
+        yield row.fault("courses", "the area is removed, and with it every course but the one that cleared it: "
+                                   "give it one course, or let it stay")
+
 @areas.row_rule
 def an_area_can_be_found(row, content):
     if row.hidden and not _opens(content, "open_area", row.id):
