@@ -1,8 +1,8 @@
 """The fixed events that the game's code starts. One that no code names and no row starts can show nothing: its
 script stays empty, or it would be written for nobody. One that the game starts shows or gives something, or the
 player meets an event that says nothing; the store's screens, which nothing opens, do not count, nor the events that
-code starts only when content asks for them (a course's call, a project found on an expedition), which the rules of
-the expedition events check."""
+code starts only when content asks for them (a course's call, a project or a study's plans found on an expedition),
+which the rules of the expedition events check."""
 import re
 
 _NAME = re.compile(r"\bEV_[A-Z0-9_]+\b")
@@ -12,7 +12,7 @@ def check_started(root, content, report):
     from .schemas.events import FIXED
     from .schemas.mentions import mentioned
     from .schemas.search_events import CALLED
-    asked_by_content = {*CALLED, *CALLED.values(), "EV_GET_BALLOON_RESEARCH"}
+    asked_by_content = {*CALLED, *CALLED.values(), "EV_GET_BALLOON_RESEARCH", "EV_RESEARCH_HOUSE_OK"}
     named, started_by_game = set(), set()
     for path in sorted((root / "src").rglob("*")):
         if path.suffix in (".h", ".cpp", ".inc"):
