@@ -61,6 +61,20 @@ class AnimationTest(ContentTest):
             shown = pixels(entries[f"com-page-{page}.png"])[v:v + height, u:u + width]
             self.assertTrue((shown == palette.colour(palette.RAMP_NAMES[frame])).all())
 
+    def test_pages_fit_four_to_an_atlas_and_keep_off_powers_of_two(self):
+        # Each frame takes two pixels more on its page, for the edge that is drawn around it.
+        for size, frames, page_sizes in [((126, 62), 1, [(129, 65)]), ((125, 125), 4, [(254, 254)]),
+                                         ((126, 126), 4, [(129, 129)] * 4), ((30, 62), 8, [(224, 129)])]:
+            with self.subTest(size=size, frames=frames):
+                self.write("art/a.py", f"""
+                    @COM.animation(0, "A", size={size}, frames={frames})
+                    def a(frame):
+                        return Picture({size}, list(RAMPS)[frame])
+                """)
+                self.build()
+                pages = [png for name, png in self.entries("com").items() if name.startswith("com-page-")]
+                self.assertEqual(sorted(pixels(png).shape[1::-1] for png in pages), page_sizes)
+
     def test_held_frames_stand_still_and_keyed_ones_glide(self):
         self.write("art/a.py", """
             dot = Sprites(1, (2, 2))[0]
