@@ -332,10 +332,10 @@ def nest_tower():
     return site(Model(post, ledges, nests, eggs, ladder, cylinder((0, 0, 0), (0, 0, 1.5), 8, "stone", courses)), rise=48)
 
 
-@cell("seaside_hotel", 2, rise=46)
+@cell("seaside_hotel", rise=46)
 def seaside_hotel(frame):
-    """Three floors with balconies; at night its windows are lit."""
-    lit = "gold4" if frame else "glass"
+    """Three floors with balconies."""
+    lit = "glass"
     walls = box((-12, -9, 0), (12, 9, 31), "plaster+1", stripes("z", 10, 1))
     roof = box((-13, -10, 31), (13, 10, 33), "teal") + box((-4, -3, 33), (4, 3, 37), "teal-1")
     sign = box((-8, 9, 33), (8, 9.6, 37), "teal+1").stain(box((-7, 9.6, 34.4), (7, 10, 35.6), "plaster+1"))
@@ -348,12 +348,12 @@ def seaside_hotel(frame):
                 rise=46)
 
 
-@cell("resort", 2, rise=36)
+@cell("resort", rise=36)
 def resort(frame):
     """Cabins around a blue pool under palms."""
     ground = Ground(rise=36).grass()
     cabin = box((-4, -4, 0), (4, 4, 8), "wood+1", planks) + cone((0, 0, 7), (0, 0, 15), 6.2, "straw", thatch)
-    lit = "gold4" if frame else "glass"
+    lit = "glass"
     pool = box((-5, -2, 0), (7, 9, .6), "stone+1").cut(box((-4, -1, .2), (6, 8, 1))) + box((-4, -1, 0), (6, 8, .2), "sky+1")
     palm = chain([(0, 0, 0), (1, 0, 8), (3, 0, 16)], (1.2, .8), "bark") + Model(
         limb((3, 0, 16), (3 + 7 * np.cos(a), 7 * np.sin(a), 12), (1.6, .4), "leaf") for a in np.linspace(0, 6, 6))
@@ -453,7 +453,7 @@ def fountain(frame):
     return site(Model(basin, water, column, spout, ball((0, 0, 17.6), 1.2, "gold+1")), rise=26)
 
 
-@cell("clock_tower", 2, rise=56)
+@cell("clock_tower", 2, rise=56, held=20)
 def clock_tower(frame):
     tower = box((-6, -6, 0), (6, 6, 40), "stone", courses) + box((-7, -7, 0), (7, 7, 4), "stone-1", courses)
     top = gable((-7.5, -7.5, 40), (7.5, 7.5, 52), "leaf-1", courses, hip=7.5)
@@ -465,14 +465,14 @@ def clock_tower(frame):
                       side_window(0, 18, 2, 5).move(x=6)), rise=56)
 
 
-@cell("observatory", 2, rise=40)
+@cell("observatory", 2, rise=40, held=60)
 def observatory(frame):
-    """A white drum whose dome turns slowly; a lamp burns by the door at night."""
+    """A white drum whose dome turns slowly, and a lamp by the door."""
     drum = cylinder((0, 0, 0), (0, 0, 16), 11, "plaster+1", courses)
     dome = ball((0, 0, 16), 11, "steel+1", stripes("y", 4, 1)).above(16)
     slit = box((-1.5, 0, 16), (1.5, 12, 27), "night").clip(ball((0, 0, 16), 11.6)).above(16)
     scope = cylinder((0, 3, 22), (0, 13, 30), 1.6, "gold")
-    lamp_ = ball((5, 11.5, 8), .9, "gold4" if frame else "glass")
+    lamp_ = ball((5, 11.5, 8), .9, "glass")
     slit_scope = Model(slit, scope).turn(30 * frame - 15)
     return site(Model(drum, dome, slit_scope, door(0, 4.6, 8).move(y=10.6), lamp_, box((-4, 11, 0), (4, 14, .8), "stone")),
                 rise=40)

@@ -11,7 +11,7 @@ def barrel(x, y, height=6, material="wood"):
     return cylinder((x, y, 0), (x, y, height), 2.6, material, planks) + ring((x, y, height - 1.2), 2.7, .3, "steel")
 
 
-@cell("oil_press", 2, rise=36)
+@cell("oil_press", 2, rise=36, held=20)
 def oil_press(frame):
     """A stone shed with a great screw press under an open roof, barrels of oil by it, and a lantern over the door."""
     shed = box((-11, -8, 0), (0, 8, 14), "stone", courses) + gable((-12, -9.5, 13), (1, 9.5, 22), "wood-1", planks)
@@ -25,13 +25,13 @@ def oil_press(frame):
     vat = cylinder((6.8, -1.1, 1.4), (6.8, -1.1, 4.6), 3.8, "wood", planks)
     oil = cylinder((6.8, -1.1, 4.4), (6.8, -1.1, 4.7), 3.2, "gold+1")
     bar = limb((3, -1.1, 10.6 - frame), (10.6, -1.1, 10.6 + frame), .5, "wood+1")
-    lantern = ball((-5, 9.4, 11.6), (1.2, 1.2, 1.6), "gold4" if frame else "glass") + limb((-5, 8, 13.4), (-5, 9.4, 13.4),
+    lantern = ball((-5, 9.4, 11.6), (1.2, 1.2, 1.6), "glass") + limb((-5, 8, 13.4), (-5, 9.4, 13.4),
                                                                                          .3, "steel")
     return site(Model(shed, floor, posts, roof, beam, screw, plate, vat, oil, bar, lantern, barrel(10, 9.6),
                       barrel(6.4, 10.4, 5), door(-5.5, 4.6, 8.6).move(y=8), window(-9, 6, 2.6, 4).move(y=8)), rise=36)
 
 
-@cell("kiln", 2, rise=40)
+@cell("kiln", 2, rise=40, held=4)
 def kiln(frame):
     """A round brick kiln with a tall chimney, its mouth glowing by night, and glazed pots set out on a bench."""
     dome = ball((-2, -2, 0), (10, 10, 14), "tan", bricks).above(0).stain(ball((-2, -2, 0), (10.4, 10.4, 3), "stone"))
