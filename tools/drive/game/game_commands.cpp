@@ -146,6 +146,18 @@ std::string StateDigest() {
       people.Value(), party.Value(), screens.Value());
 }
 
+/// The species that each companion's id names, in box order, as the book shows them; after a companion whose own name
+/// is another, that name in brackets, so that a save read with a table that numbers species otherwise shows it.
+std::string CompanionSpecies() {
+  std::string names;
+  for (const EnemyPtr& companion : player().enemyBox_) {
+    const String& species = apdat().enemyList_[companion->id_].name_;
+    names += (names.empty() ? "" : ", ") + ShownName(species);
+    if (companion->name_ != species) names += " (" + ShownName(companion->name_) + ")";
+  }
+  return names;
+}
+
 const std::map<std::string, std::string (*)()> VALUES = {
     {"money", [] { return to_string(player().GetMoney()); }},
     {"food", [] { return to_string(player().GetResearchPoint(Player::POINT_FOOD)); }},
@@ -159,6 +171,7 @@ const std::map<std::string, std::string (*)()> VALUES = {
     {"residents", [] { return to_string(apdat().humans_[HUMAN_RESIDENT].Size()); }},
     {"guests", [] { return to_string(apdat().humans_[HUMAN_GUEST].Size()); }},
     {"companions", [] { return to_string(player().enemyBox_.Size()); }},
+    {"companion-species", CompanionSpecies},
     {"party", [] { return to_string(player().GetForce().Size()); }},
     {"masters", [] { return to_string(player().GetMasterSize()); }},
     {"battle-frame", [] { return RunningBattle() ? to_string(RunningBattle()->loopFrame_) : std::string("none"); }},
