@@ -18,6 +18,14 @@ EVENTS = Table("events", ids=SPARSE, columns=dict(
 ))
 
 
+class Tables(dict):
+    """Rows by table, as a rule reads them."""
+
+    @property
+    def tables(self):
+        return self
+
+
 class TableTest(ContentTest):
     def test_rows_become_positional_fields(self):
         self.write("tables/talks/a.toml", '[bye]\npages = ["So\\nlong", "Bye"]\n[later]')
@@ -345,6 +353,38 @@ class TableTest(ContentTest):
         self.assertEqual(faults(["walk"], removing_event=True), [])
         for removed, removing_event in [(True, False), (False, True)]:
             self.assertIn("every course but the one that cleared it", faults(["walk", "climb"], removed, removing_event)[0])
+
+    def test_species_are_ordered_by_the_level_at_which_they_are_first_met(self):
+        def faults(order, starter=None, sky=False):
+            n = SimpleNamespace
+            found = {key: n(id=i, key=key, starter=key == starter, fault=lambda column, text: text)
+                     for i, key in enumerate(order)}
+            group = lambda i, *keys: n(id=i, members=[n(species=found[key].id) for key in keys])
+            guardian = n(id=0, key="ram_waits", found=[n(do=n(name="event_battle"), group=2)], passed=[], failed=[])
+            def course(i, key, group_id, **more):
+                columns = dict(creatures_by_time=[], fixed_events=[], random_events=[],
+                               **{column: [] for column in ["caskets", "rocks", "wood", "grass"]})
+                return n(id=i, key=key, creatures=[n(group=group_id)], **{**columns, **more})
+
+            content = {
+                "species": list(found.values()),
+                "groups": [group(0, "kit", "newt"), group(1, "crab"), group(2, "ram"), group(3, "owl")],
+                "courses": [course(0, "brook", 0), course(1, "quarry", 1, fixed_events=[n(event=0)])],
+                "areas": [n(level=1, courses=[0]), n(level=5, courses=[1])],
+                "search_events": [guardian],
+                "islands": [n(key="peak", sea_level=3, sea_creatures=[], sky_level=2 if sky else 9,
+                              sky_creatures=[n(group=3)])],
+            }
+            return list(species.species_come_in_order_of_progress(content["species"], Tables(content)))
+
+        self.assertEqual(faults(["kit", "newt", "crab", "ram", "owl"]), [])
+        self.assertIn("first met at level 1 (course brook), but comes after crab, first met at level 5 (course quarry)",
+                      faults(["crab", "kit", "newt", "ram", "owl"])[0])
+        self.assertIn("first met at level 5 (ram_waits on course quarry), but comes after owl",
+                      faults(["kit", "newt", "owl", "ram", "crab"])[0])
+        # A starter is met at the start; the sky of an island brings its creatures as soon as it is crossed.
+        self.assertEqual(faults(["kit", "owl", "newt", "crab", "ram"], starter="owl"), [])
+        self.assertEqual(faults(["kit", "newt", "owl", "crab", "ram"], sky=True), [])
 
     def test_creatures_can_be_caught_and_the_lottery_has_a_fallback(self):
         others = [Table(name, {}) for name in ["skill_groups", "equipment", "chip_models", "research", "talks",

@@ -1,5 +1,5 @@
 """The creatures. Order them by progress: the lottery draws from the start of the table up to what has been met."""
-from tools.content.schemas.common import ELEMENTS, Bounds, met_groups
+from tools.content.schemas.common import ELEMENTS, FIND_COLUMNS, Bounds, met_groups
 from tools.content.tables import *
 
 #: What a wild one mostly does: attack, guard, use attack skills, use ailments and stat changes, heal, or run away.
@@ -80,3 +80,70 @@ def every_species_can_be_won(rows, content):
             yield row.fault(None, "no group that is not an event battle has it as a member, so it can never be caught")
         elif row.id not in drawn:
             yield row.fault(None, "no course or island draws a group that has it, so it can never be caught")
+
+
+#: What a species' place in the campaign is read from.
+PLACE_TABLES = ["areas", "courses", "islands", "groups", "search_events"]
+
+
+def first_meetings(content):
+    """{species id: (level, where)}: the lowest level at which a new game can meet it. That is the level of an area
+    whose course draws it, finds it or sets its guardian's battle, or of the waters or sky of an island where it is met
+    on the way; a starter is met as the first companion, at level 1."""
+    groups = {row.id: row for row in content["groups"]}
+    search_events = {row.id: row for row in content["search_events"]}
+    areas = {int(course): area for area in content["areas"] for course in area.courses}
+    firsts = {}
+
+    def meet(group, level, where):
+        for member in groups[int(group)].members:
+            species = int(member.species)
+            if species not in firsts or level < firsts[species][0]:
+                firsts[species] = (level, where)
+
+    for course in content["courses"]:
+        if (area := areas.get(course.id)) is None:
+            continue
+        for column in ["creatures", "creatures_by_time"]:
+            for entry in getattr(course, column):
+                meet(entry.group, area.level, f"course {course.key}")
+        for column in FIND_COLUMNS:
+            for find in getattr(course, column):
+                if find.kind.name == "group":
+                    meet(find.what, area.level, f"a find on course {course.key}")
+        for column in ["fixed_events", "random_events"]:
+            for entry in getattr(course, column):
+                event = search_events[int(entry.event)]
+                for line in [*event.found, *event.passed, *event.failed]:
+                    if line.do.name == "event_battle":
+                        meet(line.group, area.level, f"{event.key} on course {course.key}")
+                    elif line.do.name == "special_casket" and line.kind.name == "group":
+                        meet(line.what, area.level, f"{event.key} on course {course.key}")
+    for island in content["islands"]:
+        for column, level in [("sea_creatures", island.sea_level), ("sky_creatures", island.sky_level)]:
+            for entry in getattr(island, column):
+                meet(entry.group, level, f"{island.key}'s {column}")
+    for row in content["species"]:
+        if row.starter and firsts.get(row.id, (2,))[0] > 1:
+            firsts[row.id] = (1, "the first companion")
+    return firsts
+
+
+@species.rule
+def species_come_in_order_of_progress(rows, content):
+    """The dearer lottery draws any species from the first up to the last one met, so a species that comes before its
+    time in the table is drawn before the player could meet it."""
+    if any(table not in content.tables for table in PLACE_TABLES):
+        return
+    firsts = first_meetings(content)
+    latest = None
+    for row in rows:
+        if row.id not in firsts:
+            continue
+        if latest is not None and firsts[row.id][0] < firsts[latest.id][0]:
+            level, where = firsts[row.id]
+            yield row.fault("id", f"first met at level {level} ({where}), but comes after {latest.key}, first met at "
+                                  f"level {firsts[latest.id][0]} ({firsts[latest.id][1]}): order species by the level "
+                                  "at which they are first met")
+        else:
+            latest = row
