@@ -13,6 +13,7 @@
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/fix_event.h"
 #include "game/gamedata/island.h"
+#include "game/gameutil/arrays.h"
 #include "game/gameutil/event_queue.h"
 #include "game/gameutil/windows.h"
 #include "game/island/map.h"
@@ -51,16 +52,6 @@ struct Cell {
   int counter = 0;
   int distance = 0;  ///< In cells from the parent, along the axes.
 };
-
-/// The exchange sort that decides which of equal cells comes first.
-template <typename Key>
-void ExchangeSort(Vector<Cell>& cells, Key key) {
-  for (int i = 0; i < cells.Size(); ++i) {
-    for (int j = cells.Size() - 1; j > i; --j) {
-      if (key(cells[j]) < key(cells[i])) std::swap(cells[i], cells[j]);
-    }
-  }
-}
 
 class BreakAreaForm final : public AreaAnimationForm {
  public:
@@ -124,14 +115,14 @@ void BreakAreaForm::BuildCells(MapChip& parent) {
                 .frame = chip->GetFrame(),
                 .distance = std::abs(chip->GetAX() - parent.GetAX()) + std::abs(chip->GetAY() - parent.GetAY())});
   }
-  ExchangeSort(cells_, [](const Cell& c) { return c.distance; });
+  Lib::Sort(false, cells_, [](const Cell& c) { return c.distance; });
 }
 
 /// Each ring starts once the one inside it has run for a few updates.
 bool BreakAreaForm::Reveal() {
   formMan().DrawAllForms();
   const auto ring = [](const Cell& c) { return c.distance; };
-  ExchangeSort(cells_, ring);
+  Lib::Sort(false, cells_, ring);
   int front = 0;
   for (int i = 0; i < cells_.Size(); ++i) {
     Cell& cell = cells_[i];
@@ -182,7 +173,7 @@ void BreakAreaForm::DrawCells(Graphics& g) {
   const auto origin = g.ScopedOrigin(0, 0, false);
   const auto clip = g.ScopedImageClip(GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W, GameForm::VIEW_H);
   Vector<Cell> order = cells_;
-  ExchangeSort(order, [](const Cell& c) { return c.y; });
+  Lib::Sort(false, order, [](const Cell& c) { return c.y; });
   const data::Character* found = area_.clearFindChar_ == -1 ? nullptr : apdat().charList_.Find(area_.clearFindChar_);
   const auto drawFound = [&](int frame) {
     if (found == nullptr || parent_ == nullptr) return;

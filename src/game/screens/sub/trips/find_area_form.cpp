@@ -12,6 +12,7 @@
 #include "game/gamedata/area.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/island.h"
+#include "game/gameutil/arrays.h"
 #include "game/gameutil/maths.h"
 #include "game/gameutil/numbers.h"
 #include "game/gameutil/random.h"
@@ -63,15 +64,6 @@ struct Figure {
   enum State : int { WAITING, SMOKE, APPEARING, HOPPING, STANDING };
   int x = 0, y = 0, delay = 0, smoke = -1, counter = 0, index = 0, state = WAITING;
 };
-
-template <typename Key>
-void ExchangeSort(Vector<Cell>& cells, Key key) {
-  for (int i = 0; i < cells.Size(); ++i) {
-    for (int j = cells.Size() - 1; j > i; --j) {
-      if (key(cells[j]) < key(cells[i])) std::swap(cells[i], cells[j]);
-    }
-  }
-}
 
 class FindAreaForm final : public AreaAnimationForm {
  public:
@@ -220,7 +212,7 @@ bool FindAreaForm::Fall() {
 /// The flash sweeps across by the cells' column, equal columns together.
 bool FindAreaForm::Flash() {
   const auto column = [](const Cell& c) { return c.ax; };
-  ExchangeSort(cells_, column);
+  Lib::Sort(false, cells_, column);
   int front = cells_[0].ax;
   for (int i = 0; i < cells_.Size(); ++i) {
     Cell& cell = cells_[i];
@@ -332,7 +324,7 @@ void FindAreaForm::DrawCells(Graphics& g) {
   const int panel = run != nullptr ? run->openHeight_ : 0;
   const auto clip = g.ScopedImageClip(GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W, GameForm::VIEW_H - panel);
   Vector<Cell> order = cells_;
-  ExchangeSort(order, [](const Cell& c) { return c.y; });
+  Lib::Sort(false, order, [](const Cell& c) { return c.y; });
   const ResourceManager& game = *apdat().resGame_;
   for (const Cell& cell : order) {
     if (cell.state == Cell::WAITING) continue;
