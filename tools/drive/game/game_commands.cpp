@@ -158,6 +158,15 @@ std::string CompanionSpecies() {
   return names;
 }
 
+/// The areas that clearing or an event has taken off their islands' maps, in table order.
+std::string RemovedAreas() {
+  std::string names;
+  for (const data::Area& area : apdat().areaList_) {
+    if (area.IsRemoved()) names += (names.empty() ? "" : ", ") + ShownName(area.name_);
+  }
+  return names.empty() ? "none" : names;
+}
+
 const std::map<std::string, std::string (*)()> VALUES = {
     {"money", [] { return to_string(player().GetMoney()); }},
     {"food", [] { return to_string(player().GetResearchPoint(Player::POINT_FOOD)); }},
@@ -172,6 +181,7 @@ const std::map<std::string, std::string (*)()> VALUES = {
     {"guests", [] { return to_string(apdat().humans_[HUMAN_GUEST].Size()); }},
     {"companions", [] { return to_string(player().enemyBox_.Size()); }},
     {"companion-species", CompanionSpecies},
+    {"removed-areas", RemovedAreas},
     {"party", [] { return to_string(player().GetForce().Size()); }},
     {"masters", [] { return to_string(player().GetMasterSize()); }},
     {"battle-frame", [] { return RunningBattle() ? to_string(RunningBattle()->loopFrame_) : std::string("none"); }},

@@ -111,6 +111,7 @@ void TestPlayer::CheckIslands() {
   }
   for (const data::Island& island : apdat().islandList_) {
     if (!island.IsHome() && CanSailTo(island)) Note("found " + ShownName(island.GetName()));
+    if (island.GetAchieveRatio() >= 100) Note("achieved " + ShownName(island.GetName()));
   }
   // The last island of the chart that has areas.
   const data::Island* last = nullptr;
@@ -154,9 +155,13 @@ void TestPlayer::LogMonth() {
     study += fmt::format(" {} {} at {}/{} by {} an hour", project.name_.ToUtf8(), project.end_ + 1,
                          project.progressPoint_, project.GetCost(), project.investPoint_);
   }
-  log_ << fmt::format("month {}: party{}, food {}/{}, wood {}, money {}, residents {}, study{}\n", Date(), party,
-                      me.GetResearchPoint(Player::POINT_FOOD), me.GetResearchPointMax(Player::POINT_FOOD),
-                      me.GetResearchPoint(Player::POINT_WOOD), me.GetMoney(), GetGameValue("residents"),
+  std::string achieved;
+  for (const data::Island& island : apdat().islandList_) {
+    if (island.IsHome() || CanSailTo(island)) achieved += fmt::format(" {}%", island.GetAchieveRatio());
+  }
+  log_ << fmt::format("month {}: party{}, food {}/{}, wood {}, money {}, residents {}, achieved{}, study{}\n", Date(),
+                      party, me.GetResearchPoint(Player::POINT_FOOD), me.GetResearchPointMax(Player::POINT_FOOD),
+                      me.GetResearchPoint(Player::POINT_WOOD), me.GetMoney(), GetGameValue("residents"), achieved,
                       study.empty() ? " idle" : study);
 }
 
