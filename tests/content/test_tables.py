@@ -386,6 +386,25 @@ class TableTest(ContentTest):
         self.assertEqual(faults(["kit", "owl", "newt", "crab", "ram"], starter="owl"), [])
         self.assertEqual(faults(["kit", "newt", "owl", "crab", "ram"], sky=True), [])
 
+    def test_an_islands_achievement_can_be_full(self):
+        def faults(achievements, once=True, most=100):
+            n = SimpleNamespace
+            event = n(id=0, once=once, found=[n(do=n(name="achievement"))], passed=[], failed=[])
+            course = n(creatures=[n(group=0)], caskets=[], rocks=[n()], wood=[], grass=[],
+                       fixed_events=[n(event=0)], random_events=[])
+            rows = Tables(courses=[course], search_events=[event])
+            rows.by_id = lambda table, row_id: rows[table][row_id]
+            island = n(areas=[n(target=n(courses=[0, 0, 0]))], achievement_max=most, fault=lambda column, text: text,
+                       achievements=[n(deed=n(name=deed), points=points) for deed, points in achievements])
+            return list(islands.achievement_can_be_full(island, rows))
+
+        # Defeats, and what stands on the trail, come on every walk; a course's first clear and a one-time event once.
+        for deeds in [[("creature_defeated", 1)], [("rock_broken", 2)], [("course_cleared", 30), ("event", 10)]]:
+            self.assertEqual(faults(deeds), [], deeds)
+        self.assertEqual(faults([("event", 1)], once=False), [])
+        self.assertEqual(faults([("course_cleared", 8), ("event", 4), ("wood_broken", 5), ("grass_cut", 5)]),
+                         ["no deed on its courses comes again, and their first times bring 28 points, short of 100"])
+
     def test_creatures_can_be_caught_and_the_lottery_has_a_fallback(self):
         others = [Table(name, {}) for name in ["skill_groups", "equipment", "chip_models", "research", "talks",
                                                "skill_effects", "islands"]]
@@ -441,7 +460,8 @@ class TableTest(ContentTest):
         self.write("tables/events.toml", '[cove_done]\nid = 300\nconditions = [["area_cleared", "cove"]]\n'
                                          'script = [["open_area", "peak"], ["open_course", "climb"], ["find_island", "home"]]')
         self.write("tables/islands.toml", '[home]\nid = 0\nname = "Home"\nhome = true\nmap = "home"\n'
-                                          'achievement_max = 100\nareas = ["cove", "peak"]\nhidden_at_sea = true')
+                                          'achievement_max = 100\nareas = ["cove", "peak"]\nhidden_at_sea = true\n'
+                                          'achievements = [["course_cleared", 40]]')
         self.write("tables/world_chips.toml", "[sea]\n[road]\nroad = true\n[rail]\nrail = true")
         self.write("maps/chart.toml", '[chart]\nlegend = { "~" = "sea", r = "road", l = "rail" }\n'
                                       'terrain = """\n  r~l\n  r~l\n"""')

@@ -164,3 +164,31 @@ def courses_have_one_area(rows, content):
         for course in row.courses:
             if owners.setdefault(int(course), row) is not row:
                 yield row.fault("courses", f"{course.name} is already a course of {owners[int(course)].key}")
+
+
+#: The deeds that each walk of a course can bring again, by what on the course brings them.
+AGAIN = {"creature_defeated": "creatures", "casket_found": "caskets", "rock_broken": "rocks", "wood_broken": "wood",
+         "grass_cut": "grass"}
+
+
+@islands.row_rule
+def achievement_can_be_full(row, content):
+    """Expeditions add the points of each deed up to `achievement_max`. A course is cleared for points only the first
+    time, so unless some deed can come again on its courses, those first times must make up the whole."""
+    if "search_events" not in content.tables or not row.areas:
+        return
+    points = {deed.deed.name: deed.points for deed in row.achievements}
+    courses = [content.by_id("courses", int(course)) for area in row.areas for course in area.target.courses]
+    search_events = [content.by_id("search_events", int(entry.event)) for course in courses
+                     for column in ("fixed_events", "random_events") for entry in getattr(course, column, [])]
+    events = [event for event in search_events if any(line.do.name == "achievement" for column in
+                                                     ("found", "passed", "failed") for line in getattr(event, column))]
+    again = [deed for deed, column in AGAIN.items() if points.get(deed) and any(getattr(c, column, []) for c in courses)]
+    if points.get("event") and any(not event.once for event in events):
+        again.append("event")
+    if again:
+        return
+    once = points.get("course_cleared", 0) * len(courses) + points.get("event", 0) * len(set(e.id for e in events))
+    if once < row.achievement_max:
+        yield row.fault("achievement_max", f"no deed on its courses comes again, and their first times bring {once} "
+                                           f"points, short of {row.achievement_max}")
