@@ -16,6 +16,7 @@
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/fix_event.h"
 #include "game/gamedata/motion.h"
+#include "game/gameutil/arrays.h"
 #include "game/gameutil/isometric.h"
 #include "game/gameutil/random.h"
 #include "game/gameutil/sounds.h"
@@ -213,13 +214,7 @@ void BattleForm::StepActDecide() {
   }
   firstActionState_ = FIRST_ACTION_STATE_NONE;
   // An exchange sort, which is not stable: equal speeds come out in the order that it leaves.
-  for (int i = 0; i < process_.Size() - 1; ++i) {
-    for (int j = process_.Size() - 1; j > i; --j) {
-      if (process_[i]->GetNowParam(Fighter::PARAM_SPD) < process_[j]->GetNowParam(Fighter::PARAM_SPD)) {
-        std::swap(process_[i], process_[j]);
-      }
-    }
-  }
+  Lib::Sort(true, process_, [](const Fighter* f) { return f->GetNowParam(Fighter::PARAM_SPD); });
   for (Fighter* f : process_) {
     f->actionStep_ = 0;
     f->actNoneDecide_ = !f->ActCheck();

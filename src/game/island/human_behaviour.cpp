@@ -11,6 +11,7 @@
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/fix_event.h"
 #include "game/gamedata/survival.h"
+#include "game/gameutil/arrays.h"
 #include "game/gameutil/isometric.h"
 #include "game/gameutil/maths.h"
 #include "game/island/human.h"
@@ -300,11 +301,7 @@ bool Human::CheckBuildChip() {
     return dx * dx + dy * dy;
   };
   // The order of this selection decides which of equally near sites is taken: the later one.
-  for (int i = 0; i < sites.Size(); ++i) {
-    for (int j = sites.Size() - 1; j > i; --j) {
-      if (distance(sites[j]) < distance(sites[i])) std::swap(sites[i], sites[j]);
-    }
-  }
+  Lib::Sort(false, sites, distance);
   MapChip& site = *sites[0];
   site.building_->buildWorker_ = YES;
   workMode_ = WORK_MODE_BUILD;

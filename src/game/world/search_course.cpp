@@ -11,6 +11,7 @@
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/search_event.h"
+#include "game/gameutil/arrays.h"
 #include "game/gameutil/random.h"
 #include "game/gameutil/save_arrays.h"
 #include "game/island/human.h"
@@ -72,12 +73,8 @@ Vector<Candidate> DrawEvents(const data::Course& course, const data::Area& area)
     }
     if (candidates.Size() < n) candidates.Add({step * slot++, 0});
   }
-  // The exchange sort that decides the order of equal positions.
-  for (int i = 0; i < candidates.Size() - 1; ++i) {
-    for (int j = candidates.Size() - 1; j > i; --j) {
-      if (candidates[j].position < candidates[i].position) std::swap(candidates[i], candidates[j]);
-    }
-  }
+  // The exchange sort decides the order of equal positions.
+  Lib::Sort(false, candidates, [](const Candidate& c) { return c.position; });
   return candidates;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/draw/graphics.h"
+#include "game/gameutil/arrays.h"
 #include "game/island/human.h"
 #include "game/island/map.h"
 #include "game/screens/main/game_form.h"
@@ -27,12 +28,7 @@ void FillWithBackColor(Graphics& g, const Box& view) {
 
 /// The list stays in this order, which is also the one in which the vehicles move.
 void SortBackToFront(Vector<std::unique_ptr<Vehicle>>& vehicles) {
-  const auto depth = [&](int i) { return vehicles[i]->mapY_ + vehicles[i]->mapH_; };
-  for (int i = 0; i < vehicles.Size() - 1; ++i) {
-    for (int j = vehicles.Size() - 1; j > i; --j) {
-      if (depth(i) > depth(j)) std::swap(vehicles[i], vehicles[j]);
-    }
-  }
+  Lib::Sort(false, vehicles, [](const std::unique_ptr<Vehicle>& v) { return v->mapY_ + v->mapH_; });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/gamedata/consumables.h"
 #include "game/gamedata/equip.h"
 #include "game/gamedata/survival.h"
+#include "game/gameutil/arrays.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/sub/items/item_tabs.h"
@@ -45,11 +46,7 @@ Vector<ItemRow> UpdataItemList(int tab) {
       if (tool.IsFound()) tools.Add(&tool);
     }
     // An exchange sort: equal keys need not keep the table's order.
-    for (int i = 0; i < tools.Size() - 1; ++i) {
-      for (int j = tools.Size() - 1; j > i; --j) {
-        if (tools[j]->sort_ < tools[i]->sort_) std::swap(tools[i], tools[j]);
-      }
-    }
+    Lib::Sort(false, tools, [](const Survival* tool) { return tool->sort_; });
     for (Survival* tool : tools) rows.Add(tool);
   }
   return rows;

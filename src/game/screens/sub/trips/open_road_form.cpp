@@ -11,6 +11,7 @@
 #include "game/gamedata/fix_event.h"
 #include "game/gamedata/island.h"
 #include "game/gamedata/world_chip_model.h"
+#include "game/gameutil/arrays.h"
 #include "game/gameutil/sounds.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/panels.h"
@@ -225,11 +226,7 @@ void OpenRoadForm::Paint(Graphics& g) {
   const auto origin = g.ScopedOrigin(0, 0, false);
   const auto clip = g.ScopedImageClip(GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W, GameForm::VIEW_H);
   // The nearer chips are drawn over the farther ones.
-  for (int i = 0; i < falling_.Size(); ++i) {
-    for (int j = falling_.Size() - 1; j > i; --j) {
-      if (falling_[j].y < falling_[i].y) std::swap(falling_[i], falling_[j]);
-    }
-  }
+  Lib::Sort(false, falling_, [](const FallingChip& chip) { return chip.y; });
   const ResourceManager& chips = *apdat().resWorldChip_;
   for (const FallingChip& chip : falling_) {
     const int x = GameForm::VIEW_X + chip.x - game.camera_.camX_;
