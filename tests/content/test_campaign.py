@@ -188,6 +188,14 @@ class CampaignTest(unittest.TestCase):
              "mp must begin above 0"),
             ("two starters", {("species", key): {"starter": False} for key in starters[2:]},
              "at least three species can be the first companion"),
+            ("the last creature first", {("species", c["species"][0].key): {"id": c["species"][-1].id},
+                                         ("species", c["species"][-1].key): {"id": c["species"][0].id}},
+             "order species by the level at which they are first met"),
+            ("an area removed before it is cleared",
+             {("events", self.key("events", lambda row: any(line.do.name == "remove_area" for line in row.script))):
+              {"conditions": [["year", 2]]}}, "before it is cleared: give the event the condition"),
+            ("an island that can never be full", {("islands", other.key): {"achievements": [["course_cleared", 1]]}},
+             "no deed on its courses comes again"),
             ("a skill that says nothing", {("skills", c["skills"][0].key): {"description": " "}},
              "write what the skill does"),
             # Progress

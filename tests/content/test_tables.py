@@ -354,6 +354,18 @@ class TableTest(ContentTest):
         for removed, removing_event in [(True, False), (False, True)]:
             self.assertIn("every course but the one that cleared it", faults(["walk", "climb"], removed, removing_event)[0])
 
+    def test_an_event_removes_an_area_only_once_it_is_cleared(self):
+        def faults(*conditions):
+            n = SimpleNamespace
+            line = lambda name, area: n(do=n(name=name), area=Named(area, f"area{area}"))
+            event = n(conditions=[line(name, area) for name, area in conditions], script=[line("remove_area", 3)],
+                      fault=lambda column, text: text)
+            return list(world.an_area_goes_once_it_is_cleared(event, {}))
+
+        self.assertEqual(faults(("area_cleared", 3)), [])
+        for conditions in [(), (("area_cleared", 4),), (("landed_on", 3),)]:
+            self.assertEqual(len(faults(*conditions)), 1, conditions)
+
     def test_species_are_ordered_by_the_level_at_which_they_are_first_met(self):
         def faults(order, starter=None, sky=False):
             n = SimpleNamespace

@@ -183,7 +183,8 @@ def achievement_can_be_full(row, content):
                      for column in ("fixed_events", "random_events") for entry in getattr(course, column, [])]
     events = [event for event in search_events if any(line.do.name == "achievement" for column in
                                                      ("found", "passed", "failed") for line in getattr(event, column))]
-    again = [deed for deed, column in AGAIN.items() if points.get(deed) and any(getattr(c, column, []) for c in courses)]
+    again = [deed for deed, column in AGAIN.items()
+             if points.get(deed) and any(getattr(course, column, []) for course in courses)]
     if points.get("event") and any(not event.once for event in events):
         again.append("event")
     if again:

@@ -240,6 +240,17 @@ def a_removed_area_takes_nothing_with_it(row, content):
         yield row.fault("courses", "the area is removed, and with it every course but the one that cleared it: "
                                    "give it one course, or let it stay")
 
+@events.row_rule
+def an_area_goes_once_it_is_cleared(row, content):
+    """An island counts its areas cleared, removed or not; an area removed before it is cleared never is, so its
+    island could never be explored whole."""
+    cleared = {int(line.area) for line in row.conditions if line.do.name == "area_cleared"}
+    for line in row.script:
+        if line.do.name == "remove_area" and int(line.area) not in cleared:
+            yield row.fault("script", f"removes {line.area.name} before it is cleared: give the event the condition "
+                                      f'["area_cleared", "{line.area.name}"]')
+
+
 @areas.row_rule
 def an_area_can_be_found(row, content):
     if row.hidden and not _opens(content, "open_area", row.id):
