@@ -1,4 +1,6 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -42,6 +44,25 @@ class FailedSaveTest : public TitleTest {
     rlimit before_{};
   };
 
+  /// While it lives, the record folder cannot be written, as on a disk mounted read-only. Permissions do not bind
+  /// root, so root plays another user meanwhile.
+  class ReadOnly {
+   public:
+    explicit ReadOnly(const std::string& dataDir) : records_(dataDir + "/rs") {
+      constexpr uid_t NOBODY = 65534;
+      EXPECT_EQ(chmod(dataDir.c_str(), 0755) | chmod(records_.c_str(), 0555), 0);
+      EXPECT_EQ(seteuid(user_ == 0 ? NOBODY : user_), 0);
+    }
+    ~ReadOnly() {
+      seteuid(user_);
+      chmod(records_.c_str(), 0755);
+    }
+
+   private:
+    const std::string records_;
+    const uid_t user_ = geteuid();
+  };
+
   /// Both saves are as they were before, and load.
   void ExpectSavesKept() {
     EXPECT_EQ(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1), manual_);
@@ -57,6 +78,22 @@ class FailedSaveTest : public TitleTest {
 TEST_F(FailedSaveTest, AFailedManualSaveIsReportedAndTheNextOneSucceeds) {
   {
     const DiskFull full;
+    apdat().Push(CreateSave());
+    driver.UntilText("Could not save");
+    driver.ExpectError();
+  }
+  driver.Key("select");
+  ExpectSavesKept();
+
+  apdat().Push(CreateSave());
+  driver.UntilText("Game saved.");
+  driver.Key("select");
+  EXPECT_NO_THROW(apdat().LoadGame(0, false));
+}
+
+TEST_F(FailedSaveTest, AManualSaveToADiskThatCannotBeWrittenIsReportedAndTheNextOneSucceeds) {
+  {
+    const ReadOnly locked(driver.DataDir());
     apdat().Push(CreateSave());
     driver.UntilText("Could not save");
     driver.ExpectError();
