@@ -206,7 +206,9 @@ void GameForm::_update(int frameCount) {
     default:
       break;
   }
-  if (frameCount == 0) Key();
+  // A step may hand the screen over, as an expedition's battle does; the keys of that frame were meant for the
+  // island, and would open its screens over the battle.
+  if (frameCount == 0 && IsAlive()) Key();
 }
 
 bool GameForm::Simulate(bool firstStep) {
