@@ -14,6 +14,7 @@ using vomel::DriverError;
 
 bool TestPlayer::PlayBattle() {
   if (!driver_.IsTopForm("BattleForm") || driver_.IsDialogOpen()) return false;
+  WatchBattle();
   const BattleForm& battle = *apdat().frmBattle_;
   if (options_.trace) {
     for (const platform::DrawnText& text : driver_.Texts()) {

@@ -31,7 +31,21 @@ void TestPlayer::CheckMilestones() {
   const int companions = player().enemyBox_.Size();
   if (companionsSeen_ >= 0 && companions > companionsSeen_) Note("first capture");
   companionsSeen_ = std::max(companionsSeen_, companions);
+  WatchBattle();
+  // Every project of the study that ends, ended: those that only repeat never do.
+  bool studied = true;
+  for (const data::Research& project : apdat().researchList_) {
+    studied = studied && (project.IsRepeatable() || project.CheckStart() == data::Research::CHECK_STATE_ALL_END);
+  }
+  if (studied) Note("every project done");
+  const int wipeOuts = player().destroyTeam_;
+  if (wipeOutsSeen_ < 0) wipeOutsSeen_ = wipeOuts;
+  while (wipeOutsSeen_ < wipeOuts) Note(fmt::format("wipe-out {}", ++wipeOutsSeen_));
+  CheckIslands();
+}
 
+void TestPlayer::WatchBattle() {
+  if (!apdat().save_ || !apdat().player_) return;
   // A battle of the expedition runs in the bottom strip or on the battle screen.
   const BattleForm* battle = player().frmBattle_.get();
   if (battle == nullptr && driver_.IsTopForm("BattleForm")) battle = apdat().frmBattle_.get();
@@ -92,16 +106,6 @@ void TestPlayer::CheckMilestones() {
     }
     battleWon_ = battleLost_ = false;
   }
-  // Every project of the study that ends, ended: those that only repeat never do.
-  bool studied = true;
-  for (const data::Research& project : apdat().researchList_) {
-    studied = studied && (project.IsRepeatable() || project.CheckStart() == data::Research::CHECK_STATE_ALL_END);
-  }
-  if (studied) Note("every project done");
-  const int wipeOuts = player().destroyTeam_;
-  if (wipeOutsSeen_ < 0) wipeOutsSeen_ = wipeOuts;
-  while (wipeOutsSeen_ < wipeOuts) Note(fmt::format("wipe-out {}", ++wipeOutsSeen_));
-  CheckIslands();
 }
 
 void TestPlayer::CheckIslands() {

@@ -268,6 +268,9 @@ class TestPlayer {
 
   void Note(const std::string& milestone);
   void CheckMilestones();
+  /// Follows the battle under way, and logs how it ended once it has. The battle screen's own steps call it too: a
+  /// battle may come and go while the player waits for something else.
+  void WatchBattle();
   /// The islands reached, and the last one cleared.
   void CheckIslands();
   void Check() const;
