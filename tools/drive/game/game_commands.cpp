@@ -158,6 +158,15 @@ std::string CompanionSpecies() {
   return names;
 }
 
+/// The species that the picture book shows as met or caught, in table order.
+std::string SpeciesMet() {
+  std::string names;
+  for (const data::Enemy& species : apdat().enemyList_) {
+    if (species.IsFind()) names += (names.empty() ? "" : ", ") + ShownName(species.name_);
+  }
+  return names.empty() ? "none" : names;
+}
+
 /// The areas that clearing or an event has taken off their islands' maps, in table order.
 std::string RemovedAreas() {
   std::string names;
@@ -181,6 +190,7 @@ const std::map<std::string, std::string (*)()> VALUES = {
     {"guests", [] { return to_string(apdat().humans_[HUMAN_GUEST].Size()); }},
     {"companions", [] { return to_string(player().enemyBox_.Size()); }},
     {"companion-species", CompanionSpecies},
+    {"species-met", SpeciesMet},
     {"removed-areas", RemovedAreas},
     {"party", [] { return to_string(player().GetForce().Size()); }},
     {"masters", [] { return to_string(player().GetMasterSize()); }},
