@@ -36,7 +36,19 @@ int TestPlayer::Strength(const data::Enemy& e) {
 
 bool TestPlayer::Fit(const data::Enemy& e) { return e.battleHP_ * 10 >= e.GetParam(data::Enemy::PARAM_HP_MAX) * 8; }
 
-int TestPlayer::FrontWorth(const data::Enemy& e) { return Fit(e) ? Strength(e) : Strength(e) / 4; }
+int TestPlayer::StrengthAt(const data::Enemy& e, int level) {
+  using data::Enemy;
+  if (level <= e.Lv_ || e.Lv_ >= Enemy::LV_MAX) return Strength(e);
+  // Each value grows evenly from what it is now to what the species reaches at the highest level; wits stay.
+  const auto grown = [&e, level](int value, int limit) {
+    const int growth = std::max(e.GetParam(limit, false) - e.GetParam(value, false), 0);
+    return e.GetParam(value) + growth * (level - e.Lv_) / (Enemy::LV_MAX - e.Lv_);
+  };
+  return grown(Enemy::PARAM_HP_MAX, Enemy::PARAM_HP_LIMIT) +
+         3 * (grown(Enemy::PARAM_ATK_MAX, Enemy::PARAM_ATK_LIMIT) +
+              grown(Enemy::PARAM_DEF_MAX, Enemy::PARAM_DEF_LIMIT) + e.GetParam(Enemy::PARAM_WISE)) +
+         grown(Enemy::PARAM_SPD_MAX, Enemy::PARAM_SPD_LIMIT);
+}
 
 std::vector<data::Enemy*> TestPlayer::Strongest() {
   std::vector<data::Enemy*> ranked;
@@ -55,16 +67,34 @@ int TestPlayer::TeamLevel() const {
 }
 
 std::vector<data::Enemy*> TestPlayer::WantedParty() const {
-  // The strongest stand in front; one who is hurt counts for a quarter, since the party would wait for them to heal
-  // in their den, and one who is whole takes their place meanwhile where it is worth more. One less than half as
-  // strong as the strongest would only fall and make the party flee: it fights only where too few others are left.
+  // The strongest three fight. One of them who is hurt keeps their place, and the party rests at home until they
+  // have healed in their den: one far weaker in their place would only fall, learn nothing, and make the party flee.
+  // Only one nearly as strong, and whole, stands in meanwhile; or one half as strong for one who is down with
+  // nothing in the bag to bring them round, since a den takes long over that.
   std::vector<data::Enemy*> ranked = Strongest();
-  const int strongest = ranked.empty() ? 0 : Strength(*ranked.front());
-  std::stable_sort(ranked.begin(), ranked.end(), [strongest](const data::Enemy* a, const data::Enemy* b) {
-    const bool weakA = Strength(*a) * 2 < strongest;
-    const bool weakB = Strength(*b) * 2 < strongest;
-    if (weakA != weakB) return weakB;
-    return FrontWorth(*a) > FrontWorth(*b);
+  const size_t front = std::min<size_t>(ranked.size(), COLUMNS);
+  bool revival = false;
+  for (const data::Consumables& item : apdat().consList_) {
+    revival = revival || (item.type_ == data::Consumables::TYPE_REVIVE && item.GetNum() > 0 &&
+                          item.limit_ != data::Consumables::USE_LIMIT_BATTLE);
+  }
+  for (size_t slot = 0; slot < front; ++slot) {
+    if (Fit(*ranked[slot])) continue;
+    const int share = ranked[slot]->IsDead() && !revival ? STAND_IN_FOR_DOWN : STAND_IN;
+    for (size_t other = COLUMNS; other < ranked.size(); ++other) {
+      if (Fit(*ranked[other]) && Strength(*ranked[other]) * 100 >= Strength(*ranked[slot]) * share) {
+        std::swap(ranked[slot], ranked[other]);
+        break;
+      }
+    }
+  }
+  // The bench learns a quarter of every battle won without fighting: it takes those whose kind promises most at the
+  // level of the front, so that a fresh catch of a strong kind grows into its place. One who is hurt stays at home
+  // to heal.
+  const int level = TeamLevel();
+  std::stable_sort(ranked.begin() + front, ranked.end(), [level](const data::Enemy* a, const data::Enemy* b) {
+    if (Fit(*a) != Fit(*b)) return Fit(*a);
+    return StrengthAt(*a, level) > StrengthAt(*b, level);
   });
   ranked.resize(std::min<size_t>(ranked.size(), player().GetForceMax()));
   return ranked;
@@ -74,21 +104,28 @@ bool TestPlayer::Arrange() {
   Player& me = player();
   if (options_.noTraining || me.state_ != Player::STATE_NORMAL || me.IsCharSearchMap() || me.frmBattle_) return false;
   const std::vector<data::Enemy*> wanted = WantedParty();
-  const auto worth = [](const std::vector<data::Enemy*>& front) {
-    int sum = 0;
-    for (const data::Enemy* e : front) sum += e == nullptr ? 0 : FrontWorth(*e);
-    return sum;
-  };
-  std::vector<data::Enemy*> front;
-  for (int slot = 0; slot < COLUMNS; ++slot) front.push_back(InSlot(slot));
   const std::vector<data::Enemy*> wantedFront(wanted.begin(), wanted.begin() + std::min<size_t>(wanted.size(), 3));
-  bool emptyReserve = false;
-  int outside = 0;
-  for (int slot = COLUMNS; slot < me.GetForceMax(); ++slot) emptyReserve = emptyReserve || InSlot(slot) == nullptr;
-  for (const EnemyPtr& member : me.enemyBox_) outside += member->IsForce() ? 0 : 1;
-  // A new arrangement only where it is clearly better, or a place on the bench stands empty.
-  const bool better = worth(wantedFront) * 20 > worth(front) * 21;
-  if (!better && !(emptyReserve && outside > 0)) return false;
+  // A place on the bench goes to the first of those wanted there who is not in the party yet, when it is empty or held
+  // by someone not wanted who is hurt or promises clearly less.
+  const int level = TeamLevel();
+  const auto benchNext = [&wanted] {
+    for (size_t i = COLUMNS; i < wanted.size(); ++i) {
+      if (!wanted[i]->IsForce()) return wanted[i];
+    }
+    return static_cast<data::Enemy*>(nullptr);
+  };
+  const auto replaced = [&wanted, level](const data::Enemy* here, const data::Enemy& next) {
+    if (here == nullptr) return true;
+    if (std::find(wanted.begin(), wanted.end(), here) != wanted.end()) return false;
+    return !Fit(*here) || StrengthAt(*here, level) * 11 < StrengthAt(next, level) * 10;
+  };
+  // A new arrangement where one who should fight in front does not, or the bench has a place to give.
+  bool changed =
+      std::any_of(wantedFront.begin(), wantedFront.end(), [](const data::Enemy* e) { return !e->IsMainForce(); });
+  if (const data::Enemy* next = benchNext()) {
+    for (int slot = COLUMNS; slot < me.GetForceMax(); ++slot) changed = changed || replaced(InSlot(slot), *next);
+  }
+  if (!changed) return false;
   // An arrangement that did not come about is not tried again until the companions change.
   std::string companions;
   for (const EnemyPtr& member : me.enemyBox_) {
@@ -140,15 +177,15 @@ bool TestPlayer::Arrange() {
     if (next->GetForceID() != slot && !SwapSlots(next->GetForceID(), slot)) break;
     moves += fmt::format(" {} Lv{} to the front;", ShownName(next->name_), next->Lv_);
   }
-  // Empty places on the bench take the strongest of the rest: they learn a little from every battle won.
+  // The bench learns from every battle won.
   for (int slot = COLUMNS; slot < me.GetForceMax(); ++slot) {
-    if (InSlot(slot) != nullptr) continue;
-    data::Enemy* best = nullptr;
-    for (const EnemyPtr& member : me.enemyBox_) {
-      if (!member->IsForce() && (best == nullptr || Strength(*member) > Strength(*best))) best = member.get();
-    }
-    if (best == nullptr || !FillSlot(slot, *best)) break;
-    moves += fmt::format(" {} Lv{} to the bench;", ShownName(best->name_), best->Lv_);
+    data::Enemy* here = InSlot(slot);
+    data::Enemy* next = benchNext();
+    if (next == nullptr) break;
+    if (!replaced(here, *next)) continue;
+    if (here != nullptr && !RemoveFromParty(slot)) break;
+    if (!FillSlot(slot, *next)) break;
+    moves += fmt::format(" {} Lv{} to the bench;", ShownName(next->name_), next->Lv_);
   }
   // Back closes the screen.
   for (int tries = 0; TopSubType() == TYPE_BATTLE_EDIT; ++tries) {

@@ -185,13 +185,17 @@ class TestPlayer {
   static int Strength(const data::Enemy& e);
   /// Whether a companion is nearly whole.
   static bool Fit(const data::Enemy& e);
-  /// What a companion is worth in front now: one who is hurt counts for a quarter.
-  static int FrontWorth(const data::Enemy& e);
-  /// The companions that should fight, slot by slot: the strongest of those who are whole first.
+  /// What a companion would be worth at that level, by the growth that its kind shows.
+  static int StrengthAt(const data::Enemy& e, int level);
+  /// The companions that should fight, slot by slot: the strongest three, or one nearly as strong in the place of
+  /// one who is hurt; then the bench, those who promise most first.
   std::vector<data::Enemy*> WantedParty() const;
+  /// Percent of the strength of one who is hurt that a companion must have to stand in for them.
+  static constexpr int STAND_IN = 80;
+  static constexpr int STAND_IN_FOR_DOWN = 50;
   /// Every companion, the strongest first.
   static std::vector<data::Enemy*> Strongest();
-  /// At home, puts the strongest companions who are whole in front, by the party screen, and fills the bench.
+  /// At home, arranges the party of `WantedParty` by the party screen.
   bool Arrange();
   /// Waits for the party screen to be on top again.
   bool EditReady();
