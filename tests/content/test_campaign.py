@@ -138,6 +138,14 @@ class CampaignTest(unittest.TestCase):
         def steps(change):
             return lambda old: [{**step, **change(step)} for step in old]
 
+        def shut_in(text, map_row):
+            """The terrain with sea on every cell beside the first area that lies in no area."""
+            letter, regions = min(map_row.region_legend), map_row.regions
+            inside = [(x, y) for y, line in enumerate(regions) for x, cell in enumerate(line) if cell.lower() == letter]
+            return replaced(text, [(x + dx, y + dy) for x, y in inside for dx, dy in [(0, -1), (1, 0), (0, 1), (-1, 0)]
+                                   if 0 <= y + dy < len(regions) and 0 <= x + dx < len(regions[0])
+                                   and regions[y + dy][x + dx] == "."], first_sea)
+
         starters = [row.key for row in c["species"] if row.starter]
         yield from [
             # Events
@@ -241,6 +249,14 @@ class CampaignTest(unittest.TestCase):
                 text, [(len(grid(text)[0]) - 1, len(grid(text)) - 1)], first_sea)), "cars come in at column"),
             ("an area without a parent cell", self.map_edit(home.id, "regions", lambda text, m: text.replace(
                 min(m.region_legend).upper(), min(m.region_legend))), "has no parent cell"),
+            ("an area shut in by the sea", self.map_edit(home.id, "terrain", shut_in),
+             "has no cell beside open land, where a party can set out"),
+            ("a wharf cut off from the land", self.map_edit(other.id, "terrain", lambda text, m: replaced(
+                text, [(x + dx, y + dy) for x, y in self.places(text, self.letters(m, {"wharf"}))
+                       for dx, dy in [(0, -1), (1, 0), (0, 1), (-1, 0)]], min(self.letters(m, {"sea"})))),
+             "cannot be reached on foot from the wharf"),
+            ("an area without an open course", {("courses", home.areas[0].target.courses[0].name): {"hidden": True}},
+             "a new game cannot reach"),
             ("an area of two islands", {("islands", other.key): {"areas": lambda areas: [*areas, home.areas[0].name]}},
              "is already an area of"),
             ("no railway on the chart", {("chart", c["chart"][0].key): {"terrain": lambda text: replaced(
