@@ -557,6 +557,53 @@ TEST_F(TripsPictureTest, AFirstPerfectRunsStampStandsOnItsBarAndClearOfTheNext) 
   EXPECT_LT(bottom, barMiddle + pitch / 2) << "the stamp reaches across the gap to the next bar";
 }
 
+TEST_F(TripsPictureTest, AnExploredCoursesStripStaysInsideItsFrame) {
+  apdat().eventList_.Find(data::EV_FIRST_SELECT_AREA)->exeNum_ = 1;
+  MapChip* chip = nullptr;
+  Map& map = *player().GetCurrentMap();
+  for (int y = 0; y < map.GetHeightNum() && chip == nullptr; ++y) {
+    for (int x = 0; x < map.GetWidthNum() && chip == nullptr; ++x) {
+      MapChip& each = map.At(x, y);
+      if (each.GetArea() != nullptr && map.GetParentChip(&each) == &each && !each.GetArea()->GetOpenCourse().IsEmpty())
+        chip = &each;
+    }
+  }
+  ASSERT_NE(chip, nullptr);
+  data::Area& area = *chip->GetArea();
+  // Seen before, so that no mark stands before the title.
+  area.new_ = NO;
+  const String title = area.name_ + " Lv" + static_cast<int>(area.lv_);
+
+  // Unexplored, the strip is a grey gradient; explored, the course's far band, which is wider than the strip. Right of
+  // the strip's frame, which ends at 206 of the window's 240, and inside the box, both look the same.
+  std::vector<platform::Bitmap> shots;
+  int left = 0;
+  int top = 0;
+  const double scale = 480.0 / GameView::GetInstance().GetGameWidth();
+  for (const Flag explored : {NO, YES}) {
+    area.searchEnd_ = explored;
+    FormManager::GetInstance().Push(CreateAreaSelect(*chip));
+    driver.Frames(3);
+    shots.push_back(driver.Screen());
+    const auto drawn = std::ranges::find_if(driver.Texts(), [&](const auto& t) { return t.text == title.ToUtf8(); });
+    ASSERT_NE(drawn, driver.Texts().end()) << title.ToUtf8();
+    // The title is centred on 146 of the window at 51.
+    left = static_cast<int>(drawn->rect.x + drawn->rect.width / 2.0 - 146 * scale);
+    top = static_cast<int>(drawn->rect.y - 51 * scale);
+    driver.Key("soft2");
+    driver.Frames(3);
+  }
+  int leaked = 0;
+  for (int y = top + static_cast<int>(74 * scale); y < top + static_cast<int>(101 * scale); ++y) {
+    for (int x = left + static_cast<int>(208 * scale); x < left + static_cast<int>(212 * scale); ++x) {
+      leaked += shots[0].At(x, y) != shots[1].At(x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(leaked, 0) << "the band runs out of the strip at " << left + static_cast<int>(208 * scale) << ", "
+                       << top + static_cast<int>(74 * scale);
+  EXPECT_EQ(driver.Stats().caughtErrors, 0);
+}
+
 }  // namespace
 }  // namespace orvanta
 

@@ -372,6 +372,8 @@ void AreaSelectForm::DrawAreaPage(Graphics& g, const data::Area& area) {
       g.FillRect(85, 72 + i, 120, 1);
     }
   } else {
+    // The course's far band is wider than the strip: only the strip shows of it.
+    const auto clip = g.ScopedImageClip(85, 72, 120, 31);
     DrawLong(g, *resEvent_, 0, 0, -1, 85, 72, 120);
   }
 
