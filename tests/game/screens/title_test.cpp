@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "framework/core/property.h"
 #include "framework/core/stream_util.h"
 #include "framework/core/streams.h"
+#include "framework/draw/resource_manager.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/enemy.h"
 #include "game/gameutil/texts.h"
@@ -17,6 +19,7 @@
 #include "game/view/game_pad.h"
 #include "game/view/game_view.h"
 #include "game/view/pad_textures.h"
+#include "generated/res_com.h"
 #include "platform/engine/bitmap.h"
 #include "support/game_test.h"
 #include "support/screen_colours.h"
@@ -224,6 +227,42 @@ TEST_F(TitleScreenTest, EveryCandidatesDescriptionStaysBetweenTheFiguresBesideIt
     EXPECT_LE(hint->rect.x + hint->rect.width, middle + HALF_ROOM);
     driver.Key("right");
   }
+}
+
+TEST_F(TitleScreenTest, TheArrowsBesideTheChoiceTakeTheMouseToEveryCandidate) {
+  NewGameForm& form = OpenNewGame();
+  const int n = form.GetCandidates().Size();
+  ASSERT_GT(n, NewGameForm::VISIBLE_CANDIDATES) << "all would be in sight without the arrows";
+  driver.Frames(2);
+  // Where the window stands on the screen, from the label drawn at x 33, y 49 of it.
+  const auto label = std::ranges::find_if(driver.Texts(), [](const auto& t) { return t.text == "Island"; });
+  ASSERT_NE(label, driver.Texts().end());
+  const platform::TextRect origin = label->rect;
+  const double scale = 480.0 / GameView::GetInstance().GetGameWidth();
+  const auto at = [&](int x, int y) {
+    driver.Click(static_cast<int>(origin.x + (x - 33) * scale), static_cast<int>(origin.y + (y - 49) * scale));
+    driver.Frames(2);
+  };
+  // A click on the last box shown chooses it; the arrows stand 6 left and 60 right of the chosen box, at y 109.
+  const auto box = [&] { return 27 + 57 * (form.GetSelect() - form.GetScroll()); };
+  at(27 + 57 * 2 + 27, 97);
+  ASSERT_EQ(form.GetFocus(), NewGameForm::ROW_FRIEND);
+  ASSERT_EQ(form.GetSelect(), form.GetScroll() + 2);
+  const auto arrow = [&](int x, int frame) {
+    const SpriteBounds b = apdat().resCom_->seb[RESCOM_SEB_SCROLL_ARROW]->GetBoundingRect(frame);
+    at(x + b.x + b.w / 2, 109 + b.y + b.h / 2);
+  };
+  std::set<int> chosen;
+  for (int k = 0; k < n; ++k) {
+    chosen.insert(form.GetSelect());
+    const int before = form.GetSelect();
+    arrow(box() + 60, 1);
+    EXPECT_EQ(form.GetSelect(), (before + 1) % n) << "the right arrow";
+  }
+  EXPECT_EQ(static_cast<int>(chosen.size()), n);
+  const int before = form.GetSelect();
+  arrow(box() - 6, 0);
+  EXPECT_EQ(form.GetSelect(), (before + n - 1) % n) << "the left arrow";
 }
 
 TEST_F(TitleScreenTest, ABadCarriedOverPartyCountsAsNone) {

@@ -9,6 +9,7 @@
 #include "framework/host/keys.h"
 #include "framework/host/main_panel.h"
 #include "framework/host/scope_exit.h"
+#include "framework/host/touch_option.h"
 #include "framework/lang/language.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/character.h"
@@ -211,6 +212,13 @@ void NewGameForm::DrawCandidates(Graphics& g) {
     com.DrawSeb(g, x + 58, 98, RESCOM_SEB_FINGER_L);
     com.DrawSeb(g, x - 6, 109, RESCOM_SEB_SCROLL_ARROW, 0);
     com.DrawSeb(g, x + 60, 109, RESCOM_SEB_SCROLL_ARROW, 1);
+    // The arrows also answer the mouse, which otherwise could not reach a candidate beyond the three shown. They lie
+    // over the neighbouring boxes, and take the touch from them.
+    Seb& arrow = *com.seb[RESCOM_SEB_SCROLL_ARROW];
+    GameView::AddTouch(g, GameView::ID_KEYCLICK, x - 6, 109, arrow, 0, KEYID_LEFT,
+                       TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY));
+    GameView::AddTouch(g, GameView::ID_KEYCLICK, x + 60, 109, arrow, 1, KEYID_RIGHT,
+                       TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY));
   }
   if (takeData_ && onFriend) AddTouchLR(g, 14, 83, 193);
 
