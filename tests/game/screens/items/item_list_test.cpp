@@ -114,6 +114,38 @@ TEST_F(ItemListTest, ArrowsAndTabsChangeTheTab) {
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
 }
 
+TEST_F(ItemListTest, EveryExplanationStaysInsideTheBox) {
+  const SubFormPtr list = Open(ITEM_TAB_ALL);
+  DismissTalks(list);
+  const Vector<ItemRow> rows = UpdataItemList(ITEM_TAB_ALL);
+  ASSERT_FALSE(rows.IsEmpty());
+  const auto title = std::ranges::find_if(driver.Texts(), [](const auto& t) { return t.text == "Item List"; });
+  ASSERT_NE(title, driver.Texts().end());
+  // The box under the explanation runs 102 either side of the window's middle, drawn at twice its size.
+  const int middle = title->rect.x + title->rect.width / 2;
+  int wide = 0;
+  for (const ItemRow& row : rows) {
+    const std::string explain = std::visit(
+        [](const auto* item) {
+          if constexpr (std::is_same_v<std::remove_cvref_t<decltype(*item)>, Equip>) {
+            return item->GetExplain().ToUtf8();
+          } else {
+            return item->explain_.ToUtf8();
+          }
+        },
+        row);
+    SCOPED_TRACE(explain);
+    const auto drawn = std::ranges::find_if(driver.Texts(), [&](const auto& t) { return t.text == explain; });
+    ASSERT_NE(drawn, driver.Texts().end());
+    EXPECT_GE(drawn->rect.x, middle - 2 * 102);
+    EXPECT_LE(drawn->rect.x + drawn->rect.width, middle + 2 * 102);
+    wide += explain.size() > 36 ? 1 : 0;
+    driver.Key("down");
+    driver.Frames(2);
+  }
+  EXPECT_GT(wide, 0) << "no explanation long enough to need fitting";
+}
+
 TEST_F(ItemListTest, LeavingTakesTheNewMarkOnlyFromRowsThatWereDrawn) {
   Now([] {
     for (Consumables& item : apdat().consList_) {

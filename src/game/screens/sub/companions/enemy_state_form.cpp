@@ -12,6 +12,7 @@
 #include "game/island/human.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/companions/companion_pages.h"
+#include "game/screens/sub/companions/fitted_text.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
@@ -175,9 +176,13 @@ void EnemyStateForm::DrawEquipFooter(Graphics& g) {
     g.SetColor(color);
     g.DrawString(s, x, y, anchor);
   };
+  // Kept to the box's width, as a long description ran out of the window.
+  const auto explain = [&](const data::Equip& shown) {
+    g.SetColor(COLOR_FONT_BLACK);
+    DrawFittedString(g, shown.GetExplain(), 111, 133, 204, Graphics::ANCHOR_CENTER);
+  };
   if (battle_) {
-    if (item && !item->GetExplain().IsEmpty())
-      text(item->GetExplain(), 111, 133, COLOR_FONT_BLACK, Graphics::ANCHOR_CENTER);
+    if (item && !item->GetExplain().IsEmpty()) explain(*item);
     text("戦闘中は変更できません", 111, 155, Rgb(255, 0, 0), Graphics::ANCHOR_CENTER);
     return;
   }
@@ -190,7 +195,7 @@ void EnemyStateForm::DrawEquipFooter(Graphics& g) {
     text("タッチで装備の変更", 111, 155, COLOR_FONT_BLUE, Graphics::ANCHOR_CENTER);
     return;
   }
-  text(item->GetExplain(), 111, 133, COLOR_FONT_BLACK, Graphics::ANCHOR_CENTER);
+  explain(*item);
   text("タッチ", 16, 155, COLOR_FONT_BLACK);
   text("装備の変更", 58, 155, COLOR_FONT_BLUE);
   text("左ｿﾌﾄｷｰ", 130, 155, COLOR_FONT_BLACK);

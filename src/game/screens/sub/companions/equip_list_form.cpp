@@ -10,6 +10,7 @@
 #include "game/gameutil/sounds.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/sub/companions/equip_drawing.h"
+#include "game/screens/sub/companions/fitted_text.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
@@ -159,7 +160,7 @@ void EquipListForm::Paint(Graphics& g) {
   g.SetColor(222, 222, 222);
   g.FillRect(151, 42, 2, 106);
   g.SetColor(COLOR_FONT_BLUE);
-  g.DrawString(Highlighted().GetExplain(), 111, 155, Graphics::ANCHOR_CENTER);
+  DrawFittedString(g, Highlighted().GetExplain(), 111, 155, 204, Graphics::ANCHOR_CENTER);
   if (step_ == EQUIP_LIST_RESULT) {
     AddScreenTouch(g);
     const auto origin = g.ScopedOrigin(0, 0, false);

@@ -13,6 +13,7 @@
 #include "game/island/human.h"
 #include "game/island/map.h"
 #include "game/island/map_chip.h"
+#include "game/screens/sub/companions/fitted_text.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
@@ -115,7 +116,7 @@ void MasterHouseForm::Paint(Graphics& g) {
   DrawBox(g, 14, 100, 193, 46);
   if (master) DrawAttendants(g, *master);
   g.SetColor(COLOR_BROWN);
-  g.DrawString(chip_.GetModel().explain_, 111, 155, Graphics::ANCHOR_CENTER);
+  DrawFittedString(g, chip_.GetModel().explain_, 111, 155, 204, Graphics::ANCHOR_CENTER);
 }
 
 void MasterHouseForm::DrawPicture(Graphics& g, const Master* master) {

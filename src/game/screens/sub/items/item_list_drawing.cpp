@@ -15,6 +15,7 @@
 #include "game/gameutil/strings.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
+#include "game/screens/sub/companions/fitted_text.h"
 #include "game/screens/sub/items/item_list_form.h"
 #include "game/screens/sub/items/item_tabs.h"
 #include "game/screens/sub/sub_forms.h"
@@ -24,6 +25,12 @@
 #include "generated/res_com.h"
 
 namespace orvanta {
+namespace {
+
+/// The explanation under the list stays within the box above it.
+constexpr int EXPLAIN_WIDTH = 204;
+
+}  // namespace
 
 using data::Amount;
 using data::Consumables;
@@ -85,7 +92,9 @@ void ItemListForm::Paint(Graphics& g) {
         },
         *Selected());
   }
-  Text(g, explain, 111, 155, COLOR_FONT_BLUE, Graphics::ANCHOR_CENTER);
+  // Kept to the box's width: a long explanation ran out of the window on both sides.
+  g.SetColor(COLOR_FONT_BLUE);
+  DrawFittedString(g, explain, 111, 155, EXPLAIN_WIDTH, Graphics::ANCHOR_CENTER);
   if (step_ == ITEM_LIST_STEP_MAIN_SELECT) return;
   if (CheckQuality()) {
     const auto dim = g.ScopedRenderMode(Graphics::OP_ADD, 128, 127);

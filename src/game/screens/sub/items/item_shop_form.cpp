@@ -22,6 +22,7 @@
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/main/map_effects.h"
+#include "game/screens/sub/companions/fitted_text.h"
 #include "game/screens/sub/items/item_tabs.h"
 #include "game/screens/sub/items/shop_goods.h"
 #include "game/screens/sub/sub_form.h"
@@ -292,7 +293,8 @@ void ItemShopForm::Paint(Graphics& g) {
           }
         },
         goods_[select_]);
-    Text(g, explain, 111, 155, COLOR_FONT_BLUE, Graphics::ANCHOR_CENTER);
+    g.SetColor(COLOR_FONT_BLUE);
+    DrawFittedString(g, explain, 111, 155, 204, Graphics::ANCHOR_CENTER);
   }
   if (step_ == ITEM_SHOP_STEP_SMITH) DrawSmithHint(g);
   if (step_ == ITEM_SHOP_STEP_MODE_SELECT) DrawModeMenu(g);

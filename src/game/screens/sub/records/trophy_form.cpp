@@ -12,6 +12,7 @@
 #include "game/gameutil/strings.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
+#include "game/screens/sub/companions/fitted_text.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
@@ -90,7 +91,8 @@ void TrophyForm::Paint(Graphics& g) {
   }
   if (!trophies_.HasIndex(select_)) return;
   const auto font = EnglishFont(g, ENGLISH_FONT);
-  Text(g, trophies_[select_]->GetExplainText(), 111, 155, COLOR_FONT_BLACK, Graphics::ANCHOR_CENTER);
+  g.SetColor(COLOR_FONT_BLACK);
+  DrawFittedString(g, trophies_[select_]->GetExplainText(), 111, 155, 204, Graphics::ANCHOR_CENTER);
 }
 
 void TrophyForm::DrawTrophyBox(Graphics& g, const Trophy& tr, int x, int y, bool focus) {
