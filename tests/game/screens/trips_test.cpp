@@ -30,6 +30,7 @@
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
+#include "game/state/delay_event.h"
 #include "game/state/player.h"
 #include "game/view/game_view.h"
 #include "game/world/search_course.h"
@@ -204,6 +205,55 @@ TEST_F(TripsTest, TheAnimationsOfAnAreaWithGapsEnd) {
   FormManager::GetInstance().Push(CreateBreakArea(area));
   runToEnd("BreakArea");
   EXPECT_TRUE(area.IsSearchEnd());
+  EXPECT_EQ(driver.Stats().caughtErrors, 0);
+}
+
+/// The campaign's areas that vanish, one as it is cleared and one by its event's line, leave no area behind: their
+/// cells become plain land, and the island map stops showing the area.
+TEST_F(TripsTest, AnAreaThatVanishesByItsClearingOrByItsEventLeavesPlainLand) {
+  data::Area* brambles = nullptr;
+  for (data::Area& area : apdat().areaList_) {
+    if (area.IsRemovedWhenCleared() && area.GetIsLand().IsHome()) brambles = &area;
+  }
+  ASSERT_NE(brambles, nullptr);
+  Map& map = *player().GetCurrentMap();
+  std::vector<MapChip*> cells;
+  for (int y = 0; y < map.GetHeightNum(); ++y) {
+    for (int x = 0; x < map.GetWidthNum(); ++x) {
+      if (map.At(x, y).areaID_ == brambles->id_) cells.push_back(&map.At(x, y));
+    }
+  }
+  ASSERT_FALSE(cells.empty());
+  EXPECT_EQ(cells.front()->GetArea(), brambles);
+  const auto runToEnd = [&](const char* kind) {
+    for (int i = 0; i < 1500 && Top() == kind; ++i) driver.Frames(1);
+    for (int i = 0; i < 40 && !Top().empty(); ++i) driver.Key("select");
+  };
+  brambles->hide_ = YES;
+  FormManager::GetInstance().Push(CreateFindArea(*brambles));
+  runToEnd("FindArea");
+  brambles->searchEnd_ = NO;
+  FormManager::GetInstance().Push(CreateBreakArea(*brambles));
+  runToEnd("BreakArea");
+  EXPECT_TRUE(brambles->IsRemoved());
+  for (const MapChip* cell : cells) EXPECT_EQ(cell->GetArea(), nullptr) << cell->GetAX() << "," << cell->GetAY();
+
+  const data::FixEvent* tide = nullptr;
+  int wreck = -1;
+  for (const data::FixEvent& event : apdat().eventList_) {
+    for (const Vector<int>& line : event.moveScript_) {
+      if (line.Size() > 1 && line[0] == data::FixEvent::EVENT_TYPE_AREA_REMOVE) {
+        tide = &event;
+        wreck = line[1];
+      }
+    }
+  }
+  ASSERT_NE(tide, nullptr);
+  ASSERT_FALSE(apdat().areaList_[wreck].IsRemoved());
+  DelayEvent event(tide->id_);
+  for (int i = 0; i < 20 && !event.IsFinished(); ++i) data::FixEvent::ExeEvent(event, true);
+  EXPECT_TRUE(event.IsFinished());
+  EXPECT_TRUE(apdat().areaList_[wreck].IsRemoved());
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
 }
 
