@@ -113,7 +113,11 @@ std::optional<TestPlayer::Trip> TestPlayer::ChooseTrip() const {
   // A course not yet walked, of the lowest level; where the party is not strong enough yet, it trains on the hardest
   // course that it has walked. Of two alike, the one on the island where the party is, since a voyage takes long:
   // another island's course is taken only where it is a few levels better. The level is that of the strongest three,
-  // whoever fights this time, so that the choice holds while the front line changes.
+  // whoever fights this time, so that the choice holds while the front line changes. A trainee in front walks the
+  // course of its training.
+  if (const data::Enemy* trainee = Trainee(); trainee != nullptr && trainee->IsMainForce()) {
+    return TrainingTrip(*trainee);
+  }
   const int level = TeamLevel();
   const data::Island* here = PartyIsland();
   std::optional<Trip> best;
@@ -204,11 +208,15 @@ bool TestPlayer::Explore() {
     ToMainScreen();
     return false;
   }
+  // A trip that trains a catch is not one that the strongest learn from.
+  const data::Enemy* trainee = Training() ? Trainee() : nullptr;
   const int sum = TeamLevel();
-  tripsWithoutLevel_ = sum > levelAtLastTrip_ ? 0 : tripsWithoutLevel_ + 1;
+  if (trainee == nullptr) tripsWithoutLevel_ = sum > levelAtLastTrip_ ? 0 : tripsWithoutLevel_ + 1;
   ++trips_;
   levelAtLastTrip_ = std::max(levelAtLastTrip_, sum);
-  log_ << fmt::format("{} {} on {}\n", resumed ? "went on along" : "set out for", name, Date());
+  log_ << fmt::format(
+      "{} {} on {}{}\n", resumed ? "went on along" : "set out for", name, Date(),
+      trainee == nullptr ? "" : fmt::format(", to train {} Lv{}", ShownName(trainee->name_), trainee->Lv_));
   Note("first expedition");
   return true;
 }

@@ -66,6 +66,58 @@ int TestPlayer::TeamLevel() const {
   return count == 0 ? 0 : sum / count;
 }
 
+const data::Enemy* TestPlayer::Trainee() const {
+  // One far below the strongest three whose kind grows into clearly more than the weakest of them at their level: a
+  // player trains such a catch beside the two strongest until it can hold its own in front.
+  if (options_.noTraining) return nullptr;
+  const std::vector<data::Enemy*> ranked = Strongest();
+  if (ranked.size() <= COLUMNS) return nullptr;
+  const int level = TeamLevel();
+  if (level < TRAINING_FROM) return nullptr;
+  const int third = Strength(*ranked[COLUMNS - 1]);
+  const data::Enemy* best = nullptr;
+  int bestPromise = 0;
+  for (size_t i = COLUMNS; i < ranked.size(); ++i) {
+    const data::Enemy& e = *ranked[i];
+    if (e.Lv_ + TRAINEE_LEVELS > level) continue;
+    const int promise = StrengthAt(e, level);
+    if (promise * 100 < third * TRAINEE_PROMISE || promise <= bestPromise) continue;
+    best = &e;
+    bestPromise = promise;
+  }
+  return best != nullptr && TrainingTrip(*best) ? best : nullptr;
+}
+
+std::optional<TestPlayer::Trip> TestPlayer::TrainingTrip(const data::Enemy& trainee) const {
+  // A course walked before, without a guardian, whose creatures stand halfway between the trainee and the others:
+  // they fell them quickly, and each battle won teaches the trainee several levels. The hardest of those, and one on
+  // the island where the party is unless another's is a few levels better.
+  const int level = TeamLevel();
+  const int most = std::min((trainee.Lv_ + level) / 2, level - TRAINEE_LEVELS);
+  const data::Island* here = PartyIsland();
+  std::optional<Trip> best;
+  int bestScore = 1 << 30;
+  for (const data::Area& area : apdat().areaList_) {
+    if (area.IsHide() || area.IsRemoved() || area.lv_ > most || !CanSailTo(area.GetIsLand())) continue;
+    const int score = -area.lv_ + (&area.GetIsLand() == here ? 0 : ISLAND_STAY);
+    if (score >= bestScore) continue;
+    const Vector<data::Course*> open = area.GetOpenCourse();
+    for (int i = 0; i < open.Size(); ++i) {
+      if (open[i]->clearNum_ > 0 && !HasGuardian(*open[i])) {
+        best = Trip{&area, i};
+        bestScore = score;
+        break;
+      }
+    }
+  }
+  return best;
+}
+
+bool TestPlayer::Training() const {
+  const data::Enemy* trainee = Trainee();
+  return trainee != nullptr && trainee->IsMainForce();
+}
+
 std::vector<data::Enemy*> TestPlayer::WantedParty() const {
   // The strongest three fight. One of them who is hurt keeps their place, and the party rests at home until they
   // have healed in their den: one far weaker in their place would only fall, learn nothing, and make the party flee.
@@ -73,6 +125,13 @@ std::vector<data::Enemy*> TestPlayer::WantedParty() const {
   // nothing in the bag to bring them round, since a den takes long over that.
   std::vector<data::Enemy*> ranked = Strongest();
   const size_t front = std::min<size_t>(ranked.size(), COLUMNS);
+  // A catch worth training takes the place of the weakest of the three, while the two strongest are whole.
+  if (const data::Enemy* trainee = Trainee(); trainee != nullptr && Fit(*ranked[0]) && Fit(*ranked[1])) {
+    const auto at = std::find(ranked.begin(), ranked.end(), trainee);
+    std::rotate(ranked.begin() + COLUMNS - 1, at, at + 1);
+    ranked.resize(std::min<size_t>(ranked.size(), player().GetForceMax()));
+    return ranked;
+  }
   bool revival = false;
   for (const data::Consumables& item : apdat().consList_) {
     revival = revival || (item.type_ == data::Consumables::TYPE_REVIVE && item.GetNum() > 0 &&

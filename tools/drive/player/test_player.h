@@ -188,8 +188,22 @@ class TestPlayer {
   /// What a companion would be worth at that level, by the growth that its kind shows.
   static int StrengthAt(const data::Enemy& e, int level);
   /// The companions that should fight, slot by slot: the strongest three, or one nearly as strong in the place of
-  /// one who is hurt; then the bench, those who promise most first.
+  /// one who is hurt, or a trainee in the place of the weakest; then the bench, those who promise most first.
   std::vector<data::Enemy*> WantedParty() const;
+  /// A catch far below the strongest three whose kind would be clearly stronger than the weakest of them at their
+  /// level; null when there is none, or no course to train it on.
+  const data::Enemy* Trainee() const;
+  /// A course where the trainee learns fast beside the two strongest: walked before, without a guardian, and well
+  /// below them.
+  std::optional<Trip> TrainingTrip(const data::Enemy& trainee) const;
+  /// Whether the trainee fights in front now.
+  bool Training() const;
+  /// Levels below the strongest three at which a catch is trained, and the percent of the strength of the weakest
+  /// of them that it must promise at their level.
+  static constexpr int TRAINEE_LEVELS = 4;
+  static constexpr int TRAINEE_PROMISE = 125;
+  /// Below this level of the strongest three, kinds differ too little, and easy creatures teach too little, to train.
+  static constexpr int TRAINING_FROM = 10;
   /// Percent of the strength of one who is hurt that a companion must have to stand in for them.
   static constexpr int STAND_IN = 80;
   static constexpr int STAND_IN_FOR_DOWN = 50;
