@@ -235,7 +235,8 @@ def snow():
 
 
 def volcano():
-    band = Picture((WIDTH, HEIGHT), "coal1").bands(["coal1", "coal1", "ember0"], 0, 24, dither=.35)
+    # The glow at the horizon comes up through a step between the sky and the red, which dither into each other softly.
+    band = Picture((WIDTH, HEIGHT), "coal1").bands(["coal1", "coal1", "bark1", "ember0"], 0, 24, dither=.35)
     # The mountain, lit on its left, its crater glowing and lava running down it, under a plume of smoke.
     for i, (dx, y, r) in enumerate([(0, 4, 3), (4, 2, 4), (9, 1, 5), (16, 0, 6), (25, 0, 7), (35, 1, 6)]):
         laps(lambda lap: band.ellipse(lap + 114 + dx - r, y - r, 2 * r, 2 * r, "coal2")
