@@ -120,12 +120,14 @@ def crater():
     mouth = (abs(x + .5 - 10) < 3.5) & (y >= 3) & (y < 5)
     return picture.fill("ember4", mouth).fill("gold4", mouth & (abs(x + .5 - 10) < 1.5))
 
-# On the chart, the cells of the island under the cursor; its parent cell has the larger mark of the interface.
+# On the chart, the cells of the island under the cursor; its parent cell has the larger mark of the interface. Each
+# cell draws only its two back edges, which its neighbours in front share, so that the grid's lines are one pixel wide
+# and leave the dunes' crests and the woods' trees in sight.
 def cursor_rim(frame):
     picture = Picture((20, 10))
     x, y = picture.coordinates()
     inset = 10 - abs(x + .5 - 10) - 2 * abs(y - 4.5)
-    return picture.fill(["gold3", "gold4"][frame], (inset >= 0) & (inset < 1.5))
+    return picture.fill(["gold3", "gold4"][frame], (inset >= 0) & (inset < 1.5) & (y < 5))
 
 
 GAME.animation(19, "RESGAME_SEB_MAP_AREA_CURSOR", size=(20, 10), frames=2, hold=8, draw=cursor_rim)
