@@ -15,6 +15,7 @@
 #include "game/gamedata/search_event.h"
 #include "game/island/map.h"
 #include "game/island/map_chip.h"
+#include "game/screens/boot/title_form.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/state/app_data.h"
@@ -82,8 +83,36 @@ class BreakOffTest : public GameTest {
 
   void SailThere() {
     player().GoSearchMap(away_->id_);
+    Land();
+  }
+
+  void Land() {
     Answer([] { return player().IsCharSearchMap() && player().state_ == Player::STATE_NORMAL && OnGameScreen(); },
            "the arrival");
+  }
+
+  /// Saves with the soft key, goes back to the title as the system menu does, and continues that save from there: a
+  /// loaded game plays on a main screen of its own.
+  void SaveAndContinue() {
+    driver.Frames(10);
+    driver.ClickText("Save");
+    driver.UntilText("Game saved");
+    driver.ClickText("OK");
+    driver.Frames(5);
+    const int savedAt = apdat().GetSaveTime();
+    const std::shared_ptr<GameForm> played = apdat().frmGame_;
+    FormManager::GetInstance().ChangeCurrentForm(std::static_pointer_cast<vomel::FormBase>(apdat().frmTitle_));
+    driver.UntilForm("TitleForm");
+    driver.UntilText("Start");
+    driver.ClickText("Start");
+    driver.UntilText("Testholm");
+    driver.ClickText("Testholm");
+    driver.UntilText("Continue");
+    driver.ClickText("Continue");
+    driver.UntilForm("GameForm");
+    ASSERT_NE(apdat().frmGame_, played);
+    ASSERT_TRUE(OnGameScreen());
+    EXPECT_EQ(apdat().GetSaveTime(), savedAt);
   }
 
   void SetOut() {
@@ -182,6 +211,38 @@ TEST_F(BreakOffTest, AGuardianFledIsMetAgainWhenTheRunGoesOn) {
   EXPECT_EQ(apdat().frmBattle_->group_, &apdat().groupList_[guardian_]);
   EXPECT_EQ(run->event_.Size(), 2);
   EXPECT_EQ(apdat().searchEventList_[guardianEvent_].exeNum_, 0);
+  EXPECT_EQ(driver.Stats().caughtErrors, 0);
+}
+
+// The same flight, with the game saved at home and again at sea on the way back, and each save continued from the
+// title: the voyage lands, and the course taken up still holds the guardian.
+TEST_F(BreakOffTest, AGuardianFledIsMetAgainAfterSavesAtHomeAndAtSeaAreContinued) {
+  course_->searchLength_ = 600;
+  course_->eventNum_ = {3, 3};
+  course_->fixEvent_ = {{20, 0}, {50, guardianEvent_}, {80, 0}};
+  SetOut();
+  Answer([this] { return driver.IsTopForm("BattleForm"); }, "the guardian");
+  FleeHome();
+  const int ratio = player().searchCourse_->GetSearchRatio();
+
+  SaveAndContinue();
+  ASSERT_NE(player().searchCourse_, nullptr);
+  EXPECT_EQ(player().searchCourse_->GetSearchRatio(), ratio);
+  EXPECT_TRUE(player().IsCharHomeMap());
+  player().GoSearchMap(away_->id_);
+  driver.Until([] { return player().IsSailing(); }, "the sea", 2000);
+  driver.Frames(60);
+  SaveAndContinue();
+  EXPECT_TRUE(player().IsSailing());
+  Land();
+
+  SetOut();
+  const SearchCourse& run = *player().searchCourse_;
+  EXPECT_LT(run.GetSearchRatio(), ratio);
+  ASSERT_EQ(run.event_.Size(), 2);
+  EXPECT_EQ(run.event_[0].index, guardianEvent_);
+  Answer([this] { return driver.IsTopForm("BattleForm"); }, "the guardian again");
+  EXPECT_EQ(apdat().frmBattle_->group_, &apdat().groupList_[guardian_]);
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
 }
 
