@@ -4,7 +4,7 @@ from types import SimpleNamespace
 from support import ROOT, ContentTest, errors
 
 from tools.content.schemas import (bonuses, consumables, events, groups, harvests, islands, maps, mentions, motions,
-                                   research, residents, search_events, skill_effects, species, talks, world)
+                                   research, residents, search_events, skill_effects, species, talks, trophies, world)
 from tools.content import build, started
 from tools.content.tables import *
 
@@ -365,6 +365,20 @@ class TableTest(ContentTest):
         self.assertEqual(faults(("area_cleared", 3)), [])
         for conditions in [(), (("area_cleared", 4),), (("landed_on", 3),)]:
             self.assertEqual(len(faults(*conditions)), 1, conditions)
+
+    def test_a_trophy_for_defeating_a_species_names_it(self):
+        n = SimpleNamespace
+        rows = {5: n(name="Glowbug"), 12: n(name="Storm Ram")}
+        content = n(by_id=lambda table, number: rows.get(number) if table == "species" else None)
+
+        def faults(kind, value):
+            row = n(condition=n(kind=n(name=kind), value=value), explanation="Defeat a Storm Ram.",
+                    fault=lambda column, text: text)
+            return list(trophies.a_defeat_names_its_species(row, content))
+
+        self.assertEqual(faults("species_defeated", 12), [])
+        self.assertEqual(faults("captured", 5), [])
+        self.assertIn("species 5 is Glowbug", faults("species_defeated", 5)[0])
 
     def test_species_are_ordered_by_the_level_at_which_they_are_first_met(self):
         def faults(order, starter=None, sky=False):

@@ -28,6 +28,17 @@ def condition_names_its_row(row, content):
 
 
 @trophies.row_rule
+def a_defeat_names_its_species(row, content):
+    # Species are renumbered as the order of progress changes: the explanation keeps the id honest.
+    if row.condition.kind.name != "species_defeated":
+        return
+    target = content.by_id("species", row.condition.value)
+    if target is not None and target.name not in row.explanation:
+        yield row.fault("condition", f"species {row.condition.value} is {target.name}, which the explanation does not "
+                                     "name: species ids follow the order of progress")
+
+
+@trophies.row_rule
 def its_event_can_happen(row, content):
     from tools.content.schemas.events import startable_events
     if row.condition.kind.name == "event" and row.condition.value not in startable_events(content):
