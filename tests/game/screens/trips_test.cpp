@@ -607,7 +607,7 @@ TEST_F(TripsPictureTest, AFirstPerfectRunsStampStandsOnItsBarAndClearOfTheNext) 
   EXPECT_LT(bottom, barMiddle + pitch / 2) << "the stamp reaches across the gap to the next bar";
 }
 
-TEST_F(TripsPictureTest, AnExploredCoursesStripStaysInsideItsFrame) {
+TEST_F(TripsPictureTest, AnExploredCoursesStripAndTheCostsLabelKeepToTheirPlaces) {
   apdat().eventList_.Find(data::EV_FIRST_SELECT_AREA)->exeNum_ = 1;
   MapChip* chip = nullptr;
   Map& map = *player().GetCurrentMap();
@@ -629,6 +629,7 @@ TEST_F(TripsPictureTest, AnExploredCoursesStripStaysInsideItsFrame) {
   std::vector<platform::Bitmap> shots;
   int left = 0;
   int top = 0;
+  int costRight = 0;
   const double scale = 480.0 / GameView::GetInstance().GetGameWidth();
   for (const Flag explored : {NO, YES}) {
     area.searchEnd_ = explored;
@@ -640,6 +641,9 @@ TEST_F(TripsPictureTest, AnExploredCoursesStripStaysInsideItsFrame) {
     // The title is centred on 146 of the window at 51.
     left = static_cast<int>(drawn->rect.x + drawn->rect.width / 2.0 - 146 * scale);
     top = static_cast<int>(drawn->rect.y - 51 * scale);
+    const auto cost = std::ranges::find_if(driver.Texts(), [](const auto& t) { return t.text == "Cost"; });
+    ASSERT_NE(cost, driver.Texts().end());
+    costRight = cost->rect.x + cost->rect.width;
     driver.Key("soft2");
     driver.Frames(3);
   }
@@ -651,6 +655,8 @@ TEST_F(TripsPictureTest, AnExploredCoursesStripStaysInsideItsFrame) {
   }
   EXPECT_EQ(leaked, 0) << "the band runs out of the strip at " << left + static_cast<int>(208 * scale) << ", "
                        << top + static_cast<int>(74 * scale);
+  // The cost's label stands left of its food icon at 37.
+  EXPECT_LE(costRight, left + static_cast<int>(37 * scale)) << "the label runs into the icon";
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
 }
 

@@ -21,6 +21,7 @@
 #include "game/gameutil/sprites.h"
 #include "game/gameutil/windows.h"
 #include "game/island/map_chip.h"
+#include "game/screens/sub/companions/fitted_text.h"
 #include "game/screens/sub/companions/party_bar.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
@@ -348,7 +349,8 @@ void AreaSelectForm::DrawAreaPage(Graphics& g, const data::Area& area) {
     chip_.Draw(g, 15, 65, hidden);
   }
   g.SetColor(COLOR_FONT_BLACK);
-  g.DrawString("費用", 12, 92);
+  // Short of the food icon, which a wider word touched.
+  DrawFittedString(g, "費用", 12, 92, 24);
   com.DrawSeb(g, 37, 92, RESCOM_SEB_RESEARCH_POINT_ICON, RESCOM_FRAME_RESEARCH_POINT_ICON_FOOD);
   DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, area.GetDepartureCost(), 67, 93, 0, 2);
   if (hidden) com.DrawSeb(g, 44, 65 - frame_ / 4 % 2, RESCOM_SEB_FEEL_ICON, 2);
