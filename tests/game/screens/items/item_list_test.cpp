@@ -115,6 +115,20 @@ TEST_F(ItemListTest, ArrowsAndTabsChangeTheTab) {
 }
 
 TEST_F(ItemListTest, EveryExplanationStaysInsideTheBox) {
+  const Vector<ItemRow> found = UpdataItemList(ITEM_TAB_ALL);
+  // The tables' explanations fit the line, so one is lengthened here to need fitting.
+  const auto plain =
+      std::ranges::find_if(found, [](const ItemRow& row) { return !std::holds_alternative<Equip*>(row); });
+  ASSERT_NE(plain, found.end());
+  Now([&] {
+    std::visit(
+        [](auto* item) {
+          if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(*item)>, Equip>) {
+            item->explain_ = "A far longer explanation than any of the tables' rows has, to be shrunk into the box.";
+          }
+        },
+        *plain);
+  });
   const SubFormPtr list = Open(ITEM_TAB_ALL);
   DismissTalks(list);
   const Vector<ItemRow> rows = UpdataItemList(ITEM_TAB_ALL);
