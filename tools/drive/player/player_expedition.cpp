@@ -162,14 +162,7 @@ bool TestPlayer::Explore() {
   const data::Area& area = *trip->area;
   const data::Island& island = area.GetIsLand();
   const data::Course& next = *area.GetOpenCourse()[trip->course];
-  // A guardian is met with the strongest in front: from an island visited the party first fetches those of them who
-  // stayed at home, where the party screen is; while some of them heal, the party waits for them a while.
-  if (!options_.noTraining && HasGuardian(next) && away) {
-    const std::vector<data::Enemy*> ranked = Strongest();
-    for (size_t i = 0; i < std::min<size_t>(ranked.size(), 3); ++i) {
-      if (!ranked[i]->IsForce()) return ReturnHome();
-    }
-  }
+  // A guardian is met with the strongest in front: while some of them heal, the party waits for them a while.
   if (!options_.noTraining && HasGuardian(next) && PartyLevel() < TeamLevel()) {
     if (guardianWaitFrom_ < 0) guardianWaitFrom_ = Frames();
     if (Frames() - guardianWaitFrom_ < GUARDIAN_WAIT_FRAMES) return false;
