@@ -20,6 +20,8 @@ class FormManager final : public FormManagerBase {
  private:
   FormManager();
 
+  void CountPlayTimeOverTheIsland() const;
+
   int lastTopFormId_ = -1;
   int lastTopFormType_ = -1;  ///< Of the last sub-screen seen on top.
   int lastTopFormChara_ = 0;
