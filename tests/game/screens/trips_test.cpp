@@ -141,6 +141,35 @@ TEST_F(TripsTest, TheResultCountsEachMedalOnceAndPaysTheCasketsOnConfirmation) {
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
 }
 
+TEST_F(TripsTest, DetailsListsTheCasketsByKeyAndByClickAndWithNoneCloses) {
+  data::Course& course = *AreaChip().GetArea()->GetOpenCourse()[0];
+  Player& me = player();
+  for (const int caskets : {1, 0}) {
+    SCOPED_TRACE(caskets);
+    me.searchCourse_ = std::make_shared<SearchCourse>(course);
+    me.reserveCasket_.Clear();
+    if (caskets > 0) me.reserveCasket_.Add({Player::CASKET_TYPE_RED, {data::Course::GET_EVENT_TYPE_MONEY, 500}});
+    FormManager::GetInstance().Push(CreateSearchEnd(me.searchCourse_));
+    driver.Until([&] { return driver.HasText("Details"); }, "the result's last step");
+    driver.Key("soft1");
+    driver.Frames(2);
+    EXPECT_EQ(Top(), caskets > 0 ? "ShowReserveCasket" : "SearchEnd");
+    if (caskets > 0) {
+      driver.Key("soft2");
+      driver.Frames(2);
+      ASSERT_EQ(Top(), "SearchEnd");
+      driver.ClickText("Details");
+      driver.Frames(2);
+      EXPECT_EQ(Top(), "ShowReserveCasket");
+      driver.Key("soft2");
+      driver.Frames(2);
+    }
+    driver.Key("select");
+    driver.Frames(2);
+    for (int i = 0; i < 20 && !Top().empty(); ++i) driver.Key("select");
+  }
+}
+
 /// A route of one chip lands only after the usual limit has passed, and a route of none has nothing to land: both are
 /// recorded, and the screen closes.
 TEST_F(TripsTest, ARouteOfOneChipOrNoneIsRecordedAndCloses) {
