@@ -6,7 +6,9 @@
 #include <map>
 
 #include "drive/game/fixture.h"
+#include "game/app/form_manager.h"
 #include "game/gamedata/consumables.h"
+#include "game/gamedata/enemy.h"
 #include "game/gamedata/equip.h"
 #include "game/gamedata/fix_event.h"
 #include "game/gamedata/survival.h"
@@ -247,6 +249,44 @@ TEST_F(ItemListTest, MakingPaysExactlyAndAddsTheCount) {
   DismissTalks(list);
   EXPECT_EQ(item->GetNum(), held + 2);
   for (const Amount& cost : costs) EXPECT_EQ(Points(cost.kind), 1) << cost.kind;
+}
+
+TEST_F(ItemListTest, UsingAHealerAsksForItsCompanionAndTakesOneOnlyOnceItHasHealed) {
+  Consumables* salve = nullptr;
+  Now([&] {
+    for (Consumables& c : apdat().consList_) {
+      if (salve == nullptr && c.type_ == Consumables::TYPE_HP_HEAL) salve = &c;
+    }
+    for (Consumables& c : apdat().consList_) c.find_ = &c == salve ? YES : NO;
+    salve->num_ = 3;
+    apdat().eventList_[data::EV_USE_ITEM].exeNum_ = 0;
+    player().GetForce()[0]->battleHP_ = 1;
+  });
+  ASSERT_NE(salve, nullptr);
+  const std::string name = salve->name_.ToUtf8();
+  const SubFormPtr list = Open(ITEM_TAB_ITEM);
+  driver.Key("select");  // The use menu.
+  driver.Frames(10);
+  driver.ClickText("Use");
+  driver.Frames(10);
+  // The guide's word comes before the companions are listed: it asks, and nothing has been used.
+  driver.ExpectText("gets " + name);
+  for (const platform::DrawnText& text : driver.Texts()) EXPECT_FALSE(text.text.starts_with("Used")) << text.text;
+  EXPECT_EQ(salve->num_, 3);
+  const auto listed = [] {
+    const auto top = std::dynamic_pointer_cast<SubForm>(FormManager::GetInstance().GetTopForm());
+    return top && top->type_ == TYPE_ENEMY_LIST;
+  };
+  for (int i = 0; i < 10 && !listed(); ++i) {
+    driver.Key("select");
+    driver.Frames(5);
+  }
+  driver.Key("select");  // The first companion, who is hurt.
+  driver.Frames(80);
+  EXPECT_EQ(salve->num_, 3) << "taken once the player has seen the result";
+  driver.Key("select");
+  driver.Frames(3);
+  EXPECT_EQ(salve->num_, 2);
 }
 
 TEST_F(ItemListTest, AToolLevelsUpForItsCostOrShowsTheShortageAndTakesNothing) {
