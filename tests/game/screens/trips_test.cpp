@@ -36,6 +36,7 @@
 #include "game/world/search_course.h"
 #include "game/world/world_map.h"
 #include "generated/events.h"
+#include "generated/res_com.h"
 #include "generated/res_effect.h"
 #include "generated/res_windowitem.h"
 #include "support/game_test.h"
@@ -494,6 +495,59 @@ class TripsPictureTest : public GameTest {
  protected:
   TripsPictureTest() : GameTest(DriverOptions{.pixels = true}) {}
 };
+
+TEST_F(TripsPictureTest, TheLastLevelsMarkBlinksWithItsPipAndThePlateIsOutlinedAllRound) {
+  Player& me = player();
+  data::Island* island = nullptr;
+  for (data::Island& each : apdat().islandList_) {
+    if (island == nullptr && !each.investEnvent_.IsEmpty() && !each.investEnvent_[0].IsEmpty()) island = &each;
+  }
+  ASSERT_NE(island, nullptr);
+  me.heliGoIsland_ = island->id_;
+  me.heliInvestType_ = 0;
+  island->investEnventStep_[0] = island->investEnvent_[0].Size() - 1;
+  const SubFormPtr form = CreateInvestIsland();
+  FormManager::GetInstance().Push(form);
+  driver.Frames(2);
+
+  // The window stands in the middle of the view: the plate's top left corner, at (47, 39), is the first pixel of its
+  // outline's colour, and the rest is found from there.
+  constexpr uint32_t EDGE = 0xFFFFCCD9;
+  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+  driver.Frames(10);
+  const platform::Bitmap first = driver.Screen();
+  int left = -1;
+  int top = -1;
+  for (int y = 0; y < first.height() && left < 0; ++y) {
+    for (int x = 0; x < first.width() && left < 0; ++x) {
+      if (first.At(x, y) == EDGE) left = x, top = y;
+    }
+  }
+  ASSERT_GE(left, 0) << "no plate";
+  const auto at = [&](const platform::Bitmap& screen, int x, int y) {
+    return screen.At(left + static_cast<int>((static_cast<float>(x - 47) + 0.5f) * scale),
+                     top + static_cast<int>((static_cast<float>(y - 39) + 0.5f) * scale));
+  };
+  for (const auto& [x, y] : {std::pair{47, 49}, {175, 49}, {100, 39}, {100, 59}}) {
+    EXPECT_EQ(at(first, x, y), EDGE) << "the plate's edge at " << x << ", " << y;
+  }
+
+  const SpriteBounds mark = apdat().resCom_->seb[RESCOM_SEB_MAX]->GetBoundingRect();
+  const int markX = 159 + mark.x + mark.w * 3 / 4;
+  const int markY = 128 + mark.y + mark.h / 2;
+  uint32_t last = at(first, markX, markY);
+  int changes = 0;
+  for (int frame = 0; frame < 600 && form->CheckUsable() && changes < 3; ++frame) {
+    driver.Frames(1);
+    if (const uint32_t now = at(driver.Screen(), markX, markY); now != last) {
+      ++changes;
+      last = now;
+    }
+  }
+  // On with the new pip, off with it, and on for good.
+  EXPECT_EQ(changes, 3) << "the mark did not blink";
+  FormManager::GetInstance().Pop(form);
+}
 
 /// The same in a wide window.
 class WideTripsPictureTest : public GameTest {
