@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/draw/resource_manager.h"
+#include "framework/draw/graphics.h"
 #include "framework/lang/language.h"
 #include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"
@@ -22,6 +23,7 @@
 #include "game/gamedata/island.h"
 #include "game/gamedata/survival.h"
 #include "game/gamedata/world_chip_model.h"
+#include "game/gameutil/gauges.h"
 #include "game/gameutil/texts.h"
 #include "game/island/human.h"
 #include "game/island/map.h"
@@ -39,6 +41,7 @@
 #include "generated/res_com.h"
 #include "generated/res_effect.h"
 #include "generated/res_windowitem.h"
+#include "platform/engine/gpu.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -547,6 +550,56 @@ TEST_F(TripsPictureTest, TheLastLevelsMarkBlinksWithItsPipAndThePlateIsOutlinedA
   // On with the new pip, off with it, and on for good.
   EXPECT_EQ(changes, 3) << "the mark did not blink";
   FormManager::GetInstance().Pop(form);
+}
+
+/// The colours of a gauge of `sebID` from the common set, drawn half full on black.
+std::set<uint32_t> GaugeColours(int sebID) {
+  platform::gpu::BeginFrame();
+  Graphics g;
+  g.Init();
+  g.ResetRender();
+  g.SetColor(Graphics::BLACK);
+  g.FillRect(0, 0, 120, 40);
+  DrawMater(g, *apdat().resCom_, sebID, 60, 20, 50);
+  const platform::Bitmap screen = platform::gpu::ReadScreen();
+  std::set<uint32_t> colours;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 120; ++x) colours.insert(screen.At(x, y));
+  }
+  colours.erase(0xFF000000);
+  return colours;
+}
+
+TEST_F(TripsPictureTest, AnIslandsProgressIsTheGaugeOfTheResultAndTheMainScreen) {
+  std::set<uint32_t> own = GaugeColours(RESCOM_SEB_MATER);
+  for (const uint32_t colour : GaugeColours(RESCOM_SEB_DEVELOP_GAUGE)) own.erase(colour);
+  ASSERT_FALSE(own.empty()) << "the two gauges look alike";
+
+  WorldMap& chart = *apdat().worldMap_;
+  WorldChip* away = nullptr;
+  for (const data::Island& island : apdat().islandList_) {
+    for (WorldChip* chip : island.IsHome() ? Vector<WorldChip*>() : chart.GetIslandGroup(island.id_)) {
+      if (away == nullptr && chart.GetParentChip(chip) == chip) away = chip;
+    }
+  }
+  ASSERT_NE(away, nullptr);
+  FormManager::GetInstance().Push(CreateIslnadInfo(*away));
+  driver.Frames(5);
+  const platform::Bitmap screen = driver.Screen();
+  // The gauge stands at x 130 on the label's line, the label at 95, and the figure of the percentage ends at 195.
+  const platform::DrawnText* label = nullptr;
+  for (const platform::DrawnText& text : driver.Texts()) {
+    if (text.text == "Achieved") label = &text;
+  }
+  ASSERT_NE(label, nullptr);
+  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+  bool shown = false;
+  for (int y = label->rect.y - static_cast<int>(4 * scale); y < label->rect.y + label->rect.height; ++y) {
+    for (int x = label->rect.x + static_cast<int>(33 * scale); x < label->rect.x + static_cast<int>(80 * scale); ++x) {
+      shown = shown || own.contains(screen.At(x, y));
+    }
+  }
+  EXPECT_TRUE(shown);
 }
 
 /// The same in a wide window.
