@@ -18,6 +18,7 @@ struct DialogRequest {
   std::string title;
   std::string message;
   std::vector<std::string> buttons;  ///< One to three labels; the last is what Escape presses.
+  int focused = 0;                   ///< The button that Return presses until the focus moves.
   bool alert = false;                ///< Drawn in the colours of a warning.
 };
 
