@@ -1,5 +1,5 @@
-// The expedition's panel: the scrolling course, its objects, the leader, the dash enemies, the effects, the progress
-// and the hunger meter.
+// The expedition's panel: the scrolling course, its objects, the leader with the party, the dash enemies, the
+// effects, the progress and the hunger meter.
 
 #include <algorithm>
 
@@ -37,6 +37,12 @@ constexpr int ORIGIN_SHIFT = 30;
 constexpr int LEADER_MARGIN = 40;
 constexpr int END_MARGIN = 180;
 constexpr int ANCHOR_RIGHT = 4;
+// The party walks in a row behind the leader, as it sets out: the first 24 pixels back, each next one 22 further, and
+// all 20 further with the truck between. Every second one is half a step ahead.
+constexpr int PARTY_GAP = 24;
+constexpr int PARTY_STEP = 22;
+constexpr int TRUCK_ROOM = 20;
+constexpr int HALF_STEP = 5;
 
 }  // namespace
 
@@ -125,16 +131,26 @@ void SearchCourse::DrawLeader(Graphics& g, int x0, int y0, int q) const {
   const AppData& app = apdat();
   const Player& me = player();
   const int s = GetPlayerSeb();
+  const bool walking = s == RESBODY_SEB_WALK_RIGHT || s == RESBODY_SEB_SWIM_WALK_RIGHT;
   const int truckFrames = std::max(app.resGame_->seb[RESGAME_SEB_TRUCK]->GetMaxFrame(), 1);
-  const int truckFrame =
-      s == RESBODY_SEB_WALK_RIGHT || s == RESBODY_SEB_SWIM_WALK_RIGHT ? playerFrame_ % truckFrames : 0;
+  const int truckFrame = walking ? playerFrame_ % truckFrames : 0;
   const int w = course_->searchBackMove_ == data::Course::BACK_MOVE_TYPE_WATER ? waveTable_[(q / 4) % 10] / 2 : 0;
-  const int p = static_cast<int>(playerPosX_);
+  const int x = x0 + static_cast<int>(playerPosX_);
   const int y = y0 + static_cast<int>(playerPosY_) + w;
-  if (me.CheckEnemyTruck()) {
-    app.resGame_->DrawSeb(g, static_cast<float>(x0 + p - 20), static_cast<float>(y), RESGAME_SEB_TRUCK, truckFrame);
+  const bool truck = me.CheckEnemyTruck();
+  DrawParty(g, x - PARTY_GAP - (truck ? TRUCK_ROOM : 0), y, walking);
+  if (truck) app.resGame_->DrawSeb(g, static_cast<float>(x - 20), static_cast<float>(y), RESGAME_SEB_TRUCK, truckFrame);
+  if (me.human_) app.charList_[me.human_->characterIndex_].Draw(g, x, y, s, playerFrame_);
+}
+
+void SearchCourse::DrawParty(Graphics& g, int x, int y, bool walking) const {
+  const int frames = std::max(apdat().resEnemy_->seb[RESENEMY_SEB_WALK_RIGHT]->GetMaxFrame(), 1);
+  const Vector<EnemyPtr> party = player().GetForce();
+  // From the last, so that those nearer the leader stand in front.
+  for (int i = party.Size() - 1; i >= 0; --i) {
+    const int frame = walking ? (playerFrame_ + (i % 2 == 1 ? HALF_STEP : 0)) % frames : 0;
+    party[i]->Draw(g, x - PARTY_STEP * i, y, 0, RESENEMY_SEB_WALK_RIGHT, frame, false, true, false);
   }
-  if (me.human_) app.charList_[me.human_->characterIndex_].Draw(g, x0 + p, y, s, playerFrame_);
 }
 
 void SearchCourse::DrawEventObj(Graphics& g, int ofx, int ofy) const {

@@ -499,6 +499,54 @@ TEST_F(DrawnSearchCourseTest, TheLeadersBubbleShowsWholeWhereTheStripRunsAlongTh
   EXPECT_NEAR(bottom - top + 1, bubble.h * scale, scale) << "the bubble shows whole";
 }
 
+TEST_F(DrawnSearchCourseTest, ThePartyWalksInARowBehindTheLeader) {
+  data::Course* course = nullptr;
+  for (data::Course& each : apdat().courseList_) {
+    if (course == nullptr && each.GetArea() != nullptr) course = &each;
+  }
+  ASSERT_NE(course, nullptr);
+  Player& me = player();
+  const Vector<EnemyPtr> party = me.GetForce();
+  ASSERT_FALSE(party.IsEmpty());
+  me.GoSearchArea(*course);
+  me.StartSearch();
+  for (int i = 0; i < 60; ++i) {
+    apdat().RemoveAllSubForms();
+    driver.Frames(1);
+  }
+  // Far enough along that the view scrolls and keeps the leader 70 pixels from the strip's left edge.
+  constexpr int LEADER_X = 70;
+  SearchCourse& run = *me.searchCourse_;
+  const auto shot = [&] {
+    run.playerPosX_ = 100;
+    driver.Frames(1);
+    return driver.Screen();
+  };
+  const platform::Bitmap with = shot();
+  const int slot = party[0]->GetForceID();
+  party[0]->RemoveForce();
+  const platform::Bitmap without = shot();
+  party[0]->SetForceID(slot);
+
+  // The first member walks behind the leader: the screens differ in the strip, and only left of the leader.
+  constexpr int STRIP_H = 41;
+  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+  const int stripTop = static_cast<int>((GameView::GetInstance().GetGameHeight() - STRIP_H) * scale);
+  int top = with.height();
+  int right = -1;
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      if (with.At(x, y) == without.At(x, y)) continue;
+      top = std::min(top, y);
+      right = std::max(right, x);
+    }
+  }
+  ASSERT_GE(right, 0) << "the party is not drawn";
+  EXPECT_GE(top, stripTop) << "something above the strip changed with the party";
+  EXPECT_LT(right, static_cast<int>(LEADER_X * scale)) << "a member walks beside or before the leader";
+  EXPECT_GT(right, static_cast<int>((LEADER_X - 2 * 24) * scale)) << "the member lags far behind";
+}
+
 /// The same, in a window wider than tall, where the soft keys sit over the view's lower corners.
 class WideSearchCourseTest : public GameTest {
  protected:
