@@ -105,6 +105,7 @@ bool GameForm::Finish() {
 
 bool GameForm::Update() {
   if (apdat().receiveMedalDialog_) return Push(std::exchange(apdat().receiveMedalDialog_, nullptr));
+  if (apdat().loadNotice_) return Push(std::exchange(apdat().loadNotice_, nullptr));
   if (SubFormPtr bonus = TakePlayBonus()) return Push(bonus);
   if (PlayBonusCount()) ++player().playTime_;
 
