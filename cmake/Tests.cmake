@@ -113,6 +113,9 @@ until-text Palmhaven
   set(check [=[dir=$(mktemp -d) && cp -R "$1/." "$dir" && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$2" >/dev/null; status=$?; rm -rf "$dir"; exit $status]=])
   add_test(NAME Scenario.AKeptSaveLoads COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/data/saves/middle
            ${PROJECT_SOURCE_DIR}/tests/scenarios/kept-save.play)
+  # Both slots go on after a start that found the system save and the one before it damaged, and took fresh ones.
+  set(check [=[dir=$(mktemp -d) && s="$1/tests/scenarios" && run() { env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$s/$1" >/dev/null; } && run save-first-slot.play && run save-second-slot.play && truncate -s 100 "$dir/rs/0000" "$dir/rs/previous/0000" && run damaged-system-save.play && run continue-second-slot.play && test -s "$dir/rs/damaged/0000"; status=$?; rm -rf "$dir"; exit $status]=])
+  add_test(NAME Scenario.ADamagedSystemSaveStartsAfreshAndBothSlotsGoOn COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR})
   # The item shop refuses what the medals cannot pay for, and takes nothing.
   set(check [=[dir=$(mktemp -d) && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$1" >/dev/null; status=$?; rm -rf "$dir"; exit $status]=])
   add_test(NAME Scenario.ShopShortages COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/scenarios/shop-shortages.play)
@@ -121,7 +124,8 @@ until-text Palmhaven
            COMMAND sh -c [=["$1/tools/soak" "$0" "${ORVANTA_SOAK_FRAMES:-4500}"]=] ${drive} ${PROJECT_SOURCE_DIR})
   set_tests_properties(Abuse.RandomInputAtEveryStageAndSize PROPERTIES ENVIRONMENT "${shell_environment}")
   set_tests_properties(Scenario.ASecondStartSkipsTheTerms Scenario.NewGame Scenario.TitleAgreesToShownTerms
-                       Scenario.SaveAndContinue Scenario.AKeptSaveLoads Scenario.ShopShortages PROPERTIES ENVIRONMENT "${shell_environment}")
+                       Scenario.SaveAndContinue Scenario.AKeptSaveLoads Scenario.ShopShortages
+                       Scenario.ADamagedSystemSaveStartsAfreshAndBothSlotsGoOn PROPERTIES ENVIRONMENT "${shell_environment}")
 endif()
 
 # The test player plays the campaign by keys and clicks, in three processes that quit and go on from their saves: up
