@@ -206,7 +206,8 @@ TEST_F(DamagedSlotOnTheTitleTest, TheGameTellsThatTheSaveBeforeADamagedOneWasLoa
   driver.UntilText("was damaged");
   EXPECT_EQ(player().GetMoney(), money);
   driver.Key("select");
-  driver.UntilForm("GameForm");
+  driver.Frames(5);
+  EXPECT_FALSE(driver.HasText("was damaged"));
 }
 
 }  // namespace
