@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: build run test sanitize soak soak-player bench format check-format tidy packages clean
+.PHONY: build run test sanitize soak soak-player bench format check-format tidy packages clean install uninstall package
 .NOTPARALLEL:
 
 build: build/release/build.ninja
@@ -56,6 +56,19 @@ TIDY ?= (src|tools)/
 tidy: build/tidy/build.ninja
 	cmake --build --preset tidy --target content-headers
 	run-clang-tidy -quiet -p build/tidy -j $(JOBS) -extra-arg=-Wno-unknown-warning-option '$(CURDIR)/$(TIDY)'
+
+# The game as a Linux game installs: PREFIX=~/.local for one user. Uninstall removes what install wrote there, by the
+# list it left, and never the player's data folder.
+PREFIX ?= /usr/local
+install: build
+	tools/install/install build/release $(PREFIX)
+
+uninstall:
+	tools/install/uninstall $(PREFIX)
+
+# A Debian package in build/release/package, for `apt install ./orvanta_….deb`.
+package: build
+	cd build/release && cpack -B package
 
 packages:
 	@tools/install-packages

@@ -89,6 +89,17 @@ test -e \"$1\" && echo \"wrote $1\"")
                        PASS_REGULAR_EXPRESSION "^orvanta: no display is available[^\n]*[|]1\n$")
 endif()
 
+# The game installed for one user and the Debian package, each run in a virtual display through to its title. The
+# sanitizers' builds are not installed.
+if(TARGET orvanta AND TARGET orvanta-drive AND NOT ORVANTA_SANITIZE)
+  add_test(NAME Install.RunsFromItsPrefixAndUninstallsWhole
+           COMMAND ${PROJECT_SOURCE_DIR}/tools/install/check-install ${PROJECT_BINARY_DIR})
+  add_test(NAME Install.PackageHoldsTheGameAndItsDependencies
+           COMMAND ${PROJECT_SOURCE_DIR}/tools/install/check-package ${PROJECT_BINARY_DIR})
+  set_tests_properties(Install.RunsFromItsPrefixAndUninstallsWhole Install.PackageHoldsTheGameAndItsDependencies
+                       PROPERTIES ENVIRONMENT "${shell_environment}" TIMEOUT 240 RESOURCE_LOCK install-manifest)
+endif()
+
 # Scripts for the driver, each on a fresh data folder.
 if(TARGET orvanta-drive)
   set(drive $<TARGET_FILE:orvanta-drive>)
