@@ -73,6 +73,8 @@ class BootForm final : public MyFormBase, public JRunnable {
   };
 
   void ChangeState(int state);
+  /// False when the system save cannot be read and the player would rather not start with a fresh one.
+  static bool LoadSystemSave();
   static void InitApp();
   void LoadBox(Graphics& g, const String& str, int cnt, int num, int fontOff);
   void DrawClouds(Graphics& g) const;
