@@ -109,7 +109,6 @@ class Device {
   virtual std::string OsRelease() = 0;
   virtual std::string PackageName() = 0;
   virtual DisplayFacts Display() = 0;
-  virtual float DotsPerInch() = 0;
   virtual BatteryState Battery() = 0;
 
   /// Blocks until a button is pressed and returns its ANSWER_ value.

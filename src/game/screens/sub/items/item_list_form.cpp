@@ -239,8 +239,10 @@ bool ItemListForm::ProCompEquip() {
     for (const Equip::Ingredient& part : equip.compItem_) {
       if (part.kind == Equip::COMP_EQUIP) {
         const Equip& needed = apdat().equipList_[part.equip];
+        // Mends a recipe that names the piece itself passing with one too few: the piece on the bench goes too.
+        const int count = part.count + (&needed == &equip ? 1 : 0);
         // Translated whole, so that an English player is not told half in Japanese.
-        if (needed.GetNum() < part.count) return Push(MakeDialog(LT("<0>が足りません", needed.name_)));
+        if (needed.GetNum() < count) return Push(MakeDialog(LT("<0>が足りません", needed.name_)));
       } else if (part.count > player().GetResearchPoint(Player::POINT_WOOD)) {
         return Push(CreatePointCheckDialog(Player::POINT_WOOD));
       }
