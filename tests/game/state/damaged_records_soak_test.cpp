@@ -111,6 +111,7 @@ TEST_F(Abuse, DamagedRecordsLoadFallBackOrAreRefusedAndThePlayGoesOn) {
     }
     playOn("system save", copy);
     if (HasFailure()) break;
+    if ((copy + 1) % 25 == 0) std::cout << copy + 1 << " copies: " << slots << "; " << systems << std::endl;
   }
   std::cout << "game saves: " << slots << "\nsystem saves: " << systems << "\n";
   EXPECT_EQ(slots.loaded + slots.fellBack + slots.refused, copies);
