@@ -125,8 +125,9 @@ until-text Palmhaven
   add_test(NAME Scenario.AKeptSaveLoads COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/data/saves/middle
            ${PROJECT_SOURCE_DIR}/tests/scenarios/kept-save.play)
   # A start that finds the system save and the one before it damaged asks: a player who declines leaves every file as it
-  # was, and one who takes fresh settings and records goes on with both slots.
-  set(check [=[dir=$(mktemp -d) && s="$1/tests/scenarios" && run() { env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$s/$1" >/dev/null; } && run save-first-slot.play && run save-second-slot.play && truncate -s 100 "$dir/rs/0000" "$dir/rs/previous/0000" && cp "$dir/rs/0000" "$dir/cut" && printf 'until-text could not be read\nclick-text No\nuntil-quit\n' | env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" >/dev/null && cmp "$dir/rs/0000" "$dir/cut" && test ! -e "$dir/rs/damaged" && run damaged-system-save.play && run continue-second-slot.play && test -s "$dir/rs/damaged/0000"; status=$?; rm -rf "$dir"; exit $status]=])
+  # was, but for the temporary one that a killed save left, and one who takes fresh settings and records goes on with
+  # both slots.
+  set(check [=[dir=$(mktemp -d) && s="$1/tests/scenarios" && run() { env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$s/$1" >/dev/null; } && run save-first-slot.play && run save-second-slot.play && truncate -s 100 "$dir/rs/0000" "$dir/rs/previous/0000" && touch "$dir/rs/.0001.AbC123" && cp "$dir/rs/0000" "$dir/cut" && printf 'until-text could not be read\nclick-text No\nuntil-quit\n' | env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" >/dev/null && cmp "$dir/rs/0000" "$dir/cut" && test ! -e "$dir/rs/damaged" && test ! -e "$dir/rs/.0001.AbC123" && run damaged-system-save.play && run continue-second-slot.play && test -s "$dir/rs/damaged/0000"; status=$?; rm -rf "$dir"; exit $status]=])
   add_test(NAME Scenario.ADamagedSystemSaveStartsAfreshAndBothSlotsGoOn COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR})
   # The item shop refuses what the medals cannot pay for, and takes nothing.
   set(check [=[dir=$(mktemp -d) && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$1" >/dev/null; status=$?; rm -rf "$dir"; exit $status]=])

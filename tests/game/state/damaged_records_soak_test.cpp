@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "drive/driver.h"
@@ -8,15 +9,17 @@
 #include "framework/core/record_store.h"
 #include "framework/core/storage.h"
 #include "game/app/form_manager.h"
+#include "game/screens/boot/boot_form.h"
 #include "game/screens/boot/title_form.h"
 #include "game/state/save_slots.h"
 #include "support/game_test.h"
 #include "support/save_mutations.h"
 
 // Damaged copies of the system save and of a game save, changed before their checksum so that the readers meet the
-// damage, are each written over the latest of their record, with a good one before it. Each is read as the game reads
-// it and then played with random input: none may crash, hang or catch an error. `make soak` runs 500 copies of each
-// for 3,000 frames (ORVANTA_SOAK_SAVES and ORVANTA_SOAK_SAVE_FRAMES), the tests a few for a short while.
+// damage, are each written over the latest of their record, every other one with a good one before it. Each is read as
+// the game reads it and then played with random input: none may crash, hang or catch an error. `make soak` runs 500
+// copies of each for 3,000 frames (ORVANTA_SOAK_SAVES and ORVANTA_SOAK_SAVE_FRAMES; ORVANTA_SOAK_SEED picks other
+// copies), the tests a few for a short while.
 
 namespace orvanta {
 namespace {
@@ -41,14 +44,17 @@ std::ostream& operator<<(std::ostream& out, const Outcomes& outcomes) {
   return out << "loaded " << outcomes.loaded << ", fell back " << outcomes.fellBack << ", refused " << outcomes.refused;
 }
 
-/// The record's latest file becomes `payload` as a write would have left it, and the one before it `good`.
-void WriteOver(int record, const Bytes& good, const Bytes& payload) {
+/// The record's latest file becomes `payload` as a write would have left it, and the one before it `good`, or none.
+void WriteOver(int record, const Bytes& good, const Bytes& payload, bool withPrevious) {
   const RecordStore store(RS_SYSTEM);
   store.WriteRecord(record, good);
   store.WriteRecord(record, good);
+  const String name = RecordStore::GetFileName(RS_SYSTEM, record);
+  if (!withPrevious)
+    std::filesystem::remove(Storage::GetFolder(Storage::MEDIA_RECORDS).ToUtf8() + "/previous/" + name.ToUtf8());
   Bytes file = CRC64::Prepend(payload, true);
   Encrypter::Encode(file);
-  Storage::Write(Storage::MEDIA_RECORDS, RecordStore::GetFileName(RS_SYSTEM, record), file);
+  Storage::Write(Storage::MEDIA_RECORDS, name, file);
 }
 
 using Abuse = TitleTest;
@@ -65,17 +71,17 @@ TEST_F(Abuse, DamagedRecordsLoadFallBackOrAreRefusedAndThePlayGoesOn) {
 
   const auto playOn = [&](const char* what, int copy) {
     driver.Monkey(frames);
-    ASSERT_EQ(driver.UnforgivenErrors(), 0) << what << " " << copy;
+    EXPECT_EQ(driver.UnforgivenErrors(), 0) << what << " " << copy;
     for (int i = 0; driver.IsDialogOpen() && i < 10; ++i) driver.Key("escape");
     FormManager::GetInstance().ChangeCurrentForm(apdat().frmTitle_);
     driver.UntilForm("TitleForm");
   };
 
-  support::Random random(27);
+  support::Random random(FromEnvironment("ORVANTA_SOAK_SEED", 27));
   Outcomes slots;
   Outcomes systems;
   for (int copy = 0; copy < copies; ++copy) {
-    WriteOver(RSSYS_SAVE1, game, support::Mutated(game, random));
+    WriteOver(RSSYS_SAVE1, game, support::Mutated(game, random), copy % 2 == 0);
     try {
       slots.Count(apdat().LoadGame(0, false));
       EnterGame(driver, [] { apdat().LoadGame(0, false); });
@@ -85,21 +91,27 @@ TEST_F(Abuse, DamagedRecordsLoadFallBackOrAreRefusedAndThePlayGoesOn) {
       ++slots.refused;
     }
     playOn("game save", copy);
+    if (HasFailure()) break;
 
-    WriteOver(RSSYS_SYSSAVE, system, support::Mutated(system, random));
-    try {
-      apdat().LoadSystem();
+    // The boot reads the system save again, as it does after a change of language, and asks where it cannot.
+    FormManager::GetInstance().ChangeCurrentForm(apdat().frmBoot_);
+    WriteOver(RSSYS_SYSSAVE, system, support::Mutated(system, random), copy % 2 == 0);
+    driver.Frames(1);
+    driver.Until([&] { return driver.HasText("could not be read") || !driver.IsTopForm("BootForm"); }, "the boot");
+    if (driver.HasText("could not be read")) {
+      ++systems.refused;
+      driver.ClickText("Yes");
+      BootToTitle(driver);
+    } else {
+      BootToTitle(driver);
       // Falling back leaves one line in the error log and nothing else to tell by.
       String& log = apdat().sysSave_->strs[SYSSAVES_ERROR];
       systems.Count(log.EndsWith("the one before it was read.\n") ? Generation::Previous : Generation::Latest);
       log = "";
-    } catch (const std::exception&) {
-      // What the boot does where the player takes fresh settings and records.
-      ++systems.refused;
-      apdat().StartFreshSystem();
-      apdat().SummariseSlots();
     }
     playOn("system save", copy);
+    if (HasFailure()) break;
+    if ((copy + 1) % 25 == 0) std::cout << copy + 1 << " copies: " << slots << "; " << systems << std::endl;
   }
   std::cout << "game saves: " << slots << "\nsystem saves: " << systems << "\n";
   EXPECT_EQ(slots.loaded + slots.fellBack + slots.refused, copies);

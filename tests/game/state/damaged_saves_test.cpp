@@ -210,5 +210,26 @@ TEST_F(DamagedSlotOnTheTitleTest, TheGameTellsThatTheSaveBeforeADamagedOneWasLoa
   EXPECT_FALSE(driver.HasText("was damaged"));
 }
 
+TEST_F(DamagedSlotOnTheTitleTest, ARefusedSlotAfterAGameLeavesTheTitleRunning) {
+  // As the system menu goes back to the title: the game's screen stays made, with its layers.
+  EnterFixture(driver, Stage::Middle);
+  apdat().SaveGame(false);
+  FormManager::GetInstance().ChangeCurrentForm(apdat().frmTitle_);
+  driver.UntilForm("TitleForm");
+  const String file = RecordStore::GetFileName(RS_SYSTEM, RSSYS_SAVE1);
+  Storage::Write(Storage::MEDIA_RECORDS, file, FlipABit(*Storage::Read(Storage::MEDIA_RECORDS, file)));
+
+  driver.UntilText("Start");
+  driver.ClickText("Start");
+  driver.UntilText("Testholm");
+  driver.ClickText("Testholm");
+  driver.UntilText("Continue");
+  driver.ClickText("Continue");
+  driver.UntilText("Failed to load.");
+  driver.Key("select");
+  driver.Frames(30);
+  EXPECT_TRUE(driver.IsTopForm("TitleForm"));
+}
+
 }  // namespace
 }  // namespace orvanta
