@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "platform/engine/camera.h"
@@ -276,6 +280,18 @@ TEST_F(GpuTest, StatsCountThePixelsThatDrawsCoverClearsAndCopies) {
     EXPECT_EQ(gpu::GetStats().pixels_cleared, 256 * 336 + 64);
     gpu::CopyScreen(target);
     EXPECT_EQ(gpu::GetStats().pixels_copied, 64);
+  }
+}
+
+// Spread over a thread for every core, the software rasteriser cost twice the CPU for the game's small frames.
+TEST_F(GpuTest, TheSoftwareRasteriserDrawsInTheDrawingThreadUnlessToldOtherwise) {
+  if (std::getenv("LP_NUM_THREADS") != nullptr) GTEST_SKIP() << "the number is set from outside";
+  Fill({0, 0, 10, 10}, RED);
+  EXPECT_EQ(Pixel(0, 0), RED);
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    EXPECT_THAT(name, Not(testing::StartsWith("llvmpipe")));
   }
 }
 
