@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drive/game/fixture.h"
+#include "drive/game/text_room.h"
 #include "framework/draw/font.h"
 #include "game/battle/battle_command.h"
 #include "game/battle/battle_form.h"
@@ -311,6 +312,44 @@ TEST_F(BattleScreenTest, ExchangedSlotsWalkOutAndComeBackInTheirNewOrder) {
   EXPECT_EQ(second->x_, 105 - 29 * battle->force_[0].Size());
   EXPECT_EQ(first->oldForceID_, 1);
   EXPECT_FALSE(PartyChanged(*battle));
+}
+
+TEST_F(BattleScreenTest, TheResultsWindowsShowEveryTextWholeInEverySizeOfWindow) {
+  // A member knocked out before the win shows its balloon over its portrait.
+  Fighter& knockedOut = *battle->force_[0][1];
+  knockedOut.paramNow_[Fighter::PARAM_HP] = 0;
+  knockedOut.dead_ = true;
+  driver.Key("soft1");  // Auto.
+  UntilMenu(BattleCommand::TYPE_WIN);
+  const auto step = [&] { return battle->command_.IsEmpty() ? -1 : battle->command_[0]->processStep_; };
+  const auto checkEverySize = [&](const char* title) {
+    for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
+      SCOPED_TRACE(testing::Message() << title << " at " << width << "x" << height);
+      driver.Resize(width, height);
+      driver.Frames(3);
+      ASSERT_TRUE(driver.HasText(title));
+      EXPECT_TRUE(driver.HasText("Knocked out"));
+      for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+    }
+  };
+  driver.Until(
+      [&] {
+        if (step() == WinCommand::WIN_ADD_EXP && driver.HasText("Experience!")) return true;
+        // The victory's message waits for a key.
+        step() == WinCommand::WIN_TELOP ? driver.Key("select") : driver.Frames(1);
+        return false;
+      },
+      "the experience window");
+  checkEverySize("Experience!");
+  driver.Until(
+      [&] {
+        if (step() == WinCommand::WIN_LOOK_LV) return true;
+        driver.Key("select");
+        return false;
+      },
+      "the last window");
+  driver.Frames(3);
+  checkEverySize("Battle Over");
 }
 
 class DrawnBattleScreenTest : public BattleScreenTest {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/game/text_room.h"
 #include "framework/draw/resource_manager.h"
 #include "framework/draw/graphics.h"
 #include "framework/lang/language.h"
@@ -842,6 +843,33 @@ TEST_F(TripsTest, AnIslandsNameKeepsClearOfTheIconOfItsKind) {
   const int iconRight = 8 + icon.x + icon.w;
   EXPECT_GE(nameX, iconRight + 1) << "a gap after the icon, which ends at " << iconRight;
   EXPECT_GE(nameX, 37.5) << "no further left than the layout's column";
+}
+
+TEST_F(TripsTest, EveryAreasTitleStaysOnItsBannerWithOrWithoutItsNewMark) {
+  data::Area& area = *AreaChip().GetArea();
+  const auto [name, lv, isNew] = std::tuple{area.name_, area.lv_, area.new_};
+  int shown = 0;
+  for (const data::Area& each : apdat().areaList_) {
+    for (const Flag seen : {YES, NO}) {
+      SCOPED_TRACE(each.name_.ToUtf8());
+      // The area of the chosen cell takes the name and level of each one in turn.
+      area.name_ = each.name_;
+      area.lv_ = each.lv_;
+      area.new_ = seen == YES ? NO : YES;
+      for (const SubFormPtr& form : {CreateAreaSelect(AreaChip()), CreateFindArea(area)}) {
+        FormManager::GetInstance().Push(form);
+        driver.Frames(40);
+        for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+        apdat().RemoveAllSubForms();
+        driver.Frames(2);
+        ++shown;
+      }
+    }
+  }
+  EXPECT_GE(shown, 4);
+  area.name_ = name;
+  area.lv_ = lv;
+  area.new_ = isNew;
 }
 
 TEST_F(TripsTest, EachInvestmentsExplanationStaysInsideTheWindowOfTheChoice) {
