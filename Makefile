@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: build run test sanitize soak soak-player bench format check-format tidy packages clean install uninstall package
+.PHONY: build run test sanitize soak soak-player newcomer bench format check-format tidy packages clean install uninstall package
 .NOTPARALLEL:
 
 build: build/release/build.ninja
@@ -33,6 +33,13 @@ SEEDS ?= 1 2 3 4 5 6 7 8
 soak-player: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target orvanta-play
 	@for seed in $(SEEDS); do echo "seed $$seed"; tools/play-campaign build/release/orvanta-play $$seed $(ARGS) || exit 1; done
+
+# The newcomer, who plays only by what the screens suggest, for the first HOURS of new games on NEWCOMER_SEEDS.
+HOURS ?= 3
+NEWCOMER_SEEDS ?= 1 2 3 4
+newcomer: build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target orvanta-play
+	tools/play-newcomer build/release/orvanta-play $(HOURS) $(NEWCOMER_SEEDS)
 
 # Each family runs in a process of its own: the game's singletons live once a process, and the drawing benchmarks need
 # a stage that the game has not set. ARGS runs the program once with those options instead.

@@ -156,4 +156,10 @@ if(TARGET orvanta-play)
   add_test(NAME Player.TheSameSeedPlaysTheSameGame COMMAND sh -c "${check}" $<TARGET_FILE:orvanta-play> ${PROJECT_SOURCE_DIR})
   set_tests_properties(Player.TheSameSeedPlaysTheSameGame PROPERTIES ENVIRONMENT "${shell_environment}")
   set_tests_properties(Player.LongPlaysTheCampaign PROPERTIES ENVIRONMENT "${shell_environment}" TIMEOUT 300)
+  # The newcomer, who knows only what the screens show and suggest, plays the first hour of a new game: no food runs
+  # out on its expeditions, money rises over the first three months, and it always soon has something to do. `make
+  # newcomer` plays three hours on four seeds.
+  set(check [=["$1/tools/play-newcomer" "$0" 1 1]=])
+  add_test(NAME Player.ANewcomerFindsItsWay COMMAND sh -c "${check}" $<TARGET_FILE:orvanta-play> ${PROJECT_SOURCE_DIR})
+  set_tests_properties(Player.ANewcomerFindsItsWay PROPERTIES ENVIRONMENT "${shell_environment}" TIMEOUT 300)
 endif()

@@ -175,7 +175,13 @@ bool TestPlayer::Explore() {
   }
   if (&island != PartyIsland()) return away ? ReturnHome() : SailTo(island);
   if (me.GetResearchPoint(Player::POINT_FOOD) < area.GetDepartureCost() + 10) return false;
-  const int course = trip->course;
+  return SetOut(*trip);
+}
+
+bool TestPlayer::SetOut(const Trip& trip) {
+  Player& me = player();
+  const data::Area& area = *trip.area;
+  const int course = trip.course;
   const std::string name = area.GetOpenCourse()[course]->name_.ToUtf8();
   if (!OpenAreaPage(area)) return false;
   driver_.Frames(3);
@@ -184,7 +190,7 @@ bool TestPlayer::Explore() {
   // A course broken off goes on from where the party left it; another one starts over.
   bool resumed = false;
   if (driver_.HasText("Start over")) {
-    resumed = me.searchCourse_ && &me.searchCourse_->GetCourse() == area.GetOpenCourse()[trip->course];
+    resumed = me.searchCourse_ && &me.searchCourse_->GetCourse() == area.GetOpenCourse()[course];
     driver_.ClickText(resumed ? "Go on" : "Start over");
     driver_.Frames(3);
   }

@@ -132,7 +132,8 @@ TEST_F(IslandRecordsTest, TheIslandRecordCountsWhatIsFoundAndWhoLivesThere) {
   driver.ExpectText(std::to_string(companions) + "/45");
   driver.ExpectText("Islands found: " + std::to_string(found));
   driver.ExpectText("Areas cleared: " + std::to_string(conquered));
-  driver.ExpectText(std::to_string(residents) + " residents");
+  // The leader, whose figure talks as a resident does, is not among them, and the count says so.
+  driver.ExpectText("Residents: " + std::to_string(residents) + " + you");
   if (hidden != nullptr) {
     ASSERT_TRUE(hidden->IsHideSea());
     EXPECT_FALSE(driver.HasText("Islands found: " + std::to_string(found + 1))) << "hidden at sea";
@@ -173,7 +174,7 @@ TEST_F(DrawnIslandRecordTest, TheResidentsStandClearOfTheBoxesAboveAndOfTheirCou
   const platform::Bitmap without = Shot(false);
   const platform::Bitmap with = Shot(true);
   const platform::DrawnText lastLine = Drawn("Areas cleared");
-  const platform::DrawnText count = Drawn(" residents");
+  const platform::DrawnText count = Drawn(" + you");
   const float scale = GameView::GetInstance().GetScaleRatio() / 100;
   const int middle = lastLine.rect.x + lastLine.rect.width / 2;
 
