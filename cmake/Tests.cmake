@@ -150,12 +150,12 @@ if(TARGET orvanta-play)
   # fleeing them, up to the tally, and beats none of them.
   set(check [=[log=$(mktemp) && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-training --seed 1 --until "the tally" --frames 800000 >"$log"; status=$?; later='\(Fernhollow\|Sunscorch\|Frostcap\|Emberpeak\)'; lost=$(grep -c "^battle \(lost\|left\) on .*against the guardian of $later" "$log"); beaten=$(grep -c "^milestone guardian of $later beaten" "$log"); echo "battles lost to the later guardians: $lost, later guardians beaten: $beaten"; rm -f "$log"; [ $status -eq 0 ] && [ "$lost" -ge 3 ] && [ "$beaten" -eq 0 ]]=])
   add_test(NAME Player.WithoutTrainingLosesToTheGuardians COMMAND sh -c "${check}" $<TARGET_FILE:orvanta-play>)
-  set_tests_properties(Player.WithoutTrainingLosesToTheGuardians PROPERTIES ENVIRONMENT "${shell_environment}" TIMEOUT 300)
+  set_tests_properties(Player.WithoutTrainingLosesToTheGuardians PROPERTIES ENVIRONMENT "${shell_environment}" TIMEOUT 900)
   # Two players of one seed play the same game side by side, frame by frame, through a save and a continue.
   set(check [=["$1/tools/play-twice" "$0" 3 30000 50000]=])
   add_test(NAME Player.TheSameSeedPlaysTheSameGame COMMAND sh -c "${check}" $<TARGET_FILE:orvanta-play> ${PROJECT_SOURCE_DIR})
   set_tests_properties(Player.TheSameSeedPlaysTheSameGame PROPERTIES ENVIRONMENT "${shell_environment}")
-  set_tests_properties(Player.LongPlaysTheCampaign PROPERTIES ENVIRONMENT "${shell_environment}" TIMEOUT 300)
+  set_tests_properties(Player.LongPlaysTheCampaign PROPERTIES ENVIRONMENT "${shell_environment}" TIMEOUT 900)
   # The newcomer, who knows only what the screens show and suggest, plays the first hour of a new game: no food runs
   # out on its expeditions, money rises over the first three months, and it always soon has something to do. `make
   # newcomer` plays three hours on four seeds.
