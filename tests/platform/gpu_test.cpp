@@ -284,15 +284,19 @@ TEST_F(GpuTest, StatsCountThePixelsThatDrawsCoverClearsAndCopies) {
 }
 
 // Spread over a thread for every core, the software rasteriser cost twice the CPU for the game's small frames.
-TEST_F(GpuTest, TheSoftwareRasteriserDrawsInTheDrawingThreadUnlessToldOtherwise) {
-  if (std::getenv("LP_NUM_THREADS") != nullptr) GTEST_SKIP() << "the number is set from outside";
-  Fill({0, 0, 10, 10}, RED);
-  EXPECT_EQ(Pixel(0, 0), RED);
+TEST(GpuRasteriserTest, DrawsInTheDrawingThreadUnlessToldOtherwise) {
+  unsetenv("LP_NUM_THREADS");
+  const Engine engine(window::Options{.width = 256, .height = 336, .headless = true});
+  gpu::BeginFrame();
+  gpu::DrawRect({}, {0, 0, 10, 10}, Color::FromArgb(RED));
+  EXPECT_EQ(gpu::ReadPixels({0, 0, 1, 1}).At(0, 0), RED);
   for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
     std::string name;
     std::getline(std::ifstream(task.path() / "comm"), name);
     EXPECT_THAT(name, Not(testing::StartsWith("llvmpipe")));
   }
+  // Programs that the game opens do not inherit the choice.
+  EXPECT_EQ(std::getenv("LP_NUM_THREADS"), nullptr);
 }
 
 TEST_F(GpuTest, TexturesOutliveTheContext) {
