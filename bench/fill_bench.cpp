@@ -1,6 +1,6 @@
 // What a frame costs a software rasteriser, which shades every pixel that a draw covers: the pixels that one frame's
 // draws cover on the screen and on textures (overdraw counted), clears and copies, in screens of the window's size.
-// Summed, the title must stay within 4 screens a frame and the late island within 9, as they are now; a change that
+// Summed, the title must stay within 3.5 screens a frame and the late island within 9, as they are now; a change that
 // brings more fill shows here long before a player hears the fan.
 
 #include <benchmark/benchmark.h>
