@@ -160,6 +160,7 @@ void Driver::FrameEnded() {
 
 void Driver::RecordFrame() {
   texts_ = platform::DrawnTexts();
+  boxes_ = platform::DrawnBoxes();
   drawCalls_ = platform::gpu::GetStats().draw_calls;
   for (const platform::DrawnText& drawn : texts_) {
     if (IsUntranslated(drawn.text, typed_)) untranslated_.insert(drawn.text);

@@ -121,6 +121,8 @@ class Driver : private platform::FrameObserver {
 
   /// What the last frame drew, the topmost last. Under a blocking dialog, only the dialog's texts.
   const std::vector<platform::DrawnText>& Texts() const { return texts_; }
+  /// The windows and boxes that the last frame drew, the topmost last.
+  const std::vector<platform::DrawnBox>& Boxes() const { return boxes_; }
   bool HasText(std::string_view text) const { return FindText(text) != nullptr; }
   void ExpectText(std::string_view text) const;
   /// The stack from the bottom, as each form prints itself.
@@ -161,6 +163,7 @@ class Driver : private platform::FrameObserver {
   bool quitting_ = false;
 
   std::vector<platform::DrawnText> texts_;
+  std::vector<platform::DrawnBox> boxes_;
   std::vector<std::string> typed_;
   std::set<std::string> untranslated_;
   int drawCalls_ = 0;

@@ -225,8 +225,14 @@ void Script::AddLookingCommands() {
   });
   AddCommand("texts", [this](Arguments& args, std::ostream& out) {
     args.End();
-    for (const auto& [text, rect] : driver_.Texts()) {
+    for (const auto& [text, rect, line, order] : driver_.Texts()) {
       out << rect.x << ' ' << rect.y << ' ' << rect.width << ' ' << rect.height << ' ' << OneLine(text) << '\n';
+    }
+  });
+  AddCommand("boxes", [this](Arguments& args, std::ostream& out) {
+    args.End();
+    for (const platform::DrawnBox& box : driver_.Boxes()) {
+      out << box.rect.x << ' ' << box.rect.y << ' ' << box.rect.width << ' ' << box.rect.height << '\n';
     }
   });
   AddCommand("forms", [this](Arguments& args, std::ostream& out) {

@@ -13,7 +13,7 @@ from tools.content.art.font import FONTS
 FRAMES = 46
 
 # Signs by frame, for sheets whose screens put them there: a dash, a comma, a per cent, "Lv", a coin, a times, a plus,
-# "E", a slash and the money sign.
+# a slash and the money sign.
 SIGNS = {
     "NUM_MINI": {10: "-", 11: ",", 12: "Lv", 13: "-", 45: "-"},
     "NUM_MINI_WHITE": {10: "-", 11: ",", 45: "-"},
@@ -21,10 +21,10 @@ SIGNS = {
     "NUM4": {10: "+", 11: ",", 45: "-"},
     "NUM5": {10: "%", 11: ",", 45: "-"},
     "NUM_YELLOW_2": {10: "-", 11: ",", 12: "coin", 13: "x", 14: "+", 16: "/", 45: "-"},
-    # The win window writes its "E" of experience as frame 14, the battle's lists the slash of a page as 16 (and a
-    # resident's bar the one between its stamina and the most it holds); the shop and the facility information write
-    # the money sign after a price, and a dash for none.
-    "NUM_BLUE": {10: "-", 11: ",", 14: "E", 15: "-", 16: "/", 17: "G", 45: "-"},
+    # The win window writes the plus before the experience gained as frame 14, the battle's lists the slash of a page
+    # as 16 (and a resident's bar the one between its stamina and the most it holds); the shop and the facility
+    # information write the money sign after a price, and a dash for none.
+    "NUM_BLUE": {10: "-", 11: ",", 14: "+", 15: "-", 16: "/", 17: "G", 45: "-"},
     "NUM_RED": {10: "-", 11: ",", 17: "G", 45: "-"},
 }
 DEFAULT_SIGNS = {10: "-", 11: ",", 45: "-"}
@@ -34,7 +34,6 @@ MARKS = {
     "Lv": "#.... #.... #.#.# #.#.# ##.#.",
     "x": "#.# .#. #.#",
     "coin": ".###. ##.## #.#.# ##.## .###.",
-    "E": "### #.. ##. #.. ###",
     "/": "..# ..# .#. .#. #.. #..",
 }
 

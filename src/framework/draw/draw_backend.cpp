@@ -109,14 +109,15 @@ void DrawBackend::DrawLabel(const String& text, const Label& label) {
   text.AppendUtf8To(entry.text);
   entry.label = label;
   entry.clip = {clip.x, clip.y, clip.width, clip.height};
+  entry.order = platform::TakeDrawOrder();
   if (IsImmediate()) DrawQueuedTexts();
 }
 
 void DrawBackend::DrawQueuedTexts() {
-  for (const auto& [text, label, clip] : std::span(glTextList_).first(std::exchange(glTextCount_, 0))) {
+  for (const auto& [text, label, clip, order] : std::span(glTextList_).first(std::exchange(glTextCount_, 0))) {
     std::optional<platform::UnrecordedLabels> unrecorded;
     if (label.isOutline) unrecorded.emplace();
-    platform::DrawLabel(text, label.style, label.position.x, label.position.y, clip);
+    platform::DrawLabel(text, label.style, label.position.x, label.position.y, clip, order);
     draw_counters::LogCall("* DrawString");
   }
 }

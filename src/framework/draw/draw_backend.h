@@ -87,6 +87,7 @@ class DrawBackend {
     std::string text;
     Label label;
     platform::TextRect clip;
+    int order;  ///< Where it was drawn among the frame's texts and boxes.
   };
 
   Material& GetMaterial(const RenderPass& pass, Image* image, float alpha);

@@ -182,6 +182,8 @@ class Graphics {
   /// Part of the ellipse inside the box. Angles are degrees, anticlockwise from 3 o'clock.
   void DrawArc(float x, float y, float width, float height, float startAngle, float arcAngle, float lineWidth = 1);
   void FillArc(float x, float y, float width, float height, float startAngle, float arcAngle);
+  /// Draws nothing: marks the area of a window or box drawn on the screen, which the texts drawn on it keep within.
+  void NoteBox(float x, float y, float width, float height);
 
   // ---- Images. Source regions are in the image's standard resolution when it has one.
 

@@ -5,9 +5,11 @@
 #include <numbers>
 
 #include "framework/draw/draw_counters.h"
+#include "framework/draw/draw_transform.h"
 #include "framework/draw/graphics.h"
 #include "framework/draw/graphics_state.h"
 #include "framework/draw/truncate.h"
+#include "platform/engine/text.h"
 
 namespace vomel {
 namespace {
@@ -116,6 +118,16 @@ void Graphics::FillArc(float x, float y, float width, float height, float startA
     if (rim > 1) s.arcIndices.insert(s.arcIndices.end(), {0, rim - 1, rim});
   });
   DrawShape(s, "* FillArc", s.arcPoints, s.arcIndices);
+}
+
+void Graphics::NoteBox(float x, float y, float width, float height) {
+  if (!state_->backend.IsScreen()) return;
+  // Under local matrices the box, like a text, is mapped about its corner.
+  const DrawTransform::RenderMatrix bracket(state_->transform, x, y);
+  const RectangleF area = GetTransRect(x, y, width, height);
+  const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+  platform::NoteBox(
+      {round(area.left), round(area.top), round(area.right) - round(area.left), round(area.bottom) - round(area.top)});
 }
 
 }  // namespace vomel

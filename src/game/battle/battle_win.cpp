@@ -242,8 +242,9 @@ void WinCommand::DrawPanels(Graphics& g, int ox, int oy) {
     g.FillRect(static_cast<float>(x + e.offset + 10), static_cast<float>(y + 20), 30, 30);
     creature.Draw(g, x + e.offset + 25, y + 48 + (creature.size_ == data::Enemy::SIZE_L ? 20 : 0), 0, e.seb, e.frame,
                   creature.workFlash_ > 0, true, false);
-    if (e.dead) DrawBalloon(g, BALLOON_OOKEGA, x + e.offset + 25, y + 40);
     g.ClearClip();
+    // The balloon is wider than the portrait's box, which would cut its word.
+    if (e.dead) DrawBalloon(g, BALLOON_OOKEGA, x + e.offset + 25, y + 40);
     if (processStep_ == WIN_LOOK_LV) {
       if (com) com->DrawSeb(g, static_cast<float>(x + 42), static_cast<float>(y + 30), RESCOM_SEB_LEVEL, 0);
       DrawNumImage(g, e.levels > 0 ? RESCOM_SEB_NUM_YELLOW_2 : RESCOM_SEB_NUM_BLUE, creature.Lv_, x + 58, y + 29);

@@ -72,6 +72,7 @@ void DrawWindow(Graphics& g, int width, int height, int top, const String& title
   const int y = top + (view.GetGameHeight() - height + 4) / 2;
 
   DrawWindowFrame(g, {x - 2, y - 1, width, height});
+  g.NoteBox(x - 2, y - 1, width, height);
   DrawTitleBar(g, x + 1, y + 2, width - 6);
   g.SetColor(TITLE_COLOR);
   g.DrawString(title, x + (width - 4) / 2, y + 4, Graphics::ANCHOR_CENTER);
@@ -81,6 +82,7 @@ void DrawWindow(Graphics& g, int width, int height, int top, const String& title
 
 void DrawMiniWindow(Graphics& g, int x, int y, int width, int height) {
   DrawWindowFrame(g, {x - 2, y - 3, width + 4, height + 4});
+  g.NoteBox(x - 2, y - 3, width + 4, height + 4);
   DrawWindowBody(g, x + 1, y, width - 2, height - 2);
 }
 
@@ -94,6 +96,7 @@ void DrawBoxOrignal(Graphics& g, int x1, int y1, int x2, int y2, int head) {
   g.DrawRect2(x1, y1, w, h);
   g.SetColor(BOX_INNER_LINE);
   g.DrawRect2(x1 + 1, y1 + 1, w - 2, h - 2);
+  g.NoteBox(x1, y1, w, h);
   for (const Point corner : {Point{x1, y1}, Point{x2, y1}, Point{x2, y2}, Point{x1, y2}}) {
     apdat().resCom_->DrawSeb(g, corner.x, corner.y, RESCOM_SEB_WNDCORNER, head++);
   }
@@ -119,6 +122,7 @@ void DrawFillArcRect(Graphics& g, int x, int y, int w, int h, int r, int fillCol
   FillArcRect(g, x + 1, y + 1, w - 2, h - 2, r);
   g.SetColor(lineColor);
   DrawArcRect(g, x, y, w - 1, h - 1, r);
+  g.NoteBox(x, y, w, h);
 }
 
 void Draw3DBox(Graphics& g, int x, int y, int width, int height, const BevelColors& colors) {
@@ -134,6 +138,7 @@ void Draw3DBox(Graphics& g, int x, int y, int width, int height, const BevelColo
   g.DrawLine(right, y + 2, right, bottom - 1);
   g.SetColor(colors.fill);
   g.FillRect(x + 2, y + 2, width - 4, height - 4);
+  g.NoteBox(x, y, width, height);
 }
 
 Box DrawCommand(Graphics& g, const String& str, int x, int y, int anchor, bool active, int margin, bool cursor,

@@ -16,6 +16,12 @@ void DrawMiniWindow(Graphics& g, int x, int y, int width, int height);
 void DrawBoxOrignal(Graphics& g, int x1, int y1, int x2, int y2, int head = 0);
 inline void DrawBox(Graphics& g, int x, int y, int w, int h) { DrawBoxOrignal(g, x, y, x + w, y + h); }
 
+/// The paper of the name banner (`RESGAME_SEB_AREA_INFO`) drawn with its corner at (x, y), between its rolled ends:
+/// the room of the name written on it.
+constexpr Box NameBannerPaper(int x, int y) { return {x + 8, y + 1, 106, 19}; }
+/// The widest name that stands on the banner's paper with a pixel to spare on either side.
+constexpr int NAME_BANNER_ROOM = 104;
+
 /// Rectangles with corners of radius `r`, in the current colour.
 void DrawArcRect(Graphics& g, int x, int y, int w, int h, int r);
 void FillArcRect(Graphics& g, int x, int y, int w, int h, int r);

@@ -206,11 +206,11 @@ int FrameCount() { return state.frame_count; }
 
 void RequestScreenshot(ScreenshotReceiver receive) { state.screenshot_receivers.push_back(std::move(receive)); }
 
-ModalScope::ModalScope() : interrupted_texts_(DrawnTexts()) { ++state.modal_depth; }
+ModalScope::ModalScope() : interrupted_texts_(DrawnTexts()), interrupted_boxes_(DrawnBoxes()) { ++state.modal_depth; }
 
 ModalScope::~ModalScope() {
   --state.modal_depth;
-  RestoreDrawnTexts(std::move(interrupted_texts_));
+  RestoreDrawnTexts(std::move(interrupted_texts_), std::move(interrupted_boxes_));
 }
 
 bool ModalScope::IsAborted() const { return state.aborted; }

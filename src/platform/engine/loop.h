@@ -91,6 +91,7 @@ class ModalScope {
 
  private:
   std::vector<DrawnText> interrupted_texts_;
+  std::vector<DrawnBox> interrupted_boxes_;
 };
 
 bool IsModal();

@@ -60,7 +60,7 @@ class TextRecord {
     count_ = static_cast<int>(entries_.size());
   }
 
-  void Add(std::string_view text, const TextRect& rect, int size) {
+  void Add(std::string_view text, const TextRect& rect, const TextRect& line, int order, int size) {
     // An outline's copies lie a game pixel to either side, and the smallest texts are six game pixels high.
     const int tolerance = std::max(2, size / 3);
     const auto end = entries_.begin() + count_;
@@ -75,6 +75,8 @@ class TextRecord {
     }
     entries_[count_ - 1].text = text;
     entries_[count_ - 1].rect = rect;
+    entries_[count_ - 1].line = line;
+    entries_[count_ - 1].order = order;
   }
 
   std::vector<DrawnText> Copy() const { return {entries_.begin(), entries_.begin() + count_}; }
@@ -85,6 +87,8 @@ class TextRecord {
 };
 
 TextRecord record;
+std::vector<DrawnBox> boxes;
+int drawOrder = 0;
 int unrecordedDepth = 0;
 
 /// Draws the characters that fall into `visible`, and gives the width of the whole line.
@@ -125,7 +129,14 @@ float MeasureText(std::string_view text, const TextStyle& style) {
   return width;
 }
 
-void DrawLabel(std::string_view text, const TextStyle& style, float x, float y, const std::optional<TextRect>& clip) {
+int TakeDrawOrder() { return drawOrder++; }
+
+void NoteBox(const TextRect& box) {
+  if (unrecordedDepth == 0 && !IsEmpty(box)) boxes.push_back({box, TakeDrawOrder()});
+}
+
+void DrawLabel(std::string_view text, const TextStyle& style, float x, float y, const std::optional<TextRect>& clip,
+               int order) {
   const bool hasInk = text.find_first_not_of(" \t\r\n") != std::string_view::npos && style.color >> 24 != 0;
   const bool inRange = std::abs(x) < MAX_COORDINATE && std::abs(y) < MAX_COORDINATE && style.size < MAX_COORDINATE;
   if (!hasInk || !inRange || style.size < 1) return;
@@ -138,15 +149,30 @@ void DrawLabel(std::string_view text, const TextStyle& style, float x, float y, 
 
   const int left = Round(x);
   const float width = DrawGlyphs(text, style, static_cast<float>(left), top, visible);
-  const TextRect shown = Intersect({left, top, Round(width), style.size}, visible);
-  if (unrecordedDepth == 0 && !IsEmpty(shown)) record.Add(text, shown, style.size);
+  const TextRect line{left, top, Round(width), style.size};
+  const TextRect shown = Intersect(line, visible);
+  if (unrecordedDepth == 0 && !IsEmpty(shown)) {
+    record.Add(text, shown, line, order >= 0 ? order : TakeDrawOrder(), style.size);
+  }
 }
 
-void BeginTextFrame() { record.Clear(); }
+void BeginTextFrame() {
+  record.Clear();
+  boxes.clear();
+  drawOrder = 0;
+}
 
 std::vector<DrawnText> DrawnTexts() { return record.Copy(); }
 
-void RestoreDrawnTexts(std::vector<DrawnText> texts) { record.Assign(std::move(texts)); }
+std::vector<DrawnBox> DrawnBoxes() { return boxes; }
+
+void RestoreDrawnTexts(std::vector<DrawnText> texts, std::vector<DrawnBox> restored) {
+  // What the frame draws from here on lies above all that it drew before the dialog.
+  for (const DrawnText& text : texts) drawOrder = std::max(drawOrder, text.order + 1);
+  for (const DrawnBox& box : restored) drawOrder = std::max(drawOrder, box.order + 1);
+  record.Assign(std::move(texts));
+  boxes = std::move(restored);
+}
 
 UnrecordedLabels::UnrecordedLabels() { ++unrecordedDepth; }
 

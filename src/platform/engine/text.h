@@ -39,13 +39,28 @@ struct TextRect {
 float MeasureText(std::string_view text, const TextStyle& style);
 
 /// Draws one unwrapped line with its top-left corner at (x, y) on the screen, and notes it in the frame's record.
+/// `order` places it among the frame's texts and boxes when it was queued earlier (see TakeDrawOrder); -1 is now.
 void DrawLabel(std::string_view text, const TextStyle& style, float x, float y,
-               const std::optional<TextRect>& clip = std::nullopt);
+               const std::optional<TextRect>& clip = std::nullopt, int order = -1);
 
 struct DrawnText {
   std::string text;
   TextRect rect;  ///< The part of the line that its clip left visible.
+  TextRect line;  ///< The whole line, as wide as its text, wherever the clip cut it.
+  int order = 0;  ///< Its place among the texts and boxes of the frame, the earliest first.
 };
+
+/// A window, frame or box that texts are written into, as it stands on the screen.
+struct DrawnBox {
+  TextRect rect;
+  int order = 0;
+};
+
+/// The next place in the frame's drawing order, for a text that is queued now and drawn later.
+int TakeDrawOrder();
+
+/// Notes a box drawn on the screen now, so that tests can tell whether the texts on it keep within it.
+void NoteBox(const TextRect& box);
 
 /// Empties the record of drawn texts. The loop calls it before it paints a frame.
 void BeginTextFrame();
@@ -54,8 +69,11 @@ void BeginTextFrame();
 /// the same place (over its shadow or outline) has one entry; a blank, invisible or wholly clipped text has none.
 std::vector<DrawnText> DrawnTexts();
 
+/// The boxes noted since `BeginTextFrame`, in the order drawn.
+std::vector<DrawnBox> DrawnBoxes();
+
 /// Puts back an earlier record, when a frame goes on after a dialog.
-void RestoreDrawnTexts(std::vector<DrawnText> texts);
+void RestoreDrawnTexts(std::vector<DrawnText> texts, std::vector<DrawnBox> boxes = {});
 
 /// Keeps the labels drawn during its life out of the record: for decoration that repeats a text.
 class UnrecordedLabels {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drive/game/fixture.h"
+#include "drive/game/text_room.h"
 #include "framework/draw/font.h"
 #include "game/battle/battle_command.h"
 #include "game/battle/battle_form.h"
@@ -16,6 +17,7 @@
 #include "game/gamedata/consumables.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
+#include "game/gamedata/fix_event.h"
 #include "game/gamedata/group.h"
 #include "game/gamedata/skill.h"
 #include "game/gameutil/random.h"
@@ -217,6 +219,45 @@ TEST_F(BattleScreenTest, ASkillsTargetMayBeTouchedWhereTheSkillReaches) {
   }
 }
 
+TEST_F(BattleScreenTest, SelectOnAnEmptyCellLeavesASkillListOfOnePageAndNotALongerOne) {
+  data::FixEvent& advice = apdat().eventList_[data::EV_FIRST_SELECT_SKILL];
+  advice.oneLimit_ = YES;
+  advice.exeNum_ = std::max(advice.exeNum_, 1);
+  Fighter& member = *battle->force_[0][0];
+  for (const int known : {1, 7}) {
+    SCOPED_TRACE(known);
+    member.Model().skill_.Clear();
+    for (const data::Skill& skill : apdat().skillList_) {
+      if (member.Model().skill_.Size() < known) member.Model().skill_.Add({.id = skill.id_});
+    }
+    driver.ClickText("Fight");
+    UntilMenu(BattleCommand::TYPE_INPUT);
+    driver.ClickText("Skill");
+    UntilMenu(BattleCommand::TYPE_SKILL);
+    const std::shared_ptr<BattleCommand> menu = battle->command_[0];
+    // To the second cell of the page, which is empty on one page; with seven skills, on the second page.
+    if (known == 7) {
+      driver.Key("left");
+      driver.Frames(2);
+    } else {
+      driver.Key("right");
+      driver.Frames(2);
+    }
+    driver.Key("select");
+    driver.Frames(3);
+    if (known == 1) {
+      EXPECT_NE(battle->command_[0], menu) << "an empty cell of a single page stands for back";
+      UntilMenu(BattleCommand::TYPE_INPUT);
+    } else {
+      EXPECT_EQ(battle->command_[0], menu) << "past the first page an empty cell is only empty";
+      driver.Key("soft2");
+      driver.Frames(2);
+    }
+    driver.Key("soft2");
+    UntilMenu(BattleCommand::TYPE_MAIN_COMMAND);
+  }
+}
+
 TEST_F(BattleScreenTest, AClickOnFightOpensTheCommandInput) {
   driver.ClickText("Fight");
   UntilMenu(BattleCommand::TYPE_INPUT);
@@ -271,6 +312,44 @@ TEST_F(BattleScreenTest, ExchangedSlotsWalkOutAndComeBackInTheirNewOrder) {
   EXPECT_EQ(second->x_, 105 - 29 * battle->force_[0].Size());
   EXPECT_EQ(first->oldForceID_, 1);
   EXPECT_FALSE(PartyChanged(*battle));
+}
+
+TEST_F(BattleScreenTest, TheResultsWindowsShowEveryTextWholeInEverySizeOfWindow) {
+  // A member knocked out before the win shows its balloon over its portrait.
+  Fighter& knockedOut = *battle->force_[0][1];
+  knockedOut.paramNow_[Fighter::PARAM_HP] = 0;
+  knockedOut.dead_ = true;
+  driver.Key("soft1");  // Auto.
+  UntilMenu(BattleCommand::TYPE_WIN);
+  const auto step = [&] { return battle->command_.IsEmpty() ? -1 : battle->command_[0]->processStep_; };
+  const auto checkEverySize = [&](const char* title) {
+    for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
+      SCOPED_TRACE(testing::Message() << title << " at " << width << "x" << height);
+      driver.Resize(width, height);
+      driver.Frames(3);
+      ASSERT_TRUE(driver.HasText(title));
+      EXPECT_TRUE(driver.HasText("Knocked out"));
+      for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+    }
+  };
+  driver.Until(
+      [&] {
+        if (step() == WinCommand::WIN_ADD_EXP && driver.HasText("Experience!")) return true;
+        // The victory's message waits for a key.
+        step() == WinCommand::WIN_TELOP ? driver.Key("select") : driver.Frames(1);
+        return false;
+      },
+      "the experience window");
+  checkEverySize("Experience!");
+  driver.Until(
+      [&] {
+        if (step() == WinCommand::WIN_LOOK_LV) return true;
+        driver.Key("select");
+        return false;
+      },
+      "the last window");
+  driver.Frames(3);
+  checkEverySize("Battle Over");
 }
 
 class DrawnBattleScreenTest : public BattleScreenTest {

@@ -1,4 +1,5 @@
-// Opens every kind of sub-screen, works it a little and draws it, and finds no caught error and no untranslated text.
+// Opens every kind of sub-screen, works it a little and draws it, and finds no caught error and no untranslated text;
+// then opens each again in every size of window that the layouts serve, and finds every text whole in its box.
 // Each kind has one row: an opening, or a place in the list of the kinds that are not written yet.
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <set>
 
 #include "drive/game/fixture.h"
+#include "drive/game/text_room.h"
 #include "framework/core/property.h"
 #include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"
@@ -312,12 +314,13 @@ TEST(EverySubForm, EachKindIsOpenedOrAwaitsItsScreen) {
   for (const int type : listed) ADD_FAILURE() << type << " is no kind of sub-screen";
 }
 
-/// Opens the kind over what it needs, and gives the sub-screen on top afterwards.
-class EverySubFormTest : public TitleTest, public testing::WithParamInterface<Opening> {
+/// Opens a kind over what it needs, and gives the sub-screen on top afterwards.
+class SubFormStage : public TitleTest {
  protected:
-  void SetUp() override {
-    TitleTest::SetUp();
-    switch (GetParam().over) {
+  using TitleTest::TitleTest;
+
+  void Enter(Over over) {
+    switch (over) {
       case Over::Title:
         driver.Key("select");
         break;
@@ -328,7 +331,7 @@ class EverySubFormTest : public TitleTest, public testing::WithParamInterface<Op
         EnterFixture(driver, Stage::Late);
         break;
     }
-    if (GetParam().over != Over::Title) WelcomeAndClose();
+    if (over != Over::Title) WelcomeAndClose();
   }
 
   /// Lets the game's own first screens come and go, so that the kind opens over the island alone.
@@ -352,20 +355,33 @@ class EverySubFormTest : public TitleTest, public testing::WithParamInterface<Op
       driver.Frames(3);
     }
   }
+
+  /// Opens the kind and brings it to the top, and gives it.
+  std::shared_ptr<SubForm> Open(const Opening& opening) {
+    const SubFormPtr form = opening.make();
+    if (form) FormManager::GetInstance().Push(form);
+    driver.Frames(10);
+    if (opening.type != TYPE_TALK) SkipTalks();
+    for (const char* key : opening.keys) {
+      driver.Key(key);
+      driver.Frames(5);
+      SkipTalks();
+    }
+    return opening.reached ? Top() : std::static_pointer_cast<SubForm>(form);
+  }
+};
+
+class EverySubFormTest : public SubFormStage, public testing::WithParamInterface<Opening> {
+ protected:
+  void SetUp() override {
+    SubFormStage::SetUp();
+    Enter(GetParam().over);
+  }
 };
 
 TEST_P(EverySubFormTest, OpensRunsAndDrawsCleanly) {
   const Opening& opening = GetParam();
-  const SubFormPtr form = opening.make();
-  if (form) FormManager::GetInstance().Push(form);
-  driver.Frames(10);
-  if (opening.type != TYPE_TALK) SkipTalks();
-  for (const char* key : opening.keys) {
-    driver.Key(key);
-    driver.Frames(5);
-    SkipTalks();
-  }
-  const auto top = opening.reached ? Top() : std::static_pointer_cast<SubForm>(form);
+  const auto top = Open(opening);
   ASSERT_NE(top, nullptr);
   ASSERT_EQ(top->type_, opening.type);
   for (const char* key : {"down", "up", "right", "left"}) driver.Key(key);
@@ -377,6 +393,45 @@ TEST_P(EverySubFormTest, OpensRunsAndDrawsCleanly) {
 std::string KindName(const testing::TestParamInfo<Opening>& info) { return std::string(KindOf(info.param.type).name); }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EverySubFormTest, testing::ValuesIn(Openings()), KindName);
+
+/// The window sizes that the layouts are made for: the tall one of the phone's screen at double size, and two wide
+/// ones, where the view fills the window.
+struct WindowSize {
+  int width, height;
+};
+const std::vector<WindowSize> WINDOW_SIZES = {{480, 657}, {1200, 720}, {1280, 720}};
+
+/// Each kind again, drawn in a window of each size.
+class TextFitTest : public SubFormStage, public testing::WithParamInterface<std::tuple<Opening, WindowSize>> {
+ protected:
+  TextFitTest()
+      : SubFormStage(
+            {.width = std::get<1>(GetParam()).width, .height = std::get<1>(GetParam()).height, .pixels = false}) {}
+  void SetUp() override {
+    SubFormStage::SetUp();
+    Enter(std::get<0>(GetParam()).over);
+  }
+};
+
+TEST_P(TextFitTest, EveryTextStaysWholeInItsBox) {
+  const auto top = Open(std::get<0>(GetParam()));
+  ASSERT_NE(top, nullptr);
+  driver.Frames(30);  // Windows that open with a flourish have settled.
+  for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+  // The first row chosen, and the next, each draw the screen otherwise.
+  driver.Key("down");
+  driver.Frames(5);
+  for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+}
+
+std::string KindAndSize(const testing::TestParamInfo<std::tuple<Opening, WindowSize>>& info) {
+  const WindowSize size = std::get<1>(info.param);
+  return std::string(KindOf(std::get<0>(info.param).type).name) + "_" + std::to_string(size.width) + "x" +
+         std::to_string(size.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TextFitTest,
+                         testing::Combine(testing::ValuesIn(Openings()), testing::ValuesIn(WINDOW_SIZES)), KindAndSize);
 
 /// The gaps that have a factory already.
 std::vector<Gap> GapsWithFactory() {

@@ -11,6 +11,7 @@
 #include "drive/driver.h"
 #include "drive/game/fixture.h"
 #include "drive/game/game_start.h"
+#include "drive/game/text_room.h"
 #include "drive/script.h"
 #include "framework/core/property.h"
 #include "framework/host/application.h"
@@ -460,6 +461,13 @@ void AddGameCommands(Script& script) {
     ints[SAVEI_YEAR] = year;
     ints[SAVEI_MONTH] = month;
     ints[SAVEI_SEC] = hour * TIME_HOUR + minute * TIME_HOUR / 60;
+  });
+  // Fails unless every text of the last frame stands whole in its window or box, and names those that do not.
+  script.AddCommand("expect-fit", [&driver](Arguments& args, std::ostream& out) {
+    args.End();
+    const std::vector<std::string> faults = MisplacedTexts(driver);
+    for (const std::string& fault : faults) out << fault << '\n';
+    if (!faults.empty()) throw DriverError(to_string(faults.size()) + " texts or boxes are out of place");
   });
   // The screens that no other screen opens yet, over whatever is on top.
   script.AddCommand("open KIND", [](Arguments& args, std::ostream&) {

@@ -25,10 +25,13 @@
 #include "game/island/map.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/main/map_effects.h"
+#include "game/screens/sub/companions/equip_drawing.h"
+#include "game/screens/sub/companions/fitted_text.h"
 #include "game/screens/sub/panels.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/view/game_view.h"
+#include "game/world/search_course.h"
 #include "game/world/world_map.h"
 #include "generated/res_body.h"
 #include "generated/res_com.h"
@@ -156,11 +159,13 @@ void Hud::DrawIslandName(Graphics& g) {
     const auto clip = g.ScopedImageClip(x, 41, 122, 21);
     game().DrawSeb(g, x, 41, RESGAME_SEB_AREA_INFO, 0, 0);
   }
+  const Box paper = NameBannerPaper(x, 41);
+  g.NoteBox(paper.x, paper.y, paper.width, paper.height);
   const data::Island& island = player().GetCurrentIsland();
   const String name = island.GetName();
   g.SetColor(COLOR_FONT_BLACK);
-  g.DrawString(name, static_cast<float>(width / 2), 46, Graphics::ANCHOR_CENTER);
-  game().DrawSeb(g, width / 2 - g.StringWidth(name) / 2 - 16, 57, IslandMark(&island));
+  DrawFittedString(g, name, width / 2, 46, NAME_BANNER_ROOM, Graphics::ANCHOR_CENTER);
+  game().DrawSeb(g, width / 2 - std::min(g.StringWidth(name), NAME_BANNER_ROOM) / 2 - 16, 57, IslandMark(&island));
 }
 
 // ---- The bottom bar.
@@ -293,16 +298,33 @@ void Hud::DrawAreaLabels(Graphics& g, const MapChip& chip) const {
     if (parent->areaID_ != chip.areaID_) continue;
     const data::Area* shown = parent->GetArea();
     if (shown == nullptr) continue;
-    const int o = ((parent->GetDrawX() + ofX) * 100 - 3100) / sx + (sw - label.width) / 2;
+    const int over = ((parent->GetDrawX() + ofX) * 100 - 3100) / sx + (sw - label.width) / 2;
+    // An area at the edge of the view keeps its whole label in it.
+    const int o = std::clamp(over, 0, std::max(form_.GetGameWidth() - label.width, 0));
     const int r = (parent->GetDrawHeightY() + ofY - 42 - lift) * 100 / sy + (sh - label.height) / 2;
     game().DrawSeb(g, o, r, RESGAME_SEB_AREA_INFO, 0);
+    const Box paper = NameBannerPaper(o, r);
+    g.NoteBox(paper.x, paper.y, paper.width, paper.height);
     DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, shown->lv_, o + 69, r + 21, 0, Graphics::ANCHOR_CENTER);
     g.SetColor(COLOR_FONT_BLACK);
-    g.DrawString(shown->name_, static_cast<float>(o + 61), static_cast<float>(r + 4), Graphics::ANCHOR_CENTER);
-    if (shown->CheckSearchCourse(player().searchCourse_.get())) {
-      com().DrawSeb(g, o + 66, r + 46, RESCOM_SEB_FEEL_ICON, 6);
-    }
+    DrawFittedString(g, shown->name_, o + 61, r + 4, NAME_BANNER_ROOM, Graphics::ANCHOR_CENTER);
+    if (shown->CheckSearchCourse(player().searchCourse_.get())) DrawExpeditionMarks(g, o, r);
   }
+}
+
+void Hud::DrawExpeditionMarks(Graphics& g, int o, int r) const {
+  const Player& me = player();
+  if (me.searchCourse_->IsActive()) {
+    com().DrawSeb(g, o + 40, r + 34, RESCOM_SEB_POPUP, 2);
+    const auto clip = g.ScopedImageClip(o + 42, r + 36, 18, 15);
+    me.Draw(g, o + 52, r + 58, 1, 0);
+  }
+  com().DrawSeb(g, o + 66, r + 46, RESCOM_SEB_FEEL_ICON, RESCOM_FRAME_FEEL_ICON_GLASSES);
+  if (me.reserveCasket_.IsEmpty()) return;
+  game().DrawSeb(g, o + 34, r + 55, RESGAME_SEB_CASKET_PLATE, 0);
+  game().DrawSeb(g, o + 49, r + 71, RESGAME_SEB_CASKET, 0);
+  com().DrawSeb(g, o + 59, r + 61, RESCOM_SEB_NUM_YELLOW_2, 13);
+  DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, me.reserveCasket_.Size(), o + 77, r + 60, 0, Graphics::ANCHOR_CENTER);
 }
 
 void Hud::DrawHumanInfo(Graphics& g, const Human& human) {
@@ -347,6 +369,7 @@ void Hud::DrawHumanInfo(Graphics& g, const Human& human) {
   g.SetColor(26, 255, 174);
   g.FillRect(k + 6, 233, ratio * 31 / 100, 2);
   White(g, creature.name_, k + 41, TEXT_Y);
+  DrawEquipSlot(g, creature, ANCRX(k + 105), 221);
 }
 
 // ---- Trophies.
@@ -461,6 +484,8 @@ void Hud::DrawIslandLabel(Graphics& g, const WorldChip& chip, int ofx, int ofy, 
   const int f = ofy + chip.drawY_ + dy;
   const int mark = IslandMark(island);
   game().DrawSeb(g, d - 61, f - 50, RESGAME_SEB_AREA_INFO, 0, 0);
+  const Box paper = NameBannerPaper(d - 61, f - 50);
+  g.NoteBox(paper.x, paper.y, paper.width, paper.height);
   game().DrawSeb(g, d - 45, f - 34, mark);
   if (island == nullptr) return;
   // The name is centred on the label, unless that would put it over the mark: then it starts just past it.
@@ -469,7 +494,7 @@ void Hud::DrawIslandLabel(Graphics& g, const WorldChip& chip, int ofx, int ofy, 
   const auto clear = static_cast<float>(d - 45 + markBounds.x + markBounds.w + 2);
   const float left = std::max(static_cast<float>(d) - static_cast<float>(g.StringWidth(name)) / 2, clear);
   g.SetColor(COLOR_FONT_BLACK);
-  g.DrawString(name, left, static_cast<float>(f - 46));
+  DrawFittedString(g, name, static_cast<int>(left), f - 46, paper.x + paper.width - 1 - static_cast<int>(left));
   if (island->GetClearAreaRatio() > 0) {
     game().DrawSeb(g, d - 48, f - 27, RESGAME_SEB_ISLAND_LABEL_ICON, 0);
     island->DrawClearAreaRatio(g, d - 8, f - 27);

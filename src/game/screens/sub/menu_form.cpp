@@ -32,6 +32,7 @@ void DrawFrame(Graphics& g, const Box& rows, int frame) {
   outline(-3, -2, 5, 8, Rgb(147, 104, 67));
   outline(-2, -1, 3, 6, Rgb(70, 43, 19));
   outline(-1, 0, 1, 4, Rgb(233, 170, 100));
+  if (frame == OPENING_FRAMES) g.NoteBox(rows.x - 3, rows.y - 2, rows.width + 5, rows.height + 8);
 }
 
 /// A box of this size at the origin, moved back where it would leave the screen.

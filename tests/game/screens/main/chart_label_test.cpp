@@ -3,9 +3,13 @@
 
 #include <algorithm>
 
+#include "drive/game/text_room.h"
 #include "framework/draw/resource_manager.h"
 #include "framework/draw/seb.h"
+#include "game/gamedata/area.h"
 #include "game/gamedata/island.h"
+#include "game/island/map.h"
+#include "game/island/map_chip.h"
 #include "game/screens/main/game_form.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
@@ -104,6 +108,33 @@ TEST_F(LateChartLabelTest, TheLabelMakesWayForTheCursorOnAnIslandsFarCells) {
   const float bottom = static_cast<float>(name->rect.y) + 44 * scale;
   EXPECT_TRUE(markBottom <= top || markTop >= bottom)
       << "the mark at " << markTop << " to " << markBottom << ", the label at " << top << " to " << bottom;
+}
+
+TEST_F(ChartLabelTest, AnAreasLabelOnTheIslandStaysWholeInTheViewAtEverySizeOfWindow) {
+  GameForm& form = *apdat().frmGame_;
+  ASSERT_EQ(form.mode_, GameForm::MODE_MAIN);
+  const ChipList& areas = player().GetCurrentMap()->areaParent_;
+  ASSERT_FALSE(areas.IsEmpty());
+  int labels = 0;
+  for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
+    driver.Resize(width, height);
+    for (const MapChip* area : areas) {
+      SCOPED_TRACE(testing::Message() << area->GetArea()->name_.ToUtf8() << " at " << width << "x" << height);
+      // The cursor on the area's cell, as the keys bring it, with the view as far along as it follows.
+      form.SetCursor(area->GetDrawX() + 30, area->GetDrawHeightY() + 15);
+      driver.Frames(30);
+      // Then the view dragged along, so that the area comes to either edge.
+      for (const int way : {-1, 1}) {
+        form.camera_.camX_ += way * form.GetGameWidth() / 2;
+        form.camera_.cursorHideWait_ = 100;
+        driver.Frames(2);
+        labels += driver.HasText(area->GetArea()->name_.ToUtf8()) ? 1 : 0;
+        for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+        form.camera_.camX_ -= way * form.GetGameWidth() / 2;
+      }
+    }
+  }
+  EXPECT_GE(labels, 3);
 }
 
 }  // namespace

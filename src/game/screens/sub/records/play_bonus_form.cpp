@@ -14,7 +14,9 @@
 #include "game/app/my_config.h"
 #include "game/gameutil/numbers.h"
 #include "game/gameutil/sounds.h"
+#include "game/gameutil/windows.h"
 #include "game/screens/main/my_form_base.h"
+#include "game/screens/sub/companions/fitted_text.h"
 #include "game/screens/sub/panels.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
@@ -135,8 +137,10 @@ void PlayBonusForm::DrawBox(Graphics& g) {
   const auto origin = g.ScopedOrigin(x, y, true);
   const ResourceManager& com = *apdat().resCom_;
   apdat().resGame_->DrawSeb(g, 43, -23, RESGAME_SEB_AREA_INFO, 0);
+  const Box paper = NameBannerPaper(43, -23);
+  g.NoteBox(paper.x, paper.y, paper.width, paper.height);
   g.SetColor(COLOR_FONT_BLACK);
-  g.DrawString("ﾌﾟﾚｲ時間ﾎﾞｰﾅｽ", 65, -18);
+  DrawFittedString(g, "ﾌﾟﾚｲ時間ﾎﾞｰﾅｽ", 65, -18, paper.x + paper.width - 1 - 65);
   com.DrawSeb(g, 61, 11, RESCOM_SEB_RESEARCH_POINT_ICON, RESCOM_FRAME_RESEARCH_POINT_ICON_MEDAL);
   DrawNumImage(g, RESCOM_SEB_NUM3, ShownCount(), 90, 12, 0, Graphics::ANCHOR_CENTER);
   com.DrawSeb(g, 102, 13, RESCOM_SEB_GET);

@@ -41,6 +41,11 @@ constexpr std::array<std::array<const char*, 2>, MarketText::ROWS> TEXTS = {{
     {"ボーナスメダル <0>枚", "Bonus    <0> medals"},
 }};
 
+constexpr int WINDOW_HEIGHT = 169;
+/// The plate of notes under the window, which hangs from its top middle.
+constexpr int PLATE_Y = 172;
+constexpr int PLATE_WIDTH = 204;
+constexpr int PLATE_HEIGHT = 23;
 constexpr int TEXT_REVEALED = 75;  ///< `frame2_` once the whole body shows.
 constexpr int TEXT_HEIGHT = 50;
 
@@ -101,7 +106,10 @@ bool BonusOldPurchaseForm::Process() {
 
 void BonusOldPurchaseForm::Paint(Graphics& g) {
   const String count = String() + value1_;
-  orvanta::DrawWindow(g, 214, 169, WINDOW_OFFSET_Y, Replace(MarketText::GetText(MarketText::ROW_TITLE), count), true);
+  // In a view too short for the window and the plate under it, the window rises as far as the plate needs.
+  const int windowTop = (SCREEN_HEIGHT - WINDOW_HEIGHT + 4) / 2 - 1;
+  const int top = std::min(WINDOW_OFFSET_Y, SCREEN_HEIGHT - windowTop - PLATE_Y - PLATE_HEIGHT);
+  orvanta::DrawWindow(g, 214, WINDOW_HEIGHT, top, Replace(MarketText::GetText(MarketText::ROW_TITLE), count), true);
   DrawBox(g, 6, 24, 202, 136);
   report::DrawStage(g, 67, processStep_, frame_);
   if (processStep_ != report::STEP_EFFECT) {
@@ -113,13 +121,14 @@ void BonusOldPurchaseForm::Paint(Graphics& g) {
     if (frame2_ >= TEXT_REVEALED && frame_ / 8 % 2 == 0) {
       apdat().resCom_->DrawSeb(g, 195, 154, RESCOM_SEB_MINI_ARW, RESCOM_FRAME_MINI_ARW_DOWN);
     }
-    DrawOldPurchase(g, 107, 172);
+    DrawOldPurchase(g, 107, PLATE_Y);
   }
   AddScreenTouch(g);
 }
 
 void BonusOldPurchaseForm::DrawOldPurchase(Graphics& g, int x, int y) {
   apdat().resWindowItem_->DrawSeb(g, x, y, RESWINDOW_FAQ_FRAME);
+  g.NoteBox(x - PLATE_WIDTH / 2, y, PLATE_WIDTH, PLATE_HEIGHT);
   const auto font = g.ScopedFont(9);
   g.SetColor(Graphics::WHITE);
   g.DrawString(MarketText::GetText(MarketText::ROW_NOTE_1), x, y + 3, Graphics::ANCHOR_CENTER);

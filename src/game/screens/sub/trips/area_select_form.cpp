@@ -356,12 +356,16 @@ void AreaSelectForm::DrawAreaPage(Graphics& g, const data::Area& area) {
   if (hidden) com.DrawSeb(g, 44, 65 - frame_ / 4 % 2, RESCOM_SEB_FEEL_ICON, 2);
 
   apdat().resGame_->DrawSeb(g, 85, 46, RESGAME_SEB_AREA_INFO);
+  const Box paper = NameBannerPaper(85, 46);
+  g.NoteBox(paper.x, paper.y, paper.width, paper.height);
   const String title = area.name_ + " Lv" + static_cast<int>(area.lv_);
   const int newMark = area.IsNew() ? 15 : 0;
-  const int left = 146 - (g.StringWidth(title) + newMark) / 2;
+  // A long name is narrowed onto the paper, beside the new mark.
+  const int room = NAME_BANNER_ROOM - newMark;
+  const int left = 146 - (std::min(g.StringWidth(title), room) + newMark) / 2;
   if (newMark > 0) com.DrawSeb(g, left, 51, RESCOM_SEB_HATU);
   g.SetColor(COLOR_FONT_BLACK);
-  g.DrawString(title, left + newMark, 51);
+  DrawFittedString(g, title, left + newMark, 51, room);
 
   g.SetColor(232, 232, 232);
   g.FillRect(83, 70, 123, 33);

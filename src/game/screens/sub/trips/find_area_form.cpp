@@ -20,6 +20,7 @@
 #include "game/island/map.h"
 #include "game/island/map_chip.h"
 #include "game/screens/main/game_form.h"
+#include "game/screens/sub/companions/fitted_text.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/screens/sub/trips/area_animation.h"
 #include "game/state/app_data.h"
@@ -361,9 +362,11 @@ void FindAreaForm::DrawTitle(Graphics& g) const {
     const int r = Graph::Bezier(0, 0, 0, -80, 0, -42, std::min(titleFrame_ * 204, Graph::BEZIER_END)).y;
     const Point at = ViewOf(parent_->GetDrawX(), parent_->GetDrawHeightY() + r);
     apdat().resGame_->DrawSeb(g, at.x - 31, at.y, RESGAME_SEB_AREA_INFO);
+    const Box paper = NameBannerPaper(at.x - 31, at.y);
+    g.NoteBox(paper.x, paper.y, paper.width, paper.height);
     DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, area_.lv_, at.x + 38, at.y + 21, 0, 2);
     g.SetColor(30, 30, 30);
-    g.DrawString(area_.name_, at.x + 30, at.y + 4, Graphics::ANCHOR_CENTER);
+    DrawFittedString(g, area_.name_, at.x + 30, at.y + 4, NAME_BANNER_ROOM, Graphics::ANCHOR_CENTER);
   }
   if (!smokeDone_) {
     const Point centre = ViewOf(parent_->GetDrawX() + 30, parent_->GetDrawHeightY() + 15);

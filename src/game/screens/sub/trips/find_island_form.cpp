@@ -11,7 +11,9 @@
 #include "game/app/form_manager.h"
 #include "game/gamedata/island.h"
 #include "game/gameutil/sounds.h"
+#include "game/gameutil/windows.h"
 #include "game/screens/main/game_form.h"
+#include "game/screens/sub/companions/fitted_text.h"
 #include "game/screens/sub/panels.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
@@ -232,10 +234,12 @@ void FindIslandForm::Paint(Graphics& g) {
     const int o = Graph::Bezier(0, 0, 0, -40, 0, -10, std::min(204 * titleFrame_, 4096)).y;
     const ResourceManager& res = *apdat().resGame_;
     res.DrawSeb(g, x - 61, y + o - 55, RESGAME_SEB_AREA_INFO);
+    const Box paper = NameBannerPaper(x - 61, y + o - 55);
+    g.NoteBox(paper.x, paper.y, paper.width, paper.height);
     res.DrawSeb(g, x - 45, y + o - 39, RESGAME_SEB_BOTTOM_ISLAND);
     if (const data::Island* island = apdat().islandList_.Find(wChip_.islandID_)) {
       g.SetColor(COLOR_FONT_BLACK);
-      g.DrawString(island->GetName(), x, y + o - 51, Graphics::ANCHOR_CENTER);
+      DrawFittedString(g, island->GetName(), x, y + o - 51, NAME_BANNER_ROOM, Graphics::ANCHOR_CENTER);
     }
   }
   if (!effectDone_) apdat().resEffect_->DrawSeb(g, x, y, RESEFFECT_SEB_CHANGE_SMOKE_CENTER, effectFrame_);

@@ -1,0 +1,70 @@
+#include "drive/text_fit.h"
+
+#include <fmt/format.h>
+
+namespace vomel {
+namespace {
+
+using platform::TextRect;
+
+int Right(const TextRect& r) { return r.x + r.width; }
+int Bottom(const TextRect& r) { return r.y + r.height; }
+
+/// Whether `inner` lies inside `outer`, allowing `slack` on every side.
+bool Inside(const TextRect& inner, const TextRect& outer, int slack) {
+  return inner.x >= outer.x - slack && inner.y >= outer.y - slack && Right(inner) <= Right(outer) + slack &&
+         Bottom(inner) <= Bottom(outer) + slack;
+}
+
+/// Whether the two overlap by more than `slack` both across and down.
+bool Overlap(const TextRect& a, const TextRect& b, int slack) {
+  return std::min(Right(a), Right(b)) - std::max(a.x, b.x) > slack &&
+         std::min(Bottom(a), Bottom(b)) - std::max(a.y, b.y) > slack;
+}
+
+std::string Where(const TextRect& r) { return fmt::format("{},{} {}x{}", r.x, r.y, r.width, r.height); }
+
+/// The box that a text is written on: the last one drawn before it that it overlaps.
+const platform::DrawnBox* BoxUnder(const platform::DrawnText& text, const std::vector<platform::DrawnBox>& boxes,
+                                   int slack) {
+  const platform::DrawnBox* under = nullptr;
+  for (const platform::DrawnBox& box : boxes) {
+    if (box.order < text.order && Overlap(text.line, box.rect, slack) &&
+        (under == nullptr || box.order > under->order)) {
+      under = &box;
+    }
+  }
+  return under;
+}
+
+}  // namespace
+
+std::vector<std::string> MisplacedTexts(const std::vector<platform::DrawnText>& texts,
+                                        const std::vector<platform::DrawnBox>& boxes, const TextRoom& room) {
+  std::vector<std::string> faults;
+  for (const platform::DrawnBox& box : boxes) {
+    // One wholly outside, such as a balloon over a person off the map's view, is not seen at all.
+    if (Overlap(box.rect, room.view, room.slack) && !Inside(box.rect, room.view, room.slack)) {
+      faults.push_back(fmt::format("a box at {} runs past the view at {}", Where(box.rect), Where(room.view)));
+    }
+  }
+  for (const platform::DrawnText& text : texts) {
+    const std::string quoted = "\"" + text.text + "\" at " + Where(text.line);
+    // The upper and lower edges of a line are mostly empty, so a clip may graze them.
+    const TextRect& line = text.line;
+    const int grazed = std::max(room.slack, line.height / 4);
+    if (text.rect.x > line.x + room.slack || Right(text.rect) < Right(line) - room.slack ||
+        text.rect.y > line.y + grazed || Bottom(text.rect) < Bottom(line) - grazed) {
+      faults.push_back(quoted + " is cut to " + Where(text.rect));
+      continue;
+    }
+    if (const platform::DrawnBox* box = BoxUnder(text, boxes, room.slack)) {
+      if (!Inside(line, box->rect, room.slack)) faults.push_back(quoted + " runs past its box at " + Where(box->rect));
+    } else if (!Inside(line, room.window, 0)) {
+      faults.push_back(quoted + " runs past the window");
+    }
+  }
+  return faults;
+}
+
+}  // namespace vomel
