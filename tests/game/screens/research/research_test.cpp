@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "drive/game/text_room.h"
 #include "game/gameutil/texts.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
@@ -93,6 +99,53 @@ TEST_F(ResearchReportTest, TheReportsTwoLinesStayInsideItsBox) {
     EXPECT_LE(static_cast<float>(line->rect.x + line->rect.width), boxRight - 2 * scale)
         << '"' << line->text << "\" runs into the box's edge";
   }
+}
+
+TEST_F(ResearchReportTest, TheLabelOfEachFindStandsWholeOnItsPlateInEverySizeOfWindow) {
+  // For each kind of find, a study whose first step finds one.
+  using Info = data::Research::ResearchInfo;
+  const std::vector<const char*> labels = {"動きｹﾞｯﾄ", "建築可能", "道具GET", "装備GET"};
+  std::vector<data::Research*> studies(labels.size(), nullptr);
+  for (data::Research& candidate : apdat().researchList_) {
+    if (candidate.info_.IsEmpty()) continue;
+    for (const Info::Find& find : candidate.info_[0].findScript_) {
+      if (studies.at(find.kind) == nullptr) studies.at(find.kind) = &candidate;
+    }
+  }
+  const auto isLabel = [&](const std::string& fault) {
+    return std::ranges::any_of(labels, [&](const char* label) { return fault.starts_with('"' + LT(label).ToUtf8()); });
+  };
+  for (size_t kind = 0; kind < labels.size(); ++kind) {
+    data::Research* study = studies[kind];
+    if (study == nullptr) continue;
+    for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
+      SCOPED_TRACE(testing::Message() << LT(labels[kind]).ToUtf8() << " at " << width << "x" << height);
+      driver.Resize(width, height);
+      study->end_ = 0;
+      study->progressPoint_ = study->GetCost();
+      study->investPoint_ = study->GetCost();
+      driver.Post([study] {
+        apdat().RemoveAllSubForms();
+        apdat().frmGame_->Push(CreateResearchEnd(*study));
+      });
+      bool shown = false;
+      std::set<std::string> faults;
+      for (int i = 0; i < 60 && study->investPoint_ != 0; ++i) {
+        // Each step waits for the key once what it shows has slid into place, but for a find that waits for the key
+        // to slide in, which may stand past the window's edge still.
+        driver.Frames(40);
+        shown = shown || driver.HasText(LT(labels[kind]).ToUtf8());
+        for (const std::string& fault : MisplacedTexts(driver)) {
+          if (isLabel(fault)) faults.insert(fault);
+        }
+        driver.Key("select");
+      }
+      EXPECT_TRUE(shown);
+      for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    }
+  }
+  EXPECT_NE(studies[Info::GET_SURVIVAL], nullptr) << "a study finds a tool";
+  EXPECT_LE(std::ranges::count(studies, nullptr), 2) << "studies find most kinds";
 }
 
 }  // namespace
