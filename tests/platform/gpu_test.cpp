@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "platform/engine/camera.h"
@@ -213,6 +217,81 @@ TEST_F(GpuTest, TheScreenGrowsAndCanBeCopied) {
     const gpu::TargetScope scope(&copy);
     EXPECT_EQ(Pixel(1, 1), RED);
     EXPECT_EQ(Pixel(1, 0), ARGB_BLACK);
+  }
+}
+
+TEST_F(GpuTest, TheKeptFrameStaysAsItWasAndANewFrameNeedsNoCopyOfIt) {
+  const auto kept = [](int x) {
+    const gpu::TargetScope scope(gpu::KeptFrame());
+    return Pixel(x, 0);
+  };
+  EXPECT_EQ(gpu::KeptFrame(), nullptr);
+  Fill({0, 0, 10, 10}, RED);
+  gpu::KeepFrame();
+  EXPECT_EQ(gpu::GetStats().pixels_copied, 0);
+  // Drawing on goes on over a copy, the only one.
+  Fill({5, 0, 10, 10}, GREEN);
+  Fill({20, 0, 10, 10}, GREEN);
+  EXPECT_EQ(gpu::GetStats().pixels_copied, 256 * 336);
+  EXPECT_EQ(Pixel(7, 0), GREEN);
+  EXPECT_EQ(Pixel(2, 0), RED);
+  EXPECT_EQ(kept(7), RED);
+  EXPECT_EQ(kept(22), ARGB_BLACK);
+
+  gpu::KeepFrame();
+  gpu::BeginFrame();
+  EXPECT_EQ(gpu::GetStats().pixels_copied, 0);
+  EXPECT_EQ(Pixel(7, 0), ARGB_BLACK);
+  EXPECT_EQ(kept(2), RED);
+  EXPECT_EQ(kept(7), GREEN);
+  EXPECT_EQ(kept(22), GREEN);
+
+  // A kept frame keeps its size; a frame that is not kept is lost with its size.
+  Fill({0, 0, 10, 10}, GREEN);
+  gpu::KeepFrame();
+  gpu::ResizeScreen(300, 400);
+  Fill({0, 0, 300, 400}, BLUE);
+  EXPECT_EQ(gpu::KeptFrame()->width(), 256);
+  EXPECT_EQ(kept(7), GREEN);
+  gpu::ResizeScreen(256, 336);
+  gpu::BeginFrame();
+  EXPECT_EQ(kept(7), GREEN);
+}
+
+TEST_F(GpuTest, StatsCountThePixelsThatDrawsCoverClearsAndCopies) {
+  const RenderTexture target(8, 8);
+  for (const bool pixels : {false, true}) {
+    gpu::SetPixelsEnabled(pixels);
+    gpu::BeginFrame();
+    EXPECT_EQ(gpu::GetStats().pixels_cleared, 256 * 336);
+    Fill({0, 0, 10, 10}, RED);
+    Fill({5, 5, 10, 10}, RED);  // overdraw counts in full
+    Fill({250, 330, 10, 10}, RED);  // half outside, both ways
+    gpu::DrawRect({.scissor = PixelRect{0, 0, 4, 4}}, {2, 2, 10, 10});
+    const std::array<Vertex, 3> triangle{{{{0, 0}}, {{20, 0}}, {{0, 20}}}};
+    gpu::Draw({}, triangle, std::array<uint16_t, 3>{0, 1, 2});
+    EXPECT_EQ(gpu::GetStats().screen_pixels_drawn, 100 + 100 + 6 * 6 + 2 * 2 + 200);
+    {
+      const gpu::TargetScope scope(&target);
+      gpu::Clear({.depth = true});
+      Fill({-4, 0, 8, 8}, RED);
+    }
+    EXPECT_EQ(gpu::GetStats().texture_pixels_drawn, 32);
+    EXPECT_EQ(gpu::GetStats().pixels_cleared, 256 * 336 + 64);
+    gpu::CopyScreen(target);
+    EXPECT_EQ(gpu::GetStats().pixels_copied, 64);
+  }
+}
+
+// Spread over a thread for every core, the software rasteriser cost twice the CPU for the game's small frames.
+TEST_F(GpuTest, TheSoftwareRasteriserDrawsInTheDrawingThreadUnlessToldOtherwise) {
+  if (std::getenv("LP_NUM_THREADS") != nullptr) GTEST_SKIP() << "the number is set from outside";
+  Fill({0, 0, 10, 10}, RED);
+  EXPECT_EQ(Pixel(0, 0), RED);
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    EXPECT_THAT(name, Not(testing::StartsWith("llvmpipe")));
   }
 }
 

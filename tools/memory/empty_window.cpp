@@ -13,7 +13,9 @@ namespace {
 
 class NothingDrawn final : public platform::FrameHooks {
  public:
-  void CreateStep() override {}
+  explicit NothingDrawn(int fps) : fps_(fps) {}
+  // The loop starts at its own default rate, as the game sets its own when it is created.
+  void CreateStep() override { platform::loop::SetTargetFrameRate(fps_); }
   void StartStep() override {}
   void UpdateStep() override {}
   void LateUpdateStep() override {}
@@ -24,6 +26,9 @@ class NothingDrawn final : public platform::FrameHooks {
   void PauseChanged(bool /*paused*/) override {}
   void FocusChanged(bool /*focused*/) override {}
   void QuitStep() override {}
+
+ private:
+  int fps_;
 };
 
 }  // namespace
@@ -33,8 +38,7 @@ int main(int argc, char** argv) {
   const int fps = argc > 1 ? std::atoi(argv[1]) : 20;
   try {
     const platform::Engine engine({.title = "Orvanta empty window"});
-    platform::loop::SetTargetFrameRate(fps);
-    NothingDrawn hooks;
+    NothingDrawn hooks(fps);
     platform::loop::Run(hooks);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "orvanta-empty-window: %s\n", e.what());

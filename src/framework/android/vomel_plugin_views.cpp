@@ -46,17 +46,17 @@ FepPanelResult ToFepResult(const platform::TextPanelResult& result) { return {re
 
 }  // namespace
 
-int ShowDialog(int type, const String& title, const String& msg, const String& buttons) {
+int ShowDialog(int type, const String& title, const String& msg, const String& buttons, int focused) {
   const platform::DialogRequest request{.title = PlainText(title),
                                         .message = PlainText(msg),
                                         .buttons = ButtonLabels(type, buttons),
+                                        .focused = focused,
                                         .alert = type == DIALOG_ERROR};
   return OpenView([&](Device& device) { return device.ShowDialog(request); });
 }
 
 String ImeOnBlock(const String& text, int /*displayMode*/, int /*inputMode*/) {
-  OpenView([&](Device& device) { device.ShowTextView(text.ToUtf8(), "Copy", Label("閉じる")); });
-  return text;
+  return OpenView([&](Device& device) { return device.ShowTextView(text.ToUtf8(), "Copy", Label("閉じる")); });
 }
 
 void ShowToast(const String& text, int duration) {

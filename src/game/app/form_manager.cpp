@@ -1,7 +1,12 @@
 #include "game/app/form_manager.h"
 
+#include "framework/core/caught_errors.h"
 #include "game/gameutil/sounds.h"
+#include "game/gameutil/time_of_day.h"
+#include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
+#include "game/state/app_data.h"
+#include "game/state/player.h"
 
 namespace orvanta {
 namespace {
@@ -38,7 +43,32 @@ void FormManager::PreUpdate() {
 
 void FormManager::Updated() {
   PlaySeFinal();
+  CountPlayTimeOverTheIsland();
   FormManagerBase::Updated();
+}
+
+void FormManager::CountPlayTimeOverTheIsland() const {
+  // The island screen counts play time in its own update, which does not run while a screen is open over it; that
+  // time is play too, or the play time shown falls behind by every minute spent in menus, shops and battles.
+  const AppData& app = apdat();
+  if (!app.save_ || !app.frmGame_ || app.frmGame_->IsTop() || !GetForms().Contains(app.frmGame_)) return;
+  if (PlayBonusCount()) ++player().playTime_;
+}
+
+bool FormManager::DoTerminationDialog() {
+  if (!FormManagerBase::DoTerminationDialog()) return false;
+  SaveBeforeQuit();
+  return true;
+}
+
+void SaveBeforeQuit() {
+  AppData& app = apdat();
+  if (!app.save_ || !app.frmGame_ || !FormManager::GetInstance().GetForms().Contains(app.frmGame_)) return;
+  try {
+    app.SaveGame(true);
+  } catch (const std::exception& error) {
+    ReportCaught(error, "SaveBeforeQuit");
+  }
 }
 
 }  // namespace orvanta

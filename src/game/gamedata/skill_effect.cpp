@@ -90,7 +90,7 @@ void WriteRows(OutputStream& os, const Vector<Row>& rows) {
 
 Vector<Row> ReadRows(InputStream& stream) {
   Vector<Row> rows;
-  for (int left = StreamUtil::ReadInt(stream); left > 0; --left) rows.Add(Lib::ReadIntArray(stream));
+  for (int left = StreamUtil::ReadInt(stream); left > 0; --left) rows.Add(Lib::OrEmpty(Lib::ReadIntArray(stream)));
   return rows;
 }
 
@@ -98,7 +98,7 @@ Vector<Row> ReadRows(InputStream& stream) {
 
 std::shared_ptr<SkillEffect> SkillEffect::UnPack(const String& s) {
   auto effect = std::make_shared<SkillEffect>();
-  for (Row& command : StringArrayStream(s, ",").GetDoubleArray()) {
+  for (Row& command : OrEmpty(StringArrayStream(s, ",").GetDoubleArray())) {
     if (!COMMAND_LENGTHS.HasIndex(command[KIND])) continue;
     const int length = COMMAND_LENGTHS[command[KIND]];
     if (command.Size() < length) throw FormatException(String("command ") + command[KIND] + " lacks operands");

@@ -17,11 +17,11 @@ class DesktopDevice : public Device {
   std::string OsRelease() override;
   std::string PackageName() override;
   DisplayFacts Display() override;
-  float DotsPerInch() override;
   BatteryState Battery() override;
 
   int ShowDialog(const DialogRequest& request) override;
-  void ShowTextView(const std::string& text, const std::string& copyLabel, const std::string& closeLabel) override;
+  std::string ShowTextView(const std::string& text, const std::string& copyLabel,
+                           const std::string& closeLabel) override;
   TextPanelResult ShowTextPanel(const TextPanelRequest& request) override;
   void StartTextPanel(const TextPanelRequest& request) override;
   std::optional<TextPanelResult> PollTextPanel() override;

@@ -18,6 +18,7 @@ struct DialogRequest {
   std::string title;
   std::string message;
   std::vector<std::string> buttons;  ///< One to three labels; the last is what Escape presses.
+  int focused = 0;                   ///< The button that Return presses until the focus moves.
   bool alert = false;                ///< Drawn in the colours of a warning.
 };
 
@@ -108,13 +109,14 @@ class Device {
   virtual std::string OsRelease() = 0;
   virtual std::string PackageName() = 0;
   virtual DisplayFacts Display() = 0;
-  virtual float DotsPerInch() = 0;
   virtual BatteryState Battery() = 0;
 
   /// Blocks until a button is pressed and returns its ANSWER_ value.
   virtual int ShowDialog(const DialogRequest& request) = 0;
-  /// Shows a text that can be selected and copied, and blocks until it is closed.
-  virtual void ShowTextView(const std::string& text, const std::string& copyLabel, const std::string& closeLabel) = 0;
+  /// Shows a text that can be selected and copied, blocks until it is closed, and gives the text as it then stands:
+  /// the same on a device whose view cannot be written in.
+  virtual std::string ShowTextView(const std::string& text, const std::string& copyLabel,
+                                   const std::string& closeLabel) = 0;
   /// Blocks until the panel is closed.
   virtual TextPanelResult ShowTextPanel(const TextPanelRequest& request) = 0;
   virtual void StartTextPanel(const TextPanelRequest& request) = 0;

@@ -18,6 +18,22 @@
 namespace platform::overlay {
 namespace {
 
+/// Replaces the screen's colours by black and a picture of it, which keeps its shape if the window has been resized
+/// since. The picture is fetched after the clear, so the kept frame is never drawn into itself.
+template <typename Picture>
+void ShowPicture(Picture picture_of_screen) {
+  gpu::Clear({.color = BLACK});
+  const RenderTexture* picture = picture_of_screen();
+  if (picture == nullptr) return;
+  const auto screenWidth = static_cast<float>(gpu::GetScreenWidth());
+  const auto screenHeight = static_cast<float>(gpu::GetScreenHeight());
+  const float scale = std::min(screenWidth / picture->width(), screenHeight / picture->height());
+  const float width = picture->width() * scale;
+  const float height = picture->height() * scale;
+  gpu::DrawRect({.pipeline = {.blend = Blend::Replace}, .texture = picture},
+                {(screenWidth - width) / 2, (screenHeight - height) / 2, width, height});
+}
+
 /// A copy of the screen.
 class Snapshot {
  public:
@@ -30,17 +46,8 @@ class Snapshot {
     gpu::CopyScreen(*picture_);
   }
 
-  /// Replaces the screen's colours. If the window has been resized since, the picture keeps its shape.
   void Show() const {
-    gpu::Clear({.color = BLACK});
-    if (!picture_) return;
-    const auto screenWidth = static_cast<float>(gpu::GetScreenWidth());
-    const auto screenHeight = static_cast<float>(gpu::GetScreenHeight());
-    const float scale = std::min(screenWidth / picture_->width(), screenHeight / picture_->height());
-    const float width = picture_->width() * scale;
-    const float height = picture_->height() * scale;
-    gpu::DrawRect({.pipeline = {.blend = Blend::Replace}, .texture = &*picture_},
-                  {(screenWidth - width) / 2, (screenHeight - height) / 2, width, height});
+    ShowPicture([this] { return picture_ ? &*picture_ : nullptr; });
   }
 
  private:
@@ -49,8 +56,6 @@ class Snapshot {
 
 struct State {
   std::vector<std::shared_ptr<Panel>> panels;
-  /// The game's last finished frame. A dialog may open at any moment, when the screen is blank or half drawn.
-  Snapshot backdrop;
   /// What went down while a panel was open and has not come up yet.
   std::set<SDL_Keycode> takenKeys;
   std::set<int> takenButtons;
@@ -152,9 +157,11 @@ void Draw() {
   const gpu::TargetScope screen(nullptr);
   if (loop::IsModal()) {
     BeginTextFrame();
-    GetState().backdrop.Show();
+    ShowPicture(gpu::KeptFrame);
   } else {
-    GetState().backdrop.Take();
+    // The game's last finished frame, which a dialog is shown over: it may open at any moment, when the screen is
+    // blank or half drawn. Kept without a copy unless something is drawn over it below.
+    gpu::KeepFrame();
   }
   Panel* top = Top();
   SyncTextInput(top);

@@ -3,10 +3,13 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace platform::gl {
@@ -99,10 +102,59 @@ Bitmap ReadTextureObject(GLuint texture, int width, int height) {
   return bitmap;
 }
 
+/// The area of a triangle, in pixels, that lies within `bounds` (counted from the bottom left, as vertices are).
+double CoveredArea(const Vertex& a, const Vertex& b, const Vertex& c, const FloatRect& bounds) {
+  struct Point {
+    double x, y;
+  };
+  // The triangle is cut by each edge of the bounds in turn; a triangle cut four times has at most seven corners.
+  std::array<Point, 8> corners{{{a.position.x, a.position.y}, {b.position.x, b.position.y}, {c.position.x, c.position.y}}};
+  std::array<Point, 8> cut{};
+  size_t count = 3;
+  const auto clip = [&](auto inside, auto crossing) {
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+      const Point& from = corners[i];
+      const Point& to = corners[(i + 1) % count];
+      if (inside(from)) cut[kept++] = from;
+      if (inside(from) != inside(to)) cut[kept++] = crossing(from, to);
+    }
+    corners = cut;
+    count = kept;
+  };
+  const auto along_x = [](double edge) {
+    return [edge](const Point& from, const Point& to) {
+      return Point{edge, from.y + (to.y - from.y) * (edge - from.x) / (to.x - from.x)};
+    };
+  };
+  const auto along_y = [](double edge) {
+    return [edge](const Point& from, const Point& to) {
+      return Point{from.x + (to.x - from.x) * (edge - from.y) / (to.y - from.y), edge};
+    };
+  };
+  const double left = bounds.x;
+  const double right = bounds.x + bounds.width;
+  const double bottom = bounds.y;
+  const double top = bounds.y + bounds.height;
+  clip([left](const Point& p) { return p.x >= left; }, along_x(left));
+  clip([right](const Point& p) { return p.x <= right; }, along_x(right));
+  clip([bottom](const Point& p) { return p.y >= bottom; }, along_y(bottom));
+  clip([top](const Point& p) { return p.y <= top; }, along_y(top));
+  double twice_area = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const Point& from = corners[i];
+    const Point& to = corners[(i + 1) % count];
+    twice_area += from.x * to.y - to.x * from.y;
+  }
+  return std::abs(twice_area) / 2;
+}
+
 template <typename T>
 void Stream(GLenum binding, const std::vector<T>& data) {
   glBufferData(binding, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
 }
+
+int64_t Area(const RenderTexture& target) { return static_cast<int64_t>(target.width()) * target.height(); }
 
 }  // namespace
 
@@ -140,7 +192,38 @@ void Device::ResizeScreen(int width, int height) {
   height = std::clamp(height, 1, RenderTexture::MAX_SIDE);
   if (screen_ && screen_->width() == width && screen_->height() == height) return;
   Flush();
+  if (std::exchange(keep_screen_, false)) kept_ = std::move(screen_);
+  screen_.reset();
+  SetScreenSize(width, height);
+}
+
+void Device::SetScreenSize(int width, int height) {
+  if (screen_ && screen_->width() == width && screen_->height() == height) return;
   screen_ = std::make_unique<RenderTexture>(width, height, TextureFormat::RGB24);
+}
+
+void Device::WillWrite(const RenderTexture& target) {
+  if (!keep_screen_ || &target != screen_.get()) return;
+  keep_screen_ = false;
+  const int width = screen_->width();
+  const int height = screen_->height();
+  std::swap(screen_, kept_);
+  SetScreenSize(width, height);
+  stats_.pixels_copied += Area(*screen_);
+  // The frame goes on where it was, on a copy.
+  if (pixels_enabled_) {
+    // Making a framebuffer binds it, so both are made before either is bound.
+    const GLuint source = Realize(*kept_).framebuffer;
+    const GLuint destination = Realize(*screen_).framebuffer;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
 }
 
 const RenderTexture* Device::SetTarget(const RenderTexture* target) {
@@ -149,15 +232,23 @@ const RenderTexture* Device::SetTarget(const RenderTexture* target) {
 }
 
 void Device::BeginFrame() {
+  stats_ = {};
   const RenderTexture* previous = SetTarget(nullptr);
+  if (std::exchange(keep_screen_, false)) {
+    // The whole screen is cleared below, so nothing of the kept frame needs copying.
+    const int width = screen_->width();
+    const int height = screen_->height();
+    std::swap(screen_, kept_);
+    SetScreenSize(width, height);
+  }
   Clear({.color = BLACK, .depth = true, .stencil = true});
   SetTarget(previous);
   DeleteBuried();
-  stats_ = {};
 }
 
 void Device::CopyScreen(const RenderTexture* to, int width, int height) {
   Flush();
+  stats_.pixels_copied += static_cast<int64_t>(width) * height;
   if (!pixels_enabled_) return;
   const GLuint destination = to != nullptr ? Realize(*to).framebuffer : 0;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, Realize(*screen_).framebuffer);
@@ -174,15 +265,36 @@ void Device::Draw(const DrawState& state, std::span<const Vertex> vertices, std:
   if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size()) {
     throw std::out_of_range("the indices do not make triangles of these vertices");
   }
+  WillWrite(target());
   if (!CanMerge(state)) OpenBatch(state);
 
   const size_t first = batch_.vertices.size();
   batch_.vertices.insert(batch_.vertices.end(), vertices.begin(), vertices.end());
   for (const uint16_t index : indices) batch_.indices.push_back(static_cast<uint32_t>(first + index));
-  if (transform == nullptr) return;
-  for (Vertex& vertex : std::span(batch_.vertices).subspan(first)) {
-    vertex.position = transform->MultiplyPoint(vertex.position);
+  if (transform != nullptr) {
+    for (Vertex& vertex : std::span(batch_.vertices).subspan(first)) {
+      vertex.position = transform->MultiplyPoint(vertex.position);
+    }
   }
+  CountCoverage(state, std::span(batch_.vertices).subspan(first), indices);
+}
+
+void Device::CountCoverage(const DrawState& state, std::span<const Vertex> vertices,
+                           std::span<const uint16_t> indices) {
+  const RenderTexture& drawn = target();
+  FloatRect bounds{0, 0, static_cast<float>(drawn.width()), static_cast<float>(drawn.height())};
+  if (state.scissor) {
+    const PixelRect& area = *state.scissor;
+    const float bottom = std::max(static_cast<float>(drawn.height() - area.y - area.height), 0.0F);
+    const float top = std::min(static_cast<float>(drawn.height() - area.y), bounds.height);
+    bounds = {std::max(static_cast<float>(area.x), 0.0F), bottom, 0, std::max(top - bottom, 0.0F)};
+    bounds.width = std::max(std::min(static_cast<float>(area.x + area.width), static_cast<float>(drawn.width())) - bounds.x, 0.0F);
+  }
+  double area = 0;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    area += CoveredArea(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], bounds);
+  }
+  (&drawn == screen_.get() ? stats_.screen_pixels_drawn : stats_.texture_pixels_drawn) += std::llround(area);
 }
 
 bool Device::CanMerge(const DrawState& state) const {
@@ -223,6 +335,8 @@ void Device::SubmitBatch() {
 
 void Device::Clear(const gpu::ClearOptions& what) {
   Flush();
+  WillWrite(target());
+  if (what.color || what.depth || what.stencil) stats_.pixels_cleared += Area(target());
   if (!pixels_enabled_) return;
   glBindFramebuffer(GL_FRAMEBUFFER, Realize(target()).framebuffer);
   ClearBoundFramebuffer(what);

@@ -28,6 +28,11 @@ class Device {
   void BeginFrame();
   /// Null is the window.
   void CopyScreen(const RenderTexture* to, int width, int height);
+  void KeepFrame() {
+    Flush();
+    keep_screen_ = true;
+  }
+  const RenderTexture* KeptFrame() const { return keep_screen_ ? screen_.get() : kept_.get(); }
 
   void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
             const Matrix4* transform);
@@ -53,6 +58,7 @@ class Device {
   };
 
   bool CanMerge(const DrawState& state) const;
+  void CountCoverage(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices);
   void OpenBatch(const DrawState& state);
   void SubmitBatch();
 
@@ -72,7 +78,14 @@ class Device {
   unsigned vertex_buffer_ = 0;
   unsigned index_buffer_ = 0;
 
+  /// Before the screen is written to, it becomes the kept frame when it is to be kept.
+  void WillWrite(const RenderTexture& target);
+  void SetScreenSize(int width, int height);
+
   std::unique_ptr<RenderTexture> screen_;
+  /// The last frame that was kept, swapped with the screen rather than copied from it.
+  std::unique_ptr<RenderTexture> kept_;
+  bool keep_screen_ = false;
   const RenderTexture* target_ = nullptr;
   Batch batch_;
   bool pixels_enabled_ = true;

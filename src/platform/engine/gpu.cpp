@@ -40,6 +40,8 @@ int GetScreenHeight() { return Device().screen().height(); }
 
 void BeginFrame() { Device().BeginFrame(); }
 void Present(int window_width, int window_height) { Device().CopyScreen(nullptr, window_width, window_height); }
+void KeepFrame() { Device().KeepFrame(); }
+const RenderTexture* KeptFrame() { return Device().KeptFrame(); }
 
 void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
           const Matrix4* transform) {

@@ -33,6 +33,13 @@ void BeginFrame();
 /// Copies the screen, stretched to this size, into the window's back buffer. The caller then swaps.
 void Present(int window_width, int window_height);
 
+/// Keeps the screen as it is now as the kept frame, without copying it: the next BeginFrame draws into another
+/// framebuffer, and whatever writes to the screen before that copies it first.
+void KeepFrame();
+/// The screen as it was at the last KeepFrame, or null before the first. Draw it only after the screen has been
+/// written to since, or the screen would be drawn into itself; a clear will do.
+const RenderTexture* KeptFrame();
+
 /// The one draw operation: a list of triangles, into the current target. Consecutive draws of equal state are merged
 /// into one GL call, and nothing is allocated once warm. `transform` is applied to the positions.
 void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
@@ -85,10 +92,17 @@ Bitmap ReadScreen();
 void SetPixelsEnabled(bool enabled);
 bool ArePixelsEnabled();
 
-/// Counted since BeginFrame.
+/// Counted since BeginFrame, also with pixels off. The pixels are what a software rasteriser's cost follows: the area
+/// that draws cover within their scissor and target, each counted in full, overdraw included; whole buffers cleared;
+/// and framebuffers copied, the window's included.
 struct Stats {
   int draw_calls = 0;
   int texture_uploads = 0;
+  int64_t screen_pixels_drawn = 0;
+  /// Into textures: offscreen layers, cameras, pictures that screens draw into.
+  int64_t texture_pixels_drawn = 0;
+  int64_t pixels_cleared = 0;
+  int64_t pixels_copied = 0;
 };
 Stats GetStats();
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/engine/paths.h"
@@ -40,6 +41,26 @@ void SetDrawableSize(int width, int height) {
   Close();
   throw Unavailable(message);
 }
+
+/// Mesa's software rasteriser starts a thread of its own for every core. A frame of this game is small, and spread
+/// over them it costs about twice the CPU that it does in the drawing thread alone, which they spend waking and waiting
+/// for each other; there a late frame still takes a few of the 50 milliseconds that it may. That thread of its own
+/// could also go on signalling a fence that the drawing thread had freed. Only that rasteriser reads the variable, and
+/// a value that the player set stands. It is read when the display's driver starts, and taken back once the context is
+/// made, so that programs that the game opens do not inherit it.
+class SoftwareRasteriserThreads {
+ public:
+  SoftwareRasteriserThreads() : set_(SDL_getenv(VARIABLE) == nullptr && SDL_setenv(VARIABLE, "0", 0) == 0) {}
+  ~SoftwareRasteriserThreads() {
+    if (set_) unsetenv(VARIABLE);
+  }
+  SoftwareRasteriserThreads(const SoftwareRasteriserThreads&) = delete;
+  SoftwareRasteriserThreads& operator=(const SoftwareRasteriserThreads&) = delete;
+
+ private:
+  static constexpr const char* VARIABLE = "LP_NUM_THREADS";
+  bool set_;
+};
 
 void StartVideo() {
   // SDL would turn Ctrl+C into a quit event, which a script that is being read never looks at.
@@ -106,8 +127,11 @@ void Open(const Options& options) {
   // A new window renders at its full resolution, whatever an earlier one was set to.
   resolution_x = 1;
   resolution_y = 1;
-  StartVideo();
-  CreateWindowAndContext(options);
+  {
+    const SoftwareRasteriserThreads threads;
+    StartVideo();
+    CreateWindowAndContext(options);
+  }
   // SDL starts with text input on, which would send the game's keys through the input method.
   SDL_StopTextInput();
   if (headless) Resize(options.width, options.height);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <utility>
 
+#include "framework/core/config.h"
 #include "framework/core/property.h"
 #include "framework/core/record_store.h"
 #include "game/app/form_manager.h"
@@ -12,6 +15,7 @@
 #include "game/screens/main/game_form.h"
 #include "game/state/save_slots.h"
 #include "game/world/world_map.h"
+#include "platform/engine/debug_log.h"
 #include "platform/engine/files.h"
 #include "platform/engine/paths.h"
 #include "support/game_test.h"
@@ -39,17 +43,61 @@ TEST(BootForm, DotsFollowThePacingFrameAndStopWhileTheMascotBows) {
   for (int wait = 5; wait >= 1; --wait) EXPECT_EQ(BootForm::BowFrame(wait), frames[5 - wait]) << wait;
 }
 
-TEST(BootForm, TakesAWeeklyRankingOnlyWhenAllThreeNumbersCame) {
-  const std::optional<RankInfo> whole = BootForm::ParseRankInfo("10,3,120");
-  ASSERT_TRUE(whole);
-  EXPECT_EQ(whole->topScore, 10);
-  EXPECT_EQ(whole->myRank, 3);
-  EXPECT_EQ(whole->max, 120);
-  for (const char* broken : {"10,3", "", "10,x,120", "NG"}) EXPECT_FALSE(BootForm::ParseRankInfo(broken)) << broken;
+TEST(BootForm, ReadsTheWeeklyRankingInOrderAndStopsAtAPartThatIsMissingOrNoNumber) {
+  struct Case {
+    const char* reply;
+    int64_t top, rank, max;
+    bool whole;
+  };
+  for (const Case c : {Case{"10,3,120", 10, 3, 120, true}, Case{"10,3", 10, 3, 0, false},
+                       Case{"10,x,120", 10, 0, 0, false}, Case{"", 0, 0, 0, false}}) {
+    RankInfo read;
+    bool whole = true;
+    try {
+      BootForm::ParseRankInfo(c.reply, read);
+    } catch (const std::exception&) {
+      whole = false;
+    }
+    EXPECT_EQ(whole, c.whole) << c.reply;
+    EXPECT_EQ(read.topScore, c.top) << c.reply;
+    EXPECT_EQ(read.myRank, c.rank) << c.reply;
+    EXPECT_EQ(read.max, c.max) << c.reply;
+  }
 }
 
 /// The real boot on an empty data folder.
 class FirstBootTest : public ApplicationTest {};
+
+// The first boot packs the atlases anew and keeps hints of them; the next, whose hints are still of the packs as the
+// first left them, packs anew again; the one after places the images by the hints, on as many workers as there are
+// processors.
+TEST_F(FirstBootTest, TheThirdBootPlacesTheImagesByTheHintsOnAWorkerForEachProcessor) {
+  Vector<std::string> printed;
+  platform::SetDebugLogSink([&](std::string_view line) { printed.Add(std::string(line)); });
+  const bool print = std::exchange(Config::PRINT, true);
+  const auto toTheTitle = [&] {
+    driver.Until(
+        [&] {
+          if (driver.HasText("Agree to the Terms")) driver.ClickText("Agree to the Terms");
+          return driver.IsTopForm("TitleForm");
+        },
+        "the title");
+  };
+  toTheTitle();
+  for (int boot = 2; boot <= 3; ++boot) {
+    FormManager::GetInstance().ChangeCurrentForm(apdat().frmBoot_);
+    driver.UntilForm("BootForm");
+    toTheTitle();
+  }
+  Config::PRINT = print;
+  platform::SetDebugLogSink({});
+  const auto said = [&](std::string_view start) {
+    return std::ranges::count_if(printed, [&](const std::string& line) { return line.starts_with(start); });
+  };
+  EXPECT_EQ(said("[ use hint mode ]"), 1);
+  EXPECT_EQ(said("processorCount = "), 1) << "the images were not placed on the workers";
+  EXPECT_TRUE(apdat().resCom_);
+}
 
 TEST_F(FirstBootTest, MakesTheRecordsAsksForTheTermsOnceAndCountsTheBoot) {
   driver.UntilForm("UserAgreementForm");

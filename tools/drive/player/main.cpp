@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* HELP =
     R"(Usage: orvanta-play [--data-dir DIR] [--seed N] [--continue | --carry-over] [--until MILESTONE] [--frames N]
-                   [--break-at N [--break-where expedition|island]] [--no-training] [--trace] [--digest N]
+                   [--break-at N [--break-where expedition|island]] [--no-training] [--newcomer] [--trace] [--digest N]
                    [--shot FILE] [--window]
 
 Plays Orvanta from an empty data folder as a player would, through keys and clicks alone, and prints
@@ -43,6 +43,8 @@ when each milestone of the campaign came.
                      party is where --break-where says: in the middle of an expedition, or on an island visited
   --no-training      never walk a course again to train the party, never put on gear, and never change or
                      tend the party
+  --newcomer         play as a newcomer: only what the screens show and the talks and tips suggest, and print
+                     when each first came and the longest stretch with nothing to do
   --trace            print every screen that comes on top
   --digest N         print a digest of the game's state every N frames, to find where two runs part
   --shot FILE        draw pixels, and write the last frame to FILE as a PNG
@@ -85,6 +87,8 @@ CommandLine Parse(std::span<char*> args) {
       line.resume = true;
     } else if (arg == "--carry-over") {
       line.carryOver = true;
+    } else if (arg == "--newcomer") {
+      line.player.newcomer = true;
     } else if (arg == "--no-training") {
       line.player.noTraining = true;
     } else if (arg == "--trace") {

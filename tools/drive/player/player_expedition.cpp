@@ -54,7 +54,7 @@ bool TestPlayer::HasGuardian(const data::Course& course) {
   for (const data::Course::FixedEvent& fixed : course.fixEvent_) {
     const data::SearchEvent* event = apdat().searchEventList_.Find(fixed.event);
     if (event == nullptr) continue;
-    for (const Vector<int>& line : event->findScript_) {
+    for (const Vector<int>& line : OrEmpty(event->findScript_)) {
       if (!line.IsEmpty() && line[0] == data::SearchEvent::EVENT_TYPE_EX_BATTLE) return true;
     }
   }
@@ -69,7 +69,7 @@ int TestPlayer::GuardianHealth() const {
 bool TestPlayer::GuardianAhead(const SearchCourse& run) {
   // What the party sees coming along the path: the next events, nearest first.
   for (int i = 0; i < std::min(run.event_.Size(), GUARDIAN_EVENTS_AHEAD); ++i) {
-    for (const Vector<int>& line : apdat().searchEventList_[run.event_[i].index].findScript_) {
+    for (const Vector<int>& line : OrEmpty(apdat().searchEventList_[run.event_[i].index].findScript_)) {
       if (!line.IsEmpty() && line[0] == data::SearchEvent::EVENT_TYPE_EX_BATTLE) return true;
     }
   }
@@ -175,7 +175,13 @@ bool TestPlayer::Explore() {
   }
   if (&island != PartyIsland()) return away ? ReturnHome() : SailTo(island);
   if (me.GetResearchPoint(Player::POINT_FOOD) < area.GetDepartureCost() + 10) return false;
-  const int course = trip->course;
+  return SetOut(*trip);
+}
+
+bool TestPlayer::SetOut(const Trip& trip) {
+  Player& me = player();
+  const data::Area& area = *trip.area;
+  const int course = trip.course;
   const std::string name = area.GetOpenCourse()[course]->name_.ToUtf8();
   if (!OpenAreaPage(area)) return false;
   driver_.Frames(3);
@@ -184,7 +190,7 @@ bool TestPlayer::Explore() {
   // A course broken off goes on from where the party left it; another one starts over.
   bool resumed = false;
   if (driver_.HasText("Start over")) {
-    resumed = me.searchCourse_ && &me.searchCourse_->GetCourse() == area.GetOpenCourse()[trip->course];
+    resumed = me.searchCourse_ && &me.searchCourse_->GetCourse() == area.GetOpenCourse()[course];
     driver_.ClickText(resumed ? "Go on" : "Start over");
     driver_.Frames(3);
   }

@@ -293,8 +293,12 @@ bool TestPlayer::Research() {
   if (amount <= 0) return false;
   // The study is on the home island, which an island visited does not always offer the way to: then it waits.
   if (player().currentMapIndex_ == Player::MAP_SEARCH && !driver_.HasText("Map")) return false;
-  const bool topUp = project->IsExeNow();
-  const int before = project->investPoint_;
+  return PutWoodInto(*project, index, amount);
+}
+
+bool TestPlayer::PutWoodInto(const data::Research& project, int index, int amount) {
+  const bool topUp = project.IsExeNow();
+  const int before = project.investPoint_;
   OpenActionMenu();
   driver_.ClickText("Research");
   driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_DEVELOP; }, "the study's projects");
@@ -315,7 +319,7 @@ bool TestPlayer::Research() {
   for (int i = 1; i < amount; ++i) driver_.Key("right");
   driver_.Key("select");
   driver_.Key("select");
-  const int added = project->investPoint_ - before;
+  const int added = project.investPoint_ - before;
   // The study shows the wood going in, then its list, which Back leaves.
   for (int tries = 0; tries < 200 && TopSubType() != -1 && !Idle(); ++tries) {
     if (AnswerScreen()) continue;
@@ -330,14 +334,14 @@ bool TestPlayer::Research() {
   // A talk that came up meanwhile, such as the party's hunger on its way, may have taken the keys: the study is tried
   // again next month.
   if (added != amount) {
-    log_ << fmt::format("{} wood went into {}, not {}, on {}\n", added, project->name_.ToUtf8(), amount, Date());
+    log_ << fmt::format("{} wood went into {}, not {}, on {}\n", added, project.name_.ToUtf8(), amount, Date());
     if (added <= 0) {
       researchFailedAt_ = lastMonth_;
       return false;
     }
   }
-  log_ << fmt::format("put {} wood into {} {}{} on {}\n", amount, project->name_.ToUtf8(), project->end_ + 1,
-                      topUp ? fmt::format(", {} an hour in all", project->investPoint_) : "", Date());
+  log_ << fmt::format("put {} wood into {} {}{} on {}\n", amount, project.name_.ToUtf8(), project.end_ + 1,
+                      topUp ? fmt::format(", {} an hour in all", project.investPoint_) : "", Date());
   Note(topUp ? "first research sped up" : "first research started");
   return true;
 }

@@ -119,6 +119,7 @@ bool TestPlayer::Training() const {
 }
 
 std::vector<data::Enemy*> TestPlayer::WantedParty() const {
+  if (options_.newcomer) return NewcomerParty();
   // The strongest three fight. One of them who is hurt keeps their place, and the party rests at home until they
   // have healed in their den: one far weaker in their place would only fall, learn nothing, and make the party flee.
   // Only one nearly as strong, and whole, stands in meanwhile; or one half as strong for one who is down with

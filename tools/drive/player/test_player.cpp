@@ -276,6 +276,7 @@ bool TestPlayer::AnswerScreen() {
     return true;
   }
   if (IsReadOnly(type)) {
+    if (options_.newcomer) Hear();
     if (options_.trace) {
       std::string shown;
       for (const platform::DrawnText& text : driver_.Texts()) shown += " | " + text.text;
@@ -318,7 +319,7 @@ void TestPlayer::ToMainScreen(int limit) {
         type == TYPE_ENEMY_MENU || type == TYPE_ITEM_MENU || type == TYPE_AREA_SELECT || type == TYPE_ACTION_MENU ||
         type == TYPE_ENEMY_LIST || type == TYPE_ENEMY_STATE || type == TYPE_CHIP_INFO || type == TYPE_SKILL_LIST ||
         type == TYPE_BATTLE_EDIT || type == TYPE_BATTLE_EDIT_CHANGE_MENU || type == TYPE_ITEM_LIST ||
-        type == TYPE_ITEM_LIST_USE_ITEM) {
+        type == TYPE_ITEM_LIST_USE_ITEM || type == TYPE_ISLAND_INFO) {
       driver_.ClickText("Back");
       driver_.Frames(2);
       continue;
@@ -447,19 +448,26 @@ void TestPlayer::Play() {
                         : me.state_ == Player::STATE_GOING  ? "voyages"
                                                             : "waiting";
     if (Idle()) {
-      if (!Decide()) driver_.Frames(10);
+      const bool acted = options_.newcomer ? DecideAsNewcomer() : Decide();
+      if (!acted) driver_.Frames(10);
       if (Frames() - before > 10) doing = errand_;
-    } else if (!AnswerScreen() && !PlayBattle()) {
-      // The chart, or another map, may be left on show: time runs at its fast speed only on the island.
-      if (OnMainScreen() && Game().state_ != GameForm::STATE_MAIN) {
-        ToMainScreen();
-      } else {
-        driver_.Frames(5);
-        LeaveStrayScreen();
+      if (options_.newcomer) NoteIdle(!acted);
+    } else {
+      // The party out, or a battle, is play, not waiting.
+      if (options_.newcomer && (me.state_ != Player::STATE_NORMAL || BattleOpen())) EndIdleStretch();
+      if (!AnswerScreen() && !PlayBattle()) {
+        // The chart, or another map, may be left on show: time runs at its fast speed only on the island.
+        if (OnMainScreen() && Game().state_ != GameForm::STATE_MAIN) {
+          ToMainScreen();
+        } else {
+          driver_.Frames(5);
+          LeaveStrayScreen();
+        }
       }
     }
     framesSpent_[doing] += Frames() - before;
     CheckMilestones();
+    if (options_.newcomer) CheckNewcomer();
     Check();
     LogMonth();
     LogNews();
@@ -472,6 +480,10 @@ void TestPlayer::Play() {
     }
   }
   log_ << fmt::format("stopped after {} frames on {}, {}\n", Frames(), Date(), Whereabouts());
+  if (options_.newcomer) {
+    EndIdleStretch();
+    LogNewcomer();
+  }
   // How far the campaign got: the party, and the areas of each island that is found.
   std::string party;
   for (const EnemyPtr& member : player().GetForce()) {

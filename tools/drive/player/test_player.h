@@ -46,6 +46,8 @@ struct TestPlayerOptions {
   int breakAt = -1;
   /// "expedition": in the middle of one; "island": on an island visited, between its courses; else anywhere.
   std::string breakWhere{};
+  /// Plays as a newcomer: only what the screens show and the talks and tips suggest, never what the tables hold.
+  bool newcomer = false;
 };
 
 /// A milestone of the campaign, and when it came.
@@ -120,6 +122,46 @@ class TestPlayer {
   // --- Goals ---
   /// One step of the plan, when the main screen is idle. False when there is nothing to do now.
   bool Decide();
+
+  // --- The newcomer ---
+  /// One step of a newcomer's play: what the talks and tips it has read suggest, and the menus' obvious rows, with
+  /// what the screen shows of the stores, the costs and the party. False when none of it can be done now.
+  bool DecideAsNewcomer();
+  /// Whether a talk, tip or report that the newcomer read said that.
+  bool Heard(const std::string& words) const { return heard_.find(words) != std::string::npos; }
+  /// Keeps what the report on top says, for `Heard`.
+  void Hear();
+  /// Builds by the menu's obvious rows what the guide's talk of building names: a study once it has asked for one, a
+  /// den for each companion, a free home, the plants and fields of as many hands as the island has, and a store.
+  bool BuildAsNewcomer();
+  /// Sets out, when the party looks fit and the page lets it, for the first area on the map with a course not yet
+  /// walked, else for the one walked last; once all are walked and the chart is open, for the next island found.
+  bool ExploreAsNewcomer();
+  /// The party that the newcomer wants, as the strong player's `WantedParty`: by the levels and health that the party
+  /// screen shows.
+  std::vector<data::Enemy*> NewcomerParty() const;
+  /// Puts wood into the first project that the study lists and can start, once the guide has told of research.
+  bool ResearchAsNewcomer();
+  /// The firsts that the newcomer's figures print.
+  void CheckNewcomer();
+  /// Whether the newcomer, on the main screen, found nothing to do: a stretch of waiting begins or goes on.
+  void NoteIdle(bool idle);
+  /// Ends the stretch with nothing to do that runs now, if one does.
+  void EndIdleStretch();
+  /// The newcomer's figures, when it stops.
+  void LogNewcomer() const;
+  std::string heard_;
+  int idleFrom_ = -1;    ///< Since when the newcomer has had nothing to do, at home; -1 while it has.
+  int longestIdle_ = 0;  ///< In frames.
+  static constexpr int LONG_IDLE_FRAMES = 2 * 60 * 20;  ///< Two minutes of play, from which a wait is logged.
+  std::string longestIdleFrom_;
+  int foodRunOuts_ = 0;  ///< Talks of food run out on an expedition.
+  int residentsAtStart_ = -1;
+  int lastMoney_ = -1;
+  int moneyAtStart_ = -1;
+  int startMonth_ = -1;     ///< The game's first month, counted from year 0.
+  int moneyByMonth3_ = -1;  ///< As the fourth month of play begins.
+  int lastRunOutAt_ = -1;
   /// Notes the errand of `Decide` that took the step, for the count of frames.
   bool Did(const char* errand, bool done);
   int CountOnHome(int type) const;
@@ -160,6 +202,8 @@ class TestPlayer {
   /// Sets out on the course of `ChooseTrip`, first sailing to its island, or home, where that is elsewhere. A course
   /// broken off is taken up where it was left.
   bool Explore();
+  /// Sets out on that course from its area's page, on the island where the party is. False where it was refused.
+  bool SetOut(const Trip& trip);
   /// Breaks off the expedition under way when the party is worn, or not fit for the guardian ahead, so that it heals
   /// at home in place of being wiped out.
   bool BreakOff();
@@ -255,6 +299,8 @@ class TestPlayer {
   static constexpr int TRADE_RESERVE = 200;
   /// Puts wood into the cheapest project of the study, while none is running, or more into the one under way.
   bool Research();
+  /// Puts that much wood into the project that stands at that row of the study's list.
+  bool PutWoodInto(const data::Research& project, int row, int amount);
   /// Whether the project is worth wood now.
   static bool Wanted(const data::Research& project);
   /// The wood to put into that project now, of the wood held; 0 for none.

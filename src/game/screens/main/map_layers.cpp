@@ -99,6 +99,9 @@ void MapLayers::Draw(Graphics& g) {
 }
 
 bool MapLayers::UpdateOffscreenTopBar(Graphics& g, const Offscreen& /*layer*/) {
+  // The layer is made again each frame while the screen lives, also behind the title, whose failed load drops the
+  // game: it then keeps what it showed.
+  if (!apdat().save_ || !apdat().player_) return false;
   const Vector<int>& ints = apdat().save_->ints;
   const int seconds = ints[SAVEI_SEC];
   const int minuteOfHour = seconds % TIME_HOUR / TIME_MINUTE;

@@ -92,6 +92,21 @@ TEST_F(CompanionScreensTest, ACompanionJoinsTheFirstFreeSlotOfTheParty) {
   EXPECT_FALSE(IsOpen(form_));
 }
 
+TEST_F(CompanionScreensTest, TheWordBeforeANewCompanionFitsALotteryPrizeAsWellAsACapture) {
+  Enter(Stage::Middle);
+  data::FixEvent& word = apdat().eventList_[data::EV_CAPTURE_TALK];
+  word.oneLimit_ = NO;
+  Open(CreateCaptureEvent(Caught()));
+  std::string said;
+  for (int frame = 0; frame < 100 && said.find("join you") == std::string::npos; ++frame) {
+    driver.Frames(1);  // The words come one letter after another.
+    said.clear();
+    for (const platform::DrawnText& text : driver.Texts()) said += text.text + " ";
+  }
+  EXPECT_NE(said.find("wants to join you"), std::string::npos) << said;
+  EXPECT_EQ(said.find("wild"), std::string::npos) << "the lottery's creatures come by this word too: " << said;
+}
+
 TEST_F(CompanionScreensTest, ALetGoCreatureIsNotKept) {
   Enter(Stage::Middle);
   const int box = player().enemyBox_.Size();

@@ -6,7 +6,9 @@
 #include <map>
 
 #include "drive/game/fixture.h"
+#include "game/app/form_manager.h"
 #include "game/gamedata/consumables.h"
+#include "game/gamedata/enemy.h"
 #include "game/gamedata/equip.h"
 #include "game/gamedata/fix_event.h"
 #include "game/gamedata/survival.h"
@@ -204,6 +206,15 @@ Consumables& Makeable() {
   throw std::runtime_error("no consumable can be made");
 }
 
+TEST(MaterialIcons, FollowTheAmountOfOneUnitAndThenTheWholePayment) {
+  struct Case {
+    int amount, times, icons;
+  };
+  for (const Case c : {Case{3, 1, 3}, Case{20, 1, 7}, Case{150, 1, 11}, Case{4, 10, 40}, Case{5, 10, 10}}) {
+    EXPECT_EQ(MaterialIconCount(c.amount, c.times), c.icons) << c.amount << " made " << c.times << " times";
+  }
+}
+
 TEST_F(ItemListTest, TheMakingCountStaysPayableAndBelowAHundredHeld) {
   Consumables* item = nullptr;
   Now([&] { item = &Makeable(); });
@@ -247,6 +258,44 @@ TEST_F(ItemListTest, MakingPaysExactlyAndAddsTheCount) {
   DismissTalks(list);
   EXPECT_EQ(item->GetNum(), held + 2);
   for (const Amount& cost : costs) EXPECT_EQ(Points(cost.kind), 1) << cost.kind;
+}
+
+TEST_F(ItemListTest, UsingAHealerAsksForItsCompanionAndTakesOneOnlyOnceItHasHealed) {
+  Consumables* salve = nullptr;
+  Now([&] {
+    for (Consumables& c : apdat().consList_) {
+      if (salve == nullptr && c.type_ == Consumables::TYPE_HP_HEAL) salve = &c;
+    }
+    for (Consumables& c : apdat().consList_) c.find_ = &c == salve ? YES : NO;
+    salve->num_ = 3;
+    apdat().eventList_[data::EV_USE_ITEM].exeNum_ = 0;
+    player().GetForce()[0]->battleHP_ = 1;
+  });
+  ASSERT_NE(salve, nullptr);
+  const std::string name = salve->name_.ToUtf8();
+  const SubFormPtr list = Open(ITEM_TAB_ITEM);
+  driver.Key("select");  // The use menu.
+  driver.Frames(10);
+  driver.ClickText("Use");
+  driver.Frames(10);
+  // The guide's word comes before the companions are listed: it asks, and nothing has been used.
+  driver.ExpectText("gets " + name);
+  for (const platform::DrawnText& text : driver.Texts()) EXPECT_FALSE(text.text.starts_with("Used")) << text.text;
+  EXPECT_EQ(salve->num_, 3);
+  const auto listed = [] {
+    const auto top = std::dynamic_pointer_cast<SubForm>(FormManager::GetInstance().GetTopForm());
+    return top && top->type_ == TYPE_ENEMY_LIST;
+  };
+  for (int i = 0; i < 10 && !listed(); ++i) {
+    driver.Key("select");
+    driver.Frames(5);
+  }
+  driver.Key("select");  // The first companion, who is hurt.
+  driver.Frames(80);
+  EXPECT_EQ(salve->num_, 3) << "taken once the player has seen the result";
+  driver.Key("select");
+  driver.Frames(3);
+  EXPECT_EQ(salve->num_, 2);
 }
 
 TEST_F(ItemListTest, AToolLevelsUpForItsCostOrShowsTheShortageAndTakesNothing) {
@@ -336,10 +385,10 @@ TEST_F(ItemListTest, CombiningTakesThePartsAndTheWoodOnceConfirmedOrSaysWhatIsMi
     if (part.kind == Equip::COMP_EQUIP) piece = &part;
   }
   if (piece != nullptr) {
-    // One short; the piece itself may be that part, and at least one is held to open the popup.
+    // One short; the piece itself may be that part, and then the one on the bench is wanted besides.
     Equip& missing = apdat().equipList_[piece->equip];
     const int8_t enough = missing.num_;
-    missing.num_ = static_cast<int8_t>(piece->count - 1);
+    missing.num_ = static_cast<int8_t>(piece->count - (&missing == equip ? 0 : 1));
     ASSERT_GE(equip->GetNum(), 1);
     const std::map<int, int> before = counts();
     combine();
@@ -357,11 +406,7 @@ TEST_F(ItemListTest, CombiningTakesThePartsAndTheWoodOnceConfirmedOrSaysWhatIsMi
   for (const Equip::Ingredient& part : equip->compItem_) {
     if (part.kind == Equip::COMP_EQUIP) expected[part.equip] -= part.count;
   }
-  // The piece being worked is one of its own parts when the recipe names it, and is not taken a second time.
-  const bool named = std::ranges::any_of(equip->compItem_, [&](const Equip::Ingredient& part) {
-    return part.kind == Equip::COMP_EQUIP && part.equip == equip->id_;
-  });
-  if (!named) expected[equip->id_] -= 1;
+  expected[equip->id_] -= 1;  // The piece on the bench, besides its parts.
   expected[equip->compResult_] += 1;
   const std::map<int, int> before = counts();
   const SubFormPtr list = combine();

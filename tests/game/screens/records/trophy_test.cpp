@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/app/form_manager.h"
+#include "game/gamedata/fix_event.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
@@ -82,6 +83,27 @@ TEST_F(TrophyTest, WithNoKnownTrophyTheListClosesAtOnce) {
   Know(0, 0);
   const SubFormPtr list = Open();
   EXPECT_FALSE(list->CheckUsable());
+}
+
+/// The island of a game two years in, with nothing open over it.
+class TrophyAwardTest : public FixtureScreenTest<Stage::Middle> {};
+
+TEST_F(TrophyAwardTest, TheFirstTrophysWordComesBeforeItsAwardAndSaysThatOneComes) {
+  data::FixEvent& word = apdat().eventList_[data::EV_FIRST_GET_TROPHY];
+  word.exeNum_ = 0;
+  driver.Post([] { player().trophyEvent_.Add({.index = (*apdat().trophyList_.begin()).id_}); });
+  std::string said;
+  for (int frame = 0; frame < 600 && said.find("final score") == std::string::npos; ++frame) {
+    // The island's own news comes first; the word waits behind it.
+    if (frame % 20 == 19 && !apdat().frmGame_->IsTop() && said.find("trophy") == std::string::npos) {
+      driver.Key("select");
+    }
+    driver.Frames(1);
+    said.clear();
+    for (const platform::DrawnText& text : driver.Texts()) said += text.text + " ";
+  }
+  EXPECT_FALSE(player().trophyEvent_.IsEmpty()) << "the word comes before the award";
+  EXPECT_NE(said.find("Here comes a trophy!"), std::string::npos) << said;
 }
 
 }  // namespace

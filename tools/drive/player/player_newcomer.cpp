@@ -1,0 +1,270 @@
+// The newcomer: a player who knows only what the screens show and what the talks and tips suggest. It follows the
+// guide's advice once it has read it, uses the menus' obvious rows, and judges by the stores, costs and health that
+// the screen shows; it never looks into the tables for what a course, a plant or a project brings. Its figures tell
+// whether a new player finds something to do at every turn.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+
+#include "drive/player/player_common.h"
+#include "drive/player/test_player.h"
+#include "game/world/search_course.h"
+
+namespace orvanta {
+
+namespace {
+
+/// Play time, as the log prints it.
+std::string PlayTime(int frames) {
+  const int seconds = frames / std::max(FormManager::GetInstance().GetTargetFps(), 1);
+  return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+/// Whether the leader holds a tool of any kind that works on the trail.
+bool HasTrailTool() {
+  const Player& me = player();
+  return me.GetSurvival(data::Survival::TYPE_BREAK_WOOD) != nullptr ||
+         me.GetSurvival(data::Survival::TYPE_BREAK_ROCK) != nullptr ||
+         me.GetSurvival(data::Survival::TYPE_DIG) != nullptr;
+}
+
+/// The cheapest model of that kind that the build menu offers now; null where it offers none.
+const data::ChipModel* Offered(int type) {
+  const data::ChipModel* cheapest = nullptr;
+  for (const data::ChipModel& model : apdat().chipModel_) {
+    if (!model.IsFound() || model.IsRemovalTool() || !model.CheckType(type)) continue;
+    if (cheapest == nullptr || model.buildCost_ < cheapest->buildCost_) cheapest = &model;
+  }
+  return cheapest;
+}
+
+}  // namespace
+
+void TestPlayer::Hear() {
+  // A page's lines, joined as they read: a talk wraps its sentences where the window ends.
+  std::string page;
+  for (const platform::DrawnText& text : driver_.Texts()) {
+    for (const char c : " " + text.text) {
+      if (c != ' ' || (!page.empty() && page.back() != ' ')) page += c;
+    }
+  }
+  if (heard_.find(page) == std::string::npos) {
+    heard_ += page + '\n';
+    if (options_.trace) log_ << "  read: " << page << '\n';
+  }
+  if (driver_.HasText("We have run out of food") && Frames() - lastRunOutAt_ > 60) {
+    lastRunOutAt_ = Frames();
+    ++foodRunOuts_;
+    log_ << fmt::format("ran out of food on an expedition on {}, play time {}\n", Date(), PlayTime(Frames()));
+  }
+}
+
+bool TestPlayer::DecideAsNewcomer() {
+  // Every companion wants a den before the study gets the wood.
+  if (Did("building", BuildAsNewcomer())) return true;
+  if (Did("research", ResearchAsNewcomer())) return true;
+  // "The first three of the party fight; the others wait their turn": whole ones in the place of the hurt; and
+  // salves from the bag, which the item list offers to use.
+  if (Did("the party", Arrange())) return true;
+  if (Did("tending", Tend())) return true;
+  // The store's clerk says that it sells what the island needs; the help, that bait wins companions.
+  if (CountOnHome(data::ChipModel::TYPE_ITEM_SHOP) > 0 && Did("trade", Trade())) return true;
+  if (Did("setting out", ExploreAsNewcomer())) return true;
+  return false;
+}
+
+bool TestPlayer::BuildAsNewcomer() {
+  using data::ChipModel;
+  const int wood = player().GetResearchPoint(Player::POINT_WOOD);
+  const auto build = [&](int type) {
+    const ChipModel* model = Offered(type);
+    return model != nullptr && wood >= model->buildCost_ && Build(model->name_.ToUtf8());
+  };
+  if (Heard("build a study") && CountOnHome(ChipModel::TYPE_RESEARCH) == 0 && build(ChipModel::TYPE_RESEARCH)) {
+    return true;
+  }
+  // "A den gives a companion somewhere to sleep", one each.
+  if (CountOnHome(ChipModel::TYPE_ENEMY_HOUSE) < player().enemyBox_.Size() && build(ChipModel::TYPE_ENEMY_HOUSE)) {
+    return true;
+  }
+  // "Homes bring new residents": one free home at a time, as the guide asks when one moves in.
+  const int residents = std::stoi(GetGameValue("residents"));
+  const int hands = residents + player().enemyBox_.Size();
+  if (std::stoi(GetGameValue("houses")) <= residents && build(ChipModel::TYPE_HOME)) return true;
+  // Bushes and timber trees cost nothing, fields a little: a couple for each pair of hands.
+  if (CountOnHome(ChipModel::TYPE_FRUIT_TREE) < 2 * hands && build(ChipModel::TYPE_FRUIT_TREE)) return true;
+  if (CountOnHome(ChipModel::TYPE_WOOT_TREE) < 2 * hands && build(ChipModel::TYPE_WOOT_TREE)) return true;
+  if (CountOnHome(ChipModel::TYPE_SOIL) < hands && build(ChipModel::TYPE_SOIL)) return true;
+  // The store, which the help says sells items, once the study stands.
+  if (CountOnHome(ChipModel::TYPE_RESEARCH) > 0 && CountOnHome(ChipModel::TYPE_ITEM_SHOP) == 0 &&
+      build(ChipModel::TYPE_ITEM_SHOP)) {
+    return true;
+  }
+  return false;
+}
+
+bool TestPlayer::ResearchAsNewcomer() {
+  if (!Heard("Open Research") || !player().CheckEventFlag(Player::FLAG_RESEARCH_OK) || !player().IsReseachOk()) {
+    return false;
+  }
+  if (researchFailedAt_ == lastMonth_ || player().IsCharSearchMap()) return false;
+  const int wood = player().GetResearchPoint(Player::POINT_WOOD);
+  // The list as the study shows it; the first that can start, as the guide says to start with the first.
+  int row = 0;
+  for (const data::Research& project : apdat().researchList_) {
+    if (!project.IsFind() ||
+        (project.CheckStart() == data::Research::CHECK_STATE_ALL_END && !project.StaysListedWhenDone())) {
+      continue;
+    }
+    if (project.IsExeNow()) {
+      // One under way gets more only where the study's report said that it goes too slowly.
+      const int more = LeastInvestment(project) - project.investPoint_;
+      return more > 0 && more <= wood && Heard("Put more wood into it") && PutWoodInto(project, row, more);
+    }
+    ++row;
+  }
+  row = 0;
+  for (const data::Research& project : apdat().researchList_) {
+    if (!project.IsFind() ||
+        (project.CheckStart() == data::Research::CHECK_STATE_ALL_END && !project.StaysListedWhenDone())) {
+      continue;
+    }
+    if (project.CheckStart() == data::Research::CHECK_STATE_OK) {
+      const int amount = WoodFor(project, wood);
+      return amount > 0 && PutWoodInto(project, row, amount);
+    }
+    ++row;
+  }
+  return false;
+}
+
+bool TestPlayer::ExploreAsNewcomer() {
+  Player& me = player();
+  if (me.state_ != Player::STATE_NORMAL) return false;
+  // The party as the screen shows it: nobody in front below half their hit points, but for one who is down, whom
+  // the game lets the party set out without.
+  int down = 0;
+  for (const EnemyPtr& member : me.GetForce()) {
+    if (member->GetForceID() > 2) continue;
+    if (member->battleHP_ <= 0) {
+      ++down;
+    } else if (member->battleHP_ * 2 < member->GetParam(data::Enemy::PARAM_HP_MAX)) {
+      return false;
+    }
+  }
+  if (down > 1 || down == FrontLine()) return false;
+  const data::Island* here = PartyIsland();
+  // The areas that the island's map shows, in their order; the first with a course not walked yet, else the last
+  // one walked again.
+  std::optional<Trip> first;
+  std::optional<Trip> again;
+  // A guardian that beat the party waits, as the talk of the defeat says, for a stronger team: a few levels more.
+  const auto unwalked = [this](const data::Course& course) {
+    return course.clearNum_ <= 0 && ReadyForGuardian(course);
+  };
+  for (const data::Area& area : apdat().areaList_) {
+    if (area.IsHide() || area.IsRemoved() || &area.GetIsLand() != here) continue;
+    const Vector<data::Course*> open = area.GetOpenCourse();
+    for (int i = 0; i < open.Size(); ++i) {
+      if (unwalked(*open[i]) && !first) first = Trip{&area, i};
+      if (open[i]->clearNum_ > 0) again = Trip{&area, i};
+    }
+  }
+  if (!first && Heard("you can sail to any island you know")) {
+    // Every course here walked: on to an island found whose courses are not, or home.
+    for (const data::Island& island : apdat().islandList_) {
+      if (&island == here || !CanSailTo(island)) continue;
+      for (const int id : island.area_) {
+        const data::Area& area = apdat().areaList_[id];
+        if (area.IsHide() || area.IsRemoved()) continue;
+        for (const data::Course* course : area.GetOpenCourse()) {
+          if (unwalked(*course)) return me.IsCharSearchMap() ? ReturnHome() : SailTo(island);
+        }
+      }
+    }
+  }
+  const std::optional<Trip> trip = first ? first : again;
+  if (!trip) return false;
+  // The page shows what setting out costs, and the tip of the first page may say how much more to take along.
+  const int share = Heard("take along three times the cost") ? 3 : 1;
+  if (me.GetResearchPoint(Player::POINT_FOOD) < share * trip->area->GetDepartureCost()) return false;
+  return SetOut(*trip);
+}
+
+std::vector<data::Enemy*> TestPlayer::NewcomerParty() const {
+  // By what the party screen shows: the highest levels in front, but those above half their hit points before those
+  // who are not.
+  std::vector<data::Enemy*> ranked;
+  for (const EnemyPtr& member : player().enemyBox_) ranked.push_back(member.get());
+  const auto whole = [](const data::Enemy* e) { return e->battleHP_ * 2 >= e->GetParam(data::Enemy::PARAM_HP_MAX); };
+  std::stable_sort(ranked.begin(), ranked.end(), [&whole](const data::Enemy* a, const data::Enemy* b) {
+    return whole(a) != whole(b) ? whole(a) : a->Lv_ > b->Lv_;
+  });
+  ranked.resize(std::min<size_t>(ranked.size(), player().GetForceMax()));
+  return ranked;
+}
+
+void TestPlayer::EndIdleStretch() {
+  if (idleFrom_ < 0) return;
+  const int length = Frames() - idleFrom_;
+  // The long ones say what the newcomer waited for: food, wood or the party's health.
+  if (length >= LONG_IDLE_FRAMES) {
+    std::string party;
+    for (const EnemyPtr& member : player().GetForce()) {
+      if (member->GetForceID() > 2) continue;
+      party += fmt::format(" {}%", member->battleHP_ * 100 / std::max(member->GetParam(data::Enemy::PARAM_HP_MAX), 1));
+    }
+    log_ << fmt::format("waited {} from {} with nothing to do, {}: food {}, wood {}, party{}\n", PlayTime(length),
+                        PlayTime(idleFrom_), Whereabouts(), player().GetResearchPoint(Player::POINT_FOOD),
+                        player().GetResearchPoint(Player::POINT_WOOD), party);
+  }
+  if (length > longestIdle_) {
+    longestIdle_ = length;
+    longestIdleFrom_ = fmt::format("{} on {}", PlayTime(idleFrom_), Date());
+  }
+  idleFrom_ = -1;
+}
+
+void TestPlayer::NoteIdle(bool idle) {
+  // Waiting with nothing to do; the party out, or a battle, is play.
+  if (idle && player().state_ == Player::STATE_NORMAL && !BattleOpen()) {
+    if (idleFrom_ < 0) idleFrom_ = Frames();
+  } else {
+    EndIdleStretch();
+  }
+}
+
+void TestPlayer::CheckNewcomer() {
+  if (!apdat().save_ || !apdat().player_) return;
+  const Player& me = player();
+  const int residents = std::stoi(GetGameValue("residents"));
+  if (residentsAtStart_ < 0) residentsAtStart_ = residents;
+  if (residents > residentsAtStart_) Note("first resident");
+  const int money = me.GetMoney();
+  if (moneyAtStart_ < 0) moneyAtStart_ = money;
+  if (lastMoney_ >= 0 && money > lastMoney_) Note("first income");
+  lastMoney_ = money;
+  if (HasTrailTool()) Note("first tool");
+  if (me.GetSurvival(data::Survival::TYPE_MOVE_SEA) != nullptr) Note("first raft");
+  // The third month of play ends as the fourth begins.
+  const Vector<int>& date = apdat().save_->ints;
+  const int month = date[SAVEI_YEAR] * 12 + date[SAVEI_MONTH];
+  if (startMonth_ < 0) startMonth_ = month;
+  if (moneyByMonth3_ < 0 && month - startMonth_ >= 3) {
+    moneyByMonth3_ = money;
+    log_ << fmt::format("money on {}: {}, {} at the start\n", Date(), money, moneyAtStart_);
+  }
+}
+
+void TestPlayer::LogNewcomer() const {
+  log_ << fmt::format("newcomer: food ran out on {} expeditions; longest stretch with nothing to do {} from {}\n",
+                      foodRunOuts_, PlayTime(longestIdle_), longestIdleFrom_.empty() ? "-" : longestIdleFrom_);
+  if (moneyByMonth3_ >= 0) {
+    log_ << fmt::format("newcomer: money {} at the start, {} after three months: {}\n", moneyAtStart_, moneyByMonth3_,
+                        moneyByMonth3_ > moneyAtStart_ ? "rose" : "did not rise");
+  }
+}
+
+}  // namespace orvanta
