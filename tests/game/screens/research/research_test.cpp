@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "drive/game/text_room.h"
+#include "framework/draw/graphics.h"
+#include "framework/draw/resource_manager.h"
+#include "framework/draw/seb.h"
+#include "framework/render/image.h"
 #include "game/gameutil/texts.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
@@ -15,6 +19,7 @@
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/view/game_view.h"
+#include "generated/res_windowitem.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -146,6 +151,36 @@ TEST_F(ResearchReportTest, TheLabelOfEachFindStandsWholeOnItsPlateInEverySizeOfW
   }
   EXPECT_NE(studies[Info::GET_SURVIVAL], nullptr) << "a study finds a tool";
   EXPECT_LE(std::ranges::count(studies, nullptr), 2) << "studies find most kinds";
+}
+
+class DrawnResearchTest : public GameTest {
+ protected:
+  DrawnResearchTest() : GameTest({.pixels = true}) {}
+};
+
+TEST_F(DrawnResearchTest, TheBadgeOfAStudyUnderWayHasRoomAboveAndBelowItsWord) {
+  driver.Frames(5);
+  const ResourceManager& items = *apdat().resWindowItem_;
+  const Sprite badge = items.seb[RESWINDOW_RESEARCHING]->GetSprite(0, 0);
+  ASSERT_TRUE(badge.HasImage());
+  ASSERT_EQ(badge.h, 12);
+  // The sheet may have been let go since it was last drawn.
+  Graphics::ImageCheckUse(items.img[badge.texId]);
+  const Vector<int> pixels = items.img[badge.texId]->GetARGBPixels(badge.u, badge.v, badge.w, badge.h);
+  // The word is white; the tag's frame takes the outer row and its light edge the row inside it.
+  std::vector<int> lettered;
+  for (int y = 0; y < badge.h; ++y) {
+    for (int x = 0; x < badge.w; ++x) {
+      if (static_cast<uint32_t>(pixels[y * badge.w + x]) == 0xFFFFFFFF) {
+        lettered.push_back(y);
+        break;
+      }
+    }
+  }
+  ASSERT_FALSE(lettered.empty());
+  EXPECT_GE(lettered.front(), 3) << "a row of the tag between its light edge and the word";
+  EXPECT_LE(lettered.back(), badge.h - 3) << "and one between the word and the frame";
+  EXPECT_EQ(lettered.back() - lettered.front() + 1, std::ssize(lettered)) << "one line of letters";
 }
 
 }  // namespace
