@@ -102,12 +102,12 @@ MENU_ICONS = {
 def menu_icon(kind):
     return centred(MENU_ICONS[kind](), FRONT if kind in ("companions", "system") else ISO, room=19)
 
-# The words "In research", in small letters.
+# The word "Studying" in small letters, on one line with room around it, where two lines filled the tag.
 @WINDOW_ITEM.animation(2, "RESWINDOW_RESEARCHING", size=(36, 12))
 def researching():
     tag = Picture((36, 12)).rect(0, 0, 36, 12, "teal0", 3).rect(1, 1, 34, 10, "teal2", 2).rect(2, 1, 32, 1, "teal3")
-    words = [lettering("IN", "white"), lettering("RESEARCH", "white")]
-    return tag.paste(words[0], 18 - words[0].width // 2, 1).paste(words[1], 18 - words[1].width // 2, 6)
+    word = lettering("STUDYING", "white")
+    return tag.paste(word, 18 - word.width // 2, 6 - word.height // 2 + 1)
 
 # A dark strip under the top bar with "MAX" three times. White limits of food, wood and medals end at x 49, 93 and 138.
 @WINDOW_ITEM.animation(4, "RESWINDOW_POINT_LIMITS", size=(140, 11))

@@ -433,6 +433,116 @@ std::string KindAndSize(const testing::TestParamInfo<std::tuple<Opening, WindowS
 INSTANTIATE_TEST_SUITE_P(Kinds, TextFitTest,
                          testing::Combine(testing::ValuesIn(Openings()), testing::ValuesIn(WINDOW_SIZES)), KindAndSize);
 
+/// A screen that is no sub-screen, or a menu opened as the player opens it: over what, and the way there.
+struct MainScreen {
+  const char* name;
+  std::optional<Over> over;  ///< None: the title's picture, as the boot leaves it.
+  std::function<void(Driver&)> open;
+};
+
+/// The first course with an area.
+data::Course& CourseWithArea() {
+  for (data::Course& course : apdat().courseList_) {
+    if (course.GetArea()) return course;
+  }
+  throw std::runtime_error("no course with an area");
+}
+
+/// Presses the key that many times, with the frames that each press takes to show.
+void Press(Driver& driver, const char* key, int times = 1) {
+  for (int i = 0; i < times; ++i) {
+    driver.Key(key);
+    driver.Frames(5);
+  }
+}
+
+const std::vector<MainScreen>& MainScreens() {
+  static const std::vector<MainScreen> screens = {
+      {"Title", std::nullopt, [](Driver& driver) { Press(driver, "select"); }},
+      {"NewIsland", Over::NewGame, [](Driver&) {}},
+      {"LateIsland", Over::LateGame, [](Driver&) {}},
+      {"MainMenu", Over::LateGame, [](Driver& driver) { Press(driver, "soft2"); }},
+      // The system menu beside the main menu, and the rows of every menu of the main menu.
+      {"SystemMenu", Over::LateGame,
+       [](Driver& driver) {
+         Press(driver, "soft2");
+         Press(driver, "up", 2);
+         Press(driver, "select");
+       }},
+      {"CompanionMenu", Over::LateGame,
+       [](Driver& driver) {
+         Press(driver, "soft2");
+         Press(driver, "down");
+         Press(driver, "select");
+       }},
+      {"InfoMenu", Over::LateGame,
+       [](Driver& driver) {
+         Press(driver, "soft2");
+         Press(driver, "down", 3);
+         Press(driver, "select");
+       }},
+      {"Chart", Over::LateGame,
+       [](Driver& driver) {
+         driver.ClickText("Map");
+         driver.Frames(20);
+         if (driver.HasText("Next")) driver.ClickText("Next");
+         driver.Frames(60);
+       }},
+      {"Expedition", Over::LateGame,
+       [](Driver& driver) {
+         driver.Post([] { player().GoSearchArea(CourseWithArea()); });
+         driver.Frames(120);
+       }},
+      {"Battle", Over::LateGame,
+       [](Driver& driver) {
+         driver.Post([] { StartSearchBattle(CourseWithArea(), (*apdat().groupList_.begin()).id_, 1, false); });
+         // Its opening and its talks, up to the first menu.
+         for (int i = 0; i < 8; ++i) {
+           driver.Frames(40);
+           if (!apdat().IsTopForm(apdat().frmBattle_.get())) driver.Key("select");
+         }
+       }},
+      {"BattleFight", Over::LateGame,
+       [](Driver& driver) {
+         driver.Post([] { StartSearchBattle(CourseWithArea(), (*apdat().groupList_.begin()).id_, 1, false); });
+         for (int i = 0; i < 8; ++i) {
+           driver.Frames(40);
+           if (!apdat().IsTopForm(apdat().frmBattle_.get())) driver.Key("select");
+         }
+         Press(driver, "select");  // Fight: the commands of the first member.
+       }},
+  };
+  return screens;
+}
+
+/// Each of those in a window of each size.
+class MainScreenTextFitTest : public SubFormStage,
+                              public testing::WithParamInterface<std::tuple<MainScreen, WindowSize>> {
+ protected:
+  MainScreenTextFitTest()
+      : SubFormStage(
+            {.width = std::get<1>(GetParam()).width, .height = std::get<1>(GetParam()).height, .pixels = false}) {}
+  void SetUp() override {
+    SubFormStage::SetUp();
+    if (const std::optional<Over> over = std::get<0>(GetParam()).over) Enter(*over);
+  }
+};
+
+TEST_P(MainScreenTextFitTest, EveryTextStaysWholeInItsBox) {
+  std::get<0>(GetParam()).open(driver);
+  driver.Frames(30);
+  EXPECT_FALSE(driver.Texts().empty());
+  for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainScreenTextFitTest,
+                         testing::Combine(testing::ValuesIn(MainScreens()), testing::ValuesIn(WINDOW_SIZES)),
+                         [](const testing::TestParamInfo<std::tuple<MainScreen, WindowSize>>& info) {
+                           const WindowSize size = std::get<1>(info.param);
+                           return std::string(std::get<0>(info.param).name) + "_" + std::to_string(size.width) + "x" +
+                                  std::to_string(size.height);
+                         });
+
 /// The gaps that have a factory already.
 std::vector<Gap> GapsWithFactory() {
   std::vector<Gap> gaps;

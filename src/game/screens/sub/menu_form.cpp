@@ -35,10 +35,14 @@ void DrawFrame(Graphics& g, const Box& rows, int frame) {
   if (frame == OPENING_FRAMES) g.NoteBox(rows.x - 3, rows.y - 2, rows.width + 5, rows.height + 8);
 }
 
-/// A box of this size at the origin, moved back where it would leave the screen.
+/// How far the frame reaches past the rows on the right and below them (see DrawFrame).
+constexpr int FRAME_RIGHT = 2;
+constexpr int FRAME_BELOW = 6;
+
+/// Rows of this size at the origin, moved back where they or their frame would leave the screen.
 Box KeptOnScreen(const Graphics& g, int width, int height) {
-  return {std::min(0, SubForm::SCREEN_WIDTH - width - g.GetOriginX()),
-          std::min(0, SubForm::SCREEN_HEIGHT - height - 3 - g.GetOriginY()), width, height};
+  return {std::min(0, SubForm::SCREEN_WIDTH - width - FRAME_RIGHT - g.GetOriginX()),
+          std::min(0, SubForm::SCREEN_HEIGHT - height - FRAME_BELOW - g.GetOriginY()), width, height};
 }
 
 /// The red plate behind the chosen row's label: its usual place, or wider about the label when that would reach past

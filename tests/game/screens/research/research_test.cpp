@@ -2,6 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "drive/game/text_room.h"
+#include "framework/draw/graphics.h"
+#include "framework/draw/resource_manager.h"
+#include "framework/draw/seb.h"
+#include "framework/render/image.h"
 #include "game/gameutil/texts.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
@@ -9,6 +19,7 @@
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/view/game_view.h"
+#include "generated/res_windowitem.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -93,6 +104,83 @@ TEST_F(ResearchReportTest, TheReportsTwoLinesStayInsideItsBox) {
     EXPECT_LE(static_cast<float>(line->rect.x + line->rect.width), boxRight - 2 * scale)
         << '"' << line->text << "\" runs into the box's edge";
   }
+}
+
+TEST_F(ResearchReportTest, TheLabelOfEachFindStandsWholeOnItsPlateInEverySizeOfWindow) {
+  // For each kind of find, a study whose first step finds one.
+  using Info = data::Research::ResearchInfo;
+  const std::vector<const char*> labels = {"動きｹﾞｯﾄ", "建築可能", "道具GET", "装備GET"};
+  std::vector<data::Research*> studies(labels.size(), nullptr);
+  for (data::Research& candidate : apdat().researchList_) {
+    if (candidate.info_.IsEmpty()) continue;
+    for (const Info::Find& find : candidate.info_[0].findScript_) {
+      if (studies.at(find.kind) == nullptr) studies.at(find.kind) = &candidate;
+    }
+  }
+  const auto isLabel = [&](const std::string& fault) {
+    return std::ranges::any_of(labels, [&](const char* label) { return fault.starts_with('"' + LT(label).ToUtf8()); });
+  };
+  for (size_t kind = 0; kind < labels.size(); ++kind) {
+    data::Research* study = studies[kind];
+    if (study == nullptr) continue;
+    for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
+      SCOPED_TRACE(testing::Message() << LT(labels[kind]).ToUtf8() << " at " << width << "x" << height);
+      driver.Resize(width, height);
+      study->end_ = 0;
+      study->progressPoint_ = study->GetCost();
+      study->investPoint_ = study->GetCost();
+      driver.Post([study] {
+        apdat().RemoveAllSubForms();
+        apdat().frmGame_->Push(CreateResearchEnd(*study));
+      });
+      bool shown = false;
+      std::set<std::string> faults;
+      for (int i = 0; i < 60 && study->investPoint_ != 0; ++i) {
+        // Each step waits for the key once what it shows has slid into place, but for a find that waits for the key
+        // to slide in, which may stand past the window's edge still.
+        driver.Frames(40);
+        shown = shown || driver.HasText(LT(labels[kind]).ToUtf8());
+        for (const std::string& fault : MisplacedTexts(driver)) {
+          if (isLabel(fault)) faults.insert(fault);
+        }
+        driver.Key("select");
+      }
+      EXPECT_TRUE(shown);
+      for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    }
+  }
+  EXPECT_NE(studies[Info::GET_SURVIVAL], nullptr) << "a study finds a tool";
+  EXPECT_LE(std::ranges::count(studies, nullptr), 2) << "studies find most kinds";
+}
+
+class DrawnResearchTest : public GameTest {
+ protected:
+  DrawnResearchTest() : GameTest({.pixels = true}) {}
+};
+
+TEST_F(DrawnResearchTest, TheBadgeOfAStudyUnderWayHasRoomAboveAndBelowItsWord) {
+  driver.Frames(5);
+  const ResourceManager& items = *apdat().resWindowItem_;
+  const Sprite badge = items.seb[RESWINDOW_RESEARCHING]->GetSprite(0, 0);
+  ASSERT_TRUE(badge.HasImage());
+  ASSERT_EQ(badge.h, 12);
+  // The sheet may have been let go since it was last drawn.
+  Graphics::ImageCheckUse(items.img[badge.texId]);
+  const Vector<int> pixels = items.img[badge.texId]->GetARGBPixels(badge.u, badge.v, badge.w, badge.h);
+  // The word is white; the tag's frame takes the outer row and its light edge the row inside it.
+  std::vector<int> lettered;
+  for (int y = 0; y < badge.h; ++y) {
+    for (int x = 0; x < badge.w; ++x) {
+      if (static_cast<uint32_t>(pixels[y * badge.w + x]) == 0xFFFFFFFF) {
+        lettered.push_back(y);
+        break;
+      }
+    }
+  }
+  ASSERT_FALSE(lettered.empty());
+  EXPECT_GE(lettered.front(), 3) << "a row of the tag between its light edge and the word";
+  EXPECT_LE(lettered.back(), badge.h - 3) << "and one between the word and the frame";
+  EXPECT_EQ(lettered.back() - lettered.front() + 1, std::ssize(lettered)) << "one line of letters";
 }
 
 }  // namespace

@@ -325,6 +325,7 @@ void ResearchEndForm::DrawBox(Graphics& g, const Find& find, int x, int y, bool 
     g.SetColor(245, 196, 49);
     g.FillRect(x + 117, y + 7, 53, 18);
   }
+  g.NoteBox(x + 116, y + 6, 54, 19);
   g.SetColor(LABEL);
   g.DrawText(label, static_cast<float>(x + 120), static_cast<float>(y + 10), 52, Graphics::ANCHOR_DEFAULT);
   if (arrow) com.DrawSeb(g, x + 172, y + 23, RESCOM_SEB_MINI_ARW, ARROW_FRAME);
