@@ -1,5 +1,5 @@
-// The expedition's panel: the scrolling course, its objects, the leader, the dash enemies, the effects, the progress
-// and the hunger meter.
+// The expedition's panel: the scrolling course, its objects, the leader with the party, the dash enemies, the
+// effects, the progress and the hunger meter.
 
 #include <algorithm>
 
@@ -37,6 +37,12 @@ constexpr int ORIGIN_SHIFT = 30;
 constexpr int LEADER_MARGIN = 40;
 constexpr int END_MARGIN = 180;
 constexpr int ANCHOR_RIGHT = 4;
+// The party walks in a row behind the leader, as it sets out: the first 24 pixels back, each next one 22 further, and
+// all 20 further with the truck between. Every second one is half a step ahead.
+constexpr int PARTY_GAP = 24;
+constexpr int PARTY_STEP = 22;
+constexpr int TRUCK_ROOM = 20;
+constexpr int HALF_STEP = 5;
 
 }  // namespace
 
@@ -49,14 +55,18 @@ void SearchCourse::DrawSearch(Graphics& g, int ofx, int ofy, int areaW, int area
     return;
   }
   const AppData& app = apdat();
-  const int W = GameView::GetInstance().GetGameWidth();
+  // The panel spans the area between the side soft keys, which sit over the lower corners of a wide view: drawn
+  // across the whole view, its ends and the start of its gauge would lie under them.
+  const int W = areaW;
+  const float left = static_cast<float>(ofx);
+  const float right = static_cast<float>(ofx + W);
   const float ftop = static_cast<float>(top);
   g.SetColor(11, 200, 243);
-  g.DrawLine(0, ftop, static_cast<float>(W), ftop);
+  g.DrawLine(left, ftop, right, ftop);
   g.SetColor(84, 108, 112);
-  g.DrawRect(0, ftop + 1, static_cast<float>(W - 1), STRIP_HEIGHT);
+  g.DrawRect(left, ftop + 1, static_cast<float>(W - 1), STRIP_HEIGHT);
   g.SetColor(11, 157, 186);
-  g.DrawLine(0, ftop + 1, static_cast<float>(ofx + W), ftop + 1);
+  g.DrawLine(left, ftop + 1, right, ftop + 1);
 
   const int length = course_->GetLength();
   const int p = static_cast<int>(playerPosX_);
@@ -70,7 +80,7 @@ void SearchCourse::DrawSearch(Graphics& g, int ofx, int ofy, int areaW, int area
   const int q = std::max(p, 0);
   const bool water = course_->searchBackMove_ == data::Course::BACK_MOVE_TYPE_WATER;
   {
-    const auto clip = g.ScopedImageClip(0, ftop + 1, static_cast<float>(W), STRIP_HEIGHT);
+    const auto clip = g.ScopedImageClip(left, ftop + 1, static_cast<float>(W), STRIP_HEIGHT);
     DrawRepeat(g, *res_, 0, 0, a * 10 / 15, top + 2, 0, ofx + W);
     if (backObjPos_.IsEmpty()) {
       for (int s = 0; s < length;) {
@@ -87,31 +97,31 @@ void SearchCourse::DrawSearch(Graphics& g, int ofx, int ofy, int areaW, int area
     app.frmGame_->DrawSky(g, 100);
   }
   {
-    const auto clip = g.ScopedImageClip(0, 0, static_cast<float>(W), static_cast<float>(areaH - 11));
+    const auto clip = g.ScopedImageClip(left, 0, static_cast<float>(W), static_cast<float>(areaH - 11));
     DrawEventObj(g, x0, y0);
   }
   {
-    const auto clip = g.ScopedImageClip(0, ftop + 1, static_cast<float>(W), STRIP_HEIGHT);
+    const auto clip = g.ScopedImageClip(left, ftop + 1, static_cast<float>(W), STRIP_HEIGHT);
     DrawLeader(g, x0, y0, q);
   }
   {
-    const auto clip = g.ScopedImageClip(0, 0, static_cast<float>(W), static_cast<float>(areaH - 9));
+    const auto clip = g.ScopedImageClip(left, 0, static_cast<float>(W), static_cast<float>(areaH - 9));
     DrawDashEnemy(g, x0, y0);
   }
   DrawEffect(g, x0, y0);
   {
-    const auto clip = g.ScopedImageClip(0, ftop + 1, static_cast<float>(W), STRIP_HEIGHT);
+    const auto clip = g.ScopedImageClip(left, ftop + 1, static_cast<float>(W), STRIP_HEIGHT);
     if (water) {
       DrawRepeat(g, *res_, 0, 0, 2 * a - static_cast<int>(drawSailingCam_ / 10), top + 2 + waveTable_[(q / 8) % 10], 2,
-                 W);
+                 ofx + W);
     } else {
-      DrawRepeat(g, *res_, 0, 0, 2 * a, top + 3, 2, W);
+      DrawRepeat(g, *res_, 0, 0, 2 * a, top + 3, 2, ofx + W);
     }
   }
 
   int ratio = 100;
   if (clearFlag_ != YES && !event_.IsEmpty()) ratio = length < 1 || p < 1 ? 0 : std::min(p * 100 / length, 100);
-  DrawScaleMater(g, *app.resGame_, RESGAME_SEB_CAPTURE_GAUGE, 0, top + 33, ratio, W);
+  DrawScaleMater(g, *app.resGame_, RESGAME_SEB_CAPTURE_GAUGE, ofx, top + 33, ratio, W);
   app.resCom_->DrawSeb(g, static_cast<float>(ofx + areaW - 12), static_cast<float>(top + 32), RESCOM_SEB_NUM5, 10);
   DrawNumImage(g, RESCOM_SEB_NUM5, ratio, ofx + areaW - 14, top + 32, 0, ANCHOR_RIGHT);
   DrawHungerMeter(g, ofx, top);
@@ -121,16 +131,26 @@ void SearchCourse::DrawLeader(Graphics& g, int x0, int y0, int q) const {
   const AppData& app = apdat();
   const Player& me = player();
   const int s = GetPlayerSeb();
+  const bool walking = s == RESBODY_SEB_WALK_RIGHT || s == RESBODY_SEB_SWIM_WALK_RIGHT;
   const int truckFrames = std::max(app.resGame_->seb[RESGAME_SEB_TRUCK]->GetMaxFrame(), 1);
-  const int truckFrame =
-      s == RESBODY_SEB_WALK_RIGHT || s == RESBODY_SEB_SWIM_WALK_RIGHT ? playerFrame_ % truckFrames : 0;
+  const int truckFrame = walking ? playerFrame_ % truckFrames : 0;
   const int w = course_->searchBackMove_ == data::Course::BACK_MOVE_TYPE_WATER ? waveTable_[(q / 4) % 10] / 2 : 0;
-  const int p = static_cast<int>(playerPosX_);
+  const int x = x0 + static_cast<int>(playerPosX_);
   const int y = y0 + static_cast<int>(playerPosY_) + w;
-  if (me.CheckEnemyTruck()) {
-    app.resGame_->DrawSeb(g, static_cast<float>(x0 + p - 20), static_cast<float>(y), RESGAME_SEB_TRUCK, truckFrame);
+  const bool truck = me.CheckEnemyTruck();
+  DrawParty(g, x - PARTY_GAP - (truck ? TRUCK_ROOM : 0), y, walking);
+  if (truck) app.resGame_->DrawSeb(g, static_cast<float>(x - 20), static_cast<float>(y), RESGAME_SEB_TRUCK, truckFrame);
+  if (me.human_) app.charList_[me.human_->characterIndex_].Draw(g, x, y, s, playerFrame_);
+}
+
+void SearchCourse::DrawParty(Graphics& g, int x, int y, bool walking) const {
+  const int frames = std::max(apdat().resEnemy_->seb[RESENEMY_SEB_WALK_RIGHT]->GetMaxFrame(), 1);
+  const Vector<EnemyPtr> party = player().GetForce();
+  // From the last, so that those nearer the leader stand in front.
+  for (int i = party.Size() - 1; i >= 0; --i) {
+    const int frame = walking ? (playerFrame_ + (i % 2 == 1 ? HALF_STEP : 0)) % frames : 0;
+    party[i]->Draw(g, x - PARTY_STEP * i, y, 0, RESENEMY_SEB_WALK_RIGHT, frame, false, true, false);
   }
-  if (me.human_) app.charList_[me.human_->characterIndex_].Draw(g, x0 + p, y, s, playerFrame_);
 }
 
 void SearchCourse::DrawEventObj(Graphics& g, int ofx, int ofy) const {

@@ -499,5 +499,129 @@ TEST_F(DrawnSearchCourseTest, TheLeadersBubbleShowsWholeWhereTheStripRunsAlongTh
   EXPECT_NEAR(bottom - top + 1, bubble.h * scale, scale) << "the bubble shows whole";
 }
 
+TEST_F(DrawnSearchCourseTest, ThePartyWalksInARowBehindTheLeader) {
+  data::Course* course = nullptr;
+  for (data::Course& each : apdat().courseList_) {
+    if (course == nullptr && each.GetArea() != nullptr) course = &each;
+  }
+  ASSERT_NE(course, nullptr);
+  Player& me = player();
+  const Vector<EnemyPtr> party = me.GetForce();
+  ASSERT_FALSE(party.IsEmpty());
+  me.GoSearchArea(*course);
+  me.StartSearch();
+  for (int i = 0; i < 60; ++i) {
+    apdat().RemoveAllSubForms();
+    driver.Frames(1);
+  }
+  // Far enough along that the view scrolls and keeps the leader 70 pixels from the strip's left edge.
+  constexpr int LEADER_X = 70;
+  SearchCourse& run = *me.searchCourse_;
+  const auto shot = [&] {
+    run.playerPosX_ = 100;
+    driver.Frames(1);
+    return driver.Screen();
+  };
+  const platform::Bitmap with = shot();
+  const int slot = party[0]->GetForceID();
+  party[0]->RemoveForce();
+  const platform::Bitmap without = shot();
+  party[0]->SetForceID(slot);
+
+  // The first member walks behind the leader: the screens differ in the strip, and only left of the leader.
+  constexpr int STRIP_H = 41;
+  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+  const int stripTop = static_cast<int>((GameView::GetInstance().GetGameHeight() - STRIP_H) * scale);
+  int top = with.height();
+  int right = -1;
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      if (with.At(x, y) == without.At(x, y)) continue;
+      top = std::min(top, y);
+      right = std::max(right, x);
+    }
+  }
+  ASSERT_GE(right, 0) << "the party is not drawn";
+  EXPECT_GE(top, stripTop) << "something above the strip changed with the party";
+  EXPECT_LT(right, static_cast<int>(LEADER_X * scale)) << "a member walks beside or before the leader";
+  EXPECT_GT(right, static_cast<int>((LEADER_X - 2 * 24) * scale)) << "the member lags far behind";
+}
+
+/// The same, in a window wider than tall, where the soft keys sit over the view's lower corners.
+class WideSearchCourseTest : public GameTest {
+ protected:
+  WideSearchCourseTest() : GameTest({.width = 1200, .height = 720, .pixels = true}) {}
+
+  /// The run on the first course with an area, its strip open, with nothing over the main screen.
+  SearchCourse& Run() {
+    data::Course* course = nullptr;
+    for (data::Course& each : apdat().courseList_) {
+      if (course == nullptr && each.GetArea() != nullptr) course = &each;
+    }
+    player().GoSearchArea(*course);
+    player().StartSearch();
+    for (int i = 0; i < 60; ++i) {
+      apdat().RemoveAllSubForms();
+      driver.Frames(1);
+    }
+    return *player().searchCourse_;
+  }
+
+  /// The columns, in window pixels, at which two screens differ within rows from `top` to the window's bottom.
+  static std::pair<int, int> Changed(const platform::Bitmap& a, const platform::Bitmap& b, int top) {
+    int left = a.width();
+    int right = -1;
+    for (int y = std::max(top, 0); y < a.height(); ++y) {
+      for (int x = 0; x < a.width(); ++x) {
+        if (a.At(x, y) == b.At(x, y)) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    return {left, right};
+  }
+};
+
+TEST_F(WideSearchCourseTest, TheStripLiesBetweenTheSoftKeysAndItsGaugeFillsFromTheirEdge) {
+  SearchCourse& run = Run();
+  const GameView& view = GameView::GetInstance();
+  const float scale = view.GetScaleRatio() / 100;
+  const int side = view.GetSideSoftWidth();
+  ASSERT_GT(side, 0) << "the soft keys stand beside the view";
+  const int areaLeft = static_cast<int>(side * scale);
+  const int areaRight = static_cast<int>((view.GetGameWidth() - side) * scale);
+  const int height = driver.Screen().height();
+  constexpr int STRIP_H = 41;
+  const int stripTop = height - static_cast<int>(STRIP_H * scale);
+
+  // Opened and closed, the screens' lowest rows differ only between the soft keys, and over the strip's whole width
+  // there.
+  const platform::Bitmap open = driver.Screen();
+  run.openHeight_ = 0;
+  driver.Frames(1);
+  const platform::Bitmap closed = driver.Screen();
+  run.openHeight_ = STRIP_H;
+  const auto [left, right] = Changed(open, closed, stripTop - static_cast<int>(2 * scale));
+  // A game pixel either way is the rounding of the soft keys' width.
+  const int pixel = static_cast<int>(scale + 0.5F);
+  EXPECT_GE(left, areaLeft - pixel) << "the strip reaches under the left soft key";
+  EXPECT_LE(right, areaRight + pixel) << "the strip reaches under the right soft key";
+  EXPECT_LE(left, areaLeft + pixel);
+  EXPECT_GE(right, areaRight - pixel);
+
+  // A tenth of the way along, the gauge's fill shows right of the left soft key, in the left half of the strip.
+  const auto gauge = [&](int percent) {
+    run.playerPosX_ = static_cast<float>(run.GetCourse().GetLength() * percent / 100);
+    driver.Frames(1);
+    return driver.Screen().Crop({0, 0, (areaLeft + areaRight) / 2, height});
+  };
+  const platform::Bitmap start = gauge(0);
+  const platform::Bitmap tenth = gauge(10);
+  const auto [fillLeft, fillRight] = Changed(start, tenth, stripTop + static_cast<int>(34 * scale));
+  ASSERT_GE(fillRight, 0) << "no fill shows";
+  EXPECT_GE(fillLeft, areaLeft);
+  EXPECT_LE(fillLeft, areaLeft + static_cast<int>(3 * scale)) << "the fill starts under the soft key";
+}
+
 }  // namespace
 }  // namespace orvanta
