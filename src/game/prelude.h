@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "framework/core/string.h"
 #include "framework/core/vector.h"
@@ -38,6 +39,16 @@ using Flag = int8_t;
 constexpr Flag YES = 0;
 constexpr Flag NO = 1;
 constexpr Flag ToFlag(bool yes) { return yes ? YES : NO; }
+
+/// An array that a table or a save may leave absent, which is not the same as empty.
+template <typename T>
+using OptionalArray = std::optional<Vector<T>>;
+
+/// For a field that knows no absent state, where an absent array means an empty one.
+template <typename T>
+Vector<T> OrEmpty(OptionalArray<T> ary) {
+  return ary ? std::move(*ary) : Vector<T>();
+}
 
 namespace data {
 class Area;

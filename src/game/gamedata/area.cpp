@@ -52,13 +52,13 @@ std::shared_ptr<Area> Area::UnPack(const String& s) {
   row->break_ = fields.GetByte();
   row->cost_ = fields.GetInt();
   row->defLv_ = fields.GetInt();
-  row->course_ = fields.GetIntArray();
+  row->course_ = OrEmpty(fields.GetIntArray());
   row->beforeTxt_ = fields.GetString();
   row->beforeClient_ = fields.GetInt();
   row->afterTxt_ = fields.GetString();
   row->afterClient_ = fields.GetInt();
   row->clearFindChar_ = fields.GetInt();
-  for (const Vector<int>& object : fields.GetDoubleArray()) row->eventObj_.Add(ReadMapObject(object));
+  for (const Vector<int>& object : OrEmpty(fields.GetDoubleArray())) row->eventObj_.Add(ReadMapObject(object));
   return row;
 }
 

@@ -72,7 +72,7 @@ std::shared_ptr<Character> Character::UnPack(const String& dat) {
   row->islandID_ = fields.GetInt();
   row->firstFind_ = fields.GetByte();
   row->occupationID_ = fields.GetInt();
-  row->imgID_ = fields.GetIntArray();
+  row->imgID_ = OrEmpty(fields.GetIntArray());
   row->workPowDef_ = fields.GetInt();
   row->workPowMax_ = fields.GetInt();
   row->workDef_ = fields.GetInt();

@@ -67,8 +67,8 @@ std::shared_ptr<ChipModel> ChipModel::UnPack(const String& str) {
   if (row->buildTime_ == 0) row->buildTime_ = 1;
   row->harvestTime_ = fields.GetInt();
   row->useSurvivalItem_ = fields.GetInt();
-  for (const Vector<int>& yield : fields.GetDoubleArray()) row->harvest_.Add({yield[0], yield[1]});
-  row->param_ = fields.GetShortArray();
+  for (const Vector<int>& yield : OrEmpty(fields.GetDoubleArray())) row->harvest_.Add({yield[0], yield[1]});
+  row->param_ = OrEmpty(fields.GetShortArray());
   row->inHide_ = fields.GetByte();
   row->circleEffect_ = fields.GetByte();
   row->guestBuilding_ = fields.GetByte();

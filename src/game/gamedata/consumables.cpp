@@ -25,8 +25,8 @@ std::shared_ptr<Consumables> Consumables::UnPack(const String& s) {
   row->type_ = fields.GetByte();
   row->effectNum_ = ReadRange(fields);
   row->captureType_ = fields.GetByte();
-  row->paramScript_ = fields.GetDoubleArray();
-  row->cost_ = fields.GetIntArray();
+  row->paramScript_ = OrEmpty(fields.GetDoubleArray());
+  row->cost_ = OrEmpty(fields.GetIntArray());
   row->price_ = fields.GetInt();
   row->explain_ = fields.GetString();
   return row;

@@ -21,7 +21,7 @@ int Operand(const Vector<int>& row, int index, int otherwise) { return row.HasIn
 
 Vector<Course::GroupChance> ReadGroups(StringArrayStream& fields) {
   Vector<Course::GroupChance> groups;
-  for (const Vector<int>& row : fields.GetDoubleArray()) groups.Add({.group = row[0], .chance = row[1]});
+  for (const Vector<int>& row : OrEmpty(fields.GetDoubleArray())) groups.Add({.group = row[0], .chance = row[1]});
   return groups;
 }
 
@@ -42,22 +42,22 @@ std::shared_ptr<Course> Course::UnPack(const String& s) {
   row->surpriseEnemy_ = fields.GetInt();
   row->eventNum_ = ReadRange(fields);
   row->eventInterval_ = ReadRange(fields);
-  for (const Vector<int>& event : fields.GetDoubleArray()) {
+  for (const Vector<int>& event : OrEmpty(fields.GetDoubleArray())) {
     row->fixEvent_.Add({.position = event[0], .event = event[1], .minLv = Operand(event, 2, -1)});
   }
-  for (const Vector<int>& event : fields.GetDoubleArray()) {
+  for (const Vector<int>& event : OrEmpty(fields.GetDoubleArray())) {
     row->randomEvent_.Add({.chance = event[0], .event = event[1], .minLv = Operand(event, 2, -1)});
   }
   row->battleBack_ = fields.GetInt();
   row->battleGroup_ = ReadGroups(fields);
-  for (const Vector<int>& group : fields.GetDoubleArray()) {
+  for (const Vector<int>& group : OrEmpty(fields.GetDoubleArray())) {
     row->battleExtGroup_.Add({.group = group[1], .chance = group[2], .timeZone = group[0]});
   }
-  row->getPoint_ = fields.GetDoubleArray();
-  row->getCasket_ = fields.GetDoubleArray();
-  row->getRock_ = fields.GetDoubleArray();
-  row->getWood_ = fields.GetDoubleArray();
-  row->getGrass_ = fields.GetDoubleArray();
+  row->getPoint_ = OrEmpty(fields.GetDoubleArray());
+  row->getCasket_ = OrEmpty(fields.GetDoubleArray());
+  row->getRock_ = OrEmpty(fields.GetDoubleArray());
+  row->getWood_ = OrEmpty(fields.GetDoubleArray());
+  row->getGrass_ = OrEmpty(fields.GetDoubleArray());
   return row;
 }
 

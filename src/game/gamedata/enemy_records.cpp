@@ -40,7 +40,7 @@ std::shared_ptr<Enemy> Enemy::UnPack(const String& s) {
   row->explain_ = fields.GetString();
   row->criticalWord_ = fields.GetString();
   row->deadWord_ = fields.GetString();
-  row->casket_ = fields.GetDoubleArray();
+  row->casket_ = OrEmpty(fields.GetDoubleArray());
   row->skillType_ = fields.GetInt();
   row->AIType_ = fields.GetByte();
   row->auraDef_ = ReadRange(fields);

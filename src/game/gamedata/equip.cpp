@@ -36,14 +36,14 @@ std::shared_ptr<Equip> Equip::UnPack(const String& s) {
   row->slot_ = fields.GetInt();
   row->shopRank_ = fields.GetInt();
   row->param_ = ReadSizedArray(fields, PARAM_END);
-  if (const Vector<int> pair = fields.GetIntArray(); !pair.IsEmpty()) row->attSub_ = Resistance{pair[0], pair[1]};
+  if (const Vector<int> pair = OrEmpty(fields.GetIntArray()); !pair.IsEmpty()) row->attSub_ = Resistance{pair[0], pair[1]};
   row->critical_ = fields.GetInt();
   row->skill_ = fields.GetInt();
   row->overwriteAttribute_ = fields.GetInt();
   row->atkSkl_ = fields.GetInt();
-  for (const Vector<int>& values : fields.GetDoubleArray()) row->compItem_.Add(ToIngredient(values));
+  for (const Vector<int>& values : OrEmpty(fields.GetDoubleArray())) row->compItem_.Add(ToIngredient(values));
   row->compResult_ = fields.GetInt();
-  if (const Vector<int> pair = fields.GetIntArray(); !pair.IsEmpty()) row->price_ = Price{pair[0], pair[1]};
+  if (const Vector<int> pair = OrEmpty(fields.GetIntArray()); !pair.IsEmpty()) row->price_ = Price{pair[0], pair[1]};
   row->explain_ = fields.GetString();
   row->effectArea_ = fields.GetInt();
   return row;

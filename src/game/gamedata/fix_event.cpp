@@ -84,8 +84,8 @@ std::shared_ptr<FixEvent> FixEvent::UnPack(const String& str) {
   auto row = std::make_shared<FixEvent>();
   row->id_ = fields.GetInt();
   row->oneLimit_ = fields.GetByte();
-  row->termScript_ = fields.GetDoubleArray();
-  row->moveScript_ = fields.GetDoubleArray();
+  row->termScript_ = OrEmpty(fields.GetDoubleArray());
+  row->moveScript_ = OrEmpty(fields.GetDoubleArray());
   return row;
 }
 

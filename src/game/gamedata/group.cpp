@@ -8,7 +8,7 @@ namespace {
 
 Vector<Group::Speech> ReadSpeeches(StringArrayStream& fields) {
   Vector<Group::Speech> speeches;
-  for (const Vector<int>& speech : fields.GetDoubleArray()) speeches.Add({speech[0], speech[1]});
+  for (const Vector<int>& speech : OrEmpty(fields.GetDoubleArray())) speeches.Add({speech[0], speech[1]});
   return speeches;
 }
 
@@ -20,7 +20,7 @@ std::shared_ptr<Group> Group::UnPack(const String& s) {
   row->id_ = fields.GetInt();
   row->eventGroup_ = fields.GetByte();
   row->changeBgm_ = fields.GetByte();
-  for (const Vector<int>& member : fields.GetDoubleArray()) row->data_.Add({member[0], {member[1], member[2]}});
+  for (const Vector<int>& member : OrEmpty(fields.GetDoubleArray())) row->data_.Add({member[0], {member[1], member[2]}});
   row->groupLeader_ = fields.GetInt();
   row->talkEvent_ = ReadSpeeches(fields);
   row->endTalkEvent_ = ReadSpeeches(fields);

@@ -19,7 +19,7 @@ std::shared_ptr<Harvest> Harvest::UnPack(const String& s) {
   row->name_ = fields.GetString();
   row->u_ = fields.GetInt();
   row->v_ = fields.GetInt();
-  for (const Vector<int>& loot : fields.GetDoubleArray()) {
+  for (const Vector<int>& loot : OrEmpty(fields.GetDoubleArray())) {
     const bool whole = loot.Size() >= 4;
     row->script_.Add(whole ? Loot{loot[0], loot[1], {loot[2], loot[3]}} : Loot{0, loot[1], {}});
   }

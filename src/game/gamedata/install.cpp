@@ -30,8 +30,8 @@ void Install::DataLoad(StringArrayStream& sa) {
   getNum_.Set(sa.GetInt());
   gid_ = sa.GetInt();
   free_ = sa.GetByte();
-  appName_ = sa.GetStringArray();
-  appID_ = sa.GetStringArray();
+  appName_ = OrEmpty(sa.GetStringArray());
+  appID_ = OrEmpty(sa.GetStringArray());
   if (appName_.Size() < 2 || appID_.Size() < appName_.Size()) {
     throw FormatException("an app needs a name and a store id in Japanese and in the other languages");
   }

@@ -33,7 +33,7 @@ Vector<Island::Milestone> ReadMilestones(StringArrayStream& fields, const char* 
   if (rows < 0) throw FormatException(String("an island without its ") + list + " list");
   Vector<Island::Milestone> milestones;
   for (int i = 0; i < rows; ++i) {
-    const Vector<int> row = fields.GetIntArray();
+    const Vector<int> row = OrEmpty(fields.GetIntArray());
     milestones.Add({.percent = row[0], .event = row[1]});
   }
   return milestones;
@@ -41,7 +41,7 @@ Vector<Island::Milestone> ReadMilestones(StringArrayStream& fields, const char* 
 
 Vector<Island::GroupChance> ReadGroups(StringArrayStream& fields) {
   Vector<Island::GroupChance> groups;
-  for (const Vector<int>& row : fields.GetDoubleArray()) groups.Add({.group = row[0], .chance = row[1]});
+  for (const Vector<int>& row : OrEmpty(fields.GetDoubleArray())) groups.Add({.group = row[0], .chance = row[1]});
   return groups;
 }
 
@@ -61,16 +61,16 @@ std::shared_ptr<Island> Island::UnPack(const String& s) {
     *flag = fields.GetByte();
   }
   row->mapIndex_ = fields.GetInt();
-  row->area_ = fields.GetIntArray();
+  row->area_ = OrEmpty(fields.GetIntArray());
   row->achieveMax_ = std::max(fields.GetInt(), 1);
-  for (const Vector<int>& col : fields.GetDoubleArray()) row->achieveCol_.Add({.kind = col[0], .amount = col[1]});
+  for (const Vector<int>& col : OrEmpty(fields.GetDoubleArray())) row->achieveCol_.Add({.kind = col[0], .amount = col[1]});
   row->achieveEvent_ = ReadMilestones(fields, "achievement-event");
   row->eventClientID_ = fields.GetInt();
   row->defGuestNum_ = ReadRange(fields);
   row->defGuestMove_ = ReadRange(fields);
   for (int kinds = fields.GetInt(); kinds > 0; --kinds) {
     Vector<InvestStep> steps;
-    for (const Vector<int>& step : fields.GetDoubleArray()) steps.Add({.cost = step[0], .event = step[1]});
+    for (const Vector<int>& step : OrEmpty(fields.GetDoubleArray())) steps.Add({.cost = step[0], .event = step[1]});
     row->investEnvent_.Add(std::move(steps));
   }
   row->frontierEvent_ = ReadMilestones(fields, "frontier-event");

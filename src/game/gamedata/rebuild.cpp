@@ -56,9 +56,9 @@ std::shared_ptr<Rebuild> Rebuild::UnPack(const String& s) {
   row->id_ = fields.GetInt();
   row->srcChip_ = fields.GetInt();
   row->dstChip_ = fields.GetInt();
-  row->requirePoint_ = fields.GetIntArray();
-  row->requireChips_ = fields.GetIntArray();
-  if (const Vector<int> person = fields.GetIntArray(); !person.IsEmpty()) {
+  row->requirePoint_ = OrEmpty(fields.GetIntArray());
+  row->requireChips_ = OrEmpty(fields.GetIntArray());
+  if (const Vector<int> person = OrEmpty(fields.GetIntArray()); !person.IsEmpty()) {
     row->useChar_ = Person{person[0], person.HasIndex(1) ? person[1] : -1};
   }
   return row;

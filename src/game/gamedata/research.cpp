@@ -41,7 +41,7 @@ void GrantModel(ChipModel& model, int count) {
 
 void Research::ResearchInfo::UnPack(StringArrayStream& sa) {
   cost_ = sa.GetInt();
-  for (const Vector<int>& find : sa.GetDoubleArray()) {
+  for (const Vector<int>& find : OrEmpty(sa.GetDoubleArray())) {
     findScript_.Add({find[0], find[1], find[0] == GET_ITEM || find.HasIndex(2) ? find[2] : 1});
   }
   event_ = sa.GetInt();

@@ -10,12 +10,12 @@ namespace orvanta::data {
 int Range::Roll() const { return GetRand(min, max); }
 
 Range ReadRange(StringArrayStream& fields) {
-  const Vector<int> bounds = fields.GetIntArray();
+  const Vector<int> bounds = OrEmpty(fields.GetIntArray());
   return bounds.IsEmpty() ? Range{} : Range{bounds[0], bounds[1]};
 }
 
 Vector<int> ReadSizedArray(StringArrayStream& fields, int size) {
-  Vector<int> values = fields.GetIntArray();
+  Vector<int> values = OrEmpty(fields.GetIntArray());
   if (values.Size() != size) throw FormatException(String("expected ") + size + " values, not " + values.Size());
   return values;
 }

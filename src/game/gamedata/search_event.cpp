@@ -96,6 +96,12 @@ bool ToolFits(const Vector<int>& row, int rank) {
   return false;
 }
 
+/// What the table gave for a list that it must not leave absent.
+const Vector<Vector<int>>& Required(const OptionalArray<Vector<int>>& rows, const char* what) {
+  if (!rows) throw FormatException(String("the search event has no ") + what);
+  return *rows;
+}
+
 }  // namespace
 
 Vector<int> SearchEvent::Object::ToInts() const {
@@ -121,7 +127,7 @@ std::shared_ptr<SearchEvent> SearchEvent::UnPack(const String& s) {
   auto row = std::make_shared<SearchEvent>();
   row->id_ = fields.GetInt();
   row->oneLimit_ = fields.GetByte();
-  row->showObj_ = fields.GetDoubleArray();
+  row->showObj_ = OrEmpty(fields.GetDoubleArray());
   row->findScript_ = fields.GetDoubleArray();
   row->termScript_ = fields.GetDoubleArray();
   row->trueScript_ = fields.GetDoubleArray();
@@ -218,7 +224,7 @@ void SearchEvent::Draw(Graphics& g, const Object& obj, int ofx, int ofy, const C
 bool SearchEvent::CheckTerm(const Course& course) const {
   const Area* area = course.GetArea();
   const int rank = area ? area->GetRankLv() : 0;
-  for (const Vector<int>& row : termScript_) {
+  for (const Vector<int>& row : Required(termScript_, "conditions")) {
     if (row[0] < TERM_DIG_CHECK || row[0] > TERM_SLEEP_CHECK) continue;
     if (!ToolFits(row, rank)) return false;
   }
@@ -227,8 +233,8 @@ bool SearchEvent::CheckTerm(const Course& course) const {
 
 bool SearchEvent::CheckTerm(const SearchCourse& searchCourse) const { return CheckTerm(searchCourse.GetCourse()); }
 
-void SearchEvent::AddCommand(SearchCourse& area, const Vector<Vector<int>>& script) {
-  for (const Vector<int>& row : script) {
+void SearchEvent::AddCommand(SearchCourse& area, const OptionalArray<Vector<int>>& script) {
+  for (const Vector<int>& row : Required(script, "script")) {
     switch (row[0]) {
       case EVENT_TYPE_EMOTION_ICON:
         area.AddCommandEmotion(row[1]);

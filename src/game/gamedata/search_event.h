@@ -98,23 +98,25 @@ class SearchEvent : public BaseData {
   /// (ofx, ofy) is where the course's origin lands.
   static void Draw(Graphics& g, const Object& obj, int ofx, int ofy, const Course& course);
 
-  /// Whether the party has the tools. One that is too weak for the area also brings up an explanation.
+  /// Whether the party has the tools. One that is too weak for the area also brings up an explanation. An absent list
+  /// of conditions is an error of the table.
   bool CheckTerm(const Course& course) const;
   bool CheckTerm(const SearchCourse& searchCourse) const;
   using BaseData::CheckTerm;
 
-  /// Turns each line of a script into a command of the expedition.
-  static void AddCommand(SearchCourse& area, const Vector<Vector<int>>& script);
+  /// Turns each line of a script into a command of the expedition. An absent script is an error of the table.
+  static void AddCommand(SearchCourse& area, const OptionalArray<Vector<int>>& script);
   void AddCommandFind(SearchCourse& area) const { AddCommand(area, findScript_); }
   void AddCommandTrue(SearchCourse& area) const { AddCommand(area, trueScript_); }
   void AddCommandFalse(SearchCourse& area) const { AddCommand(area, falseScript_); }
 
   Flag oneLimit_ = NO;
   Vector<Vector<int>> showObj_;
-  Vector<Vector<int>> findScript_;  ///< On arrival.
-  Vector<Vector<int>> termScript_;
-  Vector<Vector<int>> trueScript_;
-  Vector<Vector<int>> falseScript_;
+  // The table may leave these absent, which fails the expedition when they are needed.
+  OptionalArray<Vector<int>> findScript_;  ///< On arrival.
+  OptionalArray<Vector<int>> termScript_;
+  OptionalArray<Vector<int>> trueScript_;
+  OptionalArray<Vector<int>> falseScript_;
 
   int exeNum_ = 0;
 };

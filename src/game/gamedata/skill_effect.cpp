@@ -98,7 +98,7 @@ Vector<Row> ReadRows(InputStream& stream) {
 
 std::shared_ptr<SkillEffect> SkillEffect::UnPack(const String& s) {
   auto effect = std::make_shared<SkillEffect>();
-  for (Row& command : StringArrayStream(s, ",").GetDoubleArray()) {
+  for (Row& command : OrEmpty(StringArrayStream(s, ",").GetDoubleArray())) {
     if (!COMMAND_LENGTHS.HasIndex(command[KIND])) continue;
     const int length = COMMAND_LENGTHS[command[KIND]];
     if (command.Size() < length) throw FormatException(String("command ") + command[KIND] + " lacks operands");

@@ -10,7 +10,7 @@ std::shared_ptr<SkillGroup> SkillGroup::UnPack(const String& s) {
   row->id_ = fields.GetInt();
   for (int lists = fields.GetInt(); lists > 0; --lists) {
     Vector<Lesson> lessons;
-    for (const Vector<int>& lesson : fields.GetDoubleArray()) lessons.Add({lesson[0], lesson[1]});
+    for (const Vector<int>& lesson : OrEmpty(fields.GetDoubleArray())) lessons.Add({lesson[0], lesson[1]});
     row->list_.Add(std::move(lessons));
   }
   return row;

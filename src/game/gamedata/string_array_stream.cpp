@@ -15,9 +15,16 @@ Vector<T> ReadElements(int count, Read read) {
   return elements;
 }
 
+/// No array for a negative count.
 template <typename T, typename Read>
-Vector<Vector<T>> ReadRows(StringArrayStream& fields, Read read) {
-  return ReadElements<Vector<T>>(fields.GetInt(), [&] {
+OptionalArray<T> ReadArray(int count, Read read) {
+  if (count < 0) return std::nullopt;
+  return ReadElements<T>(count, read);
+}
+
+template <typename T, typename Read>
+OptionalArray<Vector<T>> ReadRows(StringArrayStream& fields, Read read) {
+  return ReadArray<Vector<T>>(fields.GetInt(), [&] {
     const int length = fields.GetInt();
     if (length < 0) throw FormatException(String("a row of length ") + length);
     return ReadElements<T>(length, read);
@@ -46,34 +53,34 @@ int16_t StringArrayStream::GetShort() { return JShort::ParseShort(GetString()); 
 int64_t StringArrayStream::GetLong() { return JLong::ParseLong(GetString()); }
 float StringArrayStream::GetFloat() { return JFloat::ParseFloat(GetString()); }
 
-Vector<int> StringArrayStream::GetIntArray() {
-  return ReadElements<int>(GetInt(), [this] { return GetInt(); });
+OptionalArray<int> StringArrayStream::GetIntArray() {
+  return ReadArray<int>(GetInt(), [this] { return GetInt(); });
 }
 
-Vector<int8_t> StringArrayStream::GetByteArray() {
-  return ReadElements<int8_t>(GetInt(), [this] { return GetByte(); });
+OptionalArray<int8_t> StringArrayStream::GetByteArray() {
+  return ReadArray<int8_t>(GetInt(), [this] { return GetByte(); });
 }
 
-Vector<int16_t> StringArrayStream::GetShortArray() {
-  return ReadElements<int16_t>(GetInt(), [this] { return GetShort(); });
+OptionalArray<int16_t> StringArrayStream::GetShortArray() {
+  return ReadArray<int16_t>(GetInt(), [this] { return GetShort(); });
 }
 
-Vector<Vector<int>> StringArrayStream::GetDoubleArray() {
+OptionalArray<Vector<int>> StringArrayStream::GetDoubleArray() {
   return ReadRows<int>(*this, [this] { return GetInt(); });
 }
 
-Vector<Vector<uint8_t>> StringArrayStream::GetByteDoubleArray() {
+OptionalArray<Vector<uint8_t>> StringArrayStream::GetByteDoubleArray() {
   return ReadRows<uint8_t>(*this, [this] { return GetByte(); });
 }
 
-Vector<Vector<int16_t>> StringArrayStream::GetShortDoubleArray() {
+OptionalArray<Vector<int16_t>> StringArrayStream::GetShortDoubleArray() {
   return ReadRows<int16_t>(*this, [this] { return GetShort(); });
 }
 
-Vector<String> StringArrayStream::GetStringArray() {
+OptionalArray<String> StringArrayStream::GetStringArray() {
   StringArrayStream pieces(
       StringUtil::Split(GetString(), "|", /*trim=*/true, /*excludeZeroLength=*/false, /*escape=*/false));
-  return ReadElements<String>(pieces.GetInt(), [&] { return pieces.GetString(); });
+  return ReadArray<String>(pieces.GetInt(), [&] { return pieces.GetString(); });
 }
 
 Vector<String> StringArrayStream::GetSplit(const String& sep) {

@@ -7,7 +7,8 @@ namespace orvanta {
 /// A cursor over the fields of one line of a table. Each getter reads at the cursor and moves it on.
 ///
 /// Numbers are decimal and may have white space around them. An array is a count followed by that many fields; a
-/// negative count reads as an empty array. A malformed field, or reading past the last, throws.
+/// negative count reads as no array, and nothing more is read for it. A malformed field, or reading past the last,
+/// throws.
 class StringArrayStream {
  public:
   static constexpr const char* DEF_SPLIT = "\t";
@@ -31,16 +32,16 @@ class StringArrayStream {
   int64_t GetLong();
   float GetFloat();
 
-  Vector<int> GetIntArray();
-  Vector<int8_t> GetByteArray();
-  Vector<int16_t> GetShortArray();
-  /// A count of rows, then each row as its length and its elements.
-  Vector<Vector<int>> GetDoubleArray();
-  Vector<Vector<uint8_t>> GetByteDoubleArray();
-  Vector<Vector<int16_t>> GetShortDoubleArray();
+  OptionalArray<int> GetIntArray();
+  OptionalArray<int8_t> GetByteArray();
+  OptionalArray<int16_t> GetShortArray();
+  /// A count of rows, then each row as its length and its elements. Only the count may be negative.
+  OptionalArray<Vector<int>> GetDoubleArray();
+  OptionalArray<Vector<uint8_t>> GetByteDoubleArray();
+  OptionalArray<Vector<int16_t>> GetShortDoubleArray();
 
-  /// One field of the form `2|a|b`.
-  Vector<String> GetStringArray();
+  /// One field of the form `2|a|b`; `-1` is no array.
+  OptionalArray<String> GetStringArray();
   /// One field cut at `sep`, its pieces trimmed and the empty ones dropped.
   Vector<String> GetSplit(const String& sep);
   /// A cursor over the pieces of one field.

@@ -11,10 +11,10 @@
 namespace orvanta::data {
 
 void Survival::LvData::UnPack(StringArrayStream& sa) {
-  lvupPoint_ = sa.GetIntArray();
+  lvupPoint_ = OrEmpty(sa.GetIntArray());
   lifeMax_ = sa.GetInt();
   // Backwards, because only the first bonus of each kind counts.
-  const Vector<Vector<int>> bonuses = sa.GetDoubleArray();
+  const Vector<Vector<int>> bonuses = OrEmpty(sa.GetDoubleArray());
   for (int i = bonuses.Size() - 1; i >= 0; --i) {
     const Vector<int>& bonus = bonuses[i];
     if (bonus[0] == HARVEST_ADD_SPEED) harvestSpeed_ = bonus[1];

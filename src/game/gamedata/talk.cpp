@@ -8,7 +8,7 @@ std::shared_ptr<Talk> Talk::UnPack(const String& s) {
   StringArrayStream fields(s);
   auto row = std::make_shared<Talk>();
   row->id_ = fields.GetInt();
-  row->charIndex_ = fields.GetIntArray();
+  row->charIndex_ = OrEmpty(fields.GetIntArray());
   for (int pages = fields.GetInt(); pages > 0; --pages) row->txt_ += fields.GetString() + "\t";
   return row;
 }

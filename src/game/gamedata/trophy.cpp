@@ -115,7 +115,7 @@ std::shared_ptr<Trophy> Trophy::UnPack(const String& s) {
   if (Language::English()) row->name_ = row->name_.ReplaceAll("<po=m>", "").ReplaceAll("<br>", "\n");
   row->u_ = fields.GetInt();
   row->v_ = fields.GetInt();
-  row->term_ = fields.GetIntArray();
+  row->term_ = OrEmpty(fields.GetIntArray());
   row->termText_ = fields.GetString();
   row->callEvent_ = fields.GetInt();
   row->clearPoint_ = fields.GetInt();

@@ -22,18 +22,14 @@ namespace orvanta::Lib {
 
 /// An array as saved: absent, or present and possibly empty.
 template <typename T>
-using SavedArray = std::optional<Vector<T>>;
+using SavedArray = OptionalArray<T>;
 /// A two-dimensional array as saved: absent, or rows that may each be absent.
 template <typename T>
 using SavedRows = std::optional<Vector<SavedArray<T>>>;
 
-/// For a field that has no absent state, where an absent array means an empty one.
-template <typename T>
-Vector<T> OrEmpty(SavedArray<T> ary) {
-  return ary ? std::move(*ary) : Vector<T>();
-}
+using orvanta::OrEmpty;
 
-/// The same at both levels.
+/// `OrEmpty` at both levels.
 template <typename T>
 Vector<Vector<T>> OrEmpty(SavedRows<T> rows) {
   Vector<Vector<T>> result;

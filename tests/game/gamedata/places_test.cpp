@@ -241,6 +241,7 @@ TEST_F(Places, AToolTooWeakForTheAreaFailsItsCheck) {
   EXPECT_TRUE(dig->CheckTerm(course));
   EXPECT_TRUE(MakeRow<SearchEvent>("0 0 0 0 1 2 7 0 0 0")->CheckTerm(course));
   EXPECT_TRUE(MakeRow<SearchEvent>("0 0 0 0 0 0 0")->CheckTerm(course));
+  EXPECT_THROW(MakeRow<SearchEvent>("0 0 0 0 -1 0 0")->CheckTerm(course), FormatException) << "no list at all";
 }
 
 TEST_F(Places, AnInstallBonusRemembersWhenItWasTaken) {

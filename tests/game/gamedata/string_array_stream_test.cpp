@@ -20,13 +20,16 @@ TEST(StringArrayStream, KeepsEmptyFieldsAndTrimsOnlyNumbers) {
   EXPECT_FALSE(StringArrayStream(String()).IsRead());
 }
 
-TEST(StringArrayStream, ReadsCountedArrays) {
-  StringArrayStream fields("2/4/9/-1/2/1/5/0/1/1/-1/ 2 | x | y |z/a,,b, /end", "/");
+TEST(StringArrayStream, ReadsCountedArraysAndANegativeCountAsNone) {
+  StringArrayStream fields("2/4/9/-1/2/1/5/0/1/1/-1/ 2 | x | y |z/-1/-1/0/a,,b, /end", "/");
   EXPECT_EQ(fields.GetIntArray(), (Vector<int>{4, 9}));
-  EXPECT_TRUE(fields.GetIntArray().IsEmpty());
+  EXPECT_EQ(fields.GetIntArray(), std::nullopt) << "and only its count is read";
   EXPECT_EQ(fields.GetDoubleArray(), (Vector<Vector<int>>{{5}, {}}));
-  EXPECT_EQ(fields.GetByteDoubleArray()[0][0], 255);
+  EXPECT_EQ(fields.GetByteDoubleArray(), (Vector<Vector<uint8_t>>{{255}}));
   EXPECT_EQ(fields.GetStringArray(), (Vector<String>{"x", "y"}));
+  EXPECT_EQ(fields.GetDoubleArray(), std::nullopt);
+  EXPECT_EQ(fields.GetStringArray(), std::nullopt);
+  EXPECT_EQ(fields.GetIntArray(), Vector<int>());
   EXPECT_EQ(fields.GetSplit(","), (Vector<String>{"a", "b"}));
   EXPECT_EQ(fields.GetString(), "end");
 }

@@ -51,7 +51,7 @@ class BreakOffTest : public GameTest {
 
     // The guardian of some island, and the event of its course that brings it on.
     for (const data::SearchEvent& event : apdat().searchEventList_) {
-      for (const Vector<int>& row : event.findScript_) {
+      for (const Vector<int>& row : OrEmpty(event.findScript_)) {
         if (guardianEvent_ < 0 && row[0] == data::SearchEvent::EVENT_TYPE_EX_BATTLE &&
             apdat().groupList_[row[1]].IsEventBattle()) {
           guardianEvent_ = event.id_;

@@ -54,7 +54,7 @@ bool TestPlayer::HasGuardian(const data::Course& course) {
   for (const data::Course::FixedEvent& fixed : course.fixEvent_) {
     const data::SearchEvent* event = apdat().searchEventList_.Find(fixed.event);
     if (event == nullptr) continue;
-    for (const Vector<int>& line : event->findScript_) {
+    for (const Vector<int>& line : OrEmpty(event->findScript_)) {
       if (!line.IsEmpty() && line[0] == data::SearchEvent::EVENT_TYPE_EX_BATTLE) return true;
     }
   }
@@ -69,7 +69,7 @@ int TestPlayer::GuardianHealth() const {
 bool TestPlayer::GuardianAhead(const SearchCourse& run) {
   // What the party sees coming along the path: the next events, nearest first.
   for (int i = 0; i < std::min(run.event_.Size(), GUARDIAN_EVENTS_AHEAD); ++i) {
-    for (const Vector<int>& line : apdat().searchEventList_[run.event_[i].index].findScript_) {
+    for (const Vector<int>& line : OrEmpty(apdat().searchEventList_[run.event_[i].index].findScript_)) {
       if (!line.IsEmpty() && line[0] == data::SearchEvent::EVENT_TYPE_EX_BATTLE) return true;
     }
   }
