@@ -49,6 +49,13 @@ def name_banner():
     return scroll
 
 
+# Under an area's banner while the expedition there keeps caskets: a small plate for the casket and its count.
+@GAME.animation(34, "RESGAME_SEB_CASKET_PLATE", size=(52, 18))
+def casket_plate():
+    plate = Picture((52, 18)).rect(0, 0, 52, 18, "wood0", 3).rect(1, 1, 50, 16, "sand3", 2)
+    return plate.rect(2, 1, 48, 1, "sand4").rect(2, 15, 48, 1, "sand2")
+
+
 def cell_rim(colour, width):
     picture = Picture((60, 30))
     x, y = picture.coordinates()

@@ -25,10 +25,12 @@
 #include "game/island/map.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/main/map_effects.h"
+#include "game/screens/sub/companions/equip_drawing.h"
 #include "game/screens/sub/panels.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/view/game_view.h"
+#include "game/world/search_course.h"
 #include "game/world/world_map.h"
 #include "generated/res_body.h"
 #include "generated/res_com.h"
@@ -299,10 +301,23 @@ void Hud::DrawAreaLabels(Graphics& g, const MapChip& chip) const {
     DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, shown->lv_, o + 69, r + 21, 0, Graphics::ANCHOR_CENTER);
     g.SetColor(COLOR_FONT_BLACK);
     g.DrawString(shown->name_, static_cast<float>(o + 61), static_cast<float>(r + 4), Graphics::ANCHOR_CENTER);
-    if (shown->CheckSearchCourse(player().searchCourse_.get())) {
-      com().DrawSeb(g, o + 66, r + 46, RESCOM_SEB_FEEL_ICON, 6);
-    }
+    if (shown->CheckSearchCourse(player().searchCourse_.get())) DrawExpeditionMarks(g, o, r);
   }
+}
+
+void Hud::DrawExpeditionMarks(Graphics& g, int o, int r) const {
+  const Player& me = player();
+  if (me.searchCourse_->IsActive()) {
+    com().DrawSeb(g, o + 40, r + 34, RESCOM_SEB_POPUP, 2);
+    const auto clip = g.ScopedImageClip(o + 42, r + 36, 18, 15);
+    me.Draw(g, o + 52, r + 58, 1, 0);
+  }
+  com().DrawSeb(g, o + 66, r + 46, RESCOM_SEB_FEEL_ICON, RESCOM_FRAME_FEEL_ICON_GLASSES);
+  if (me.reserveCasket_.IsEmpty()) return;
+  game().DrawSeb(g, o + 34, r + 55, RESGAME_SEB_CASKET_PLATE, 0);
+  game().DrawSeb(g, o + 49, r + 71, RESGAME_SEB_CASKET, 0);
+  com().DrawSeb(g, o + 59, r + 61, RESCOM_SEB_NUM_YELLOW_2, 13);
+  DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, me.reserveCasket_.Size(), o + 77, r + 60, 0, Graphics::ANCHOR_CENTER);
 }
 
 void Hud::DrawHumanInfo(Graphics& g, const Human& human) {
@@ -347,6 +362,7 @@ void Hud::DrawHumanInfo(Graphics& g, const Human& human) {
   g.SetColor(26, 255, 174);
   g.FillRect(k + 6, 233, ratio * 31 / 100, 2);
   White(g, creature.name_, k + 41, TEXT_Y);
+  DrawEquipSlot(g, creature, ANCRX(k + 105), 221);
 }
 
 // ---- Trophies.

@@ -47,6 +47,8 @@ class Hud {
   std::optional<int> SlideCellBar();
   void DrawChipInfo(Graphics& g, const MapChip& chip, int barOffset) const;
   void DrawAreaLabels(Graphics& g, const MapChip& chip) const;
+  /// On the label of an area of the expedition's course at (o, r): the leader while out, the mark and the caskets kept.
+  void DrawExpeditionMarks(Graphics& g, int o, int r) const;
   void DrawBuildBar(Graphics& g) const;
   void DrawDestructBar(Graphics& g, const MapChip* curChip) const;
   void DrawRoadBar(Graphics& g) const;
