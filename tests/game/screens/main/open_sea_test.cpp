@@ -6,9 +6,13 @@
 #include <set>
 #include <utility>
 
+#include "framework/draw/graphics.h"
+#include "game/island/map.h"
 #include "game/screens/main/scene/sky.h"
 #include "game/state/app_data.h"
+#include "game/state/player.h"
 #include "game/world/world_map.h"
+#include "platform/engine/gpu.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -45,6 +49,29 @@ TEST_F(OpenSeaTest, TheIslandsSeaRunsOnPastItsCorner) {
   driver.Key("left", 90);
   driver.Frames(5);
   EXPECT_EQ(FlatPixels(), 0);
+}
+
+// Along the map's two near edges the sea's cut face is drawn, below the last row's lower left sides and the last
+// column's lower right sides, where no cell of the map lies.
+TEST_F(OpenSeaTest, TheMapsNearEdgesShowTheSeasCutFace) {
+  Map& map = *player().GetCurrentMap();
+  const MapChip* corner = map.GetAryMapChip(0, map.GetHeightNum() - 1);
+  const MapChip* other = map.GetAryMapChip(map.GetWidthNum() - 1, 0);
+  ASSERT_TRUE(corner && other && !corner->IsHidden() && !other->IsHidden());
+  map.SetDrawArea(-100000, -100000, 200000, 200000);
+  const auto shade = [&](const MapChip& chip, int dx, int dy) {
+    platform::gpu::BeginFrame();
+    Graphics g;
+    g.Init();
+    g.ResetRender();
+    g.SetColor(Graphics::BLACK);
+    g.FillRect(0, 0, 200, 200);
+    map.DrawOffScreen(g, 60 - chip.GetDrawX(), 60 - chip.GetDrawY());
+    return platform::gpu::ReadScreen().At(60 + dx, 60 + dy);
+  };
+  // The lower left side of a cell runs from (0, 15) to (30, 30) of its box, the lower right one from (30, 30) to (60, 15).
+  EXPECT_NE(shade(*corner, 10, 25), 0xFF000000) << "under the last row";
+  EXPECT_NE(shade(*other, 50, 25), 0xFF000000) << "under the last column";
 }
 
 // Exactly the open cells whose water reaches into the view are drawn: none is missed, and none that the view would clip

@@ -136,6 +136,7 @@ void Map::SetDrawArea(int x, int y, int w, int h) {
 
 void Map::DrawOffScreen(Graphics& g, int ofX, int ofY) const {
   const ResourceManager& chips = *apdat().resChip_;
+  const ResourceManager& game = *apdat().resGame_;
   const int sea = SeaModel().seb_;
   ForEachInView(*this, [&](const MapChip& chip) {
     if (!chip.CheckSearchEnd()) return;
@@ -149,6 +150,9 @@ void Map::DrawOffScreen(Graphics& g, int ofX, int ofY) const {
         chips.DrawSeb(g, x, y, model.seb_, chip.GetFrame() == 0 ? 0 : seaAddFrame_ + chip.GetFrame());
       }
     }
+    // The map's near edges, where its sea meets the open sea.
+    if (chip.GetAY() == rows_ - 1) game.DrawSeb(g, x, y + 14, RESGAME_SEB_SEA_SIDE, RESGAME_FRAME_SEA_SIDE_LEFT);
+    if (chip.GetAX() == columns_ - 1) game.DrawSeb(g, x, y + 14, RESGAME_SEB_SEA_SIDE, RESGAME_FRAME_SEA_SIDE_RIGHT);
   });
 }
 
