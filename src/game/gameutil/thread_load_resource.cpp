@@ -32,11 +32,20 @@ void LoadWait(std::atomic<int>& count, int max) {
   count = start + max;
 }
 
-void PlaceByHints(const ImageAtlasUtil& hints, const ImageList& images, std::atomic<int>& loadCnt) {
-  for (const auto& image : images) {
-    image->SetImageAtlasId(hints.GetAtlasIndex(image->GetName()));
-    ++loadCnt;
+/// One item on the pool for each image, as many at once as there are processors. The hints fix every image's place,
+/// so the order in which they land does not matter.
+void PlaceByHints(const ImageAtlasUtil& hints, const Vector<ThreadLoadResource::AtlasPack>& packs,
+                  std::atomic<int>& loadCnt) {
+  ThreadPool::SetThreadMax();
+  int items = 0;
+  for (const ThreadLoadResource::AtlasPack& pack : packs) {
+    for (const auto& image : pack.images) {
+      ThreadPool::QueueThread([image, id = hints.GetAtlasIndex(image->GetName())] { image->SetImageAtlasId(id); });
+      ++items;
+    }
   }
+  LoadWait(loadCnt, items);
+  for (const ThreadLoadResource::AtlasPack& pack : packs) loadCnt += pack.shared;
 }
 
 /// Fills atlases from `id` on, the largest image first, and gives the next free id.
@@ -108,21 +117,20 @@ Bytes ThreadLoadResource::Load(const Bytes& atlasDat, std::atomic<int>& loadCnt,
   const int keptCnt = candidates > 0 ? loadCnt.exchange(0) : loadCnt.load();
   const int keptMax = candidates > 0 ? loadMax.exchange(candidates) : loadMax.load();
 
-  // Atlases belong to the UI thread, so one hand-over for all of them beats one for each image.
-  Bytes saved = IApplication::GetCurrentApp()->RunOnUiThread([&] {
-    if (hinted) {
-      Log::Println("[ use hint mode ]");
-      hints.SetHint();
-      for (const AtlasPack& pack : packs) {
-        PlaceByHints(hints, pack.images, loadCnt);
-        loadCnt += pack.shared;
-      }
-    } else {
+  IApplication& app = *IApplication::GetCurrentApp();
+  if (hinted) {
+    Log::Println("[ use hint mode ]");
+    app.RunOnUiThread([&] { hints.SetHint(); });
+    PlaceByHints(hints, packs, loadCnt);
+  } else {
+    // Atlases belong to the UI thread, and packing goes one image after another, so one hand-over for all of them
+    // beats one for each image.
+    app.RunOnUiThread([&] {
       int id = 0;
       for (const AtlasPack& pack : packs) id = PackAnew(id, pack.size, pack.fitting, loadCnt);
-    }
-    return hints.Save();
-  });
+    });
+  }
+  Bytes saved = app.RunOnUiThread([&] { return hints.Save(); });
   loadCnt = keptCnt;
   loadMax = keptMax;
   return saved;

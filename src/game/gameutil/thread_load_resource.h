@@ -31,7 +31,7 @@ class ThreadLoadResource {
   /// The smallest power of two that is not below `size`; 0 for 0 and less.
   static int AdjustImgSize(int size);
 
- private:
+  /// The images of a pack that goes into atlases.
   struct AtlasPack {
     int size;
     ImageList images;  ///< Those with a name of their own, since hints go by name.
@@ -39,6 +39,7 @@ class ThreadLoadResource {
     int shared = 0;  ///< Images left out for a name that another image has too.
   };
 
+ private:
   void LoadResource(int rsId) const;
   Vector<AtlasPack> CollectAtlasPacks() const;
 

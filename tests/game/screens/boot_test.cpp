@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <utility>
 
+#include "framework/core/config.h"
 #include "framework/core/property.h"
 #include "framework/core/record_store.h"
 #include "game/app/form_manager.h"
@@ -12,6 +15,7 @@
 #include "game/screens/main/game_form.h"
 #include "game/state/save_slots.h"
 #include "game/world/world_map.h"
+#include "platform/engine/debug_log.h"
 #include "platform/engine/files.h"
 #include "platform/engine/paths.h"
 #include "support/game_test.h"
@@ -63,6 +67,37 @@ TEST(BootForm, ReadsTheWeeklyRankingInOrderAndStopsAtAPartThatIsMissingOrNoNumbe
 
 /// The real boot on an empty data folder.
 class FirstBootTest : public ApplicationTest {};
+
+// The first boot packs the atlases anew and keeps hints of them; the next, whose hints are still of the packs as the
+// first left them, packs anew again; the one after places the images by the hints, on as many workers as there are
+// processors.
+TEST_F(FirstBootTest, TheThirdBootPlacesTheImagesByTheHintsOnAWorkerForEachProcessor) {
+  Vector<std::string> printed;
+  platform::SetDebugLogSink([&](std::string_view line) { printed.Add(std::string(line)); });
+  const bool print = std::exchange(Config::PRINT, true);
+  const auto toTheTitle = [&] {
+    driver.Until(
+        [&] {
+          if (driver.HasText("Agree to the Terms")) driver.ClickText("Agree to the Terms");
+          return driver.IsTopForm("TitleForm");
+        },
+        "the title");
+  };
+  toTheTitle();
+  for (int boot = 2; boot <= 3; ++boot) {
+    FormManager::GetInstance().ChangeCurrentForm(apdat().frmBoot_);
+    driver.UntilForm("BootForm");
+    toTheTitle();
+  }
+  Config::PRINT = print;
+  platform::SetDebugLogSink({});
+  const auto said = [&](std::string_view start) {
+    return std::ranges::count_if(printed, [&](const std::string& line) { return line.starts_with(start); });
+  };
+  EXPECT_EQ(said("[ use hint mode ]"), 1);
+  EXPECT_EQ(said("processorCount = "), 1) << "the images were not placed on the workers";
+  EXPECT_TRUE(apdat().resCom_);
+}
 
 TEST_F(FirstBootTest, MakesTheRecordsAsksForTheTermsOnceAndCountsTheBoot) {
   driver.UntilForm("UserAgreementForm");
