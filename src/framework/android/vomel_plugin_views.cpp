@@ -56,8 +56,7 @@ int ShowDialog(int type, const String& title, const String& msg, const String& b
 }
 
 String ImeOnBlock(const String& text, int /*displayMode*/, int /*inputMode*/) {
-  OpenView([&](Device& device) { device.ShowTextView(text.ToUtf8(), "Copy", Label("閉じる")); });
-  return text;
+  return OpenView([&](Device& device) { return device.ShowTextView(text.ToUtf8(), "Copy", Label("閉じる")); });
 }
 
 void ShowToast(const String& text, int duration) {

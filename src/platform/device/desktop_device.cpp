@@ -68,8 +68,10 @@ int DesktopDevice::ShowDialog(const DialogRequest& request) {
   return request.buttons.size() == 1 ? ANSWER_OK : ANSWERS[*panel->answer()];
 }
 
-void DesktopDevice::ShowTextView(const std::string& text, const std::string& copyLabel, const std::string& closeLabel) {
+std::string DesktopDevice::ShowTextView(const std::string& text, const std::string& copyLabel,
+                                        const std::string& closeLabel) {
   overlay::RunModal(std::make_shared<overlay::TextViewPanel>(text, copyLabel, closeLabel));
+  return text;
 }
 
 TextPanelResult DesktopDevice::ShowTextPanel(const TextPanelRequest& request) {

@@ -20,7 +20,8 @@ class DesktopDevice : public Device {
   BatteryState Battery() override;
 
   int ShowDialog(const DialogRequest& request) override;
-  void ShowTextView(const std::string& text, const std::string& copyLabel, const std::string& closeLabel) override;
+  std::string ShowTextView(const std::string& text, const std::string& copyLabel,
+                           const std::string& closeLabel) override;
   TextPanelResult ShowTextPanel(const TextPanelRequest& request) override;
   void StartTextPanel(const TextPanelRequest& request) override;
   std::optional<TextPanelResult> PollTextPanel() override;

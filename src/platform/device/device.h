@@ -113,8 +113,10 @@ class Device {
 
   /// Blocks until a button is pressed and returns its ANSWER_ value.
   virtual int ShowDialog(const DialogRequest& request) = 0;
-  /// Shows a text that can be selected and copied, and blocks until it is closed.
-  virtual void ShowTextView(const std::string& text, const std::string& copyLabel, const std::string& closeLabel) = 0;
+  /// Shows a text that can be selected and copied, blocks until it is closed, and gives the text as it then stands:
+  /// the same on a device whose view cannot be written in.
+  virtual std::string ShowTextView(const std::string& text, const std::string& copyLabel,
+                                   const std::string& closeLabel) = 0;
   /// Blocks until the panel is closed.
   virtual TextPanelResult ShowTextPanel(const TextPanelRequest& request) = 0;
   virtual void StartTextPanel(const TextPanelRequest& request) = 0;

@@ -44,6 +44,9 @@ struct Phone : platform::DesktopDevice {
   }
 
   std::string OsRelease() override { return "v7.1.2-beta"; }
+  std::string ShowTextView(const std::string& text, const std::string&, const std::string&) override {
+    return text + ", as the player left it";
+  }
   std::optional<std::string> InstallReferrer() override { return " source = web &id=7&broken"; }
   std::unique_ptr<platform::AsyncCall> LaunchBonusFlow(const std::string&, int) override {
     return std::make_unique<Exchange>();
@@ -130,6 +133,7 @@ TEST(DeviceServicesTest, ReadsWhatAPhoneAnswers) {
   EXPECT_EQ(VomelPlugin::GetInstallReferrer("broken"), std::nullopt);
   EXPECT_THAT(VomelPlugin::LaunchBonusFlow("data", 11000), ElementsAre("0", "a,b", std::nullopt));
   EXPECT_EQ(AdMobView::GetAdHeight(), 80);
+  EXPECT_EQ(VomelPlugin::ImeOnBlock("The report", 0, 1), "The report, as the player left it");
 }
 
 TEST(DeviceServicesTest, DecodesListTexts) {
