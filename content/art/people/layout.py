@@ -77,23 +77,29 @@ for number, direction in enumerate(DIRECTIONS):
 pose(31, "RAFT_SIDE", hold([figure("right", "right", y=bob - 2, behind=props.RAFT[1].at(0, bob)) for bob in (0, 1)], 6))
 
 
-def work(tool, swings):
-    """Swings of twelve frames. Work that lasts loops after the first; a finish plays them all."""
-    raised, struck = tool or (None, None)
+def work(tool, swings, shown=0):
+    """Swings of twelve frames. Work that lasts loops after the first; a finish plays them all.
+
+    The research report pictures a new tool by frame `shown` of its pose, in a box that cuts off what is raised over
+    the head or struck down to the feet: in that frame the tool is held up in front of the chest, as it passes on its
+    way between the two."""
+    raised, struck, held = tool or (None, None, None)
     frames = ([figure("raise", behind=raised)] * 8 + [figure("strike", nod=1, before=struck)] * 4) * swings
+    if tool:
+        frames[shown] = figure("hold", before=held)
     frames[12] = (loop_to(0), *frames[12][1:])
     return frames
 
 
-pose(9, "HATCHET", work(props.HATCHET, 2), mirror=32)
+pose(9, "HATCHET", work(props.HATCHET, 2, shown=12), mirror=32)
 pose(10, "BUILD", work(props.HAMMER, 3))
 BODY.mirrored(34, "HAMMER_RIGHT", of=BODY.at(10))
 pose(11, "HARVEST", work(None, 3) + [figure("hold")] * 4 + [figure("cheer", "happy")] * 8, mirror=33)
-pose(12, "FISHING", work(props.ROD, 2), mirror=35)
-pose(13, "SHOVEL", work(props.SHOVEL, 3), mirror=41)
-pose(14, "SICKLE", work(props.SICKLE, 2), mirror=44)
+pose(12, "FISHING", work(props.ROD, 2, shown=17), mirror=35)
+pose(13, "SHOVEL", work(props.SHOVEL, 3, shown=19), mirror=41)
+pose(14, "SICKLE", work(props.SICKLE, 2, shown=21), mirror=44)
 pose(16, "WATER", work(props.WATERING_CAN, 2), mirror=45)
-pose(25, "NET", work(props.NET, 2))
+pose(25, "NET", work(props.NET, 2, shown=12))
 
 JUMP = [0, 0, -3, -6, -7, -7, -6, -3, 0, 0, 0, 0]
 pose(15, "JOY_JUMP", [figure("cheer" if y else "down", "happy", y=y) for y in JUMP], mirror=42)

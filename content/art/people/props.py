@@ -7,8 +7,9 @@ from tools.content.art import *
 #: How high a figure's neck is; figure.py models the rest about it.
 NECK = 8.6
 
-#: Where the hands hold a handle in the poses `raise` and `strike` (see figure.py), and where the handle points.
-GRIP = {"raise": ((1.8, 0, NECK + 4), (-4, -6, NECK + 10)), "strike": ((.2, 5.2, 3.9), (.6, 9.5, 2.6))}
+#: Where the hands hold a handle in the poses `raise`, `strike` and `hold` (see figure.py), and where the handle points.
+GRIP = {"raise": ((1.8, 0, NECK + 4), (-4, -6, NECK + 10)), "strike": ((.2, 5.2, 3.9), (.6, 9.5, 2.6)),
+        "hold": ((0, 4.8, NECK - 1.4), (5, 7, NECK + 6))}
 
 
 def handle(pose, length=7):
@@ -22,18 +23,26 @@ def handle(pose, length=7):
     return limb(start, end, .75, "wood"), end, unit
 
 
-def tool(label, head):
-    """Raised over the shoulder (drawn behind the body), then struck down in front (drawn over it)."""
+def tool(label, head, shown=1.7):
+    """Raised over the shoulder (drawn behind the body), struck down in front (drawn over it), and held up in front of
+    the chest to be shown, `shown` times as large, beside the face, so that it reads as what it is."""
     def paint(pose):
         shaft, end, unit = handle(pose)
-        return render((shaft + head(end, unit, pose)).above(.3).turn(-20))
-    return Sprites(["raise", "strike"], size=(44, 40), origin=(26, 32), draw=paint, label=label)
+        model = (shaft + head(end, unit, pose)).above(.3).turn(-20)
+        if pose == "hold":
+            model = model.scale(shown, about=GRIP["hold"][0])
+        return render(model)
+    return Sprites(["raise", "strike", "hold"], size=(44, 40), origin=(26, 32), draw=paint, label=label)
 
 
 def blade(end, unit, pose):
     side = (-unit[1], unit[0], 0)
+    depth = (0, 0, 1)
+    if pose == "hold":  # Nearly upright, the blade turns to stand out from the handle towards the upper right.
+        side = (-.7, -.7, 0)
+        depth = (side[1] * unit[2], -side[0] * unit[2], side[0] * unit[1] - side[1] * unit[0])
     corners = [[e + s * k + u * j for e, s, u in zip(end, side, unit)] for k, j in [(0, -2), (0, .5), (4, -1), (4, 1.2)]]
-    return hull(corners + [[c + t for c, t in zip(corners[0], (0, 0, .01))], [c + .7 * n for c, n in zip(corners[2], (0, 0, 1))]], "steel+1")
+    return hull(corners + [[c + .01 * n for c, n in zip(corners[0], depth)], [c + .7 * n for c, n in zip(corners[2], depth)]], "steel+1")
 
 
 def hammer_head(end, unit, pose):
@@ -73,7 +82,7 @@ SHOVEL = tool("shovel", spade)
 SICKLE = tool("sickle", hook)
 ROD = tool("rod", line)
 NET = tool("net", net_head)
-WATERING_CAN = tool("can", can)  # Carried, then pouring.
+WATERING_CAN = tool("can", can, shown=1)  # Carried, then pouring; large enough as it is.
 
 
 def ripple(beat):
