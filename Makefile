@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: build run test sanitize soak soak-player bench format check-format tidy packages clean
+.PHONY: build run test sanitize soak soak-player bench format check-format tidy packages clean install uninstall package
 .NOTPARALLEL:
 
 build: build/release/build.ninja
@@ -20,10 +20,13 @@ test-%: build/%/build.ninja
 	cmake --build --preset $* -j $(JOBS)
 	ctest --preset $* -j $(JOBS)
 
-# The long runs of random input, under AddressSanitizer and UndefinedBehaviorSanitizer, after the test player's.
+# The long runs of random input, under AddressSanitizer and UndefinedBehaviorSanitizer, after the test player's: on
+# games of every stage, and on 500 damaged copies of each kind of record.
 soak: soak-player build/asan/build.ninja
 	cmake --build --preset asan -j $(JOBS) --target orvanta-drive
-	ORVANTA_SOAK_FRAMES=200000 ctest --preset asan -R '^Abuse[.]' --timeout 7200
+	cmake --build --preset asan -j $(JOBS) --target test_game_state
+	ORVANTA_SOAK_FRAMES=200000 ORVANTA_SOAK_SAVES=500 ORVANTA_SOAK_SAVE_FRAMES=3000 \
+	  ctest --preset asan -R '^Abuse[.]' --timeout 36000 --output-on-failure
 
 # The test player on more seeds than CI plays. SEEDS picks them: SEEDS='1 2 3'.
 SEEDS ?= 1 2 3 4 5 6 7 8
@@ -53,6 +56,19 @@ TIDY ?= (src|tools)/
 tidy: build/tidy/build.ninja
 	cmake --build --preset tidy --target content-headers
 	run-clang-tidy -quiet -p build/tidy -j $(JOBS) -extra-arg=-Wno-unknown-warning-option '$(CURDIR)/$(TIDY)'
+
+# The game as a Linux game installs: PREFIX=~/.local for one user. Uninstall removes what install wrote there, by the
+# list it left, and never the player's data folder.
+PREFIX ?= /usr/local
+install: build
+	tools/install/install build/release $(PREFIX)
+
+uninstall:
+	tools/install/uninstall $(PREFIX)
+
+# A Debian package in build/release/package, for `apt install ./orvanta_….deb`.
+package: build
+	cd build/release && cpack -B package
 
 packages:
 	@tools/install-packages

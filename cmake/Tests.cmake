@@ -89,6 +89,17 @@ test -e \"$1\" && echo \"wrote $1\"")
                        PASS_REGULAR_EXPRESSION "^orvanta: no display is available[^\n]*[|]1\n$")
 endif()
 
+# The game installed for one user and the Debian package, each run in a virtual display through to its title. The
+# sanitizers' builds are not installed.
+if(TARGET orvanta AND TARGET orvanta-drive AND NOT ORVANTA_SANITIZE)
+  add_test(NAME Install.RunsFromItsPrefixAndUninstallsWhole
+           COMMAND ${PROJECT_SOURCE_DIR}/tools/install/check-install ${PROJECT_BINARY_DIR})
+  add_test(NAME Install.PackageHoldsTheGameAndItsDependencies
+           COMMAND ${PROJECT_SOURCE_DIR}/tools/install/check-package ${PROJECT_BINARY_DIR})
+  set_tests_properties(Install.RunsFromItsPrefixAndUninstallsWhole Install.PackageHoldsTheGameAndItsDependencies
+                       PROPERTIES ENVIRONMENT "${shell_environment}" TIMEOUT 240 RESOURCE_LOCK install-manifest)
+endif()
+
 # Scripts for the driver, each on a fresh data folder.
 if(TARGET orvanta-drive)
   set(drive $<TARGET_FILE:orvanta-drive>)
@@ -113,6 +124,10 @@ until-text Palmhaven
   set(check [=[dir=$(mktemp -d) && cp -R "$1/." "$dir" && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$2" >/dev/null; status=$?; rm -rf "$dir"; exit $status]=])
   add_test(NAME Scenario.AKeptSaveLoads COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/data/saves/middle
            ${PROJECT_SOURCE_DIR}/tests/scenarios/kept-save.play)
+  # A start that finds the system save and the one before it damaged asks: a player who declines leaves every file as it
+  # was, and one who takes fresh settings and records goes on with both slots.
+  set(check [=[dir=$(mktemp -d) && s="$1/tests/scenarios" && run() { env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$s/$1" >/dev/null; } && run save-first-slot.play && run save-second-slot.play && truncate -s 100 "$dir/rs/0000" "$dir/rs/previous/0000" && cp "$dir/rs/0000" "$dir/cut" && printf 'until-text could not be read\nclick-text No\nuntil-quit\n' | env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" >/dev/null && cmp "$dir/rs/0000" "$dir/cut" && test ! -e "$dir/rs/damaged" && run damaged-system-save.play && run continue-second-slot.play && test -s "$dir/rs/damaged/0000"; status=$?; rm -rf "$dir"; exit $status]=])
+  add_test(NAME Scenario.ADamagedSystemSaveStartsAfreshAndBothSlotsGoOn COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR})
   # The item shop refuses what the medals cannot pay for, and takes nothing.
   set(check [=[dir=$(mktemp -d) && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$1" >/dev/null; status=$?; rm -rf "$dir"; exit $status]=])
   add_test(NAME Scenario.ShopShortages COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/scenarios/shop-shortages.play)
@@ -121,7 +136,8 @@ until-text Palmhaven
            COMMAND sh -c [=["$1/tools/soak" "$0" "${ORVANTA_SOAK_FRAMES:-4500}"]=] ${drive} ${PROJECT_SOURCE_DIR})
   set_tests_properties(Abuse.RandomInputAtEveryStageAndSize PROPERTIES ENVIRONMENT "${shell_environment}")
   set_tests_properties(Scenario.ASecondStartSkipsTheTerms Scenario.NewGame Scenario.TitleAgreesToShownTerms
-                       Scenario.SaveAndContinue Scenario.AKeptSaveLoads Scenario.ShopShortages PROPERTIES ENVIRONMENT "${shell_environment}")
+                       Scenario.SaveAndContinue Scenario.AKeptSaveLoads Scenario.ShopShortages
+                       Scenario.ADamagedSystemSaveStartsAfreshAndBothSlotsGoOn PROPERTIES ENVIRONMENT "${shell_environment}")
 endif()
 
 # The test player plays the campaign by keys and clicks, in three processes that quit and go on from their saves: up

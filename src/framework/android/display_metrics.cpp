@@ -7,9 +7,11 @@
 namespace vomel::DisplayMetrics {
 namespace {
 
-constexpr float BASELINE_DPI = 160;
+// What a phone's metrics would say is of no use on a desktop, whose own density decides only the window's size: the
+// game takes the values of a middling phone on every machine.
+constexpr float DENSITY = 1.6f;
+constexpr int DENSITY_DPI = 240;
 
-std::atomic<float> dpi_ = BASELINE_DPI;
 std::atomic<int> widthPixels_ = 0;
 std::atomic<int> heightPixels_ = 0;
 
@@ -18,18 +20,17 @@ std::atomic<int> heightPixels_ = 0;
 void Update() {
   native::CallDevice([](platform::Device& device) {
     const platform::DisplayFacts display = device.Display();
-    dpi_ = device.DotsPerInch();
     widthPixels_ = display.width;
     heightPixels_ = display.height;
   });
 }
 
-float Density() { return dpi_ / BASELINE_DPI; }
-int DensityDPI() { return static_cast<int>(dpi_); }
+float Density() { return DENSITY; }
+int DensityDPI() { return DENSITY_DPI; }
 int HeightPixels() { return heightPixels_; }
 int WidthPixels() { return widthPixels_; }
-float ScaledDensity() { return Density(); }
-float XDPI() { return dpi_; }
-float YDPI() { return dpi_; }
+float ScaledDensity() { return DENSITY; }
+float XDPI() { return DENSITY; }
+float YDPI() { return DENSITY; }
 
 }  // namespace vomel::DisplayMetrics

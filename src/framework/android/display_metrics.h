@@ -6,7 +6,7 @@ namespace vomel::DisplayMetrics {
 /// Reads the values anew. The host calls it on the UI thread at creation and about once a second.
 void Update();
 
-/// 1 at 160 dots per inch.
+/// 1.6, as a phone of 240 dots per inch would say; so are the text's density and the dots per inch.
 float Density();
 int DensityDPI();
 int HeightPixels();

@@ -64,8 +64,9 @@ inline constexpr int TOAST_SHORT = 0;
 inline constexpr int TOAST_LONG = 1;
 
 /// Deactivates the host and blocks until a button is pressed. `buttons` holds up to three labels joined by ",", or
-/// nothing for the usual ones of `type`. One button answers OK; two YES and NO; three YES, NO and CANCEL.
-int ShowDialog(int type, const String& title, const String& msg, const String& buttons = {});
+/// nothing for the usual ones of `type`. One button answers OK; two YES and NO; three YES, NO and CANCEL. The button
+/// at index `focused` is the one that a key press confirms until the player moves the focus.
+int ShowDialog(int type, const String& title, const String& msg, const String& buttons = {}, int focused = 0);
 /// Deactivates the host and shows `text` to be read and copied. Returns the text once the view is closed.
 String ImeOnBlock(const String& text, int displayMode, int inputMode);
 void ShowToast(const String& text, int duration = TOAST_SHORT);

@@ -46,10 +46,11 @@ FepPanelResult ToFepResult(const platform::TextPanelResult& result) { return {re
 
 }  // namespace
 
-int ShowDialog(int type, const String& title, const String& msg, const String& buttons) {
+int ShowDialog(int type, const String& title, const String& msg, const String& buttons, int focused) {
   const platform::DialogRequest request{.title = PlainText(title),
                                         .message = PlainText(msg),
                                         .buttons = ButtonLabels(type, buttons),
+                                        .focused = focused,
                                         .alert = type == DIALOG_ERROR};
   return OpenView([&](Device& device) { return device.ShowDialog(request); });
 }

@@ -1,7 +1,10 @@
 #include "framework/core/record_store.h"
 
 #include <algorithm>
+#include <cctype>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "framework/core/caught_errors.h"
@@ -18,9 +21,58 @@ namespace {
 constexpr int RECORDS_PER_STORE = 1000;
 constexpr bool BIG_ENDIAN_CHECKSUM = true;
 
+/// Beside the record folder's files, and never counted as records: a name there begins with no digit.
+const String PREVIOUS_FOLDER = "previous/";
+const String DAMAGED_FOLDER = "damaged/";
+
 std::optional<Vector<String>> resourceFiles;
 
+/// Held by a write from the moment it looks at the file that it replaces.
+std::mutex writing;
+/// {store, record} of the latest files that their readers passed over in this process.
+std::set<std::pair<int, int>> refused;
+std::mutex refusing;
+
 Storage RecordFolder() { return Storage::Open(Storage::MEDIA_RECORDS).value(); }
+
+/// The payload of a record file as it is stored.
+Bytes Unpack(Bytes file) {
+  Encrypter::Decode(file);
+  return CRC64::Strip(file, BIG_ENDIAN_CHECKSUM);
+}
+
+bool IsWhole(const Bytes& file) {
+  try {
+    Unpack(file);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool IsRefused(int rsId, int rcId) {
+  const std::lock_guard lock(refusing);
+  return refused.contains({rsId, rcId});
+}
+
+void Forget(int rsId, int rcId) {
+  const std::lock_guard lock(refusing);
+  refused.erase({rsId, rcId});
+}
+
+/// A name in the folder "damaged" that no file has yet: the record's own, then with "-2", "-3" and so on.
+String FreeDamagedName(const Storage& folder, const String& name) {
+  String candidate = DAMAGED_FOLDER + name;
+  for (int copy = 2; folder.Exists(candidate); ++copy) candidate = DAMAGED_FOLDER + name + "-" + copy;
+  return candidate;
+}
+
+/// Record files, and what is set aside of them, begin with the store's digit and the record's three.
+bool IsRecordFileName(const std::string& name) {
+  constexpr size_t DIGITS = 4;
+  return name.size() >= DIGITS && std::all_of(name.begin(), name.begin() + DIGITS,
+                                              [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
 
 Bytes ReadResource(const String& name) {
   return Storage::Read(Storage::MEDIA_ASSETS, name.EndsWith(".dat") ? name : name + ".dat").value_or(Bytes());
@@ -58,19 +110,63 @@ void RecordStore::PreferencesToFile() {
   }
 }
 
+void RecordStore::RemoveLeftovers() {
+  const Storage folder = RecordFolder();
+  for (const String& subfolder : {String(), PREVIOUS_FOLDER, DAMAGED_FOLDER}) {
+    folder.RemoveLeftovers(subfolder, IsRecordFileName);
+  }
+}
+
 Bytes RecordStore::ReadRecord(int rcId) const {
   if (IsResourceStore()) return ReadResource((*resourceFiles)[rcId]);
   Bytes file = RecordFolder().Read(GetFileName(rsId_, rcId)).value_or(Bytes());
   if (file.IsEmpty()) return file;
-  Encrypter::Decode(file);
-  return CRC64::Strip(file, BIG_ENDIAN_CHECKSUM);
+  return Unpack(std::move(file));
+}
+
+std::optional<Bytes> RecordStore::ReadPreviousRecord(int rcId) const {
+  if (IsResourceStore()) return std::nullopt;
+  std::optional<Bytes> file = RecordFolder().Read(PREVIOUS_FOLDER + GetFileName(rsId_, rcId));
+  if (!file || file->IsEmpty()) return std::nullopt;
+  return Unpack(std::move(*file));
 }
 
 void RecordStore::WriteRecord(int rcId, std::span<const uint8_t> data) const {
   if (IsResourceStore()) return;
   Bytes file = CRC64::Prepend(data, BIG_ENDIAN_CHECKSUM);
   Encrypter::Encode(file);
-  RecordFolder().Write(GetFileName(rsId_, rcId), file);
+
+  const Storage folder = RecordFolder();
+  const String name = GetFileName(rsId_, rcId);
+  const std::lock_guard lock(writing);
+  // The new file is on disk before anything else changes, and each step replaces one file whole or not at all, so
+  // that a write stopped or failing anywhere loses no good copy.
+  folder.Write(name, file, [&] {
+    const std::optional<Bytes> replaced = folder.Read(name);
+    if (!replaced || replaced->IsEmpty()) return;
+    if (IsRefused(rsId_, rcId) || !IsWhole(*replaced)) {
+      folder.Write(FreeDamagedName(folder, name), *replaced);
+    } else {
+      folder.Write(PREVIOUS_FOLDER + name, *replaced);
+    }
+  });
+  Forget(rsId_, rcId);
+}
+
+void RecordStore::SetAsideRecord(int rcId) const {
+  if (IsResourceStore()) return;
+  const Storage folder = RecordFolder();
+  const String name = GetFileName(rsId_, rcId);
+  const std::lock_guard lock(writing);
+  if (folder.Exists(name)) folder.Move(name, FreeDamagedName(folder, name));
+  const String previous = PREVIOUS_FOLDER + name;
+  if (folder.Exists(previous)) folder.Move(previous, FreeDamagedName(folder, name + ".previous"));
+  Forget(rsId_, rcId);
+}
+
+void RecordStore::Refuse(int rcId) const {
+  const std::lock_guard lock(refusing);
+  refused.insert({rsId_, rcId});
 }
 
 bool RecordStore::ExistRecord(int rcId) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <optional>
 #include <span>
 
 #include "framework/core/string.h"
@@ -10,8 +12,15 @@ namespace vomel {
 
 /// Numbered records (0 to 999) in numbered stores (0 to 9). Each is a file of the record folder: the payload's `CRC64`
 /// in 8 big-endian bytes, then the payload, all coded with `Encrypter`'s shared key. Writes go straight to disk.
+///
+/// Each write keeps the file that it replaces, when that was whole, as the record's previous generation: a file of the
+/// same name in the folder "previous", which readers fall back on. A file that was damaged, or that its reader refused,
+/// is never kept so: it goes to the folder "damaged" instead. Neither folder is counted as records.
 class RecordStore {
  public:
+  /// Which copy of a record its reader took.
+  enum class Generation { Latest, Previous };
+
   /// The store that `SetResourceFiles` makes read-only.
   static constexpr int RESOURCE_STORE = 1;
 
@@ -29,10 +38,25 @@ class RecordStore {
     RecordStore(rsId).WriteRecord(rcId, data);
   }
 
+  /// Removes the hidden temporary files of writes that were killed midway. For the start, before any write.
+  static void RemoveLeftovers();
+
   /// The payload; empty when the record is missing. A damaged one throws `IllegalFileException`.
   Bytes ReadRecord(int rcId) const;
-  /// A failed write throws and leaves the old record.
+  /// Hands the payload to `reader`, which throws where it refuses it. When the record is damaged, missing or refused,
+  /// hands it the previous generation instead, and the next write sets the latest aside. When that cannot be read
+  /// either, throws what the latest failed with.
+  template <typename Reader>
+  Generation ReadRecordOrPrevious(int rcId, Reader&& reader) const;
+  /// The generation that the last write replaced; nothing when there is none. A damaged one throws
+  /// `IllegalFileException`.
+  std::optional<Bytes> ReadPreviousRecord(int rcId) const;
+  /// Keeps the file that it replaces as described above. A failed write throws and leaves both generations as they
+  /// were.
   void WriteRecord(int rcId, std::span<const uint8_t> data) const;
+  /// For a record of which no generation can be read: moves both into the folder "damaged", under names that no file
+  /// there has yet, so that the record is missing afterwards. Deletes nothing.
+  void SetAsideRecord(int rcId) const;
   bool ExistRecord(int rcId) const;
   /// The size of the file, checksum included; -1 when it is missing.
   int GetRecordSize(int rcId) const;
@@ -43,8 +67,32 @@ class RecordStore {
 
  private:
   bool IsResourceStore() const;
+  /// The record's latest file was passed over by its reader.
+  void Refuse(int rcId) const;
 
   int rsId_;
 };
+
+template <typename Reader>
+RecordStore::Generation RecordStore::ReadRecordOrPrevious(int rcId, Reader&& reader) const {
+  std::exception_ptr latestFailure;
+  try {
+    reader(ReadRecord(rcId));
+    return Generation::Latest;
+  } catch (const std::exception&) {
+    latestFailure = std::current_exception();
+  }
+  try {
+    const std::optional<Bytes> previous = ReadPreviousRecord(rcId);
+    if (previous) {
+      reader(*previous);
+      Refuse(rcId);
+      return Generation::Previous;
+    }
+  } catch (const std::exception&) {
+    // The latest copy's failure is the one to tell.
+  }
+  std::rethrow_exception(latestFailure);
+}
 
 }  // namespace vomel

@@ -114,12 +114,32 @@ void Storage::Write(const String& filename, std::span<const uint8_t> data) const
   OnDisk([&] { path.ends_with('/') ? files::CreateFolders(path) : files::Write(path, data); });
 }
 
+void Storage::Write(const String& filename, std::span<const uint8_t> data,
+                    const std::function<void()>& beforeReplacing) const {
+  if (media_ != MEDIA_FILES && media_ != MEDIA_RECORDS) throw InvalidOperationException("the medium has no folder");
+  const std::string path = PathOf(media_, Config::ConvertExtension(filename));
+  OnDisk([&] { files::Write(path, data, beforeReplacing); });
+}
+
 bool Storage::Exists(const String& filename) const {
   const String name = Config::ConvertExtension(filename);
   if (media_ == MEDIA_HEAP) return heap.Names().Contains(name);
   if (media_ == MEDIA_ASSETS) return AssetReader::Exist(name);
   const std::string path = PathOf(media_, name);
   return OnDisk([&] { return path.ends_with('/') ? files::IsFolder(path) : files::Size(path).has_value(); });
+}
+
+void Storage::Move(const String& from, const String& to) const {
+  if (media_ != MEDIA_FILES && media_ != MEDIA_RECORDS) throw InvalidOperationException("the medium has no folder");
+  const std::string source = PathOf(media_, Config::ConvertExtension(from));
+  const std::string target = PathOf(media_, Config::ConvertExtension(to));
+  OnDisk([&] { files::Move(source, target); });
+}
+
+void Storage::RemoveLeftovers(const String& folder, bool (*isTarget)(const std::string& name)) const {
+  if (media_ != MEDIA_FILES && media_ != MEDIA_RECORDS) return;
+  const std::string path = folder.IsEmpty() ? FolderOf(media_) : PathOf(media_, folder);
+  OnDisk([&] { files::RemoveLeftovers(path, isTarget); });
 }
 
 int Storage::GetSize(const String& filename) const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "framework/core/string.h"
 #include "framework/core/vector.h"
@@ -37,7 +39,15 @@ class Storage {
   std::optional<Bytes> Read(const String& filename) const;
   /// Replaces the file whole or not at all. A name that ends in "/" only creates the folder.
   void Write(const String& filename, std::span<const uint8_t> data) const;
+  /// The same on a folder medium, running `beforeReplacing` once the new content is on disk and before it replaces the
+  /// old; when that throws, the old content stays.
+  void Write(const String& filename, std::span<const uint8_t> data, const std::function<void()>& beforeReplacing) const;
   bool Exists(const String& filename) const;
+  /// Renames a file on a folder medium, replacing the target, as a whole or not at all.
+  void Move(const String& from, const String& to) const;
+  /// Removes, from one folder of a folder medium, the hidden temporary files of writes that were killed midway, where
+  /// `isTarget` accepts the name that the write was for.
+  void RemoveLeftovers(const String& folder, bool (*isTarget)(const std::string& name)) const;
   /// -1 when the file is missing.
   int GetSize(const String& filename) const;
   /// All files, those of subfolders too, relative to the medium. The assets cannot be listed.

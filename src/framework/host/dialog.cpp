@@ -27,7 +27,7 @@ int Dialog::Show() {
     if (i > 0) buttons += ',';
     buttons += cmds_[i];
   }
-  const int result = VomelPlugin::ShowDialog(type_, title_, msg_, buttons);
+  const int result = VomelPlugin::ShowDialog(type_, title_, msg_, buttons, focused_);
   if (!url_.IsEmpty() && (result == BUTTON_OK || result == BUTTON_YES)) Canvas::OpenBrowser(url_);
   return result;
 }

@@ -28,6 +28,8 @@ class Dialog {
   void SetText(const String& msg);
   /// Replaces the type's own button texts.
   void SetButtons(Vector<String> buttons) { cmds_ = std::move(buttons); }
+  /// The button, by its index, that a key confirms until the player moves on: the first unless set.
+  void SetFocusedButton(int index) { focused_ = index; }
   /// Waits for the player and returns a BUTTON_ value.
   int Show();
 
@@ -37,6 +39,7 @@ class Dialog {
   String msg_;
   Vector<String> cmds_;
   String url_;
+  int focused_ = 0;
 };
 
 /// Shows a dialog with the type's own buttons and returns the answer.

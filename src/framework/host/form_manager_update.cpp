@@ -229,7 +229,11 @@ void FormManagerBase::ShowTerminationDialog() {
 }
 
 bool FormManagerBase::DoTerminationDialog() {
-  return ShowDialog(Dialog::DIALOG_YESNO, "確認", "ゲームを終了します") == Dialog::BUTTON_YES;
+  Dialog dialog(Dialog::DIALOG_YESNO, "確認");
+  dialog.SetText("ゲームを終了します");
+  // Starts on "no": on a desktop the back key is Escape, and a second key press, Return, must not end the game.
+  dialog.SetFocusedButton(1);
+  return dialog.Show() == Dialog::BUTTON_YES;
 }
 
 void FormManagerBase::ProcessEvent(AppEventType type, Vector<String> args) {

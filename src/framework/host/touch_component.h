@@ -49,6 +49,14 @@ struct TouchComponent {
   int paintX = NO_PAINT;  ///< Where the registering code paints the touch marker.
   int paintY = NO_PAINT;
   int paintFrame = 0;
+  /// The rectangle that was drawn, before the margins widened it, in the same units as x and y; a width below 0 when
+  /// the registering code gave none.
+  struct Drawn {
+    int x = 0;
+    int y = 0;
+    int width = -1;
+    int height = -1;
+  } drawn{};
   bool isLock = false;
   /// Holders outside the surface; while there is one, the pool does not reuse the component.
   int hasCount = 0;

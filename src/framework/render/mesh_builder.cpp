@@ -13,6 +13,14 @@ constexpr float FINE_DEPTH_SCALE = 1;
 constexpr float COARSE_DEPTH_SCALE = 1024;
 constexpr float DEPTH_STEP_SHARE = 0.1F;
 
+/// Makes room for `add` more elements and `spare` beyond, with half the count again, so that a steady scene soon stops
+/// allocating. A quad's six indices and six spare make the twelve of the first quad.
+template <typename T>
+void MakeRoom(std::vector<T>& elements, size_t add, size_t spare) {
+  const size_t count = elements.size();
+  if (elements.capacity() < count + add) elements.reserve(add + count + count / 2 + spare);
+}
+
 }  // namespace
 
 int MeshBuilder::Layer::GetIndexCount() const {
@@ -57,13 +65,17 @@ void MeshBuilder::ReadyAddition() {
   head_ = layer.Current().verticies.size();
 }
 
+void MeshBuilder::CheckAndExpand(size_t add) { MakeRoom(currentLayer_->Current().verticies, add, 0); }
+
 void MeshBuilder::AddVertex(const platform::Vector3& position, const platform::Color& color, float u, float v) {
+  CheckAndExpand(1);
   const float depth = depthScale_ * position.z + meshMan_.CurrentDepth;
   currentLayer_->Current().verticies.push_back({{position.x, position.y, depth}, u, v, color});
 }
 
 void MeshBuilder::AddIndicies(std::span<const int> tris) {
   std::vector<uint16_t>& indicies = currentLayer_->Current().indicies;
+  MakeRoom(indicies, tris.size(), 6);
   for (const int index : tris) indicies.push_back(static_cast<uint16_t>(head_ + index));
 }
 
@@ -75,6 +87,7 @@ void MeshBuilder::AddQuadIndicies() {
 void MeshBuilder::AddQuad(const std::array<platform::Vector3, 4>& corners, float tu, float tv, float tw, float th,
                           const platform::Color& color) {
   ReadyAddition();
+  CheckAndExpand(4);
   AddVertex(corners[0], color, tu, tv + th);
   AddVertex(corners[1], color, tu + tw, tv + th);
   AddVertex(corners[2], color, tu + tw, tv);

@@ -45,6 +45,8 @@ class MeshBuilder {
 
   /// Opens a primitive.
   void ReadyAddition();
+  /// Makes room in the current group for `add` more vertices.
+  void CheckAndExpand(size_t add);
   void AddVertex(const platform::Vector3& position, const platform::Color& color, float u = 0, float v = 0);
   /// The indices count from the primitive's first vertex.
   void AddIndicies(std::span<const int> tris);

@@ -1,7 +1,10 @@
 #include "game/app/form_manager.h"
 
+#include "framework/core/caught_errors.h"
 #include "game/gameutil/sounds.h"
+#include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
+#include "game/state/app_data.h"
 
 namespace orvanta {
 namespace {
@@ -39,6 +42,22 @@ void FormManager::PreUpdate() {
 void FormManager::Updated() {
   PlaySeFinal();
   FormManagerBase::Updated();
+}
+
+bool FormManager::DoTerminationDialog() {
+  if (!FormManagerBase::DoTerminationDialog()) return false;
+  SaveBeforeQuit();
+  return true;
+}
+
+void SaveBeforeQuit() {
+  AppData& app = apdat();
+  if (!app.save_ || !app.frmGame_ || !FormManager::GetInstance().GetForms().Contains(app.frmGame_)) return;
+  try {
+    app.SaveGame(true);
+  } catch (const std::exception& error) {
+    ReportCaught(error, "SaveBeforeQuit");
+  }
 }
 
 }  // namespace orvanta

@@ -14,6 +14,8 @@ class FormManager final : public FormManagerBase {
 
   void PreUpdate() override;
   void Updated() override;
+  /// A yes also writes the autosave of a game in play, as the phone's back key never ended one without a save.
+  bool DoTerminationDialog() override;
 
  private:
   FormManager();
@@ -22,5 +24,9 @@ class FormManager final : public FormManagerBase {
   int lastTopFormType_ = -1;  ///< Of the last sub-screen seen on top.
   int lastTopFormChara_ = 0;
 };
+
+/// Writes the automatic record of the game in play, when the island screen is among the forms, so that quitting keeps
+/// what was played since the last save. A failed write is reported and does not stop the quit.
+void SaveBeforeQuit();
 
 }  // namespace orvanta

@@ -138,18 +138,18 @@ void BattleForm::Load(InputStream& in, const Vector<EnemyPtr>& box) {
   autoBattle_ = ReadBoolean(in);
   drawRefreshCansel_ = ReadBoolean(in);
   endState_ = ReadInt(in);
-  sound_ = Lib::ReadIntArray(in);
+  sound_ = Lib::OrEmpty(Lib::ReadIntArray(in));
   battleIntroBgm_ = ReadBoolean(in);
   effect_.Clear();
   const int effects = Lib::ReadCount(in, 4);
-  for (int i = 0; i < effects; ++i) effect_.Add(Lib::ReadIntArray(in));
+  for (int i = 0; i < effects; ++i) effect_.Add(Lib::OrEmpty(Lib::ReadIntArray(in)));
   enemyNumbar_.Clear();
   const int letters = Lib::ReadCount(in, 4);
   for (int i = 0; i < letters; ++i) enemyNumbar_.Add(ReadInt(in));
   ReadInt(in);  // The insertion point, which is always the end between frames.
   script_.Clear();
   const int rows = Lib::ReadCount(in, 4);
-  for (int i = 0; i < rows; ++i) script_.Add(Lib::ReadIntArray(in));
+  for (int i = 0; i < rows; ++i) script_.Add(Lib::OrEmpty(Lib::ReadIntArray(in)));
   skillEffect_.Clear();
   const int skills = Lib::ReadCount(in, 4);
   for (int i = 0; i < skills; ++i) {
@@ -171,7 +171,7 @@ void BattleForm::Load(InputStream& in, const Vector<EnemyPtr>& box) {
   stageFadeMode_ = ReadInt(in);
   stageFadeFrame_ = ReadInt(in);
   stateErrReturnchar_ = ReadInt(in);
-  battleIn_ = Lib::ReadIntArray(in);
+  battleIn_ = Lib::OrEmpty(Lib::ReadIntArray(in));
   battleInFrame_ = ReadInt(in);
   for (const std::unique_ptr<Fighter>& f : fighters_) f->SetForce(force_[0], force_[1]);
   LoadResource();

@@ -82,7 +82,8 @@ bool SkillCommand::Updata() {
       battle.SetSoftLabel(SOFT_NONE, SOFT_MODORU);
       AddFocus(0, inputChar_);
       ListKeys();
-      if (Keys().CheckKeyPulse(KEY_SELECT) && HasFocused()) {
+      const bool select = Keys().CheckKeyPulse(KEY_SELECT);
+      if (select && HasFocused()) {
         if (member_->GetNowParam(Fighter::PARAM_MP) < Focus().useMP_) {
           battle.DeleteTelop();
           battle.AddTelop("");
@@ -93,7 +94,8 @@ bool SkillCommand::Updata() {
         target_ = 0;
         if (AimsAtEnemies(Focus().type_)) target_ = NextStanding(battle.force_[1], -1 + battle.force_[1].Size(), 1);
         processStep_ = SKILL_STEP_SELECT_TARGET;
-      } else if (IsPushSoftLabel(SOFT_MODORU)) {
+      } else if (IsPushSoftLabel(SOFT_MODORU) || (select && Pages() == 1)) {
+        // A list of one page is left by select on an empty cell too; on a longer one that cell only stays empty.
         result_ = 1;
         member_->subCommand_ = 0;
         battle.PopBattleCommand();

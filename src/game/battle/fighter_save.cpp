@@ -14,7 +14,7 @@ namespace {
 
 template <size_t N>
 std::array<int, N> ReadFixedArray(InputStream& in) {
-  const Vector<int> values = Lib::ReadIntArray(in);
+  const Vector<int> values = Lib::OrEmpty(Lib::ReadIntArray(in));
   std::array<int, N> fixed{};
   for (size_t i = 0; i < N; ++i) fixed[i] = values[static_cast<int>(i)];
   return fixed;
@@ -77,7 +77,7 @@ void Fighter::Load(InputStream& in, BattleForm& form, const Vector<EnemyPtr>& bo
   bodyStateErrTime_ = ReadFixedArray<BODY_STATE_END>(in);
   script_.Clear();
   const int commands = Lib::ReadCount(in, 4);
-  for (int i = 0; i < commands; ++i) script_.Add(Lib::ReadIntArray(in));
+  for (int i = 0; i < commands; ++i) script_.Add(Lib::OrEmpty(Lib::ReadIntArray(in)));
   inputCommand_ = ReadBoolean(in);
   mainCommand_ = ReadInt(in);
   subCommand_ = ReadInt(in);

@@ -72,17 +72,6 @@ const Vector<SkillGroup::Lesson>& LessonsOf(const Enemy& creature) {
   return apdat().skillGroup_[creature.GetSpecies().skillType_].list_[creature.racialLv_];
 }
 
-/// Where else the creature has a skill from: -1 for its level, or a piece that it wears.
-std::optional<int> SourceOfSkill(const Enemy& creature, int skill) {
-  for (const SkillGroup::Lesson& lesson : LessonsOf(creature)) {
-    if (lesson.skill == skill && lesson.lv <= creature.Lv_) return -1;
-  }
-  for (const int id : creature.equip_) {
-    if (apdat().equipList_[id].skill_ == skill) return id;
-  }
-  return std::nullopt;
-}
-
 /// What the first worn weapon that sets `field` sets it to.
 int WeaponOverride(const Enemy& creature, int Equip::*field, int otherwise) {
   for (const int id : creature.equip_) {
@@ -315,16 +304,11 @@ bool Enemy::Equip(data::Equip& equip) {
 void Enemy::RemoveEquip(int removeIndex) {
   data::Equip* removed = GetEquip(removeIndex);
   if (removed == nullptr) return;
+  for (int i = skill_.Size() - 1; i >= 0; --i) {
+    if (skill_[i].equip == removed->id_) skill_.RemoveElementAt(i);
+  }
   removed->Add(1);
   equip_.RemoveElementAt(removeIndex);
-  for (int i = skill_.Size() - 1; i >= 0; --i) {
-    if (skill_[i].equip != removed->id_) continue;
-    if (const std::optional<int> source = SourceOfSkill(*this, skill_[i].id)) {
-      skill_[i].equip = *source;
-    } else {
-      skill_.RemoveElementAt(i);
-    }
-  }
   battleHP_ = Min(battleHP_, GetParam(PARAM_HP_MAX));
   battleMP_ = Min(battleMP_, GetParam(PARAM_MP_MAX));
 }

@@ -133,7 +133,7 @@ void Enemy::BoxLoad(InputStream& in) {
   Require(size_ >= SIZE_S && size_ <= SIZE_L, "creature's size");
   Require(attributeStrList_.HasIndex(attribute_), "creature's attribute");
   defWise_ = ReadInt(in);
-  defParam_ = Lib::ReadIntArray(in);
+  defParam_ = Lib::OrEmpty(Lib::ReadIntArray(in));
   battleHP_ = ReadInt(in);
   battleMP_ = ReadInt(in);
   battleAura_ = ReadInt(in);
@@ -146,16 +146,16 @@ void Enemy::BoxLoad(InputStream& in) {
   equipMax_ = ReadInt(in);
   equip_.Clear();
   for (int left = ReadInt(in); left > 0; --left) equip_.Add(ReadInt(in));
-  addParam_ = Lib::ReadIntArray(in);
+  addParam_ = Lib::OrEmpty(Lib::ReadIntArray(in));
   personality_ = ReadInt(in);
   skill_.Clear();
   for (int left = ReadInt(in); left > 0; --left) {
-    const Vector<int> known = Lib::ReadIntArray(in);
+    const Vector<int> known = Lib::OrEmpty(Lib::ReadIntArray(in));
     skill_.Add({known[0], known[1]});
   }
   captureIsland_ = ReadInt(in);
   captureArea_ = ReadInt(in);
-  originParam = Lib::ReadIntArray(in);
+  originParam = Lib::OrEmpty(Lib::ReadIntArray(in));
   addWise_ = ReadInt(in);
   battleGetExp_ = ReadInt(in);
   battleAI_ = ReadByte(in);

@@ -114,18 +114,18 @@ void Island::Save(OutputStream& os) const {
 }
 
 void Island::Load(InputStream& stream) {
-  exeAchieveEvent_ = Lib::ReadByteArray(stream);
+  exeAchieveEvent_ = Lib::OrEmpty(Lib::ReadByteArray(stream));
   achieveNow_ = StreamUtil::ReadInt(stream);
-  getGold_ = Lib::ReadByteArray(stream);
+  getGold_ = Lib::OrEmpty(Lib::ReadByteArray(stream));
   hide_ = StreamUtil::ReadByte(stream);
   hideSea_ = StreamUtil::ReadByte(stream);
   addGuestNum_ = StreamUtil::ReadInt(stream);
   addGuestMove_ = StreamUtil::ReadInt(stream);
-  investEnventStep_ = Lib::ReadIntArray(stream);
+  investEnventStep_ = Lib::OrEmpty(Lib::ReadIntArray(stream));
   firstArrive_ = StreamUtil::ReadByte(stream);
-  exeFrontierEvent_ = Lib::ReadByteArray(stream);
+  exeFrontierEvent_ = Lib::OrEmpty(Lib::ReadByteArray(stream));
   for (int* level : {&visitShipLv_, &visitCarLv_, &visitTrainLv_, &visitSkyLv_}) *level = StreamUtil::ReadInt(stream);
-  investOk_ = Lib::ReadByteArray(stream);
+  investOk_ = Lib::OrEmpty(Lib::ReadByteArray(stream));
 }
 
 String Island::GetName() const { return IsHome() ? player().islandName_ : name_; }

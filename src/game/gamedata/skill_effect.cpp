@@ -90,7 +90,7 @@ void WriteRows(OutputStream& os, const Vector<Row>& rows) {
 
 Vector<Row> ReadRows(InputStream& stream) {
   Vector<Row> rows;
-  for (int left = StreamUtil::ReadInt(stream); left > 0; --left) rows.Add(Lib::ReadIntArray(stream));
+  for (int left = StreamUtil::ReadInt(stream); left > 0; --left) rows.Add(Lib::OrEmpty(Lib::ReadIntArray(stream)));
   return rows;
 }
 

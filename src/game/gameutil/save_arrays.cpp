@@ -30,9 +30,15 @@ Vector<T> ReadElements(InputStream& in, Reader readElement) {
   return ary;
 }
 
+template <typename T, typename Reader>
+SavedArray<T> ReadArray(InputStream& in, Reader readElement) {
+  if (!ArrayFollows(in)) return std::nullopt;
+  return ReadElements<T>(in, readElement);
+}
+
 template <typename T>
-Vector<T> ReadArray(InputStream& in, T (*readElement)(InputStream&)) {
-  return ArrayFollows(in) ? ReadElements<T>(in, readElement) : Vector<T>();
+SavedRows<T> ReadRows(InputStream& in, SavedArray<T> (*readRow)(InputStream&)) {
+  return ReadArray<SavedArray<T>>(in, readRow);
 }
 
 }  // namespace
@@ -60,22 +66,17 @@ void WriteByteDoubleArray(OutputStream& os, const Vector<Vector<int8_t>>& ary) {
 void WriteLongDoubleArray(OutputStream& os, const Vector<Vector<int64_t>>& ary) { WriteArray(os, ary, WriteLongArray); }
 void WriteAbsentArray(OutputStream& os) { StreamUtil::WriteByte(os, NO); }
 
-void WriteOptionalIntArray(OutputStream& os, const std::optional<Vector<int>>& ary) {
+void WriteOptionalIntArray(OutputStream& os, const SavedArray<int>& ary) {
   ary ? WriteIntArray(os, *ary) : WriteAbsentArray(os);
 }
 
-Vector<int> ReadIntArray(InputStream& in) { return ReadArray(in, StreamUtil::ReadInt); }
-Vector<int8_t> ReadByteArray(InputStream& in) { return ReadArray(in, StreamUtil::ReadByte); }
-Vector<int16_t> ReadShortArray(InputStream& in) { return ReadArray(in, StreamUtil::ReadShort); }
-Vector<int64_t> ReadLongArray(InputStream& in) { return ReadArray(in, StreamUtil::ReadLong); }
-Vector<Vector<int>> ReadIntDoubleArray(InputStream& in) { return ReadArray(in, ReadIntArray); }
-Vector<Vector<int8_t>> ReadByteDoubleArray(InputStream& in) { return ReadArray(in, ReadByteArray); }
-Vector<Vector<int64_t>> ReadLongDoubleArray(InputStream& in) { return ReadArray(in, ReadLongArray); }
-
-std::optional<Vector<int>> ReadOptionalIntArray(InputStream& in) {
-  if (!ArrayFollows(in)) return std::nullopt;
-  return ReadElements<int>(in, StreamUtil::ReadInt);
-}
+SavedArray<int> ReadIntArray(InputStream& in) { return ReadArray<int>(in, StreamUtil::ReadInt); }
+SavedArray<int8_t> ReadByteArray(InputStream& in) { return ReadArray<int8_t>(in, StreamUtil::ReadByte); }
+SavedArray<int16_t> ReadShortArray(InputStream& in) { return ReadArray<int16_t>(in, StreamUtil::ReadShort); }
+SavedArray<int64_t> ReadLongArray(InputStream& in) { return ReadArray<int64_t>(in, StreamUtil::ReadLong); }
+SavedRows<int> ReadIntDoubleArray(InputStream& in) { return ReadRows(in, ReadIntArray); }
+SavedRows<int8_t> ReadByteDoubleArray(InputStream& in) { return ReadRows(in, ReadByteArray); }
+SavedRows<int64_t> ReadLongDoubleArray(InputStream& in) { return ReadRows(in, ReadLongArray); }
 
 void WriteExIntArray(OutputStream& os, const Vector<ExInt>& ary) {
   WriteArray(os, ary, [](OutputStream& out, const ExInt& number) { StreamUtil::WriteInt(out, number.Get()); });
@@ -85,16 +86,18 @@ void WriteExLongArray(OutputStream& os, const Vector<ExLong>& ary) {
   WriteArray(os, ary, [](OutputStream& out, const ExLong& number) { StreamUtil::WriteLong(out, number.Get()); });
 }
 
-Vector<ExInt> ReadExIntArray(InputStream& in) {
-  return ReadPresence(in) ? ReadElements<ExInt>(in, StreamUtil::ReadInt) : Vector<ExInt>();
+SavedArray<ExInt> ReadExIntArray(InputStream& in) {
+  if (!ReadPresence(in)) return std::nullopt;
+  return ReadElements<ExInt>(in, StreamUtil::ReadInt);
 }
 
-Vector<ExLong> ReadExLongArray(InputStream& in) {
-  return ReadPresence(in) ? ReadElements<ExLong>(in, StreamUtil::ReadLong) : Vector<ExLong>();
+SavedArray<ExLong> ReadExLongArray(InputStream& in) {
+  if (!ReadPresence(in)) return std::nullopt;
+  return ReadElements<ExLong>(in, StreamUtil::ReadLong);
 }
 
-std::optional<Vector<int>> ReadIntArrayLength(InputStream& in, Vector<int> def) {
-  const auto stored = ReadOptionalIntArray(in);
+SavedArray<int> ReadIntArrayLength(InputStream& in, Vector<int> def) {
+  const SavedArray<int> stored = ReadIntArray(in);
   if (!stored) return std::nullopt;
   std::copy_n(stored->begin(), std::min(stored->Size(), def.Size()), def.begin());
   return def;
@@ -108,7 +111,7 @@ void WriteCommands(OutputStream& os, const CommandQueue& queue) {
 CommandQueue ReadCommands(InputStream& in) {
   CommandQueue queue;
   for (int left = ReadCount(in); left > 0; --left) {
-    Command command = ReadIntArray(in);
+    Command command = OrEmpty(ReadIntArray(in));
     if (command.IsEmpty()) throw IOException("a command without an opcode");
     queue.Add(std::move(command));
   }

@@ -26,6 +26,13 @@ String ThousandsOfDollars(int64_t tenths, bool comma) {
 
 String Unit(int64_t value, bool cs) { return cs ? CommaSeparate(value) : String() + value; }
 
+String LTAt(std::string_view place, const String& text, const String& arg) {
+  const String key = String(place) + "|" + text;
+  return Language::TranslateText(key) != key ? LT(key, arg) : LT(text, arg);
+}
+
+String LTAt(std::string_view place, const String& text, int64_t arg) { return LTAt(place, text, String::ValueOf(arg)); }
+
 String MoneyText(Currency currency, const String& text, int64_t value, bool comma) {
   const bool tenThousands = text == MAN || text == MAN_YEN;
   const bool plain = text == ONE_YEN || text == YEN_SIGN;

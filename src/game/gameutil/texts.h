@@ -15,6 +15,11 @@ inline bool En() { return Language::English(); }
 /// `LT(text, args)` translates, and fills "<0>", "<1>"… from a number or from tab-separated texts.
 using Language::LT;
 
+/// `LT` for a text that one place means otherwise than the others: the tables may translate "place|text" apart, and
+/// where they do not, the text is translated as everywhere else.
+String LTAt(std::string_view place, const String& text, const String& arg = {});
+String LTAt(std::string_view place, const String& text, int64_t arg);
+
 /// The adjustments "font,x,y,anchor" of one drawn text in languages other than Japanese.
 inline TextFormat LF(const String& format) { return TextFormat::Create(format); }
 

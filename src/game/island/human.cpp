@@ -244,7 +244,7 @@ void Human::Load(InputStream& in) {
   if (type_ == TYPE_RESIDENT || type_ == TYPE_ENEMY) {
     workX_ = ReadShort(in);
     workY_ = ReadShort(in);
-    const Vector<Vector<int8_t>> area = Lib::ReadByteDoubleArray(in);
+    const Vector<Vector<int8_t>> area = Lib::OrEmpty(Lib::ReadByteDoubleArray(in));
     for (int row = 0; row < AREA_SIZE; ++row) {
       for (int column = 0; column < AREA_SIZE; ++column) {
         workArea_[row][column] = area.HasIndex(row) && area[row].HasIndex(column) ? area[row][column] : 1;
@@ -255,11 +255,10 @@ void Human::Load(InputStream& in) {
     workerFrame_ = ReadInt(in);
     CheckRange(IsPoseOrNone(type_, workerSeb_), "pose");
     workChipModelID_ = ReadInt(in);
-    Vector<Vector<int>> effect = Lib::ReadIntDoubleArray(in);
-    if (effect.IsEmpty()) {
-      workGetEffect_.reset();
+    if (Lib::SavedRows<int> effect = Lib::ReadIntDoubleArray(in)) {
+      workGetEffect_ = Lib::OrEmpty(std::move(effect));
     } else {
-      workGetEffect_ = std::move(effect);
+      workGetEffect_.reset();
     }
     mapMoveMode_ = ReadByte(in);
     shopHarvest_ = ReadShort(in);
@@ -277,7 +276,7 @@ void Human::Load(InputStream& in) {
     const int count = Lib::ReadCount(in, 1);
     guestActHistory_.Clear();
     for (int i = 0; i < count; ++i) {
-      const Vector<int16_t> pair = Lib::ReadShortArray(in);
+      const Vector<int16_t> pair = Lib::OrEmpty(Lib::ReadShortArray(in));
       CheckRange(pair.Size() >= 2, "visit");
       guestActHistory_.Add({pair[0], pair[1]});
     }

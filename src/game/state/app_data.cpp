@@ -35,6 +35,7 @@ Vector<String> ArchiveNames() {
 void SetUpStorage() {
   RecordStore::SetResourceFiles(ArchiveNames());
   Encrypter::SetEncryptionKey(platform::Settings::Get().keys.record);
+  RecordStore::RemoveLeftovers();
   RecordStore::PreferencesToFile();
   AssetReader::SetSecurity({}, /*encrypt=*/true);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "framework/core/record_store.h"
 #include "game/gamedata/data_table.h"
 #include "game/prelude.h"
 #include "game/state/constants.h"
@@ -46,8 +47,14 @@ class AppData {
   // ---- The system save.
 
   void InitSystemSaveData();
-  /// False, with nothing changed, on the first run. A damaged record throws.
+  /// False, with nothing changed, on the first run. A damaged record is read from its previous generation, which the
+  /// error log notes; where that cannot be read either, it throws.
   bool LoadSystem();
+  /// Where `LoadSystem` threw: sets the unreadable record aside and saves a system save with its defaults. The slots'
+  /// summaries are rebuilt from their records by `SummariseSlots`, once the tables are loaded.
+  void StartFreshSystem();
+  /// Rebuilds the title's summary of every slot whose record loads, and saves the system save. Leaves no game.
+  void SummariseSlots();
   /// Any thread. A failed write throws.
   void SaveSystem();
 
@@ -71,8 +78,9 @@ class AppData {
   void DropGame();
   /// Writes the current slot's manual or automatic record. A failure leaves its step in `saveLine_`.
   void SaveGame(bool autosave);
-  /// A failure leaves a half-built game behind: drop `save_`.
-  void LoadGame(int slot, bool autosave);
+  /// A failure leaves a half-built game behind: drop `save_`. A damaged record is read from its previous generation,
+  /// and `loadNotice_` then tells the player.
+  RecordStore::Generation LoadGame(int slot, bool autosave);
   /// The running game as a record's payload, and back; no file is touched.
   Bytes SerializeGame();
   void DeserializeGame(std::span<const uint8_t> payload);
@@ -130,6 +138,8 @@ class AppData {
   std::shared_ptr<Property> save_;
   static inline int currentSaveSlot_ = 0;
   int saveLine_ = 0;
+  /// Set by `StartFreshSystem` until `SummariseSlots` has run.
+  bool slotsNeedSummary_ = false;
 
   // ---- The game being played. A new or loaded game replaces all of it.
 
@@ -138,6 +148,7 @@ class AppData {
   std::array<Vector<HumanPtr>, HUMAN_END> humans_;
   Vector<SubFormPtr> eventFormStock_;                ///< Event screens waiting to be shown, the oldest first.
   std::shared_ptr<BillingForm> receiveMedalDialog_;  ///< For the main screen to push at its next update.
+  SubFormPtr loadNotice_;                            ///< The same, for what the load has to tell.
 
   // ---- This run.
 

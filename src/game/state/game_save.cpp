@@ -6,12 +6,14 @@
 #include "framework/core/property.h"
 #include "framework/core/record_store.h"
 #include "framework/core/stream_util.h"
+#include "framework/lang/language.h"
 #include "game/app/vomel_service.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/island.h"
 #include "game/gamedata/table_set.h"
 #include "game/gameutil/save_arrays.h"
 #include "game/island/human.h"
+#include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/state/save_blocks.h"
@@ -64,10 +66,10 @@ void WriteCaptureBook(OutputStream& os) {
   for (int id = 0; id < species.Size(); ++id) StreamUtil::WriteByte(os, species.Has(id) ? species[id].isCapture_ : NO);
 }
 
+/// What the title lists of a slot: its date, money and island.
 void SummariseSlot(int slot, bool autosave) {
   Property& system = *apdat().sysSave_;
   const data::Island* home = player().GetHomeIsland();
-  system.bins[SYSSAVEB_CAPTURE] = MakeBlock(WriteCaptureBook);
   system.ints[(autosave ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + slot] = apdat().GetSaveTime();
   system.strs[(autosave ? SYSSAVES_AUTO1_MONEY : SYSSAVES_SAVE1_MONEY) + slot] = String::ValueOf(player().GetMoney());
   system.strs[(autosave ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME) + slot] =
@@ -141,6 +143,7 @@ void AppData::SaveGame(bool autosave) {
     RecordStore::WriteRecord(RS_SYSTEM, RecordOf(currentSaveSlot_, autosave), payload);
     // Only now, so that the title never shows a save that did not happen.
     saveLine_ = STEP_SYSTEM;
+    sysSave_->bins[SYSSAVEB_CAPTURE] = MakeBlock(WriteCaptureBook);
     SummariseSlot(currentSaveSlot_, autosave);
     SaveSystem();
     saveLine_ = STEP_NONE;
@@ -176,12 +179,41 @@ void AppData::DeserializeGame(std::span<const uint8_t> payload) {
   if (migrated) FinishMigration(save);
 }
 
-void AppData::LoadGame(int slot, bool autosave) {
+RecordStore::Generation AppData::LoadGame(int slot, bool autosave) {
   const int record = RecordOf(slot, autosave);
   currentSaveSlot_ = slot;
   sysSave_->ints[SYSSAVEI_CURRENT_SAVE] = slot;
   SaveSystem();
-  DeserializeGame(RecordStore::ReadRecord(RS_SYSTEM, record));
+  const RecordStore::Generation generation = RecordStore(RS_SYSTEM).ReadRecordOrPrevious(
+      record, [this](std::span<const uint8_t> payload) { DeserializeGame(payload); });
+  if (generation == RecordStore::Generation::Previous) {
+    // The title lists what now loads, and the player learns that the latest progress is lost.
+    SummariseSlot(slot, autosave);
+    SaveSystem();
+    loadNotice_ =
+        MakeDialog(Language::LT("最新のセーブデータが壊れていたため、ひとつ前のセーブデータを読み込みました。"));
+  }
+  return generation;
+}
+
+void AppData::SummariseSlots() {
+  const RecordStore store(RS_SYSTEM);
+  for (int slot = 0; slot < SAVE_SLOTS; ++slot) {
+    for (const bool autosave : {false, true}) {
+      const int record = RecordOf(slot, autosave);
+      if (store.GetRecordSize(record) <= 0) continue;
+      try {
+        store.ReadRecordOrPrevious(record, [this](std::span<const uint8_t> payload) { DeserializeGame(payload); });
+        SummariseSlot(slot, autosave);
+      } catch (const std::exception& e) {
+        // It would not load from the title either; it stays unlisted, and its file stays as it is.
+        Log::Info("summarising a slot", e);
+      }
+    }
+  }
+  DropGame();
+  slotsNeedSummary_ = false;
+  SaveSystem();
 }
 
 }  // namespace orvanta

@@ -66,6 +66,7 @@ void AppData::InitGameData() {
 void AppData::DropGame() {
   eventFormStock_.Clear();
   receiveMedalDialog_.reset();
+  loadNotice_.reset();
   for (Vector<HumanPtr>& people : humans_) people.Clear();
   worldMap_.reset();
   player_.reset();

@@ -31,7 +31,7 @@ void Master::Save(OutputStream& os) const {
 }
 
 Master Master::Load(InputStream& in) {
-  const Vector<int16_t> v = Lib::ReadShortArray(in);
+  const Vector<int16_t> v = Lib::OrEmpty(Lib::ReadShortArray(in));
   Require(v.Size() == 7, "master");
   const Master master{v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
   Require(master.IsPossible(), "master");
@@ -41,7 +41,7 @@ Master Master::Load(InputStream& in) {
 void TrophyEvent::Save(OutputStream& os) const { Lib::WriteIntArray(os, std::array{index, phase, frame}); }
 
 TrophyEvent TrophyEvent::Load(InputStream& in) {
-  const Vector<int> v = Lib::ReadIntArray(in);
+  const Vector<int> v = Lib::OrEmpty(Lib::ReadIntArray(in));
   Require(v.Size() == 3 && apdat().trophyList_.Has(v[0]), "trophy");
   return {v[0], v[1], v[2]};
 }
@@ -54,7 +54,7 @@ void ReservedCasket::Save(OutputStream& os) const {
 ReservedCasket ReservedCasket::Load(InputStream& in) {
   const int type = StreamUtil::ReadInt(in);
   Require(type >= Player::CASKET_TYPE_RED && type <= Player::CASKET_TYPE_BAG, "casket");
-  Vector<int> info = Lib::ReadIntArray(in);
+  Vector<int> info = Lib::OrEmpty(Lib::ReadIntArray(in));
   // Points are paid into the store of the kind that the reward names.
   const bool points = !info.IsEmpty() && info[0] == data::Course::GET_EVENT_TYPE_POINT;
   const int kind = info.Size() > 1 ? info[1] : Player::POINT_FOOD;
@@ -67,7 +67,7 @@ void Encounter::Save(OutputStream& os) const {
 }
 
 Encounter Encounter::Load(InputStream& in) {
-  const Vector<int> v = Lib::ReadIntArray(in);
+  const Vector<int> v = Lib::OrEmpty(Lib::ReadIntArray(in));
   Require(v.Size() == 9, "encounter");
   const Encounter encounter{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]};
   Require(apdat().enemyList_.Has(encounter.enemyID) && apdat().groupList_.Has(encounter.groupID), "encounter");
@@ -79,7 +79,7 @@ void CoinChange::Save(OutputStream& os) const {
 }
 
 std::optional<CoinChange> CoinChange::Load(InputStream& in) {
-  const Vector<int64_t> v = Lib::ReadLongArray(in);
+  const Vector<int64_t> v = Lib::OrEmpty(Lib::ReadLongArray(in));
   if (v.IsEmpty()) return std::nullopt;
   Require(v.Size() == 4 && v[1] >= 0 && v[1] < static_cast<int>(GET_COIN_TYPE::MAX), "medal change");
   return CoinChange{v[0], static_cast<GET_COIN_TYPE>(v[1]), v[2], v[3]};

@@ -57,7 +57,7 @@ void ReadInts(InputStream& in, Player& p, std::span<int Player::*const> fields) 
 }
 
 Vector<int> ReadIntsOfLength(InputStream& in, int length, const char* what) {
-  Vector<int> values = Lib::ReadIntArray(in);
+  Vector<int> values = Lib::OrEmpty(Lib::ReadIntArray(in));
   Require(values.Size() == length, what);
   return values;
 }
@@ -206,9 +206,9 @@ Vector<Vector<T>> CheckedStatistics(Vector<Vector<T>> row) {
 
 void ReadStatistics(InputStream& in, Player& p) {
   for (int row = 0; row < Player::STATISTICS_ROWS; ++row) {
-    for (const auto table : POINT_TABLES) (p.*table)[row] = CheckedStatistics(Lib::ReadIntDoubleArray(in));
+    for (const auto table : POINT_TABLES) (p.*table)[row] = CheckedStatistics(Lib::OrEmpty(Lib::ReadIntDoubleArray(in)));
   }
-  for (auto& row : p.moneyTable_) row = CheckedStatistics(Lib::ReadLongDoubleArray(in));
+  for (auto& row : p.moneyTable_) row = CheckedStatistics(Lib::OrEmpty(Lib::ReadLongDoubleArray(in)));
   p.playTime_ = ReadInt(in);
   p.destroyTeam_ = ReadInt(in);
 }

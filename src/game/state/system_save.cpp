@@ -47,7 +47,7 @@ Property DefaultSystemSave(const String& platform) {
   return save;
 }
 
-/// The game cannot start without this record, so the player has to learn which file to restore or remove.
+/// Where the player is asked to start afresh, the file is named for whoever would rather restore it.
 void NameUnreadableFile() {
   String path = Storage::GetFolder(Storage::MEDIA_RECORDS);
   if (!path.EndsWith("/")) path += "/";
@@ -64,15 +64,29 @@ bool AppData::LoadSystem() {
   if (store.GetNumRecords() == 0) return false;
 
   // Loaded aside, so that half a record can never be written back over the file.
-  auto loaded = std::make_shared<Property>(DefaultSystemSave(platform_));
+  std::shared_ptr<Property> loaded;
+  RecordStore::Generation generation = RecordStore::Generation::Latest;
   try {
-    loaded->Load(store.ReadRecord(RSSYS_SYSSAVE));
+    generation = store.ReadRecordOrPrevious(RSSYS_SYSSAVE, [&](std::span<const uint8_t> payload) {
+      loaded = std::make_shared<Property>(DefaultSystemSave(platform_));
+      loaded->Load(payload);
+    });
   } catch (const std::exception&) {
     NameUnreadableFile();
     throw;
   }
   sysSave_ = std::move(loaded);
+  if (generation == RecordStore::Generation::Previous) {
+    AddErrorLog("The system save was damaged; the one before it was read.\n");
+  }
   return true;
+}
+
+void AppData::StartFreshSystem() {
+  RecordStore(RS_SYSTEM).SetAsideRecord(RSSYS_SYSSAVE);
+  InitSystemSaveData();
+  SaveSystem();
+  slotsNeedSummary_ = true;
 }
 
 void AppData::SaveSystem() {

@@ -7,6 +7,7 @@
 #include "framework/core/caught_errors.h"
 #include "framework/core/config.h"
 #include "framework/core/jar_inflater.h"
+#include "framework/core/jstring.h"
 #include "framework/core/jsystem.h"
 #include "framework/core/storage.h"
 #include "framework/render/image.h"
@@ -50,6 +51,7 @@ bool GameBanner::Visible() const {
 void GameBanner::Load() {
   try {
     const JarInflater jar(Storage::Read(Storage::MEDIA_ASSETS, "banner.dat").value());
+    friendBanner_ = JString::New(jar.GetData("friend_banner.txt").value());
     const Vector<int> candidates = GetCandidates(jar);
     Unload();
     if (candidates.IsEmpty()) return;

@@ -28,6 +28,8 @@ class GameBanner final : public SurfaceBase {
   void Load();
   void Unload();
   int GetCurrent() const { return current_; }
+  /// The invitation for friends that comes with the banners, as of the last `Load`.
+  const String& GetFriendBanner() const { return friendBanner_; }
 
   bool IsGameSurface() const override { return false; }
   void RotateClear() override {}
@@ -42,6 +44,7 @@ class GameBanner final : public SurfaceBase {
 
   std::shared_ptr<Image> image_;
   int current_ = NO_BANNER;
+  String friendBanner_;
   int64_t currentBeginTime_ = 0;
   int64_t showBeginTime_;
   JRandom random_ = JRandom::Named("banner");

@@ -286,6 +286,8 @@ TouchComponent* GameView::Register(const Request& area, Rectangle reach, float s
                         convert(reach.Width()), convert(reach.Height()), area.value, area.option);
   if (added == nullptr) return nullptr;
   added->SetPaint(area.box.x, area.box.y);
+  added->drawn = {origin.x + convert(area.box.x - origin.x), origin.y + convert(area.box.y - origin.y),
+                  convert(area.box.width), convert(area.box.height)};
   for (TouchComponent* other : GetComponents()) {
     if (other != added) SplitOverlap(*added, *other);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <optional>
 
 #include "framework/core/exceptions.h"
 #include "game/view/view_context.h"
@@ -45,12 +46,34 @@ bool Collide(const TouchComponent& a, const TouchComponent& b) {
          GameView::CheckHitRect(a.x, a.y, a.width, a.height, b.x, b.y, b.width, b.height);
 }
 
-void Share(int overlap, int& firstSize, int& secondStart, int& secondSize) {
-  const int secondHalf = overlap - overlap / 2;
-  firstSize -= overlap / 2;
-  secondStart += secondHalf;
-  secondSize -= secondHalf;
+/// Where an area starts and ends along one axis.
+struct Span {
+  int start;
+  int end;
+};
+
+/// Moves the edge between two overlapping neighbours, the first ending and the second starting in it, to `parting`.
+void Part(int parting, int firstStart, int& firstSize, int& secondStart, int& secondSize) {
+  const int secondEnd = secondStart + secondSize;
+  firstSize = parting - firstStart;
+  secondStart = parting;
+  secondSize = secondEnd - parting;
 }
+
+int FloorHalf(int n) { return n >= 0 ? n / 2 : -((1 - n) / 2); }
+
+/// Where two overlapping neighbours along one axis part: halfway through their overlap. Where a kind reaches further
+/// one way than the other (a list row's long left margin), that edge can fall inside one of the drawings and hand part
+/// of a drawn cell to its neighbour; areas that know what they drew then part in the middle of `gap`, which runs from
+/// the end of the first drawing to the start of the second (backwards where they overlap). Either way the two cover
+/// together what they covered before.
+int Parting(Span first, Span second, std::optional<Span> gap) {
+  const int halved = first.end - (first.end - second.start) / 2;
+  if (!gap || (halved >= std::min(gap->start, gap->end) && halved <= std::max(gap->start, gap->end))) return halved;
+  return std::clamp(gap->start - FloorHalf(gap->start - gap->end), first.start, second.end);
+}
+
+bool KnowsDrawing(const TouchComponent& c) { return c.drawn.width >= 0 && c.drawn.height >= 0; }
 
 int Bottom(const TouchComponent& c) { return c.y + c.height; }
 
@@ -144,10 +167,15 @@ void SplitOverlap(TouchComponent& added, TouchComponent& other) {
 
   const bool sameColumn = other.x == added.x && other.width == added.width;
   const bool sameRow = other.y == added.y && other.height == added.height;
+  const bool drawn = KnowsDrawing(added) && KnowsDrawing(other);
   if (sameRow || (across < down && !sameColumn)) {
-    Share(across, left.width, right.x, right.width);
+    const auto between = drawn ? std::optional(Span{left.drawn.x + left.drawn.width, right.drawn.x}) : std::nullopt;
+    const int parting = Parting({left.x, left.x + left.width}, {right.x, right.x + right.width}, between);
+    Part(parting, left.x, left.width, right.x, right.width);
   } else {
-    Share(down, upper.height, lower.y, lower.height);
+    const auto between = drawn ? std::optional(Span{upper.drawn.y + upper.drawn.height, lower.drawn.y}) : std::nullopt;
+    const int parting = Parting({upper.y, Bottom(upper)}, {lower.y, Bottom(lower)}, between);
+    Part(parting, upper.y, upper.height, lower.y, lower.height);
   }
 }
 

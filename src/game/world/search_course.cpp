@@ -86,7 +86,7 @@ void WriteObjects(OutputStream& os, const Vector<Object>& objects) {
 
 Vector<Object> ReadObjects(InputStream& in) {
   Vector<Object> objects;
-  for (const Vector<int>& row : Lib::ReadIntDoubleArray(in)) objects.Add(Object::FromInts(row));
+  for (const Vector<int>& row : Lib::OrEmpty(Lib::ReadIntDoubleArray(in))) objects.Add(Object::FromInts(row));
   return objects;
 }
 
@@ -98,7 +98,7 @@ void WriteArrays(OutputStream& os, const Vector<Vector<int>>& arrays) {
 Vector<Vector<int>> ReadArrays(InputStream& in) {
   const int count = Lib::ReadCount(in);
   Vector<Vector<int>> arrays;
-  for (int i = 0; i < count; ++i) arrays.Add(Lib::ReadIntArray(in));
+  for (int i = 0; i < count; ++i) arrays.Add(Lib::OrEmpty(Lib::ReadIntArray(in)));
   return arrays;
 }
 
@@ -251,7 +251,7 @@ std::shared_ptr<SearchCourse> SearchCourse::Load(InputStream& in) {
   run->playerSeb_ = ReadInt(in);
   run->playerFrame_ = ReadInt(in);
   run->playerOverwriteSeb_ = ReadInt(in);
-  run->casketInfo_ = Lib::ReadOptionalIntArray(in);
+  run->casketInfo_ = Lib::ReadIntArray(in);
   run->dashEnemy_ = ReadArrays(in);
   for (const Vector<int>& dash : run->dashEnemy_) {
     if (dash.Size() < DASH_END) throw IOException("a dash enemy is too short");

@@ -47,8 +47,6 @@ DisplayFacts DesktopDevice::Display() {
   return {.width = window::Width(), .height = window::Height(), .statusBarPosition = 1};
 }
 
-float DesktopDevice::DotsPerInch() { return screen::Dpi(); }
-
 BatteryState DesktopDevice::Battery() {
   const int64_t now = Clock::MonotonicMicros();
   // An automatic run must draw the same frames on every machine.

@@ -17,7 +17,6 @@ class DesktopDevice : public Device {
   std::string OsRelease() override;
   std::string PackageName() override;
   DisplayFacts Display() override;
-  float DotsPerInch() override;
   BatteryState Battery() override;
 
   int ShowDialog(const DialogRequest& request) override;

@@ -18,6 +18,7 @@ struct DialogRequest {
   std::string title;
   std::string message;
   std::vector<std::string> buttons;  ///< One to three labels; the last is what Escape presses.
+  int focused = 0;                   ///< The button that Return presses until the focus moves.
   bool alert = false;                ///< Drawn in the colours of a warning.
 };
 
@@ -108,7 +109,6 @@ class Device {
   virtual std::string OsRelease() = 0;
   virtual std::string PackageName() = 0;
   virtual DisplayFacts Display() = 0;
-  virtual float DotsPerInch() = 0;
   virtual BatteryState Battery() = 0;
 
   /// Blocks until a button is pressed and returns its ANSWER_ value.

@@ -65,7 +65,9 @@ void RowPanel::OnBodyRelease(int x, int y) {
 }
 
 MessagePanel::MessagePanel(const DialogRequest& request)
-    : RowPanel(request.title, request.buttons, false, request.alert), message_(request.message) {}
+    : RowPanel(request.title, request.buttons, false, request.alert), message_(request.message) {
+  FocusButton(request.focused);
+}
 
 int MessagePanel::FitBody(int width, int maxHeight) {
   const auto fit = [&](int textWidth) {

@@ -63,6 +63,10 @@ class Panel {
   const PixelRect& body() const { return body_; }
   bool IsBodyFocused() const { return focus_ == BODY; }
   void FocusBody() { focus_ = BODY; }
+  /// Gives the focus to a button; an index that names none leaves it where it is.
+  void FocusButton(int button) {
+    if (button >= 0 && button < ButtonCount()) focus_ = button;
+  }
   static bool IsReturn(const KeyPress& press);
 
  private:

@@ -5,14 +5,30 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 namespace platform::files {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// What `mkostemp` puts in place of the last six characters of `Write`'s temporary name.
+constexpr size_t TEMPORARY_SUFFIX = 6;
+
+std::string TemporaryName(const fs::path& target) { return "." + target.filename().string() + ".XXXXXX"; }
+
+/// The name of the file that a temporary of `Write` was for, or nothing when the name is not one of those.
+std::optional<std::string> TargetOfTemporary(const std::string& name) {
+  constexpr size_t FRAME = 2 + TEMPORARY_SUFFIX;  // The leading dot, the dot before the suffix and the suffix.
+  if (name.size() <= FRAME || name.front() != '.' || name[name.size() - TEMPORARY_SUFFIX - 1] != '.') return {};
+  const std::string_view suffix = std::string_view(name).substr(name.size() - TEMPORARY_SUFFIX);
+  if (!std::ranges::all_of(suffix, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; })) return {};
+  return name.substr(1, name.size() - FRAME);
+}
 
 [[noreturn]] void ThrowErrno(const std::string& path) { throw std::system_error(errno, std::generic_category(), path); }
 
@@ -80,17 +96,22 @@ std::optional<std::string> ReadText(const std::string& path) {
 }
 
 void Write(const std::string& path, std::span<const uint8_t> data) {
+  Write(path, data, [] {});
+}
+
+void Write(const std::string& path, std::span<const uint8_t> data, const std::function<void()>& beforeReplacing) {
   const fs::path target = fs::absolute(path);
   const fs::path folder = target.parent_path();
   CreateFolders(folder);
 
-  std::string temporary = folder / ("." + target.filename().string() + ".XXXXXX");
+  std::string temporary = folder / TemporaryName(target);
   const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
   if (!file.IsOpen()) ThrowErrno(path);
   try {
     WriteAndSync(file, data, path);
+    beforeReplacing();
     if (rename(temporary.c_str(), target.c_str()) != 0) ThrowErrno(path);
-  } catch (const std::system_error&) {
+  } catch (...) {
     unlink(temporary.c_str());
     throw;
   }
@@ -99,6 +120,22 @@ void Write(const std::string& path, std::span<const uint8_t> data) {
 
 void WriteText(const std::string& path, const std::string& text) {
   Write(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+}
+
+void Move(const std::string& from, const std::string& to) {
+  const fs::path target = fs::absolute(to);
+  CreateFolders(target.parent_path());
+  if (rename(from.c_str(), target.c_str()) != 0) ThrowErrno(from);
+  SyncFolder(target.parent_path());
+  SyncFolder(fs::absolute(from).parent_path());
+}
+
+void RemoveLeftovers(const std::string& folder, bool (*isTarget)(const std::string& name)) {
+  if (!IsFolder(folder)) return;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::optional<std::string> target = TargetOfTemporary(entry.path().filename().string());
+    if (target && isTarget(*target) && entry.is_regular_file()) fs::remove(entry.path());
+  }
 }
 
 std::optional<int64_t> Size(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,7 +17,16 @@ std::optional<std::string> ReadText(const std::string& path);
 /// Replaces the file, creating its folders. The bytes go to a hidden temporary file that is synced and then renamed,
 /// so a crash or a full disk leaves the old content whole.
 void Write(const std::string& path, std::span<const uint8_t> data);
+/// The same, running `beforeReplacing` once the new content is safely on disk and before it replaces the old. When
+/// that throws, the old content stays.
+void Write(const std::string& path, std::span<const uint8_t> data, const std::function<void()>& beforeReplacing);
 void WriteText(const std::string& path, const std::string& text);
+/// Renames the file, creating the target's folders and replacing what is there.
+void Move(const std::string& from, const std::string& to);
+
+/// Removes, from the folder itself, the temporary files that a `Write` killed midway left behind, where `isTarget` is
+/// true of the name that the write was for.
+void RemoveLeftovers(const std::string& folder, bool (*isTarget)(const std::string& name));
 
 /// The size of a regular file.
 std::optional<int64_t> Size(const std::string& path);

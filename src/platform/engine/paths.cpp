@@ -39,7 +39,8 @@ fs::path DataHome() {
 fs::path FindAssetFolder() {
   const fs::path programs = ExecutableFolder();
   const fs::path beside = programs / "assets";
-  const fs::path installed = programs / "../share/orvanta";
+  // Not ../share/orvanta: installed for one user, under ~/.local, that is the player's data folder.
+  const fs::path installed = programs / "../share/games/orvanta";
   std::error_code ignored;
   return !fs::is_directory(beside, ignored) && fs::is_directory(installed, ignored) ? installed : beside;
 }

@@ -12,7 +12,7 @@ std::string DataFolder();
 /// folder that was set before, empty when none was.
 std::string SetDataFolder(const std::string& folder);
 
-/// The shipped, read-only files: `assets` beside the executable, or `../share/orvanta` when installed.
+/// The shipped, read-only files: `assets` beside the executable, or `../share/games/orvanta` when installed.
 std::string AssetFolder();
 void SetAssetFolder(const std::string& folder);
 

@@ -2,6 +2,7 @@
 
 #include "framework/android/admob_view.h"
 #include "framework/android/app_plugin.h"
+#include "framework/android/display_metrics.h"
 #include "framework/android/interstitial_ad.h"
 #include "framework/android/list_text.h"
 #include "framework/android/vomel_plugin.h"
@@ -43,7 +44,6 @@ struct Phone : platform::DesktopDevice {
   }
 
   std::string OsRelease() override { return "v7.1.2-beta"; }
-  float DotsPerInch() override { return 256; }
   std::optional<std::string> InstallReferrer() override { return " source = web &id=7&broken"; }
   std::unique_ptr<platform::AsyncCall> LaunchBonusFlow(const std::string&, int) override {
     return std::make_unique<Exchange>();
@@ -88,6 +88,14 @@ TEST(DeviceServicesTest, TheDesktopClaimsNothingThatItCannotDo) {
   VomelPlugin::Fullscreen(true);
   EXPECT_TRUE(VomelPlugin::IsFullscreen()) << "the flag is only remembered";
   VomelPlugin::Fullscreen(false);
+
+  // A middling phone's density, whatever the screen's.
+  EXPECT_EQ(DisplayMetrics::Density(), 1.6f);
+  EXPECT_EQ(DisplayMetrics::DensityDPI(), 240);
+  EXPECT_EQ(DisplayMetrics::ScaledDensity(), 1.6f);
+  EXPECT_EQ(DisplayMetrics::XDPI(), 1.6f);
+  EXPECT_EQ(DisplayMetrics::YDPI(), 1.6f);
+  EXPECT_EQ(DisplayMetrics::WidthPixels(), platform::Device::GetInstance().Display().width);
 
   EXPECT_FALSE(VomelPlugin::OpenUrl("https://example.test/")) << "there is no visible window";
   AppPlugin::LaunchMailer("Subject", "Text");

@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "framework/core/config.h"
 #include "framework/core/core_services.h"
+#include "framework/core/crc64.h"
 #include "framework/core/encrypter.h"
 #include "framework/core/exceptions.h"
 #include "framework/core/record_store.h"
@@ -122,7 +124,8 @@ TEST_F(RecordStoreTest, AReadOnlyFolderRaisesNotPermit) {
   EXPECT_EQ(store_.ReadRecord(0), BytesOf("old"));
 }
 
-TEST_F(RecordStoreTest, AWriteThatRunsOutOfSpaceLeavesTheOldRecord) {
+TEST_F(RecordStoreTest, AWriteThatRunsOutOfSpaceLeavesBothGenerations) {
+  store_.WriteRecord(0, BytesOf("older"));
   store_.WriteRecord(0, BytesOf("old"));
   rlimit before{};
   getrlimit(RLIMIT_FSIZE, &before);
@@ -133,14 +136,17 @@ TEST_F(RecordStoreTest, AWriteThatRunsOutOfSpaceLeavesTheOldRecord) {
   setrlimit(RLIMIT_FSIZE, &before);
 
   EXPECT_EQ(store_.ReadRecord(0), BytesOf("old"));
-  EXPECT_THAT(Medium(Storage::MEDIA_RECORDS).GetFiles(), ElementsAre("0000"));
+  EXPECT_EQ(store_.ReadPreviousRecord(0), BytesOf("older"));
+  EXPECT_THAT(Medium(Storage::MEDIA_RECORDS).GetFiles(), ElementsAre("0000", "previous/0000"));
 }
 
-TEST_F(RecordStoreTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
-  // Two versions of a save, large enough that a write takes a while. Each must be read back whole or not at all.
+TEST_F(RecordStoreTest, AProcessKilledWhileSavingLeavesWholeRecordsAndLeftoversThatTheNextStartRemoves) {
+  // Two versions of a save, large enough that a write takes a while. Each must be read back whole or not at all, and
+  // so must the generation before it.
   const Bytes first(300000, 'a');
   const Bytes second(200000, 'b');
   store_.WriteRecord(3, first);
+  store_.WriteRecord(3, second);
   for (int delay = 0; delay < 40; ++delay) {
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
@@ -154,7 +160,100 @@ TEST_F(RecordStoreTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
     ASSERT_TRUE(WIFSIGNALED(status));
     const Bytes saved = store_.ReadRecord(3);
     EXPECT_TRUE(saved == first || saved == second) << "after " << delay << ": " << saved.Size() << " bytes";
+    const std::optional<Bytes> previous = store_.ReadPreviousRecord(3);
+    EXPECT_TRUE(previous == first || previous == second) << "after " << delay;
   }
+  RecordStore::RemoveLeftovers();
+  EXPECT_THAT(Medium(Storage::MEDIA_RECORDS).GetFiles(), ElementsAre("0003", "previous/0003"));
+}
+
+/// A record file as a write would leave it, around a payload of one's choosing.
+Bytes Signed(const Bytes& payload) {
+  Bytes file = CRC64::Prepend(payload, true);
+  Encrypter::Encode(file);
+  return file;
+}
+
+TEST_F(RecordStoreTest, EachWriteKeepsTheRecordThatItReplaces) {
+  store_.WriteRecord(0, BytesOf("first"));
+  EXPECT_EQ(store_.ReadPreviousRecord(0), std::nullopt);
+  store_.WriteRecord(0, BytesOf("second"));
+  store_.WriteRecord(0, BytesOf("third"));
+  EXPECT_EQ(store_.ReadRecord(0), BytesOf("third"));
+  EXPECT_EQ(store_.ReadPreviousRecord(0), BytesOf("second"));
+  // The kept copy is a record file of its own, which counts as no record.
+  EXPECT_EQ(File("previous/0000"), Signed(BytesOf("second")));
+  EXPECT_EQ(store_.GetNumRecords(), 1);
+  data_.Write("rs/previous/0000", Hex("00"));
+  EXPECT_THROW(store_.ReadPreviousRecord(0), IllegalFileException);
+}
+
+TEST_F(RecordStoreTest, ADamagedOrRefusedRecordIsReadFromTheOneBeforeItAndNeverKeptInItsPlace) {
+  // A reader that refuses what is empty or begins with "x", as a save's reader refuses a value that it cannot take.
+  std::optional<Bytes> seen;
+  const auto reader = [&](std::span<const uint8_t> payload) {
+    if (payload.empty() || payload[0] == 'x') throw FormatException("refused");
+    seen = Bytes(payload.begin(), payload.end());
+  };
+  const struct {
+    const char* damage;
+    std::function<Bytes(const Bytes&)> change;
+  } cases[] = {
+      {"a flipped bit", [](Bytes file) { return file[9] ^= 4, file; }},
+      {"a cut", [](const Bytes& file) { return Bytes(file.begin(), file.begin() + 10); }},
+      {"a refused value", [](const Bytes&) { return Signed(BytesOf("xyz")); }},
+      {"no file", [](const Bytes&) { return Bytes(); }},
+  };
+  for (const auto& [damage, change] : cases) {
+    for (const bool withPrevious : {false, true}) {
+      SCOPED_TRACE(std::string(damage) + (withPrevious ? ", with a previous generation" : ", alone"));
+      std::filesystem::remove_all(data_ / "rs");
+      if (withPrevious) store_.WriteRecord(0, BytesOf("good"));
+      store_.WriteRecord(0, BytesOf("latest"));
+      const Bytes damaged = change(File("0000"));
+      data_.Write("rs/0000", damaged);
+      seen.reset();
+      if (!withPrevious) {
+        EXPECT_ANY_THROW(store_.ReadRecordOrPrevious(0, reader));
+        continue;
+      }
+      EXPECT_EQ(store_.ReadRecordOrPrevious(0, reader), RecordStore::Generation::Previous);
+      EXPECT_EQ(seen, BytesOf("good"));
+      // The next write sets the damaged file aside, and the good one stays the previous generation.
+      store_.WriteRecord(0, BytesOf("next"));
+      EXPECT_EQ(store_.ReadRecordOrPrevious(0, reader), RecordStore::Generation::Latest);
+      EXPECT_EQ(seen, BytesOf("next"));
+      EXPECT_EQ(store_.ReadPreviousRecord(0), BytesOf("good"));
+      if (!damaged.IsEmpty()) {
+        EXPECT_EQ(File("damaged/0000"), damaged);
+      }
+    }
+  }
+}
+
+TEST_F(RecordStoreTest, SettingARecordAsideMovesBothGenerationsAndOverwritesNothing) {
+  data_.WriteText("rs/damaged/0000", "set aside before");
+  store_.WriteRecord(0, BytesOf("older"));
+  store_.WriteRecord(0, BytesOf("old"));
+  store_.SetAsideRecord(0);
+  EXPECT_FALSE(store_.ExistRecord(0));
+  EXPECT_EQ(store_.ReadPreviousRecord(0), std::nullopt);
+  EXPECT_THAT(Medium(Storage::MEDIA_RECORDS).GetFiles(),
+              ElementsAre("damaged/0000", "damaged/0000-2", "damaged/0000.previous"));
+  EXPECT_EQ(File("damaged/0000-2"), Signed(BytesOf("old")));
+  EXPECT_EQ(File("damaged/0000.previous"), Signed(BytesOf("older")));
+}
+
+TEST_F(RecordStoreTest, TheStartRemovesOnlyTheLeftoversOfItsOwnWrites) {
+  for (const char* name : {".0003.AbC12f", "previous/.0000.x1Y2z3", "damaged/.0000-2.Zz9Zz9"}) {
+    data_.WriteText(std::string("rs/") + name, "half");
+  }
+  const char* others[] = {"0003", ".0003.AbC12", ".0003.AbC_2f", ".notes.AbC12f", "..AbC12f", ".0003.AbC12f.bak"};
+  for (const char* name : others) data_.WriteText(std::string("rs/") + name, "kept");
+  data_.WriteText("files/.0001.AbC12f", "another medium");
+  RecordStore::RemoveLeftovers();
+  EXPECT_THAT(Medium(Storage::MEDIA_RECORDS).GetFiles(), testing::UnorderedElementsAreArray(others));
+  EXPECT_TRUE(Medium(Storage::MEDIA_FILES).Exists(".0001.AbC12f"));
 }
 
 TEST_F(RecordStoreTest, OldPreferencesBecomeFilesWithoutReplacingAny) {

@@ -163,6 +163,25 @@ TEST_F(BatchingTest, FullGroupsOverflowAndAreUsedAgainInTheNextFrame) {
   }
 }
 
+TEST_F(BatchingTest, TheArraysGrowByHalfTheirCountBeyondWhatIsAddedAndKeepTheirRoom) {
+  MeshBuilder& builder = batcher_.GetMeshBuilder(GetMaterial(g_, {}));
+  builder.Reset();
+  const MeshBuilder::Group& group = builder.GetLayers().front()->groups.front();
+  // Vertices, then indices, after each quad.
+  const std::vector<std::pair<size_t, size_t>> rooms = {{4, 12}, {10, 12}, {16, 30}, {16, 30}, {28, 30}, {28, 57}};
+  for (const auto& [vertices, indices] : rooms) {
+    builder.AddQuad(CORNERS, 0, 0, 1, 1);
+    EXPECT_EQ(group.verticies.capacity(), vertices) << group.verticies.size() << " vertices";
+    EXPECT_EQ(group.indicies.capacity(), indices) << group.indicies.size() << " indices";
+  }
+  // A run of 24 past the room of 57, with 36 held: the run, the count and its half, and 6 beyond.
+  builder.ReadyAddition();
+  builder.AddIndicies(std::array<int, 24>{});
+  EXPECT_EQ(group.indicies.capacity(), 24 + 36 + 18 + 6U);
+  builder.Reset();
+  EXPECT_EQ(group.verticies.capacity(), 28U);
+}
+
 TEST_F(BatchingTest, ABatchHoldsItsImageUntilThatIsDisposed) {
   auto image = MakeImage(Image::ALPHATYPE_OPAQUE);
   const std::weak_ptr<Image> watch = image;

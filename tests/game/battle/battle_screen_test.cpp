@@ -16,6 +16,7 @@
 #include "game/gamedata/consumables.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
+#include "game/gamedata/fix_event.h"
 #include "game/gamedata/group.h"
 #include "game/gamedata/skill.h"
 #include "game/gameutil/random.h"
@@ -212,6 +213,45 @@ TEST_F(BattleScreenTest, ASkillsTargetMayBeTouchedWhereTheSkillReaches) {
     driver.Frames(2);
     driver.Key("soft2");
     driver.Frames(2);
+    driver.Key("soft2");
+    UntilMenu(BattleCommand::TYPE_MAIN_COMMAND);
+  }
+}
+
+TEST_F(BattleScreenTest, SelectOnAnEmptyCellLeavesASkillListOfOnePageAndNotALongerOne) {
+  data::FixEvent& advice = apdat().eventList_[data::EV_FIRST_SELECT_SKILL];
+  advice.oneLimit_ = YES;
+  advice.exeNum_ = std::max(advice.exeNum_, 1);
+  Fighter& member = *battle->force_[0][0];
+  for (const int known : {1, 7}) {
+    SCOPED_TRACE(known);
+    member.Model().skill_.Clear();
+    for (const data::Skill& skill : apdat().skillList_) {
+      if (member.Model().skill_.Size() < known) member.Model().skill_.Add({.id = skill.id_});
+    }
+    driver.ClickText("Fight");
+    UntilMenu(BattleCommand::TYPE_INPUT);
+    driver.ClickText("Skill");
+    UntilMenu(BattleCommand::TYPE_SKILL);
+    const std::shared_ptr<BattleCommand> menu = battle->command_[0];
+    // To the second cell of the page, which is empty on one page; with seven skills, on the second page.
+    if (known == 7) {
+      driver.Key("left");
+      driver.Frames(2);
+    } else {
+      driver.Key("right");
+      driver.Frames(2);
+    }
+    driver.Key("select");
+    driver.Frames(3);
+    if (known == 1) {
+      EXPECT_NE(battle->command_[0], menu) << "an empty cell of a single page stands for back";
+      UntilMenu(BattleCommand::TYPE_INPUT);
+    } else {
+      EXPECT_EQ(battle->command_[0], menu) << "past the first page an empty cell is only empty";
+      driver.Key("soft2");
+      driver.Frames(2);
+    }
     driver.Key("soft2");
     UntilMenu(BattleCommand::TYPE_MAIN_COMMAND);
   }

@@ -113,22 +113,21 @@ TEST_F(Creature, EquipmentTakesSlotsAndStockAndGivesItsBonuses) {
   EXPECT_EQ(sword.GetNum() + charm.GetNum(), 3);
 }
 
-TEST_F(Creature, KeepsAnEquipmentSkillWhileItHasAnotherSource) {
+TEST_F(Creature, TakingOffAPieceForgetsTheSkillsThatItTaught) {
   const EnemyPtr kit = Make(1);
   kit->equipMax_ = 5;
   sword.Add(1);
   charm.Add(1);
   kit->Equip(sword);
   kit->Equip(charm);
+  ASSERT_EQ(kit->skill_, (Known{{0, -1}, {1, sword.id_}})) << "the charm's skill was known already";
   kit->RemoveEquip(0);
-  EXPECT_EQ(kit->skill_, (Known{{0, -1}, {1, charm.id_}}));
+  EXPECT_EQ(kit->skill_, (Known{{0, -1}})) << "the entry goes with the sword, though the charm teaches it too";
+  EXPECT_EQ(sword.GetNum(), 1);
   kit->RemoveEquip(0);
   EXPECT_EQ(kit->skill_, (Known{{0, -1}}));
-
-  kit->Equip(charm);
-  kit->DojoLvup(48);
   kit->RemoveEquip(0);
-  EXPECT_EQ(kit->skill_, (Known{{0, -1}, {1, -1}}));
+  EXPECT_EQ(charm.GetNum(), 1) << "past the last piece nothing happens";
 }
 
 TEST_F(Creature, ElementsBeatEachOtherInARing) {

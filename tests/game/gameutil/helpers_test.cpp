@@ -39,9 +39,21 @@ TEST(SaveArrays, HaveTheirExactBytes) {
 
   ByteArrayInputStream in(expected);
   EXPECT_EQ(Lib::ReadIntArrayLength(in, {7, 8, 9}), (Vector<int>{1, -1, 9}));
-  EXPECT_EQ(Lib::ReadOptionalIntArray(in), std::nullopt);
-  EXPECT_EQ(Lib::ReadByteDoubleArray(in), (Vector<Vector<int8_t>>{{-2}, {}}));
-  EXPECT_EQ(Lib::ReadExLongArray(in)[0].Get(), -1);
+  EXPECT_EQ(Lib::ReadIntArray(in), std::nullopt);
+  EXPECT_EQ(Lib::ReadByteDoubleArray(in), (Lib::SavedRows<int8_t>{{Vector<int8_t>{-2}, Vector<int8_t>()}}));
+  EXPECT_EQ(Lib::ReadExLongArray(in)->ElementAt(0).Get(), -1);
+}
+
+TEST(SaveArrays, KeepAnAbsentArrayOrRowApartFromAnEmptyOne) {
+  // Absent, then an absent row and an empty one, then absent by any byte but 0.
+  ByteArrayInputStream in(Bytes{1, 0, 0, 0, 0, 2, 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0});
+  EXPECT_EQ(Lib::ReadIntArray(in), std::nullopt);
+  EXPECT_EQ(Lib::ReadIntDoubleArray(in), (Lib::SavedRows<int>{{std::nullopt, Vector<int>()}}));
+  EXPECT_EQ(Lib::ReadLongArray(in), std::nullopt);
+  const Lib::SavedArray<ExInt> masked = Lib::ReadExIntArray(in);
+  ASSERT_TRUE(masked);
+  EXPECT_TRUE(masked->IsEmpty());
+  EXPECT_EQ(in.Available(), 0);
 }
 
 TEST(SaveArrays, RefuseALengthThatCannotFit) {
@@ -65,13 +77,13 @@ TEST_F(OldSaveArrays, HaveNoPresenceBytesExceptTheMaskedOnes) {
                         0, 0, 1, 7, 0, 0, 0, 0, 1,   0,   0,   0,   0, 0, 0, 0, 5};
   ByteArrayInputStream in(stored);
   EXPECT_EQ(Lib::ReadIntArray(in), (Vector<int>{1, -1}));
-  EXPECT_EQ(Lib::ReadByteDoubleArray(in), (Vector<Vector<int8_t>>{{7}}));
-  EXPECT_EQ(Lib::ReadExLongArray(in)[0].Get(), 5);
+  EXPECT_EQ(Lib::ReadByteDoubleArray(in), (Lib::SavedRows<int8_t>{{Vector<int8_t>{7}}}));
+  EXPECT_EQ(Lib::ReadExLongArray(in)->ElementAt(0).Get(), 5);
   EXPECT_EQ(in.Available(), 0);
 
   apdat().save_->ints[SAVEI_RESTORE_OLD_LOAD] = 0;
   ByteArrayInputStream current(Bytes{1, 0, 0, 0, 0, 0});
-  EXPECT_EQ(Lib::ReadOptionalIntArray(current), std::nullopt);
+  EXPECT_EQ(Lib::ReadIntArray(current), std::nullopt);
   EXPECT_EQ(Lib::ReadIntArray(current), Vector<int>());
 }
 

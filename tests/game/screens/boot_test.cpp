@@ -39,13 +39,26 @@ TEST(BootForm, DotsFollowThePacingFrameAndStopWhileTheMascotBows) {
   for (int wait = 5; wait >= 1; --wait) EXPECT_EQ(BootForm::BowFrame(wait), frames[5 - wait]) << wait;
 }
 
-TEST(BootForm, TakesAWeeklyRankingOnlyWhenAllThreeNumbersCame) {
-  const std::optional<RankInfo> whole = BootForm::ParseRankInfo("10,3,120");
-  ASSERT_TRUE(whole);
-  EXPECT_EQ(whole->topScore, 10);
-  EXPECT_EQ(whole->myRank, 3);
-  EXPECT_EQ(whole->max, 120);
-  for (const char* broken : {"10,3", "", "10,x,120", "NG"}) EXPECT_FALSE(BootForm::ParseRankInfo(broken)) << broken;
+TEST(BootForm, ReadsTheWeeklyRankingInOrderAndStopsAtAPartThatIsMissingOrNoNumber) {
+  struct Case {
+    const char* reply;
+    int64_t top, rank, max;
+    bool whole;
+  };
+  for (const Case c : {Case{"10,3,120", 10, 3, 120, true}, Case{"10,3", 10, 3, 0, false},
+                       Case{"10,x,120", 10, 0, 0, false}, Case{"", 0, 0, 0, false}}) {
+    RankInfo read;
+    bool whole = true;
+    try {
+      BootForm::ParseRankInfo(c.reply, read);
+    } catch (const std::exception&) {
+      whole = false;
+    }
+    EXPECT_EQ(whole, c.whole) << c.reply;
+    EXPECT_EQ(read.topScore, c.top) << c.reply;
+    EXPECT_EQ(read.myRank, c.rank) << c.reply;
+    EXPECT_EQ(read.max, c.max) << c.reply;
+  }
 }
 
 /// The real boot on an empty data folder.

@@ -218,7 +218,7 @@ TEST_F(TitleScreenTest, EveryCandidatesDescriptionStaysBetweenTheFiguresBesideIt
       }
       return nullptr;
     };
-    const platform::DrawnText* title = find(LT("設定").ToUtf8());
+    const platform::DrawnText* title = find("New game");  // Not the settings screen's title, which it shares.
     const platform::DrawnText* hint = find(description);
     ASSERT_NE(title, nullptr);
     ASSERT_NE(hint, nullptr);

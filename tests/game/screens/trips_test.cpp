@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/draw/resource_manager.h"
+#include "framework/draw/graphics.h"
 #include "framework/lang/language.h"
 #include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"
@@ -22,6 +23,7 @@
 #include "game/gamedata/island.h"
 #include "game/gamedata/survival.h"
 #include "game/gamedata/world_chip_model.h"
+#include "game/gameutil/gauges.h"
 #include "game/gameutil/texts.h"
 #include "game/island/human.h"
 #include "game/island/map.h"
@@ -36,8 +38,10 @@
 #include "game/world/search_course.h"
 #include "game/world/world_map.h"
 #include "generated/events.h"
+#include "generated/res_com.h"
 #include "generated/res_effect.h"
 #include "generated/res_windowitem.h"
+#include "platform/engine/gpu.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -494,6 +498,109 @@ class TripsPictureTest : public GameTest {
  protected:
   TripsPictureTest() : GameTest(DriverOptions{.pixels = true}) {}
 };
+
+TEST_F(TripsPictureTest, TheLastLevelsMarkBlinksWithItsPipAndThePlateIsOutlinedAllRound) {
+  Player& me = player();
+  data::Island* island = nullptr;
+  for (data::Island& each : apdat().islandList_) {
+    if (island == nullptr && !each.investEnvent_.IsEmpty() && !each.investEnvent_[0].IsEmpty()) island = &each;
+  }
+  ASSERT_NE(island, nullptr);
+  me.heliGoIsland_ = island->id_;
+  me.heliInvestType_ = 0;
+  island->investEnventStep_[0] = island->investEnvent_[0].Size() - 1;
+  const SubFormPtr form = CreateInvestIsland();
+  FormManager::GetInstance().Push(form);
+  driver.Frames(2);
+
+  // The window stands in the middle of the view: the plate's top left corner, at (47, 39), is the first pixel of its
+  // outline's colour, and the rest is found from there.
+  constexpr uint32_t EDGE = 0xFFFFCCD9;
+  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+  driver.Frames(10);
+  const platform::Bitmap first = driver.Screen();
+  int left = -1;
+  int top = -1;
+  for (int y = 0; y < first.height() && left < 0; ++y) {
+    for (int x = 0; x < first.width() && left < 0; ++x) {
+      if (first.At(x, y) == EDGE) left = x, top = y;
+    }
+  }
+  ASSERT_GE(left, 0) << "no plate";
+  const auto at = [&](const platform::Bitmap& screen, int x, int y) {
+    return screen.At(left + static_cast<int>((static_cast<float>(x - 47) + 0.5f) * scale),
+                     top + static_cast<int>((static_cast<float>(y - 39) + 0.5f) * scale));
+  };
+  for (const auto& [x, y] : {std::pair{47, 49}, {175, 49}, {100, 39}, {100, 59}}) {
+    EXPECT_EQ(at(first, x, y), EDGE) << "the plate's edge at " << x << ", " << y;
+  }
+
+  const SpriteBounds mark = apdat().resCom_->seb[RESCOM_SEB_MAX]->GetBoundingRect();
+  const int markX = 159 + mark.x + mark.w * 3 / 4;
+  const int markY = 128 + mark.y + mark.h / 2;
+  uint32_t last = at(first, markX, markY);
+  int changes = 0;
+  for (int frame = 0; frame < 600 && form->CheckUsable() && changes < 3; ++frame) {
+    driver.Frames(1);
+    if (const uint32_t now = at(driver.Screen(), markX, markY); now != last) {
+      ++changes;
+      last = now;
+    }
+  }
+  // On with the new pip, off with it, and on for good.
+  EXPECT_EQ(changes, 3) << "the mark did not blink";
+  FormManager::GetInstance().Pop(form);
+}
+
+/// The colours of a gauge of `sebID` from the common set, drawn half full on black.
+std::set<uint32_t> GaugeColours(int sebID) {
+  platform::gpu::BeginFrame();
+  Graphics g;
+  g.Init();
+  g.ResetRender();
+  g.SetColor(Graphics::BLACK);
+  g.FillRect(0, 0, 120, 40);
+  DrawMater(g, *apdat().resCom_, sebID, 60, 20, 50);
+  const platform::Bitmap screen = platform::gpu::ReadScreen();
+  std::set<uint32_t> colours;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 120; ++x) colours.insert(screen.At(x, y));
+  }
+  colours.erase(0xFF000000);
+  return colours;
+}
+
+TEST_F(TripsPictureTest, AnIslandsProgressIsTheGaugeOfTheResultAndTheMainScreen) {
+  std::set<uint32_t> own = GaugeColours(RESCOM_SEB_MATER);
+  for (const uint32_t colour : GaugeColours(RESCOM_SEB_DEVELOP_GAUGE)) own.erase(colour);
+  ASSERT_FALSE(own.empty()) << "the two gauges look alike";
+
+  WorldMap& chart = *apdat().worldMap_;
+  WorldChip* away = nullptr;
+  for (const data::Island& island : apdat().islandList_) {
+    for (WorldChip* chip : island.IsHome() ? Vector<WorldChip*>() : chart.GetIslandGroup(island.id_)) {
+      if (away == nullptr && chart.GetParentChip(chip) == chip) away = chip;
+    }
+  }
+  ASSERT_NE(away, nullptr);
+  FormManager::GetInstance().Push(CreateIslnadInfo(*away));
+  driver.Frames(5);
+  const platform::Bitmap screen = driver.Screen();
+  // The gauge stands at x 130 on the label's line, the label at 95, and the figure of the percentage ends at 195.
+  const platform::DrawnText* label = nullptr;
+  for (const platform::DrawnText& text : driver.Texts()) {
+    if (text.text == "Achieved") label = &text;
+  }
+  ASSERT_NE(label, nullptr);
+  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+  bool shown = false;
+  for (int y = label->rect.y - static_cast<int>(4 * scale); y < label->rect.y + label->rect.height; ++y) {
+    for (int x = label->rect.x + static_cast<int>(33 * scale); x < label->rect.x + static_cast<int>(80 * scale); ++x) {
+      shown = shown || own.contains(screen.At(x, y));
+    }
+  }
+  EXPECT_TRUE(shown);
+}
 
 /// The same in a wide window.
 class WideTripsPictureTest : public GameTest {

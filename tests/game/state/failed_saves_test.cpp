@@ -17,13 +17,18 @@
 namespace orvanta {
 namespace {
 
-/// The middle of a game, with a slot and an autosave on disk. While `DiskFull` lives, no file over 100 bytes can be
-/// written, as when the disk has filled up.
+/// The middle of a game, with a slot and an autosave on disk, each with the save before it. While `DiskFull` lives,
+/// no file over 100 bytes can be written, as when the disk has filled up.
 class FailedSaveTest : public TitleTest {
  protected:
   void SetUp() override {
     TitleTest::SetUp();
     EnterFixture(driver, Stage::Middle);
+    apdat().SaveGame(false);
+    apdat().SaveGame(true);
+    previousManual_ = RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1);
+    previousAutosave_ = RecordStore::ReadRecord(RS_SYSTEM, RSSYS_AUTO1);
+    player().AddMoney(Player::MONEY_TYPE_GUEST, 100);
     apdat().SaveGame(false);
     apdat().SaveGame(true);
     manual_ = RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1);
@@ -63,16 +68,21 @@ class FailedSaveTest : public TitleTest {
     const uid_t user_ = geteuid();
   };
 
-  /// Both saves are as they were before, and load.
+  /// Both saves and the saves before them are as they were, and load.
   void ExpectSavesKept() {
-    EXPECT_EQ(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1), manual_);
-    EXPECT_EQ(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_AUTO1), autosave_);
+    const RecordStore store(RS_SYSTEM);
+    EXPECT_EQ(store.ReadRecord(RSSYS_SAVE1), manual_);
+    EXPECT_EQ(store.ReadRecord(RSSYS_AUTO1), autosave_);
+    EXPECT_EQ(store.ReadPreviousRecord(RSSYS_SAVE1), previousManual_);
+    EXPECT_EQ(store.ReadPreviousRecord(RSSYS_AUTO1), previousAutosave_);
     EXPECT_NO_THROW(apdat().LoadGame(0, false));
     EXPECT_NO_THROW(apdat().LoadGame(0, true));
   }
 
   Bytes manual_;
   Bytes autosave_;
+  Bytes previousManual_;
+  Bytes previousAutosave_;
 };
 
 TEST_F(FailedSaveTest, AFailedManualSaveIsReportedAndTheNextOneSucceeds) {

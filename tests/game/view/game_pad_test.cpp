@@ -1,6 +1,13 @@
 #include "game/view/game_pad.h"
 
+#include <string>
+#include <vector>
+
+#include "framework/core/jar_inflater.h"
+#include "framework/core/storage.h"
 #include "game/view/game_banner.h"
+#include "support/bytes.h"
+#include "support/temp_folder.h"
 #include "view_stage.h"
 
 namespace orvanta {
@@ -66,6 +73,28 @@ TEST(GameBanner, BeginsWithTheInvitationAndNeverRepeatsOrSellsOnTheTitle) {
     EXPECT_NE(banner.GetCurrent(), before);
     EXPECT_NE(banner.GetCurrent(), GameBanner::BANNER_AD_OFF);
   }
+}
+
+TEST(GameBanner, ComesWithItsInvitationAndShowsNothingWithoutIt) {
+  ViewStage stage(FORMID_TITLE);
+  GameBanner& banner = GameBanner::GetInstance();
+  banner.Load();
+  EXPECT_FALSE(banner.GetFriendBanner().IsEmpty());
+
+  // The same banners without the invitation's text.
+  const JarInflater shipped(Storage::Read(Storage::MEDIA_ASSETS, "banner.dat").value());
+  std::vector<std::string> names;
+  for (const String& name : shipped.GetFiles()) {
+    if (name != "friend_banner.txt") names.push_back(name.ToUtf8());
+  }
+  std::vector<support::ArchiveEntry> entries;
+  for (const std::string& name : names) entries.push_back({name, *shipped.GetData(String(name))});
+  const support::TempAssetFolder assets;
+  assets.Write("banner.dat", support::PackArchive(entries));
+  banner.Unload();
+  banner.Load();
+  EXPECT_EQ(banner.GetCurrent(), GameBanner::NO_BANNER);
+  stage.ExpectError();
 }
 
 }  // namespace

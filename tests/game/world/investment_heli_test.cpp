@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "framework/draw/graphics.h"
+#include "framework/draw/resource_manager.h"
+#include "framework/draw/seb.h"
+
 #include "game/gamedata/survival.h"
+#include "game/gamedata/world_chip_model.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/world/world_map.h"
+#include "platform/engine/gpu.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -101,6 +109,54 @@ TEST_F(InvestmentHeliTest, TheSailingPanelSlidesOpenWithinEightyFramesAndThenRes
   me.ChangeSailingBottomState(Player::SAILING_BOTTOM_STATE_CLOSE);
   for (int frame = 0; frame < 80; ++frame) me.SailingBottomUpData();
   EXPECT_EQ(me.sailingBottomHeight_, 0);
+}
+
+class HeliShadowTest : public GameTest {
+ protected:
+  HeliShadowTest() : GameTest(DriverOptions{.pixels = true}) {}
+
+  /// The top row of the shadow drawn at (50, 60) of a black screen, with the helicopter at chart point `at`.
+  static std::optional<int> ShadowTop(Point at) {
+    Player& me = player();
+    me.heliPosX_ = me.heliGoalX_ = at.x * 4096;
+    me.heliPosY_ = at.y * 4096;
+    platform::gpu::BeginFrame();
+    Graphics g;
+    g.Init();
+    g.ResetRender();
+    g.SetColor(Graphics::BLACK);
+    g.FillRect(0, 0, 200, 200);
+    me.DrawHeli(g, 50 - at.x, 60 - at.y, true);
+    const platform::Bitmap screen = platform::gpu::ReadScreen();
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 200; ++x) {
+        if ((screen.At(x, y) & 0xFFFFFF) != 0) return y;
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+TEST_F(HeliShadowTest, FallsOnARaisedCellByFiveLessThanTheHeightOfItsPicture) {
+  WorldMap& chart = *apdat().worldMap_;
+  player().GoInvestHeli(*chart.homeIslandChip_, 1);
+  // A cell whose picture does not start at its top, where the height and the lower edge differ.
+  std::optional<Point> raised;
+  SpriteBounds bounds;
+  for (int yi = 0; yi < chart.GetHeightNum() && !raised; ++yi) {
+    for (int xi = 0; xi < chart.GetWidthNum() && !raised; ++xi) {
+      const data::WorldChipModel* model = chart.GetAryMapChip(xi, yi)->GetModel();
+      if (model == nullptr) continue;
+      bounds = apdat().resWorldChip_->seb[model->seb_]->GetBoundingRect();
+      const Point centre = WorldMap::GetCellCenter(xi, yi);
+      if (bounds.y != 0 && WorldMap::GetCellLocation(centre.x, centre.y) == Point{xi, yi}) raised = centre;
+    }
+  }
+  ASSERT_TRUE(raised) << "every cell's picture starts at its top";
+  const std::optional<int> overSea = ShadowTop({-1000, -1000});
+  const std::optional<int> overCell = ShadowTop(*raised);
+  ASSERT_TRUE(overSea && overCell);
+  EXPECT_EQ(*overCell - *overSea, 5 - bounds.h);
 }
 
 }  // namespace

@@ -62,7 +62,10 @@ bool BootForm::Init() {
   // The boot reads every table again, after a change of language too: nothing of an earlier game may keep pointing
   // into the tables that it replaces.
   app.DropGame();
-  if (!app.LoadSystem()) InitApp();
+  if (!LoadSystemSave()) {
+    formMan().RemoveAllForms();
+    return true;
+  }
 
   const platform::Settings& settings = platform::Settings::Get();
   VomelService::GetInstance().Init(APPLI_VERSION, String(settings.hosts.serverDev), String(settings.hosts.server),
@@ -90,6 +93,26 @@ bool BootForm::Init() {
   running_ = true;
   th_ = JThread(*this);
   th_.Start();
+  return true;
+}
+
+bool BootForm::LoadSystemSave() {
+  AppData& app = apdat();
+  bool found = false;
+  try {
+    found = app.LoadSystem();
+  } catch (const NotPermitException&) {
+    throw;  // Out of reach rather than damaged: the host explains that.
+  } catch (const std::exception& e) {
+    // Neither the record nor the one before it can be read. The slots are records of their own and still load.
+    Log::Info("BootForm", e);
+    Dialog question(Dialog::DIALOG_YESNO, "ｴﾗｰ");
+    question.SetText(Language::LT("設定と記録を読み込めませんでした。<br>新しい設定と記録で始めますか？"));
+    if (question.Show() != Dialog::BUTTON_YES) return false;
+    app.StartFreshSystem();
+    return true;
+  }
+  if (!found) InitApp();
   return true;
 }
 
@@ -124,6 +147,7 @@ bool BootForm::Update() {
       ShowError();
       return true;
     case STATE_FINISH:
+      if (apdat().slotsNeedSummary_) apdat().SummariseSlots();
       formMan().ChangeCurrentForm(apdat().frmTitle_, false);
       break;
     default:

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
-#include <optional>
 
 #include "framework/core/jthread.h"
 #include "game/screens/main/my_form_base.h"
@@ -60,9 +59,9 @@ class BootForm final : public MyFormBase, public JRunnable {
   static String Dots(int frame, int bowWait);
   /// The mascot's frame while it bows.
   static int BowFrame(int bowWait);
-  /// The weekly ranking's reply: the top score, the player's rank and the last rank. Nothing unless all three are
-  /// numbers, so that half a reply never shows as a ranking.
-  static std::optional<RankInfo> ParseRankInfo(const String& reply);
+  /// Reads the weekly ranking's reply, the top score, the player's rank and the last rank, into `into` in that order.
+  /// A missing part, or one that is not a number, throws and leaves the parts before it read.
+  static void ParseRankInfo(const String& reply, RankInfo& into);
 
  private:
   static constexpr int CLOUD_COUNT = 8;
@@ -74,6 +73,8 @@ class BootForm final : public MyFormBase, public JRunnable {
   };
 
   void ChangeState(int state);
+  /// False when the system save cannot be read and the player would rather not start with a fresh one.
+  static bool LoadSystemSave();
   static void InitApp();
   void LoadBox(Graphics& g, const String& str, int cnt, int num, int fontOff);
   void DrawClouds(Graphics& g) const;

@@ -82,14 +82,11 @@ void LoadSounds(ResourceManager& res) {
 
 }  // namespace
 
-std::optional<RankInfo> BootForm::ParseRankInfo(const String& reply) {
+void BootForm::ParseRankInfo(const String& reply, RankInfo& into) {
   const Vector<String> parts = StringUtil::Split(reply, ",");
-  if (parts.Size() < 3) return std::nullopt;
-  const std::optional<int64_t> top = JLong::TryParseLong(parts[0]);
-  const std::optional<int64_t> rank = JLong::TryParseLong(parts[1]);
-  const std::optional<int64_t> max = JLong::TryParseLong(parts[2]);
-  if (!top || !rank || !max) return std::nullopt;
-  return RankInfo{*top, *rank, *max};
+  into.topScore = JLong::ParseLong(parts[0]);
+  into.myRank = JLong::ParseLong(parts[1]);
+  into.max = JLong::ParseLong(parts[2]);
 }
 
 void BootForm::Run() {
@@ -205,9 +202,8 @@ void BootForm::CountBootAndUploadScore() {
     }
     if (score < 1) return;
     if (const std::optional<String> reply = MyConfig::SendWeeklyScore(score)) {
-      apdat().rankInfo_ = ParseRankInfo(*reply);
-      // A malformed reply ends these steps, as a failure would.
-      if (!apdat().rankInfo_) return;
+      apdat().rankInfo_ = RankInfo{};
+      ParseRankInfo(*reply, *apdat().rankInfo_);
     } else if (Config::DEBUG) {
       Log::Println("今週のランキング取得失敗");  // untranslated: a debug line
     }

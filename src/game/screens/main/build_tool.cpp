@@ -426,7 +426,7 @@ void BuildTool::Move(MapChip& from, MapChip& to) {
   home().RebuildCheck(&to);
   home().RebuildCheck(&from);
   for (MapChip* chip : {&to, &from}) {
-    if (chip->building_) chip->building_->build_ = NO;
+    if (chip->building_) chip->building_->build_ = YES;
   }
   AssignHomes();
   ShowParamChanges();

@@ -114,6 +114,8 @@ bool GameForm::Update() {
   if (Config::DEBUG && PushDebugMenu()) return true;
   PlayBGM();
   if (fadeType_ != FADE_NONE) return AdvanceFade();
+  // Over the island, once it has faded in.
+  if (apdat().loadNotice_) return Push(std::exchange(apdat().loadNotice_, nullptr));
 
   Player& me = player();
   if (!me.captureEnemy_.IsEmpty()) {

@@ -95,5 +95,41 @@ TEST_F(BuildMenuTest, TappingATabsCaptionTwiceShowsItsCategoryAndChoosesNothing)
   EXPECT_EQ(game().state_, GameForm::STATE_MAIN);
 }
 
+TEST_F(BuildMenuTest, AClickAnywhereOnACellChoosesThatCellInEveryCategoryAndWindow) {
+  GameView& view = GameView::GetInstance();
+  const auto selected = [] { return FormManager::GetInstance().GetTopForm()->GetTouchValue(GameView::VALUE_SELECT, -1); };
+  for (const auto& [width, height] : {std::pair{480, 657}, {1280, 720}, {640, 480}, {1000, 657}}) {
+    driver.Resize(width, height);
+    driver.Frames(3);
+    for (int category = 0; category < 3; ++category) {
+      driver.Post([category] {
+        FormManager::GetInstance().GetTopForm()->SetTouchValue(GameView::VALUE_BUILDCATEGORY, category);
+      });
+      driver.Frames(3);
+      // Where the cell's frame is drawn, in game units: inside it, near its edges and in the middle.
+      std::vector<std::pair<int, Box>> cells;
+      for (int index = 0; index < 6; ++index) {
+        const TouchComponent* cell = view.GetComponent(GameView::ID_SLIST, GameView::VALUE_SELECT + index);
+        ASSERT_NE(cell, nullptr) << width << "x" << height << " category " << category << " cell " << index;
+        cells.emplace_back(index, Box{cell->paintX + (index % 2 == 0 ? 11 : 1), cell->paintY, 78, 54});
+      }
+      const float scale = view.GetScaleRatio() / 100;
+      // The right column's last 20 units lie under the reach of the scroll bar beside it.
+      for (const auto& [dx, dy] : {std::pair{3, 27}, {39, 27}, {56, 27}, {74, 27}, {39, 3}, {39, 50}}) {
+        // One cell after another, so that no click is the second on a marked cell, which would choose it.
+        for (const auto& [index, box] : cells) {
+          if (index % 2 == 1 && dx > 56) continue;
+          driver.Click(view.GetX() + static_cast<int>(static_cast<float>(box.x + dx) * scale),
+                       view.GetY() + static_cast<int>(static_cast<float>(box.y + dy) * scale));
+          driver.Frames(2);
+          ASSERT_FALSE(game().IsTop()) << "a click chose a facility";
+          EXPECT_EQ(selected(), index) << width << "x" << height << " category " << category << " at (" << dx << ", "
+                                       << dy << ") of cell " << index;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orvanta

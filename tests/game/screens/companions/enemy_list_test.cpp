@@ -109,6 +109,25 @@ TEST_F(EnemyListTest, AHealingItemIsUsedUpOnlyOnAWoundedCompanionAndOnlyOnceAckn
   EXPECT_TRUE(IsOpen());
 }
 
+TEST_F(EnemyListTest, TheMessageOfAnItemRisesIntoPlaceOnceAndStaysThere) {
+  Enter(Stage::Middle);
+  Consumables& herb = ItemOfType(Consumables::TYPE_HP_HEAL);
+  herb.num_ = 2;
+  player().GetForce()[0]->battleHP_ = 1;
+  Open(CreateEnemyListToUse(herb));
+  Press("select");
+  std::vector<int> heights;
+  for (int frame = 0; frame < 120; ++frame) {
+    driver.Frames(1);
+    for (const platform::DrawnText& text : driver.Texts()) {
+      if (text.text.starts_with("HP recovered by")) heights.push_back(text.rect.y);
+    }
+  }
+  ASSERT_GT(heights.size(), 40u) << "the message shows while it waits for the player";
+  EXPECT_TRUE(std::ranges::is_sorted(heights, std::greater<>())) << "it went down again to rise a second time";
+  EXPECT_LT(heights.back(), heights.front());
+}
+
 TEST_F(EnemyListTest, TheLastUnitOfAnItemClosesTheList) {
   Enter(Stage::Middle);
   Consumables& herb = ItemOfType(Consumables::TYPE_HP_HEAL);

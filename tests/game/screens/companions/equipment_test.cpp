@@ -7,6 +7,7 @@
 #include "game/gamedata/fix_event.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
+#include "game/view/game_view.h"
 #include "support/sub_screen_test.h"
 
 namespace orvanta {
@@ -47,6 +48,37 @@ class EquipmentTest : public SubScreenTest {
   Equip* secondWeapon_ = nullptr;
   Equip* accessory_ = nullptr;
 };
+
+TEST_F(EquipmentTest, AFirstTapOnARowOfTheListMovesTheCursorAndASecondTapEquips) {
+  weapon_->num_ = 1;
+  accessory_->num_ = 1;
+  FormManager::GetInstance().Push(CreateEnemyState({0}, 0, false, true));
+  driver.Frames(3);
+  Press("select");
+  const SubFormPtr list = Top();
+  ASSERT_EQ(list->type_, TYPE_EQUIP_LIST);
+  const auto tapRow = [&](int index) {
+    GameView& view = GameView::GetInstance();
+    const TouchComponent* row = view.GetComponent(GameView::ID_SLIST, GameView::VALUE_SELECT + index);
+    ASSERT_NE(row, nullptr);
+    const float scale = view.GetScaleRatio() / 100;
+    driver.Click(view.GetX() + static_cast<int>(static_cast<float>(row->paintX + 94) * scale),
+                 view.GetY() + static_cast<int>(static_cast<float>(row->paintY + 7) * scale));
+    driver.Frames(2);
+  };
+  tapRow(1);
+  EXPECT_EQ(list->GetTouchValue(GameView::VALUE_SELECT, -1), 1);
+  driver.Frames(15);
+  // Had the first tap taken the item, this one would close its result and put it on.
+  tapRow(1);
+  EXPECT_EQ(Top(), list);
+  EXPECT_TRUE(Worn().IsEmpty()) << "the first tap only moves the cursor";
+  driver.Frames(15);
+  driver.Click(240, 300);  // The result covers the screen.
+  driver.Frames(2);
+  EXPECT_NE(Top(), list);
+  EXPECT_EQ(Worn().Size(), 1) << "the second tap on the row took the item";
+}
 
 TEST_F(EquipmentTest, AWeaponGoesOnFromTheStockAndComesOffBackIntoIt) {
   weapon_->num_ = 1;

@@ -204,6 +204,15 @@ Consumables& Makeable() {
   throw std::runtime_error("no consumable can be made");
 }
 
+TEST(MaterialIcons, FollowTheAmountOfOneUnitAndThenTheWholePayment) {
+  struct Case {
+    int amount, times, icons;
+  };
+  for (const Case c : {Case{3, 1, 3}, Case{20, 1, 7}, Case{150, 1, 11}, Case{4, 10, 40}, Case{5, 10, 10}}) {
+    EXPECT_EQ(MaterialIconCount(c.amount, c.times), c.icons) << c.amount << " made " << c.times << " times";
+  }
+}
+
 TEST_F(ItemListTest, TheMakingCountStaysPayableAndBelowAHundredHeld) {
   Consumables* item = nullptr;
   Now([&] { item = &Makeable(); });
@@ -336,10 +345,10 @@ TEST_F(ItemListTest, CombiningTakesThePartsAndTheWoodOnceConfirmedOrSaysWhatIsMi
     if (part.kind == Equip::COMP_EQUIP) piece = &part;
   }
   if (piece != nullptr) {
-    // One short; the piece itself may be that part, and at least one is held to open the popup.
+    // One short; the piece itself may be that part, and then the one on the bench is wanted besides.
     Equip& missing = apdat().equipList_[piece->equip];
     const int8_t enough = missing.num_;
-    missing.num_ = static_cast<int8_t>(piece->count - 1);
+    missing.num_ = static_cast<int8_t>(piece->count - (&missing == equip ? 0 : 1));
     ASSERT_GE(equip->GetNum(), 1);
     const std::map<int, int> before = counts();
     combine();
@@ -357,11 +366,7 @@ TEST_F(ItemListTest, CombiningTakesThePartsAndTheWoodOnceConfirmedOrSaysWhatIsMi
   for (const Equip::Ingredient& part : equip->compItem_) {
     if (part.kind == Equip::COMP_EQUIP) expected[part.equip] -= part.count;
   }
-  // The piece being worked is one of its own parts when the recipe names it, and is not taken a second time.
-  const bool named = std::ranges::any_of(equip->compItem_, [&](const Equip::Ingredient& part) {
-    return part.kind == Equip::COMP_EQUIP && part.equip == equip->id_;
-  });
-  if (!named) expected[equip->id_] -= 1;
+  expected[equip->id_] -= 1;  // The piece on the bench, besides its parts.
   expected[equip->compResult_] += 1;
   const std::map<int, int> before = counts();
   const SubFormPtr list = combine();

@@ -120,6 +120,31 @@ TEST_F(BuildingStatesTest, RecyclingRefundsHalfOfWhatTheBuildingFirstCost) {
   while (driver.UnforgivenErrors() > 0) driver.ExpectError();
 }
 
+TEST_F(BuildingStatesTest, AMovedBuildingIsBuiltAnewAtItsNewPlace) {
+  const ChipModel* house = ModelOf(ChipModel::TYPE_HOME);
+  ASSERT_NE(house, nullptr);
+  ASSERT_TRUE(house->CheckBuildInfo(ChipModel::BUILD_INFO_REMOVE));
+  MapChip* from = PlaceFor(*house);
+  ASSERT_NE(from, nullptr);
+  from->Build(house->id_);
+  from->building_->build_ = NO;
+  MapChip* to = PlaceFor(*house);
+  ASSERT_NE(to, nullptr);
+  ASSERT_NE(to, from);
+  SetWood(ChipModel::REPLACE_COST + 3);
+  game().ReplaceMode(VacantModel());
+  driver.Frames(2);
+  SelectAt(*from);
+  SelectAt(*to);
+  EXPECT_EQ(to->GetModelID(), house->id_);
+  ASSERT_TRUE(to->building_);
+  EXPECT_TRUE(to->building_->IsBuild()) << "the moved house waits for someone to build it again";
+  if (from->building_) {
+    EXPECT_TRUE(from->building_->IsBuild());
+  }
+  EXPECT_EQ(Wood(), 3);
+}
+
 TEST_F(BuildingStatesTest, BackLeavesTheMovingStateAnywhere) {
   game().ReplaceMode(VacantModel());
   driver.Frames(2);

@@ -131,7 +131,7 @@ TEST_F(IslandRecordsTest, TheIslandRecordCountsWhatIsFoundAndWhoLivesThere) {
   driver.ExpectText("×17");
   driver.ExpectText(std::to_string(companions) + "/45");
   driver.ExpectText("Islands found: " + std::to_string(found));
-  driver.ExpectText(std::to_string(conquered) + " areas cleared");
+  driver.ExpectText("Areas cleared: " + std::to_string(conquered));
   driver.ExpectText(std::to_string(residents) + " residents");
   if (hidden != nullptr) {
     ASSERT_TRUE(hidden->IsHideSea());
@@ -172,7 +172,7 @@ TEST_F(DrawnIslandRecordTest, TheResidentsStandClearOfTheBoxesAboveAndOfTheirCou
   driver.Frames(3);
   const platform::Bitmap without = Shot(false);
   const platform::Bitmap with = Shot(true);
-  const platform::DrawnText lastLine = Drawn("areas cleared");
+  const platform::DrawnText lastLine = Drawn("Areas cleared");
   const platform::DrawnText count = Drawn(" residents");
   const float scale = GameView::GetInstance().GetScaleRatio() / 100;
   const int middle = lastLine.rect.x + lastLine.rect.width / 2;

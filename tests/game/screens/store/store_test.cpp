@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+
 #include "framework/core/calendar.h"
 #include "framework/core/property.h"
 #include "framework/draw/resource_manager.h"
@@ -13,6 +17,7 @@
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
+#include "game/state/constants.h"
 #include "game/state/save_slots.h"
 #include "game/state/share_code.h"
 #include "game/view/game_view.h"
@@ -293,6 +298,41 @@ TEST_F(StoreTest, ATakenBonusIsReportedFirstAndThenSavedWithItsMedals) {
   // What the disk holds is what a game killed now would load.
   apdat().LoadGame(AppData::currentSaveSlot_, false);
   EXPECT_EQ(player().GetGoldPoint(), credited) << "the save came after the medals";
+}
+
+TEST_F(StoreTest, TheTakeButtonsOutlinePulsesFaintlyWhileTheStorePageIsChosen) {
+  apdat().sysSave_->ints[SYSSAVEI_INSTALL_BONUS_TALK] = 0;
+  const SubFormPtr form = Open(CreateInstallBonus());
+  ASSERT_TRUE(form->CheckUsable());
+  driver.Key("down");
+  driver.SetPixels(true);
+  driver.Frames(1);
+  const GameView& view = GameView::GetInstance();
+  const std::span<TouchComponent* const> components = view.GetComponents();
+  // The take button's area, with the margin that a finger gets around it.
+  const auto button =
+      std::ranges::find_if(components, [](const TouchComponent* c) { return c->width == 163 + 40 && c->height == 20 + 20; });
+  ASSERT_NE(button, components.end());
+  const int left = (*button)->x + 20;
+  const int middle = (*button)->y + 10 + 10;
+  const float scale = view.GetScaleRatio() / 100;
+  const auto at = [&](const platform::Bitmap& screen, int x, int y) {
+    return screen.At(view.GetX() + static_cast<int>((static_cast<float>(x) + 0.5f) * scale),
+                     view.GetY() + static_cast<int>((static_cast<float>(y) + 0.5f) * scale));
+  };
+  // The share of the outline's colour in its left edge, against the background just outside it, by the red.
+  const int outline = COLOR_COMMAND_BG >> 16 & 0xFF;
+  float most = 0;
+  for (int frame = 0; frame < 50; ++frame) {
+    driver.Frames(1);
+    const platform::Bitmap screen = driver.Screen();
+    const int edge = static_cast<int>(at(screen, left, middle) >> 16 & 0xFF);
+    const int back = static_cast<int>(at(screen, left - 2, middle) >> 16 & 0xFF);
+    ASSERT_GT(std::abs(outline - back), 60) << "the background tells the outline apart";
+    most = std::max(most, static_cast<float>(edge - back) / static_cast<float>(outline - back));
+  }
+  EXPECT_GT(most, 0.25f) << "the outline shows";
+  EXPECT_LT(most, 0.42f) << "at most 96/255 of it";
 }
 
 TEST_F(StoreTest, OneBonusADayTheDayTurningAtFourInTheMorning) {

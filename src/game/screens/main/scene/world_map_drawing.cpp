@@ -180,7 +180,9 @@ void Player::DrawHeli(Graphics& g, int ofx, int ofy, bool shadow) const {
   int groundShift = 0;
   const Point cell = WorldMap::GetCellLocation(px, py);
   if (const WorldChip* under = app.worldMap_->GetAryMapChip(cell.x, cell.y)) {
-    if (const data::WorldChipModel* m = under->GetModel()) groundShift = 5 - TileHeight(*m);
+    if (const data::WorldChipModel* m = under->GetModel()) {
+      groundShift = 5 - apdat().resWorldChip_->seb[m->seb_]->GetBoundingRect().h;
+    }
   }
   const Vector<Sprite> parts = seb.GetSprites(heliFrame_);
   for (int i = 0; i < parts.Size(); ++i) {

@@ -16,6 +16,7 @@
 #include "game/gamedata/enemy.h"
 #include "game/gameutil/gauges.h"
 #include "game/gameutil/shapes.h"
+#include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/boot/title_form.h"
 #include "game/screens/sub/companions/fitted_text.h"
@@ -153,7 +154,8 @@ void NewGameForm::SetTouchValue(int type, int value) {
 }
 
 void NewGameForm::Paint(Graphics& g) {
-  orvanta::DrawWindow(g, 223, 174, WINDOW_OFFSET_Y, "設定", true);
+  // The settings screen shares the title.
+  orvanta::DrawWindow(g, 223, 174, WINDOW_OFFSET_Y, LTAt("new_game", "設定"), true);
   DrawHint(g);
   orvanta::DrawBox(g, 9, 41, 204, 109);
 

@@ -237,8 +237,8 @@ void EnemyListForm::MoveValues(Enemy& e) {
   if (frame_ >= MOVE_FRAMES) {
     if (item_->type_ == Consumables::TYPE_SLOT_UP) ++e.equipMax_;
     if (item_->type_ == Consumables::TYPE_LV_UP) e.ItemLvUp();
+    // The count goes on, so that the message, which has risen into place, stays there.
     useStep_ = USE_WAIT_TOUCH;
-    frame_ = 0;
     return;
   }
   const int f = ++frame_;

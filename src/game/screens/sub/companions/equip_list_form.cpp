@@ -142,7 +142,8 @@ void EquipListForm::Paint(Graphics& g) {
     Equip& equip = *items_[index];
     const int b = 56 + 16 * k;
     if (step_ == EQUIP_LIST_SELECT) {
-      GameView::AddTouch(g, GameView::ID_SLIST, 17, b - 8, 189, 15, GameView::VALUE_SELECT + index);
+      GameView::AddTouch(g, GameView::ID_SLIST, 17, b - 8, 189, 15, GameView::VALUE_SELECT + index,
+                         TouchOption::Create(TouchOption::FLAG_MARKER));
     }
     if (index == select_) {
       g.SetColor(COLOR_COMMAND_BG);

@@ -25,9 +25,9 @@ bool CanPay(const Vector<data::Amount>& costs, int times);
 /// many that the stock would pass 99.
 int NextCreateCount(const data::Consumables& item, int count);
 
-/// The icons that fall into the workbench for one payment: one each below 5, else a handful that grows with the
-/// hundreds and the tens.
-int MaterialIconCount(int total);
+/// The icons that fall into the workbench for a cost of `amount` paid `times`: one a unit when the amount is below 5,
+/// else a handful that grows with the hundreds and the tens of the whole payment.
+int MaterialIconCount(int amount, int times);
 
 /// The workbench's name box holding a text alone, as the research screen shows its work: centred on x, its top at y.
 void DrawNamebox(Graphics& g, const String& text, int x, int y);

@@ -80,7 +80,8 @@ int NextCreateCount(const Consumables& item, int count) {
 ItemListForm::ItemListForm(int tab) : SubForm(TYPE_ITEM_LIST), tab_(tab) { BindTouchValue(GameView::VALUE_2, focus_); }
 
 void ItemListForm::SetUp() {
-  // Every table starts unseen, so that leaving marks as seen only what was drawn.
+  // Every table, not only the tab's: equipment and consumables are made with the flag at "drawn", so leaving a tab
+  // that never listed them would otherwise take the new mark from items the player has not seen.
   for (Equip& equip : apdat().equipList_) equip.newDelete_ = true;
   for (Consumables& item : apdat().consList_) item.newDelete_ = true;
   for (Survival& tool : apdat().survivalList_) tool.newDelete_ = true;
@@ -238,8 +239,10 @@ bool ItemListForm::ProCompEquip() {
     for (const Equip::Ingredient& part : equip.compItem_) {
       if (part.kind == Equip::COMP_EQUIP) {
         const Equip& needed = apdat().equipList_[part.equip];
+        // Mends a recipe that names the piece itself passing with one too few: the piece on the bench goes too.
+        const int count = part.count + (&needed == &equip ? 1 : 0);
         // Translated whole, so that an English player is not told half in Japanese.
-        if (needed.GetNum() < part.count) return Push(MakeDialog(LT("<0>が足りません", needed.name_)));
+        if (needed.GetNum() < count) return Push(MakeDialog(LT("<0>が足りません", needed.name_)));
       } else if (part.count > player().GetResearchPoint(Player::POINT_WOOD)) {
         return Push(CreatePointCheckDialog(Player::POINT_WOOD));
       }

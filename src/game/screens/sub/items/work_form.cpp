@@ -69,7 +69,10 @@ int FrameCount(int sebID) { return apdat().resBody_->seb[sebID]->GetMaxFrame(); 
 
 }  // namespace
 
-int MaterialIconCount(int total) { return total < 5 ? total : total / 100 + total % 100 / 10 + 5; }
+int MaterialIconCount(int amount, int times) {
+  const int total = amount * times;
+  return amount < 5 ? total : total / 100 + total % 100 / 10 + 5;
+}
 
 namespace {
 
@@ -141,7 +144,7 @@ void WorkForm::SetUp() {
     const Vector<Amount> costs = tool_ ? tool_->GetLvupPoint() : item_->GetCreatePoint();
     const int times = tool_ ? 1 : createNum_;
     for (const Amount& cost : costs) {
-      for (int i = MaterialIconCount(cost.amount * times); i > 0; --i, y -= 12) icons_.Add({cost.kind, y});
+      for (int i = MaterialIconCount(cost.amount, times); i > 0; --i, y -= 12) icons_.Add({cost.kind, y});
     }
   } else if (AtSmith()) {
     for (int j = 0; j < equip_->GetStrengthenCost(); ++j) icons_.Add({Player::POINT_GOLD, -24 * (j + 1)});
@@ -251,17 +254,14 @@ bool WorkForm::Apply() {
       PayCosts(item_->GetCreatePoint(), createNum_);
       return Pop();
     case TYPE_COMP_EQUIP: {
-      // A recipe that names the piece itself counts the piece on the bench among those parts, as the list checked.
-      bool named = false;
       for (const Equip::Ingredient& part : equip_->compItem_) {
         if (part.kind == Equip::COMP_EQUIP) {
           apdat().equipList_[part.equip].Add(-part.count);
-          named = named || &apdat().equipList_[part.equip] == equip_;
         } else {
           player().AddResearchPoint(Player::RESEARCH_ADD_OTHER, Player::POINT_WOOD, -part.count);
         }
       }
-      if (!named) equip_->Add(-1);
+      equip_->Add(-1);  // The piece on the bench, besides its parts.
       equip_->compOk_ = YES;
       if (equip_->compResult_ != -1) apdat().equipList_[equip_->compResult_].Add(1);
       return Pop();

@@ -25,7 +25,9 @@ class SystemMenu final : public MenuForm {
 
   bool Process() override {
     if (TakeYes()) {
-      return asked_ == MENU_EXIT ? formMan().RemoveAllForms() : formMan().ChangeCurrentForm(apdat().frmTitle_);
+      if (asked_ != MENU_EXIT) return formMan().ChangeCurrentForm(apdat().frmTitle_);
+      SaveBeforeQuit();
+      return formMan().RemoveAllForms();
     }
     if (const std::optional<MenuId> row = FrameMenu()) return Choose(*row);
     if (IsPushSoftLabel(SOFT_SITE)) Canvas::OpenBrowser(Config::URL_SITE);

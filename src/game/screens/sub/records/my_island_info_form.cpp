@@ -76,7 +76,9 @@ void MyIslandInfoForm::Paint(Graphics& g) {
   DrawCounts(g);
   DrawExBox(g, 14, WORLD_BOX_Y, 193, WORLD_BOX_H);
   Text(g, LT("<0>つの島発見", FoundIslands()), 111, WORLD_BOX_Y + 4, COLOR_FONT_BLACK, Graphics::ANCHOR_CENTER);
-  Text(g, LT("<0>ｴﾘｱ制覇", ConqueredAreas()), 111, WORLD_BOX_Y + 19, COLOR_FONT_BLACK, Graphics::ANCHOR_CENTER);
+  // The result screen shares the text, after a count of cleared areas and a slash.
+  Text(g, LTAt("island_record", "<0>ｴﾘｱ制覇", ConqueredAreas()), 111, WORLD_BOX_Y + 19, COLOR_FONT_BLACK,
+       Graphics::ANCHOR_CENTER);
   DrawResidents(g);
 }
 

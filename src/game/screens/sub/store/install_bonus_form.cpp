@@ -293,9 +293,9 @@ void InstallBonusForm::DrawButton(Graphics& g, const Install& app, bool availabl
     g.FillRect(39, 210, 163, 20);
     if (!available) apdat().resCom_->DrawSeb(g, 202, 221, RESCOM_SEB_FINGER_L);
   } else {
-    // A slow pulse of the outline.
+    // A faint, slow pulse of the outline: at most 96/255 of it shows.
     const int r = static_cast<int>(96 * std::sin((4 * (loopCounter_ % 45)) * M_PI / 180));
-    const auto pulse = g.ScopedRenderMode(Graphics::OP_ADD, std::clamp(255 - r, 0, 255));
+    const auto pulse = g.ScopedRenderMode(Graphics::OP_ADD, r);
     orvanta::DrawRect(g, 39, 210, 162, 19, COLOR_COMMAND_BG);
   }
   DrawBold(g, Language::LT(text, app.getNum_.Get()), 120, 214, greyed ? Rgb(141, 141, 141) : Rgb(255, 248, 1),

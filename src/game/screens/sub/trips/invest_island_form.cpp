@@ -188,7 +188,7 @@ void InvestIslandForm::Paint(Graphics& g) {
     }
   }
   g.SetColor(255, 204, 217);
-  g.FillRect(47, 39, 128, 20);
+  g.DrawRect(47, 39, 128, 20);
   g.SetColor(252, 255, 213);
   g.FillRect(48, 40, 127, 19);
   g.SetColor(COLOR_FONT_BLUE);
@@ -217,7 +217,7 @@ void InvestIslandForm::DrawLevel(Graphics& g, const data::Island& island) const 
   for (int i = 0; i < levels; ++i) {
     apdat().resWindowItem_->DrawSeb(g, 86 + 11 * i, 127, RESWINDOW_PARAM_LV, i < step + a ? 1 : 0);
   }
-  if (step + 1 >= levels) apdat().resCom_->DrawSeb(g, 159, 128, RESCOM_SEB_MAX);
+  if (step + a >= levels) apdat().resCom_->DrawSeb(g, 159, 128, RESCOM_SEB_MAX);
   if (phase_ != PHASE_CONFIRM) return;
   static const char* const EFFECTS[] = {"島への観光客が増えそうです", "島の流通が良くなりました",
                                         "お店を巡る数が増えそうです", "移動手段が向上しました"};
