@@ -39,13 +39,13 @@ void SetUpStorage() {
   AssetReader::SetSecurity({}, /*encrypt=*/true);
 }
 
+/// Pops, from the top down, the forms with the sub-screens' id that `doomed` picks. Not all of them are `SubForm`s.
 template <typename Predicate>
 void PopSubForms(Predicate doomed) {
   FormManager& manager = FormManager::GetInstance();
   const Vector<FormPtr> forms = manager.GetForms();
   for (int i = forms.Size() - 1; i >= 0; --i) {
-    const auto* sub = dynamic_cast<const SubForm*>(forms[i].get());
-    if (sub != nullptr && doomed(*sub)) manager.Pop(forms[i]);
+    if (forms[i]->GetId() == FORMID_SUB && doomed(*forms[i])) manager.Pop(forms[i]);
   }
 }
 
@@ -96,12 +96,15 @@ bool AppData::Push(const std::shared_ptr<FormBase>& form) {
 }
 
 bool AppData::RemoveAllSubForms() {
-  PopSubForms([](const SubForm&) { return true; });
+  PopSubForms([](const FormBase&) { return true; });
   return true;
 }
 
 bool AppData::RemoveAllMenuForms() {
-  PopSubForms([](const SubForm& form) { return form.IsMenu(); });
+  PopSubForms([](const FormBase& form) {
+    const auto* sub = dynamic_cast<const SubForm*>(&form);
+    return sub != nullptr && sub->IsMenu();
+  });
   return true;
 }
 
