@@ -2,6 +2,7 @@
 
 #include "drive/game/fixture.h"
 #include "framework/core/streams.h"
+#include "framework/host/canvas.h"
 #include "game/battle/battle_command.h"
 #include "game/battle/battle_form.h"
 #include "game/battle/fighter.h"
@@ -426,6 +427,12 @@ TEST_F(BattleTest, TheQueueRunsWhatACommandQueuesBeforeWhatWasAlreadyThere) {
   f.AddCommandDeleteTelop();
   f.Script(0, true);
   EXPECT_TRUE(f.script_.IsEmpty()) << "a wait of 0 and a skipped end wait finish in the same update";
+}
+
+TEST_F(BattleTest, TheSetUpSetsTheKeyDoubleInterval) {
+  Canvas::GetInstance().SetKeyDoubleInterval(0);
+  StartBattle(FirstGroup());
+  EXPECT_EQ(Canvas::GetInstance().GetKeyDoubleInterval(), 4);
 }
 
 TEST_F(BattleTest, AConfusedFighterWithNoStandingTargetEndsItsTurn) {
