@@ -442,12 +442,24 @@ TEST_F(BattleTest, AConfusedFighterWithNoStandingTargetEndsItsTurn) {
   Fighter& f = Member(*battle, 1, 0);
   f.dead_ = false;
   f.bodyStateErrTime_[Fighter::BODY_STATE_CONFU] = 3;
-  // Only itself stands: draws on the player's side, where nobody stands, must not hang.
+  // Only itself stands: a draw on the player's side, where nobody stands, must end the turn rather than hang.
+  int ended = 0;
   for (int i = 0; i < 200; ++i) {
     f.script_.Clear();
     f.actionStep_ = 0;
-    f.Action();
+    if (f.Action()) {
+      EXPECT_TRUE(f.script_.IsEmpty()) << "an ended turn queues nothing";
+      ++ended;
+      continue;
+    }
+    ASSERT_FALSE(f.script_.IsEmpty());
+    const Command& attack = f.script_[0];
+    EXPECT_EQ(attack[0], Fighter::SCR_ATTACK);
+    EXPECT_EQ(attack[1], f.type_) << "the other draw strikes the only one standing: itself";
+    EXPECT_EQ(attack[2], 0);
   }
+  EXPECT_GT(ended, 0);
+  EXPECT_LT(ended, 200);
 }
 
 TEST_F(BattleTest, ASingleTargetSkillWithNobodyToAimAtStartsNoEffect) {
