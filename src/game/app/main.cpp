@@ -8,10 +8,10 @@
 #include "framework/draw/sound_player.h"
 #include "framework/host/canvas.h"
 #include "framework/host/dialog.h"
-#include "framework/host/host_services.h"
 #include "framework/host/keys.h"
 #include "framework/lang/language.h"
 #include "framework/server/vomel_base.h"
+#include "game/app/analytics.h"
 #include "game/app/create_application.h"
 #include "game/app/form_manager.h"
 #include "game/app/my_config.h"
@@ -122,7 +122,7 @@ void Main::OnDraw() {
   }
 }
 
-void Main::OnSuspend() { HostServices::Get().DispatchPageView(); }
+void Main::OnSuspend() { analytics::DispatchPageView(); }
 
 void Main::OnDestroy() { AppPlugin::Finish(); }
 
