@@ -1,5 +1,8 @@
 #include "game/state/app_data.h"
 
+#include <cstddef>
+#include <new>
+
 #include "framework/core/asset_reader.h"
 #include "framework/core/config.h"
 #include "framework/core/encrypter.h"
@@ -56,17 +59,21 @@ AppData::~AppData() = default;
 
 AppData& AppData::GetInstance() {
   if (apdat_ == nullptr) {
-    // Never destroyed, because its images and screens would outlive the window. It is published before Init, whose
-    // screens ask for it.
-    static union Holder {
-      Holder() : data() {}
-      ~Holder() {}
-      AppData data;
-    } holder;
-    apdat_ = &holder.data;
+    // Not destroyed at exit, because its images and screens would outlive the window. It is published before Init,
+    // whose screens ask for it.
+    alignas(AppData) static std::byte storage[sizeof(AppData)];
+    apdat_ = new (storage) AppData();
     apdat_->Init();
   }
   return *apdat_;
+}
+
+void AppData::Discard() {
+  if (apdat_ == nullptr) return;
+  apdat_->~AppData();
+  apdat_ = nullptr;
+  // The framework's own archive, read before the next instance is made, is plain.
+  AssetReader::SetSecurity({}, /*encrypt=*/false);
 }
 
 bool AppData::CheckInstance() { return apdat_ != nullptr; }
