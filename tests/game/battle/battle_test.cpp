@@ -2,6 +2,7 @@
 
 #include "drive/game/fixture.h"
 #include "framework/core/streams.h"
+#include "framework/host/canvas.h"
 #include "game/battle/battle_command.h"
 #include "game/battle/battle_form.h"
 #include "game/battle/fighter.h"
@@ -429,6 +430,12 @@ TEST_F(BattleTest, TheQueueRunsWhatACommandQueuesBeforeWhatWasAlreadyThere) {
   EXPECT_TRUE(f.script_.IsEmpty()) << "a wait of 0 and a skipped end wait finish in the same update";
 }
 
+TEST_F(BattleTest, TheSetUpSetsTheKeyDoubleInterval) {
+  Canvas::GetInstance().SetKeyDoubleInterval(0);
+  StartBattle(FirstGroup());
+  EXPECT_EQ(Canvas::GetInstance().GetKeyDoubleInterval(), 4);
+}
+
 TEST_F(BattleTest, AConfusedFighterWithNoStandingTargetEndsItsTurn) {
   std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
   for (Fighter* side : battle->force_[0]) side->dead_ = true;
@@ -436,12 +443,24 @@ TEST_F(BattleTest, AConfusedFighterWithNoStandingTargetEndsItsTurn) {
   Fighter& f = Member(*battle, 1, 0);
   f.dead_ = false;
   f.bodyStateErrTime_[Fighter::BODY_STATE_CONFU] = 3;
-  // Only itself stands: draws on the player's side, where nobody stands, must not hang.
+  // Only itself stands: a draw on the player's side, where nobody stands, must end the turn rather than hang.
+  int ended = 0;
   for (int i = 0; i < 200; ++i) {
     f.script_.Clear();
     f.actionStep_ = 0;
-    f.Action();
+    if (f.Action()) {
+      EXPECT_TRUE(f.script_.IsEmpty()) << "an ended turn queues nothing";
+      ++ended;
+      continue;
+    }
+    ASSERT_FALSE(f.script_.IsEmpty());
+    const Command& attack = f.script_[0];
+    EXPECT_EQ(attack[0], Fighter::SCR_ATTACK);
+    EXPECT_EQ(attack[1], f.type_) << "the other draw strikes the only one standing: itself";
+    EXPECT_EQ(attack[2], 0);
   }
+  EXPECT_GT(ended, 0);
+  EXPECT_LT(ended, 200);
 }
 
 TEST_F(BattleTest, ASingleTargetSkillWithNobodyToAimAtStartsNoEffect) {
