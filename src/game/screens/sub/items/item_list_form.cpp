@@ -80,8 +80,7 @@ int NextCreateCount(const Consumables& item, int count) {
 ItemListForm::ItemListForm(int tab) : SubForm(TYPE_ITEM_LIST), tab_(tab) { BindTouchValue(GameView::VALUE_2, focus_); }
 
 void ItemListForm::SetUp() {
-  // Every table, not only the tab's: equipment and consumables are made with the flag at "drawn", so leaving a tab
-  // that never listed them would otherwise take the new mark from items the player has not seen.
+  // All tables, not the tab's alone: equipment and consumables start "drawn" and would lose unseen new marks.
   for (Equip& equip : apdat().equipList_) equip.newDelete_ = true;
   for (Consumables& item : apdat().consList_) item.newDelete_ = true;
   for (Survival& tool : apdat().survivalList_) tool.newDelete_ = true;
