@@ -15,6 +15,7 @@
 #include "game/app/create_application.h"
 #include "game/app/form_manager.h"
 #include "game/app/my_config.h"
+#include "game/gameutil/random.h"
 #include "game/gameutil/sounds.h"
 #include "game/gameutil/thread_pool.h"
 #include "game/screens/boot/boot_form.h"
@@ -95,6 +96,7 @@ void DiscardApplication() {
   SurfaceManager::Discard();
   ForgetSoundRequests();
   ThreadPool::Reset();
+  ResetDice();
   AppData::Discard();
 }
 
