@@ -27,7 +27,11 @@ class DrawStage {
   enum class Backend { Immediate, GLRender, Offscreen };
   static constexpr Backend BACKENDS[] = {Backend::Immediate, Backend::GLRender, Backend::Offscreen};
 
-  DrawStage() { Graphics::DepthBits = Offscreen::DepthBits = 24; }
+  DrawStage() {
+    Graphics::DepthBits = Offscreen::DepthBits = 24;
+    // A driver run before in this process may have turned the rasteriser off.
+    platform::gpu::SetPixelsEnabled(true);
+  }
   ~DrawStage() { Offscreen::DisposeAll(); }
 
   /// Runs one frame. An offscreen scene is drawn over black, clipped as on the screen, and shown at (0, 0).

@@ -15,7 +15,9 @@
 #include "game/app/create_application.h"
 #include "game/app/form_manager.h"
 #include "game/app/my_config.h"
+#include "game/gameutil/random.h"
 #include "game/gameutil/sounds.h"
+#include "game/gameutil/thread_pool.h"
 #include "game/screens/boot/boot_form.h"
 #include "game/screens/boot/sp_form.h"
 #include "game/screens/main/scene/scene_list.h"
@@ -93,6 +95,8 @@ void DiscardApplication() {
   GameView::Discard();
   SurfaceManager::Discard();
   ForgetSoundRequests();
+  ThreadPool::Reset();
+  ResetDice();
   AppData::Discard();
 }
 

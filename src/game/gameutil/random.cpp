@@ -31,6 +31,11 @@ int Between(JRandom& dice, int first, int second) {
 }  // namespace
 
 void Randomize(int64_t seed) { GameDice().SetSeed(seed); }
+
+void ResetDice() {
+  GameDice() = JRandom::Named("game");
+  HelperDice() = JRandom::Named("lib");
+}
 int GetRandInt(int range) { return Below(GameDice(), range); }
 int GetRand(int range1, int range2) { return Between(GameDice(), range1, range2); }
 

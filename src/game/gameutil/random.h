@@ -10,6 +10,8 @@
 namespace orvanta {
 
 void Randomize(int64_t seed);
+/// Starts the game's dice again from the master seed, as at the start of the process.
+void ResetDice();
 /// From 0 up to, not including, the magnitude of `range`; 0 when that is 0.
 int GetRandInt(int range);
 inline int GetRand(int range) { return GetRandInt(range); }

@@ -73,6 +73,12 @@ int GetWorkCount() {
   return pool.pending;
 }
 
+void Reset() {
+  const std::scoped_lock locked(pool.lock);
+  pool.failure = nullptr;
+  pool.maxWorkers = 1;
+}
+
 bool IsWork() {
   const std::scoped_lock locked(pool.lock);
   if (pool.pending == 0 && pool.failure) std::rethrow_exception(pool.failure);

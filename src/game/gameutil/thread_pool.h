@@ -16,4 +16,7 @@ void SetThreadMin();
 void SetThreadMax();
 void SetThreadCount(int count);
 
+/// Forgets the failure and the limit, as at the start of the process. Only while no item is pending.
+void Reset();
+
 }  // namespace orvanta::ThreadPool

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "framework/core/config.h"
 #include "framework/core/exceptions.h"
 #include "game/screens/sub/menu_form.h"
 #include "game/view/game_view.h"
@@ -56,10 +59,13 @@ TEST(SubForm, TouchValuesReachTheirFields) {
 }
 
 TEST(SubForm, IgnoresAnotherKindsTouchValueButNotAnUnknownOne) {
+  // An unknown kind is refused only in a build that prints, as a process starts; a game run before may have changed it.
+  const bool printing = std::exchange(Config::PRINT, true);
   ListForm list;
   list.SetTouchValue(GameView::VALUE_SHOP_TAB, 2);
   EXPECT_EQ(list.GetTouchValue(GameView::VALUE_SHOP_TAB, 0), 0);
   EXPECT_THROW(list.SetTouchValue(GameView::VALUE_BATTLE_TARGET, 1), ArgumentException);
+  Config::PRINT = printing;
 }
 
 TEST(SubForm, EveryMenuCanBeBackedOutOfAndEveryRowHasALabel) {
