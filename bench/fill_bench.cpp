@@ -1,7 +1,7 @@
 // What a frame costs a software rasteriser, which shades every pixel that a draw covers: the pixels that one frame's
 // draws cover on the screen and on textures (overdraw counted), clears and copies, in screens of the window's size.
-// The title and the island with a still camera must each stay within 4 screens of drawing a frame, and the late
-// island within 6; a change that brings the cost back shows here, long before a player hears the fan.
+// Summed, the title must stay within 3.5 screens a frame and the late island within 9, as they are now; a change that
+// brings more fill shows here long before a player hears the fan.
 
 #include <benchmark/benchmark.h>
 

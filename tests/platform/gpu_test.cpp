@@ -283,16 +283,60 @@ TEST_F(GpuTest, StatsCountThePixelsThatDrawsCoverClearsAndCopies) {
   }
 }
 
+// A picture that an opaque rectangle covers at once is never shaded, as the software rasteriser would shade it in full.
+TEST_F(GpuTest, WhatAnUprightOpaqueRectangleCoversAtOnceIsNotDrawn) {
+  struct Case {
+    const char* what;
+    PipelineState under;
+    FloatRect over;
+    PipelineState over_pipeline;
+    std::optional<PixelRect> scissor;
+    bool dropped;
+    uint32_t pixel = GREEN;
+  };
+  const PipelineState replace{.blend = Blend::Replace};
+  const Case cases[] = {
+      {"covered", {}, {0, 0, 20, 20}, replace, {}, true},
+      {"covered exactly, with a depth test", {.depth = DepthMode::Test}, {2, 2, 10, 10}, replace, {}, true},
+      {"writes depth", {.depth = DepthMode::TestAndWrite}, {0, 0, 20, 20}, replace, {}, false},
+      {"writes the stencil", {.stencil = StencilMode::Set}, {0, 0, 20, 20}, replace, {}, false},
+      {"reaches out", {}, {3, 0, 20, 20}, replace, {}, false, RED},
+      {"on half pixels", {}, {0.5F, 0.5F, 20, 20}, replace, {}, false},
+      {"blended over", {}, {0, 0, 20, 20}, {.blend = Blend::Add}, {}, false, 0xFFFFFF00},
+      {"cut by an alpha test", {}, {0, 0, 20, 20}, {.blend = Blend::Replace, .alpha_test = AlphaTest::Visible}, {}, false},
+      {"scissored to the picture", {}, {0.5F, 0.5F, 20, 20}, replace, PixelRect{2, 2, 10, 10}, true},
+      {"scissored off it", {}, {0, 0, 20, 20}, replace, PixelRect{0, 0, 5, 20}, false},
+  };
+  for (const Case& test : cases) {
+    gpu::BeginFrame();
+    Fill({2, 2, 10, 10}, RED, test.under);
+    gpu::DrawRect({.pipeline = test.over_pipeline, .scissor = test.scissor}, test.over, Color::FromArgb(GREEN));
+    const gpu::Stats stats = gpu::GetStats();
+    EXPECT_EQ(stats.draw_calls, test.dropped ? 1 : 2) << test.what;
+    const PixelRect over = test.scissor.value_or(PixelRect{0, 0, 256, 336});
+    const float width = std::min(test.over.x + test.over.width, static_cast<float>(over.x + over.width)) -
+                        std::max(test.over.x, static_cast<float>(over.x));
+    const float height = std::min(test.over.y + test.over.height, static_cast<float>(over.y + over.height)) -
+                         std::max(test.over.y, static_cast<float>(over.y));
+    EXPECT_EQ(stats.screen_pixels_drawn, std::llround(width * height) + (test.dropped ? 0 : 100)) << test.what;
+    EXPECT_EQ(Pixel(2, 2), test.pixel) << test.what;
+  }
+}
+
 // Spread over a thread for every core, the software rasteriser cost twice the CPU for the game's small frames.
-TEST_F(GpuTest, TheSoftwareRasteriserDrawsInTheDrawingThreadUnlessToldOtherwise) {
-  if (std::getenv("LP_NUM_THREADS") != nullptr) GTEST_SKIP() << "the number is set from outside";
-  Fill({0, 0, 10, 10}, RED);
-  EXPECT_EQ(Pixel(0, 0), RED);
+TEST(GpuRasteriserTest, DrawsInTheDrawingThreadUnlessToldOtherwise) {
+  unsetenv("LP_NUM_THREADS");
+  const Engine engine(window::Options{.width = 256, .height = 336, .headless = true});
+  gpu::BeginFrame();
+  gpu::DrawRect({}, {0, 0, 10, 10}, Color::FromArgb(RED));
+  EXPECT_EQ(gpu::ReadPixels({0, 0, 1, 1}).At(0, 0), RED);
   for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
     std::string name;
     std::getline(std::ifstream(task.path() / "comm"), name);
     EXPECT_THAT(name, Not(testing::StartsWith("llvmpipe")));
   }
+  // Programs that the game opens do not inherit the choice.
+  EXPECT_EQ(std::getenv("LP_NUM_THREADS"), nullptr);
 }
 
 TEST_F(GpuTest, TexturesOutliveTheContext) {

@@ -9,6 +9,7 @@
 #include "game/app/create_application.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "support/game_reset.h"
 #include "support/test_driver.h"
 
 namespace orvanta {

@@ -81,13 +81,13 @@ def work(tool, swings, shown=0):
     """Swings of twelve frames. Work that lasts loops after the first; a finish plays them all.
 
     The research report pictures a new tool by frame `shown` of its pose, in a box that cuts off what is raised over
-    the head or struck down to the feet: in that frame the tool is held up in front of the chest, as it passes on its
-    way between the two."""
+    the head or struck down to the feet: in that frame the tool is held up in front of the chest, larger, to be seen.
+    Where that is the first frame, work that lasts loops back past it, so that it shows only as the work begins."""
     raised, struck, held = tool or (None, None, None)
     frames = ([figure("raise", behind=raised)] * 8 + [figure("strike", nod=1, before=struck)] * 4) * swings
     if tool:
         frames[shown] = figure("hold", before=held)
-    frames[12] = (loop_to(0), *frames[12][1:])
+    frames[12] = (loop_to(1 if tool and shown == 0 else 0), *frames[12][1:])
     return frames
 
 

@@ -17,6 +17,7 @@ int InputStream::Read(std::span<uint8_t> buffer) {
     byte = static_cast<uint8_t>(next);
     ++count;
   }
+  // Mends a block that ends part way, whose bytes would be stored but reported as none: -1 only when none came.
   return count > 0 ? count : -1;
 }
 

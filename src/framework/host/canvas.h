@@ -82,6 +82,9 @@ class Canvas {
   /// The keys held at this moment, settled or not.
   int GetKeypadState() const { return keypad_.GetHeld(); }
   void SetKeyRepeatInterval(int frames) { defaultKeyRepeatInterval_ = frames; }
+  /// The interval within which a second press would count as a double press. No check reads it yet.
+  void SetKeyDoubleInterval(int frames) { defaultKeyDoubleInterval_ = frames; }
+  int GetKeyDoubleInterval() const { return defaultKeyDoubleInterval_; }
 
   /// Presses by widgets. With `pulse` false the key is held without a pulse. KEY_NONE is ignored.
   void KeyDown(int key, bool pulse = true);
@@ -146,6 +149,7 @@ class Canvas {
   std::atomic<SurfaceManagerBase*> surfaceManager_ = nullptr;
   Keypad keypad_;
   std::atomic<int> defaultKeyRepeatInterval_ = 10;
+  std::atomic<int> defaultKeyDoubleInterval_ = 4;
   SoftLabels softLabels_;
   std::unique_ptr<Keyboard> keyboard_;
   std::unique_ptr<PointerInput> pointer_;

@@ -105,6 +105,7 @@ bool SwitchToPack(const std::optional<String>& chosen, const std::optional<Bytes
   PackFiles files{data, std::nullopt};
   if (!data && !file.IsEmpty()) {
     files = FetchPack(file);
+    // Mends a system pack that the archive lacks, which would switch to the build's own texts and report success.
     if (!files.main) return false;
   }
   LoadLanguagePack(files.main, files.supplement);

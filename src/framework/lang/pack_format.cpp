@@ -35,6 +35,7 @@ String ReadBodyCell(const String& cell, DoubledQuotes quotes) {
   if (!IsQuoted(cell)) return cell;
   if (cell.Length() == 1) throw FormatException("The language pack has an unclosed quotation mark.");
   const String text = cell.SubstringJ(1, cell.Length() - 1);
+  // Mends a quote that a spreadsheet doubled in a translation, which would otherwise show twice.
   return quotes == DoubledQuotes::ReadAsOne ? text.ReplaceAll("\"\"", "\"") : text;
 }
 
@@ -90,6 +91,7 @@ Vector<PackLine> ReadPackLines(const String& langSource, DoubledQuotes quotes) {
   Vector<PackLine> lines;
   for (const String& line : scan::Split(langSource, u'\n')) {
     const int comma = line.IndexOf(u',');
+    // Mends a stray line without a comma, which would join the next line's key and lose that record.
     if (comma < 0) continue;
     const int end = line.Length() - (line.EndsWith("\r") ? 1 : 0);
     lines.Add({ReadBodyCell(line.SubstringJ(0, comma), quotes), ReadBodyCell(line.SubstringJ(comma + 1, end), quotes)});

@@ -153,6 +153,7 @@ class BuiltInMatcher {
 };
 
 BuiltInTables TranslateBuiltInRows(const LangPackTemplate& source) {
+  // Mends the texts of a pack left behind staying in the built-in rows: each load starts from the build's own rows.
   Table texts = BuiltInTextRows();
   Table softLabels = BuiltInSoftLabelRows();
   if (const auto records = source.files.find(BUILTIN_FILE_KEY); records != source.files.end()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "framework/core/exceptions.h"
 #include "framework/core/jar_inflater.h"
@@ -46,8 +47,16 @@ struct OtherPack {
   int score = 0;
 };
 
+/// The language code of another game's pack, whose "@language" row must end in a line feed.
+String LanguageCode(const String& pack) {
+  const int row = pack.IndexOf("@language");
+  if (row < 0) return {};
+  if (pack.IndexOf(u'\n', row) < 0) throw FormatException("The language row of a pack has no line end.");
+  return HeaderValue(pack, "@language").ToLowerCase();
+}
+
 int LocaleScore(const String& pack) {
-  const String code = HeaderValue(pack, "@language").ToLowerCase();
+  const String code = LanguageCode(pack);
   const JLocale locale = JLocale::GetDefault();
   if (code == locale.ToString().ToLowerCase()) return 2;
   return code == locale.GetLanguage().ToLowerCase() ? 1 : 0;
@@ -105,6 +114,8 @@ class Optimizer {
       if (const LangPackRecord* original = FindRecord(source.records, record->Id)) {
         record->File = original->File;
         record->From = original->From;
+      } else {
+        untemplated_.insert(record->Id);
       }
       before_ += CountCharacters(*record);
       records_.Add(record);
@@ -139,13 +150,17 @@ class Optimizer {
     const LangPackRecords translations = ReadLangPackRecords(pack.text);
     for (const auto& record : records_) {
       if (record->RefRecord) continue;
+      if (untemplated_.contains(record->Id)) {
+        throw FormatException(String("The record ") + record->Id + " of the pack has no template record.");
+      }
       const auto same = std::ranges::find_if(source.records, [&](const auto& other) {
-        return other && other->File == record->File && other->From == record->From;
+        return other && other->File == record->File && !other->From.IsEmpty() && other->From == record->From;
       });
-      const LangPackRecord* translated = same == source.records.end() ? nullptr : FindRecord(translations, (*same)->Id);
-      if (!translated) continue;
+      if (same == source.records.end()) continue;
+      // The other game may not have translated it: the record is then left with no line, which Write refuses.
+      const LangPackRecord* translated = FindRecord(translations, (*same)->Id);
       if (!record->RefOther) saved_ += CountCharacters(*record);
-      record->To = translated->To;
+      record->To = translated ? translated->To : (*same)->To;
       record->RefOther = true;
     }
   }
@@ -155,6 +170,7 @@ class Optimizer {
     String copied;
     for (const auto& record : records_) {
       const LangPackRecord& deciding = record->RefRecord ? *record->RefRecord : *record;
+      if (record->To->IsEmpty()) throw FormatException(String("The record ") + record->Id + " has no translation.");
       String& rows = separate && deciding.RefOther ? copied : own;
       String key = "\"" + RecordKey(record->Id) + "\"";
       for (const String& line : *record->To) rows += "\n" + std::exchange(key, {}) + ",\"" + line + "\"";
@@ -169,6 +185,7 @@ class Optimizer {
  private:
   String header_;
   Vector<std::shared_ptr<LangPackRecord>> records_;  ///< In the order of their ids.
+  std::set<int> untemplated_;                        ///< The ids of records that their template lacks.
   int64_t before_ = 0;
   int64_t saved_ = 0;
 };

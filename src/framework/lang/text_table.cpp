@@ -117,9 +117,6 @@ TextTable MakeTextTable(const Table& rows, bool yen) {
     table.Add(key, translation);
     table.Add(decimal, translation);
     table.Add(decimal.ReplaceAll(u"\uFF5E", u"\u301C"), translation);
-    // Also without the closings that the scope adds: a text that leaves two colours open and closes only the last
-    // reaches that spelling once the lookup has peeled its closing off.
-    table.Add(ConvertColors(key, ToDecimalColor), translation);
   }
   return table;
 }

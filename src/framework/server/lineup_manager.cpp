@@ -39,9 +39,12 @@ bool IsPlainFileName(const String& name) {
                               [](char16_t c) { return c == '/' || c == '\\' || c == ':' || c < ' ' || c == 0x7F; });
 }
 
+/// A web address as it stands; anything else names an app, whose page in the store it becomes.
 String LinkOf(const String& link) {
-  if (link.IsEmpty() || link.StartsWith("http://") || link.StartsWith("https://")) return link;
-  return "market://details?id=" + link + "&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_content%3D" +
+  // Mends an https address, which would otherwise become a store link that names no app.
+  if (link.Contains("http://") || link.StartsWith("https://")) return link;
+  return "market://details?id=" + (link.IsEmpty() ? String("<0>") : link) +
+         "&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_content%3D" +
          AnalyticsTracker::GetApplicationName() + "_title%26utm_campaign%3Dbanner";
 }
 
@@ -92,6 +95,7 @@ void LineupManager::LoadLineupList(const Bytes& data) {
       const int id = JInteger::ParseInt(fields[0]);
       for (int language = 0; language + 1 < fields.Size(); ++language) {
         LineupData advert(id, fields[language + 1]);
+        // Mends a picture name with path characters, which would reach outside the cache, by dropping the advert.
         const bool safe = id >= 0 && id <= MAX_PRODUCT_ID && IsPlainFileName(advert.GetFileName());
         if (safe && byLanguage.HasIndex(language) && advert.GetRatio() > 0) byLanguage[language].Add(std::move(advert));
       }
@@ -143,6 +147,10 @@ Vector<int> LineupManager::Weights() const {
 }
 
 void LineupManager::Draw(const JarInflater& shipped, int num) {
+  {
+    const std::scoped_lock locked(countLock_);
+    for (const LineupData& advert : lineupList_) showCount_.Resize(std::max(showCount_.Size(), advert.gameId_ + 1));
+  }
   JRandom random = JRandom::Named("lineup");
   Vector<int> weights = Weights();
   Vector<LineupData> chosen;
@@ -159,7 +167,6 @@ void LineupManager::Draw(const JarInflater& shipped, int num) {
 
   showLineups_ = std::move(chosen);
   const std::scoped_lock locked(countLock_);
-  for (const LineupData& advert : lineupList_) showCount_.Resize(std::max(showCount_.Size(), advert.gameId_ + 1));
   for (const LineupData& advert : showLineups_) ++showCount_[advert.gameId_];
 }
 

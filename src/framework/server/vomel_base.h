@@ -123,7 +123,8 @@ class VomelBase {
 
   // ---- The server's scripts.
 
-  /// False when it failed and the network level lets that pass; `enforce` never does. `retry` allows the retry dialog.
+  /// False when the request failed and the network level lets that pass; `enforce` never does. `retry` allows the
+  /// retry dialog. A reply that is too short or holds no number where one belongs throws.
   virtual bool ConnectLogin(bool enforce, bool retry);
   Vector<String> CgiLogin(const String& userid, const String& c, const String& pkg, const String& r);
   virtual void ConnectAccessCounter();
@@ -219,6 +220,9 @@ class VomelBase {
   String CallScript(const String& cgi);
   String LangPackScript(const String& mode) const;
   void UploadCounters(Counters& counters, const String& script, const String& more);
+  /// Takes the version, the identity and the arguments from a login reply, and gives the server's time. Throws at the
+  /// first missing or unreadable line, keeping the lines before it.
+  int64_t ReadLoginReply(const Vector<String>& lines);
   void RegistPushId();
   void RefreshAppList();
   bool ReportPayment(int mode, const Vector<PaymentDataRecord>& records, bool async);

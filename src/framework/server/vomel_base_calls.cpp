@@ -26,23 +26,11 @@ constexpr int CLOCK_PRECISION_MILLIS = 10;
 constexpr const char* SHIPPED_APP_LIST = "applist.txt";
 constexpr const char* STORED_APP_LIST = "app/list.bin";
 
-struct LoginReply {
-  explicit LoginReply(const Vector<String>& lines)
-      : latestVersion(JInteger::ParseInt(lines[0])),
-        time(JLong::ParseLong(lines[1])),
-        userId(lines[2]),
-        friendId(lines[3]),
-        pkgId(JInteger::ParseInt(lines[4])) {
-    if (lines.Size() > 6) arguments = StringUtil::Split(lines[6], ",");
-  }
-
-  int latestVersion;
-  int64_t time;
-  String userId;
-  String friendId;
-  int pkgId;
-  Vector<String> arguments;
-};
+/// Line `index` of a login reply, which must have it.
+const String& LoginLine(const Vector<String>& lines, int index) {
+  if (index >= lines.Size()) throw FormatException(String("the login reply has no line ") + (index + 1));
+  return lines[index];
+}
 
 /// Allows the retry dialog while it lives.
 class RetryScope {
@@ -74,32 +62,35 @@ bool IsForCurrentLanguage(const GameAppli& app) {
 String VomelBase::CallScript(const String& cgi) { return JString::New(HttpConnect(MakeUrl(cgi), {}, true)); }
 
 bool VomelBase::ConnectLogin(bool enforce, bool retry) {
-  std::optional<LoginReply> reply;
+  Vector<String> lines;
   try {
     const RetryScope scope(retry);
-    reply.emplace(CgiLogin(GetUserId(), JLocale::GetDefault().GetCountry(), PackageName(), "0"));
+    lines = CgiLogin(GetUserId(), JLocale::GetDefault().GetCountry(), PackageName(), "0");
   } catch (const Exception& e) {
     if (enforce || networkLevel_ > NETWORK_NEEDED || (networkLevel_ == NETWORK_NEEDED && !CheckNetwork())) throw;
     Log::Info(e);
     return false;
   }
   SetSystemStartProgress(25);
-
-  latestVersion_ = reply->latestVersion;
-  {
-    const std::scoped_lock locked(lock_);
-    userId_ = reply->userId;
-    friendId_ = reply->friendId;
-    pkgId_ = reply->pkgId;
-    arguments_ = reply->arguments;
-  }
-  ClockTime::SetTime(reply->time, CLOCK_PRECISION_MILLIS);
+  ClockTime::SetTime(ReadLoginReply(lines), CLOCK_PRECISION_MILLIS);
   if (accountType_ == ACCOUNT_UNKNOWN) accountType_ = Config::DEBUG ? ACCOUNT_DEVELOPMENT : ACCOUNT_PRODUCTION;
   Save();
   login_ = true;
   Connected();
   SetSystemStartProgress(50);
   return true;
+}
+
+int64_t VomelBase::ReadLoginReply(const Vector<String>& lines) {
+  // Line by line, so that a reply that breaks off or holds a word for a number keeps what came before.
+  latestVersion_ = JInteger::ParseInt(LoginLine(lines, 0));
+  const int64_t time = JLong::ParseLong(LoginLine(lines, 1));
+  const std::scoped_lock locked(lock_);
+  userId_ = LoginLine(lines, 2);
+  friendId_ = LoginLine(lines, 3);
+  pkgId_ = JInteger::ParseInt(LoginLine(lines, 4));
+  if (lines.Size() >= 7) arguments_ = StringUtil::Split(lines[6], ",");
+  return time;
 }
 
 Vector<String> VomelBase::CgiLogin(const String& userid, const String& c, const String& pkg, const String& r) {
@@ -140,6 +131,7 @@ void VomelBase::UploadCounters(Counters& counters, const String& script, const S
   try {
     CallScript(script + MakeQuery("values", values.SubstringJ(1)) + more);
   } catch (const IOException&) {
+    // Mends the loss of counts made while the upload ran: they are added to the old ones put back.
     const std::scoped_lock locked(lock_);
     for (const auto& [name, value] : std::exchange(counters, sending)) AddCount(counters, name, value);
     throw;

@@ -13,19 +13,16 @@ namespace {
 
 constexpr int NEW_SPEAKER_WAIT = 5;
 
+// The forms that it holds use other singletons.
+Discardable<FormManager> instance;
+
 }  // namespace
 
 FormManager::FormManager() { SetTargetFps(TARGET_FPS); }
 
-FormManager& FormManager::GetInstance() {
-  // Never destroyed: the forms that it holds use other singletons.
-  static union Holder {
-    Holder() : manager() {}
-    ~Holder() {}
-    FormManager manager;
-  } holder;
-  return holder.manager;
-}
+FormManager& FormManager::GetInstance() { return instance.Get(); }
+
+void FormManager::Discard() { instance.Discard(); }
 
 void FormManager::PreUpdate() {
   FormManagerBase::PreUpdate();

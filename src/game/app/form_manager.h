@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/host/form_manager_base.h"
+#include "game/app/discardable.h"
 #include "game/prelude.h"
 
 namespace orvanta {
@@ -11,6 +12,8 @@ class FormManager final : public FormManagerBase {
   static constexpr int TARGET_FPS = 20;
 
   static FormManager& GetInstance();
+  /// Makes the next GetInstance start afresh. Only once the application has ended.
+  static void Discard();
 
   void PreUpdate() override;
   void Updated() override;
@@ -18,6 +21,7 @@ class FormManager final : public FormManagerBase {
   bool DoTerminationDialog() override;
 
  private:
+  friend class Discardable<FormManager>;
   FormManager();
 
   void CountPlayTimeOverTheIsland() const;

@@ -8,17 +8,24 @@
 #include "framework/draw/sound_player.h"
 #include "framework/host/canvas.h"
 #include "framework/host/dialog.h"
-#include "framework/host/host_services.h"
 #include "framework/host/keys.h"
 #include "framework/lang/language.h"
 #include "framework/server/vomel_base.h"
+#include "game/app/analytics.h"
 #include "game/app/create_application.h"
 #include "game/app/form_manager.h"
 #include "game/app/my_config.h"
+#include "game/gameutil/sounds.h"
 #include "game/screens/boot/boot_form.h"
 #include "game/screens/boot/sp_form.h"
+#include "game/screens/main/scene/scene_list.h"
 #include "game/state/app_data.h"
 #include "game/state/save_slots.h"
+#include "game/view/game_banner.h"
+#include "game/view/game_pad.h"
+#include "game/view/game_view.h"
+#include "game/view/surface_manager.h"
+#include "game/view/touch_effect.h"
 #include "platform/engine/loop.h"
 #include "platform/engine/screen.h"
 
@@ -76,6 +83,19 @@ void EndWithError(FormManager& forms, const std::exception& error) {
 
 std::unique_ptr<IApplication> CreateApplication() { return std::make_unique<Main>(); }
 
+void DiscardApplication() {
+  // The forms first, since they use the rest.
+  FormManager::Discard();
+  SceneList::Discard();
+  TouchEffectManager::Discard();
+  GameBanner::Discard();
+  GamePad::Discard();
+  GameView::Discard();
+  SurfaceManager::Discard();
+  ForgetSoundRequests();
+  AppData::Discard();
+}
+
 Main& Main::GetInstance() {
   auto* main = dynamic_cast<Main*>(GetCurrentApp());
   if (main == nullptr) throw InvalidOperationException("the game is not running");
@@ -122,7 +142,7 @@ void Main::OnDraw() {
   }
 }
 
-void Main::OnSuspend() { HostServices::Get().DispatchPageView(); }
+void Main::OnSuspend() { analytics::DispatchPageView(); }
 
 void Main::OnDestroy() { AppPlugin::Finish(); }
 

@@ -11,10 +11,9 @@
 #include "framework/core/url_coding.h"
 #include "framework/host/application.h"
 #include "framework/lang/language.h"
-#include "framework/server/analytics_tracker.h"
 #include "framework/server/http.h"
+#include "game/app/analytics.h"
 #include "game/app/my_config.h"
-#include "platform/engine/settings.h"
 
 namespace orvanta {
 namespace {
@@ -51,7 +50,7 @@ void Count(const String& directory, const String& title, int state) {
   const bool english = Language::English();
   if (state != MyConfig::COUNT_STATE_PHP) {
     const String path = String(Config::DEBUG ? "debug/" : "") + (english ? "en/" : "ja/") + directory + "/" + title;
-    AnalyticsTracker::TrackPageView(true, platform::Settings::Get().ids.analytics, {path});
+    analytics::TrackPageView(true, {path});
   }
   if (state == MyConfig::COUNT_STATE_ANALYTICS) return;
   const String name = String(Config::DEBUG ? "debug_" : "") + (english ? "en_" : "") + title;

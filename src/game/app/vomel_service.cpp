@@ -100,9 +100,16 @@ void VomelService::Update() {
   if (std::exchange(lastFormId_, formId) == formId || formId == FORMID_BOOT || !autoProvision_ || providing_) return;
 
   if (!MyBilling::GetInstance().CheckNextConsume()) return MyBilling::GetInstance().UpdateApplyTask(true);
+  StartDelivery();
+}
+
+void VomelService::StartDelivery() {
   providing_ = true;
-  forms.Push(std::make_shared<ConnectForm>());
+  // Made before the thread, which may close it at any moment from then on.
+  const auto connecting = std::make_shared<ConnectForm>();
   JThread([this] { DeliverPurchases(); }).Start();
+  JThread::Sleep(DELIVERY_SCREEN_DELAY_MILLIS);
+  if (providing_) FormManager::GetInstance().Push(connecting);
 }
 
 void VomelService::DeliverPurchases() {

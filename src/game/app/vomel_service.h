@@ -34,6 +34,9 @@ class VomelService final : public VomelBase {
   LineupManager& GetLineup() { return lineup_; }
 
   void Update() override;
+  /// Delivers the purchases waiting in the store on a thread of its own. The connection screen shows only when that
+  /// takes longer than a moment. UI thread.
+  void StartDelivery();
   void Save() override;
   void SaveAll() override;
 
@@ -53,6 +56,8 @@ class VomelService final : public VomelBase {
   void OnLoadGame(InputStream& stream) override;
   void OnWriteGame(OutputStream& os) override;
   void Connected() override;
+
+  static constexpr int DELIVERY_SCREEN_DELAY_MILLIS = 20;
 
   void DeliverPurchases();
 

@@ -49,6 +49,7 @@ bool BattleForm::Init() {
   }
   canvas().ClearKeyBuffer();
   canvas().SetKeyRepeatInterval(10);
+  canvas().SetKeyDoubleInterval(4);
   flash_ = 0;
   // The island's music may have faded its channel out; a battle plays at the levels the player chose.
   SoundPlayer& sounds = SoundPlayer::GetInstance();

@@ -123,6 +123,7 @@ void FillCheck(Graphics& g, const Box& area, int color1, int color2, Point offse
   const int period = 2 * size;
   SetGraphicsColor(g, color2);
   bool shifted = false;
+  // Mends the bare edges that some offsets leave: the squares start a whole period before the corner.
   for (int top = offset.y % period - period; top < h; top += size, shifted = !shifted) {
     for (int left = offset.x % period - period + (shifted ? size : 0); left < w; left += period) {
       g.FillRect(x + left, y + top, size, size);

@@ -55,4 +55,9 @@ void PlaySeFinal() {
   requests.Clear();
 }
 
+void ForgetSoundRequests() {
+  requests.Clear();
+  lastPlayed = Vector<int64_t>(RESSOUND_SND_END);
+}
+
 }  // namespace orvanta

@@ -24,5 +24,7 @@ void PlayJingle(int jingle);
 /// Once a frame: plays the last two effects asked for, leaving out any that was played within the last 150 ms. So a
 /// burst of requests neither piles up nor stutters.
 void PlaySeFinal();
+/// Forgets the effects asked for and when each last played, as at the start of the process.
+void ForgetSoundRequests();
 
 }  // namespace orvanta

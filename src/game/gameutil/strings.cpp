@@ -38,6 +38,11 @@ String CommaSeparate(int64_t value) {
   return text;
 }
 
+String CommaSeparate(const String& number) {
+  const std::optional<int64_t> value = JLong::TryParseLong(number);
+  return value ? CommaSeparate(*value) : number;
+}
+
 String Format(int64_t v, int len, char16_t pad) { return StringUtil::FormatString(String::ValueOf(v), len, pad); }
 
 String Replace(const String& text, const String& args) {

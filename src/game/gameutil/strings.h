@@ -14,6 +14,8 @@ namespace orvanta {
 
 /// With a "," between the thousands, in every language.
 String CommaSeparate(int64_t value);
+/// The same for a whole number written out, such as a price from the store; any other text as it stands.
+String CommaSeparate(const String& number);
 /// Padded in front to `len`.
 String Format(int64_t v, int len, char16_t pad = u' ');
 inline String MakeQuery(const String& query, const std::optional<String>& param) {

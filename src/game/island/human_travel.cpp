@@ -163,11 +163,15 @@ Result VomelmanFloatToMove(Human& h, Command& c) {
 Result Sailing(Human& h) {
   Player& me = player();
   WorldMap& world = *apdat().worldMap_;
-  const Point from = world.GetPortPoint(*h.map_);
+  // The island travelled to has no map yet: it is built on landing.
+  const std::optional<Point> destination = world.GetPortPoint(me.searchIslandIndex_);
+  // An island without a port has no place on the chart: the voyage sets out from the port it makes for, not from the
+  // chart's corner.
+  const std::optional<Point> departure = world.GetPortPoint(*h.map_);
+  const Point from = departure.value_or(destination.value_or(Point{}));
   h.x_ = static_cast<float>(from.x);
   h.y_ = static_cast<float>(from.y);
-  // The island travelled to has no map yet: it is built on landing.
-  const Point to = world.GetPortPoint(me.searchIslandIndex_).value_or(from);
+  const Point to = destination.value_or(from);
   if (h.moveState_ == C3TYPE_SKY) {
     h.mapMoveMode_ = Human::MAP_MOVE_MODE_SKY;
     const int64_t dx = to.x - static_cast<int>(h.x_);

@@ -1,5 +1,8 @@
 #include "game/state/app_data.h"
 
+#include <cstddef>
+#include <new>
+
 #include "framework/core/asset_reader.h"
 #include "framework/core/config.h"
 #include "framework/core/encrypter.h"
@@ -40,13 +43,13 @@ void SetUpStorage() {
   AssetReader::SetSecurity({}, /*encrypt=*/true);
 }
 
+/// Pops, from the top down, the forms with the sub-screens' id that `doomed` picks. Not all of them are `SubForm`s.
 template <typename Predicate>
 void PopSubForms(Predicate doomed) {
   FormManager& manager = FormManager::GetInstance();
   const Vector<FormPtr> forms = manager.GetForms();
   for (int i = forms.Size() - 1; i >= 0; --i) {
-    const auto* sub = dynamic_cast<const SubForm*>(forms[i].get());
-    if (sub != nullptr && doomed(*sub)) manager.Pop(forms[i]);
+    if (forms[i]->GetId() == FORMID_SUB && doomed(*forms[i])) manager.Pop(forms[i]);
   }
 }
 
@@ -57,17 +60,21 @@ AppData::~AppData() = default;
 
 AppData& AppData::GetInstance() {
   if (apdat_ == nullptr) {
-    // Never destroyed, because its images and screens would outlive the window. It is published before Init, whose
-    // screens ask for it.
-    static union Holder {
-      Holder() : data() {}
-      ~Holder() {}
-      AppData data;
-    } holder;
-    apdat_ = &holder.data;
+    // Not destroyed at exit, because its images and screens would outlive the window. It is published before Init,
+    // whose screens ask for it.
+    alignas(AppData) static std::byte storage[sizeof(AppData)];
+    apdat_ = new (storage) AppData();
     apdat_->Init();
   }
   return *apdat_;
+}
+
+void AppData::Discard() {
+  if (apdat_ == nullptr) return;
+  apdat_->~AppData();
+  apdat_ = nullptr;
+  // The framework's own archive, read before the next instance is made, is plain.
+  AssetReader::SetSecurity({}, /*encrypt=*/false);
 }
 
 bool AppData::CheckInstance() { return apdat_ != nullptr; }
@@ -97,12 +104,15 @@ bool AppData::Push(const std::shared_ptr<FormBase>& form) {
 }
 
 bool AppData::RemoveAllSubForms() {
-  PopSubForms([](const SubForm&) { return true; });
+  PopSubForms([](const FormBase&) { return true; });
   return true;
 }
 
 bool AppData::RemoveAllMenuForms() {
-  PopSubForms([](const SubForm& form) { return form.IsMenu(); });
+  PopSubForms([](const FormBase& form) {
+    const auto* sub = dynamic_cast<const SubForm*>(&form);
+    return sub != nullptr && sub->IsMenu();
+  });
   return true;
 }
 

@@ -34,6 +34,9 @@ class AppData {
   /// The first call, on the UI thread, makes the instance and sets up storage, surfaces and the resident screens.
   static AppData& GetInstance();
   static bool CheckInstance();
+  /// Destroys the instance and puts back what its set-up changed, so that the next GetInstance starts as a new process
+  /// would: for a host that runs one application after another, such as the tests. Only once the application ended.
+  static void Discard();
 
   /// By `SoftLabel` and by `BalloonId`.
   static const Vector<String> softLabels_;

@@ -38,10 +38,13 @@ bool IsBeforeGame() {
 
 GameBanner::GameBanner() : showBeginTime_(JSystem::CurrentTimeMillis()) {}
 
-GameBanner& GameBanner::GetInstance() {
-  static GameBanner instance;
-  return instance;
-}
+namespace {
+Discardable<GameBanner> instance;
+}  // namespace
+
+GameBanner& GameBanner::GetInstance() { return instance.Get(); }
+
+void GameBanner::Discard() { instance.Discard(); }
 
 bool GameBanner::Visible() const {
   const AdMobView* advert = Canvas::GetInstance().GetAdMobView();

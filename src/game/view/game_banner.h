@@ -5,6 +5,7 @@
 
 #include "framework/core/jrandom.h"
 #include "framework/host/surface_base.h"
+#include "game/app/discardable.h"
 #include "game/prelude.h"
 
 namespace vomel {
@@ -22,6 +23,8 @@ class GameBanner final : public SurfaceBase {
   static constexpr int BANNER_AD_OFF = 1;  ///< Those after it advertise the web site.
 
   static GameBanner& GetInstance();
+  /// Makes the next GetInstance start afresh. Only once the application has ended.
+  static void Discard();
 
   bool Visible() const;
   /// Changes to another banner, chosen at random. The first one is always the invitation for friends.
@@ -35,6 +38,7 @@ class GameBanner final : public SurfaceBase {
   void RotateClear() override {}
 
  private:
+  friend class Discardable<GameBanner>;
   GameBanner();
 
   void Draw(Graphics& g) override;

@@ -42,10 +42,13 @@ bool IsBackLabel(const std::optional<String>& label) { return label == AppData::
 
 GamePad::GamePad() { SetScaleRatio(GetAutoScaleRatio()); }
 
-GamePad& GamePad::GetInstance() {
-  static GamePad instance;
-  return instance;
-}
+namespace {
+Discardable<GamePad> instance;
+}  // namespace
+
+GamePad& GamePad::GetInstance() { return instance.Get(); }
+
+void GamePad::Discard() { instance.Discard(); }
 
 void GamePad::Load(JarInflater& jar) { pad_textures::Load(jar); }
 

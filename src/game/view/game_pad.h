@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "framework/host/surface_base.h"
+#include "game/app/discardable.h"
 #include "game/prelude.h"
 
 namespace vomel {
@@ -58,6 +59,8 @@ class GamePad final : public SurfaceBase {
   };
 
   static GamePad& GetInstance();
+  /// Makes the next GetInstance start afresh. Only once the application has ended.
+  static void Discard();
   /// Takes the pad's pictures from the system archive.
   static void Load(JarInflater& jar);
   /// The scale, in percent, at which the pad is as wide as the game screen.
@@ -110,6 +113,7 @@ class GamePad final : public SurfaceBase {
     std::optional<int64_t> begin_;
   };
 
+  friend class Discardable<GamePad>;
   GamePad();
 
   void Draw(Graphics& g) override;

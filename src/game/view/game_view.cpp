@@ -31,10 +31,13 @@ GameView::GameView() : sidePad_(std::make_unique<SidePad>(*this)) { SetScaleRati
 
 GameView::~GameView() = default;
 
-GameView& GameView::GetInstance() {
-  static GameView instance;
-  return instance;
-}
+namespace {
+Discardable<GameView> instance;
+}  // namespace
+
+GameView& GameView::GetInstance() { return instance.Get(); }
+
+void GameView::Discard() { instance.Discard(); }
 
 TouchValueAccessor* GameView::GetTouchValueAccessor() { return Forms().GetTopForm().get(); }
 

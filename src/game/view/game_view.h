@@ -6,6 +6,7 @@
 
 #include "framework/host/surface_base.h"
 #include "framework/host/touch_value_accessor.h"
+#include "game/app/discardable.h"
 #include "game/prelude.h"
 
 namespace vomel {
@@ -130,6 +131,8 @@ class GameView final : public SurfaceBase {
   };
 
   static GameView& GetInstance();
+  /// Makes the next GetInstance start afresh. Only once the application has ended.
+  static void Discard();
   /// Takes the widget pictures from the system archive.
   static void Load(JarInflater& jar);
 
@@ -212,6 +215,7 @@ class GameView final : public SurfaceBase {
   /// An area on its way to being registered.
   struct Request;
 
+  friend class Discardable<GameView>;
   GameView();
   ~GameView() override;
 

@@ -120,7 +120,8 @@ void OnTouchVScrollButton(const TouchEvent& e) {
 
 FormPtr FindMainMenu() {
   for (const FormPtr& form : Forms().GetForms()) {
-    if (form->GetId() == FORMID_SUB && static_cast<const SubForm&>(*form).type_ == TYPE_MAIN_MENU) return form;
+    const auto* sub = dynamic_cast<const SubForm*>(form.get());
+    if (sub != nullptr && sub->type_ == TYPE_MAIN_MENU) return form;
   }
   return nullptr;
 }

@@ -33,8 +33,8 @@ constexpr std::array<SideKey, 5> KEYS = {{{KEYID_UP, {-10, -115}},
                                           {KEYID_RIGHT, {0, -110}},
                                           {KEYID_SELECT, {0, -30}}}};
 constexpr int DIRECTION_KEYS = 4;
-/// The open button's place, in game units, at the right edge: below the top bar, and below the row of stock limits
-/// that the menu shows under the stock counters, whose last digits it would hide.
+/// The open button's place, in game units, at the right edge, below the top bar.
+// Mends a button 15 units down, which hid the last digits of the row of stock limits under the menu's stock counters.
 int OpenButtonY() { return GameForm::VIEW_Y + 29; }
 
 int Ease(int from, int to, int frame) { return Graph::Easing(from, to, SidePad::SIDE_PAD_OPEN_MAX, frame, 100); }
@@ -178,6 +178,7 @@ void SidePad::DrawKeys(Graphics& g, const Layout& layout) {
 }
 
 void SidePad::RegisterKeys(const std::array<Box, KEY_COUNT>& areas) const {
+  // Mends fixed areas, which in most windows lie over the game screen: each key is touched where it is drawn.
   // An area behind the direction keys keeps a near miss from reaching the screen below.
   const auto& [up, down, left, right, select] = areas;
   view_.AddTouchComponent(GameView::ID_SIDE_KEY, left.x, up.y, right.x + right.width - left.x,

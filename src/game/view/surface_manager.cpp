@@ -83,10 +83,13 @@ SurfaceManager::SurfaceManager() {
 
 void SurfaceManager::Setup() { GetInstance(); }
 
-SurfaceManager& SurfaceManager::GetInstance() {
-  static SurfaceManager instance;
-  return instance;
-}
+namespace {
+Discardable<SurfaceManager> instance;
+}  // namespace
+
+SurfaceManager& SurfaceManager::GetInstance() { return instance.Get(); }
+
+void SurfaceManager::Discard() { instance.Discard(); }
 
 void SurfaceManager::AdjustSurfaceLayout() {
   if (Forms().GetFormsNum() == 0) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/host/surface_manager_base.h"
+#include "game/app/discardable.h"
 #include "game/prelude.h"
 
 namespace orvanta {
@@ -12,6 +13,8 @@ class SurfaceManager final : public SurfaceManagerBase {
   /// Loads the surfaces' pictures and hands the manager to the canvas. Only the first call does anything.
   static void Setup();
   static SurfaceManager& GetInstance();
+  /// Makes the next GetInstance start afresh. Only once the application has ended.
+  static void Discard();
 
   void AdjustSurfaceLayout() override;
   /// Draws the surfaces, and the touch effects over them.
@@ -26,6 +29,7 @@ class SurfaceManager final : public SurfaceManagerBase {
   bool IsLayoutMode() const { return layoutMode_; }
 
  private:
+  friend class Discardable<SurfaceManager>;
   SurfaceManager();
 
   /// The view's place above a strip that begins at `bottom`.

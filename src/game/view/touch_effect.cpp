@@ -108,10 +108,13 @@ void TouchEffect::DrawHuman(Graphics& g, const HumanPtr& human, int step) const 
   human->Draw(g, at.x, at.y);
 }
 
-TouchEffectManager& TouchEffectManager::GetInstance() {
-  static TouchEffectManager instance;
-  return instance;
-}
+namespace {
+Discardable<TouchEffectManager> instance;
+}  // namespace
+
+TouchEffectManager& TouchEffectManager::GetInstance() { return instance.Get(); }
+
+void TouchEffectManager::Discard() { instance.Discard(); }
 
 TouchEffect& TouchEffectManager::AddEffect(SurfaceBase& surface, int id, float x, float y,
                                            const TouchComponent* component, TouchEffect::Arg arg) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <variant>
 
+#include "game/app/discardable.h"
 #include "game/prelude.h"
 
 namespace vomel {
@@ -67,6 +68,8 @@ class TouchEffect {
 class TouchEffectManager {
  public:
   static TouchEffectManager& GetInstance();
+  /// Makes the next GetInstance start afresh. Only once the application has ended.
+  static void Discard();
 
   /// Starts an effect. The caller may set its speed, but must not keep it: the object is reused once it has ended.
   TouchEffect& AddEffect(SurfaceBase& surface, int id, float x, float y, const TouchComponent* component = nullptr,

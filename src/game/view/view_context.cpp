@@ -5,7 +5,9 @@
 namespace orvanta::view {
 
 bool IsMenu(const FormPtr& form) {
-  return form && form->GetId() == FORMID_SUB && static_cast<const SubForm&>(*form).IsMenu();
+  // Some forms carry the sub-screens' id without being one.
+  const auto* sub = dynamic_cast<const SubForm*>(form.get());
+  return sub != nullptr && sub->IsMenu();
 }
 
 }  // namespace orvanta::view

@@ -128,12 +128,12 @@ std::optional<Point> WorldMap::GetPortPoint(int islandIndex) const {
   return GetCellCenter(port->GetAX(), port->GetAY());
 }
 
-Point WorldMap::GetPortPoint(const Map& map) const {
+std::optional<Point> WorldMap::GetPortPoint(const Map& map) const {
   for (const WorldChip* port : portChips_) {
     const data::Island* island = port->GetIsland();
     if (island != nullptr && island->mapIndex_ == map.id_) return GetCellCenter(port->GetAX(), port->GetAY());
   }
-  return {};
+  return std::nullopt;
 }
 
 Vector<WorldChip*> WorldMap::GetRoadChip(bool road) {

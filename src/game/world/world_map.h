@@ -53,8 +53,8 @@ class WorldMap {
   void UpdataMapInfo();
   /// The rectangle of the cells that are not hidden, within which the chart's camera stays.
   void UpdateMapChipView();
-  /// The point of the chart from which voyages to and from that island's map set out; (0, 0) when it has no port.
-  Point GetPortPoint(const Map& map) const;
+  /// The point of the chart from which voyages to and from that island's map set out; nothing when it has no port.
+  std::optional<Point> GetPortPoint(const Map& map) const;
   /// The first port cell of that island, or null.
   WorldChip* GetPortChip(int islandIndex) const;
   /// The centre of that port cell, or nothing.

@@ -266,7 +266,10 @@ void Device::Draw(const DrawState& state, std::span<const Vertex> vertices, std:
     throw std::out_of_range("the indices do not make triangles of these vertices");
   }
   WillWrite(target());
-  if (!CanMerge(state)) OpenBatch(state);
+  if (!CanMerge(state)) {
+    if (HidesBatch(state, vertices, indices, transform)) DropBatch();
+    OpenBatch(state);
+  }
 
   const size_t first = batch_.vertices.size();
   batch_.vertices.insert(batch_.vertices.end(), vertices.begin(), vertices.end());
@@ -294,7 +297,64 @@ void Device::CountCoverage(const DrawState& state, std::span<const Vertex> verti
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     area += CoveredArea(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], bounds);
   }
-  (&drawn == screen_.get() ? stats_.screen_pixels_drawn : stats_.texture_pixels_drawn) += std::llround(area);
+  const int64_t covered = std::llround(area);
+  (&drawn == screen_.get() ? stats_.screen_pixels_drawn : stats_.texture_pixels_drawn) += covered;
+  batch_.covered += covered;
+  batch_.covered_screen = &drawn == screen_.get();
+}
+
+bool Device::HidesBatch(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                        const Matrix4* transform) const {
+  // The pending batch must write colour alone, and the draw every colour of an upright rectangle, whatever is there.
+  const PipelineState& pending = batch_.state.pipeline;
+  const bool writes_only_colour = pending.depth == DepthMode::Off || pending.depth == DepthMode::Test;
+  if (batch_.indices.empty() || !writes_only_colour ||
+      (pending.stencil != StencilMode::Off && pending.stencil != StencilMode::Inside)) {
+    return false;
+  }
+  const PipelineState& pipeline = state.pipeline;
+  if (pipeline.blend != Blend::Replace || pipeline.alpha_test != AlphaTest::Off || pipeline.depth != DepthMode::Off ||
+      pipeline.stencil != StencilMode::Off || vertices.size() != 4 ||
+      !std::ranges::equal(indices, std::array<uint16_t, 6>{0, 1, 2, 0, 2, 3})) {
+    return false;
+  }
+  std::array<Vector3, 4> corners{};
+  for (size_t i = 0; i < corners.size(); ++i) {
+    corners[i] = transform != nullptr ? transform->MultiplyPoint(vertices[i].position) : vertices[i].position;
+  }
+  // Corners in order around an upright rectangle: each differs from the next in one coordinate alone.
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vector3& from = corners[i];
+    const Vector3& to = corners[(i + 1) % corners.size()];
+    if ((from.x == to.x) == (from.y == to.y)) return false;
+  }
+  float left = std::min(corners[0].x, corners[2].x);
+  float right = std::max(corners[0].x, corners[2].x);
+  float bottom = std::min(corners[0].y, corners[2].y);
+  float top = std::max(corners[0].y, corners[2].y);
+  // On whole pixels no pixel's centre lies on an edge, where the rectangle might leave it to its neighbour; a scissor's
+  // edges are whole.
+  const auto whole = [](float edge) { return std::floor(edge) == edge; };
+  if (state.scissor) {
+    const PixelRect& area = *state.scissor;
+    const auto height = static_cast<float>(target().height());
+    left = std::max(left, static_cast<float>(area.x));
+    right = std::min(right, static_cast<float>(area.x + area.width));
+    bottom = std::max(bottom, height - static_cast<float>(area.y + area.height));
+    top = std::min(top, height - static_cast<float>(area.y));
+  }
+  if (!whole(left) || !whole(right) || !whole(bottom) || !whole(top)) return false;
+  return std::ranges::all_of(batch_.vertices, [&](const Vertex& vertex) {
+    return vertex.position.x >= left && vertex.position.x <= right && vertex.position.y >= bottom &&
+           vertex.position.y <= top;
+  });
+}
+
+void Device::DropBatch() {
+  (batch_.covered_screen ? stats_.screen_pixels_drawn : stats_.texture_pixels_drawn) -= batch_.covered;
+  --stats_.draw_calls;
+  batch_.vertices.clear();
+  batch_.indices.clear();
 }
 
 bool Device::CanMerge(const DrawState& state) const {
@@ -320,6 +380,7 @@ void Device::Flush() {
   if (pixels_enabled_ && !batch_.indices.empty()) SubmitBatch();
   batch_.vertices.clear();
   batch_.indices.clear();
+  batch_.covered = 0;
 }
 
 void Device::SubmitBatch() {

@@ -55,9 +55,16 @@ class Device {
     unsigned texture_name = 0;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    /// Its part of the frame's pixels drawn, in `covered_screen` on the screen, else on a texture.
+    int64_t covered = 0;
+    bool covered_screen = false;
   };
 
   bool CanMerge(const DrawState& state) const;
+  /// Whether a draw would paint over every pixel that the pending batch paints, leaving nothing of it.
+  bool HidesBatch(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                  const Matrix4* transform) const;
+  void DropBatch();
   void CountCoverage(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices);
   void OpenBatch(const DrawState& state);
   void SubmitBatch();

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "framework/android/admob_view.h"
 #include "framework/android/app_plugin.h"
 #include "framework/android/display_metrics.h"
@@ -44,8 +48,11 @@ struct Phone : platform::DesktopDevice {
   }
 
   std::string OsRelease() override { return "v7.1.2-beta"; }
-  std::string ShowTextView(const std::string& text, const std::string&, const std::string&) override {
-    return text + ", as the player left it";
+  /// As if the player had written `written` in the next text view, and closed it.
+  std::string ShowTextView(const std::string& text, const std::string& copyLabel,
+                           const std::string& closeLabel) override {
+    if (!written) return DesktopDevice::ShowTextView(text, copyLabel, closeLabel);
+    return *std::exchange(written, std::nullopt);
   }
   std::optional<std::string> InstallReferrer() override { return " source = web &id=7&broken"; }
   std::unique_ptr<platform::AsyncCall> LaunchBonusFlow(const std::string&, int) override {
@@ -61,6 +68,7 @@ struct Phone : platform::DesktopDevice {
 
   Advert* advert = nullptr;
   std::string advertId;
+  std::optional<std::string> written;
 };
 
 TEST(DeviceServicesTest, TheDesktopClaimsNothingThatItCannotDo) {
@@ -125,7 +133,7 @@ TEST(DeviceServicesTest, KeepsPreferencesAndSharedFiles) {
 }
 
 TEST(DeviceServicesTest, ReadsWhatAPhoneAnswers) {
-  Phone::Install();
+  Phone& phone = Phone::Install();
   TestDriver driver(MakeApplication);
   EXPECT_EQ(VomelPlugin::GetReleaseNumber(), "7.1.2");
   EXPECT_EQ(VomelPlugin::GetInstallReferrer("source"), " web ");
@@ -133,6 +141,7 @@ TEST(DeviceServicesTest, ReadsWhatAPhoneAnswers) {
   EXPECT_EQ(VomelPlugin::GetInstallReferrer("broken"), std::nullopt);
   EXPECT_THAT(VomelPlugin::LaunchBonusFlow("data", 11000), ElementsAre("0", "a,b", std::nullopt));
   EXPECT_EQ(AdMobView::GetAdHeight(), 80);
+  phone.written = "The report, as the player left it";
   EXPECT_EQ(VomelPlugin::ImeOnBlock("The report", 0, 1), "The report, as the player left it");
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/core/caught_errors.h"
+#include "framework/core/exceptions.h"
 #include "framework/draw/font.h"
 #include "framework/host/host_services.h"
 #include "framework/lang/translator_pack.h"
@@ -270,7 +271,7 @@ TEST_F(TranslatorPackTest, AWrittenPackLoadsBackAndItsFormulasFollowTheTranslato
 TEST_F(TranslatorPackTest, TakesOverWhatAnotherGamesPackHasTranslated) {
   SetLocale("fr", "FR");
   Ship("language.dat",
-       PackArchive({{"old/language_pack_template_ja.txt", BytesOf("40,item,0-0,薬+1\n41,talk,0-0,島\n42,text,0-0,島")},
+       PackArchive({{"old/language_pack_template_ja.txt", BytesOf("40,item,0-0,薬+1\n41,talk,0-0,島\n42,text,0-0,森")},
                     {"old/pack_ca.csv", PackFile("fr-CA", "#40,Breuvage+1")},
                     {"old/pack_fr.csv", BytesOf("@title,Français\n@language,fr\n#40,Élixir+1\n#41,Île")}}));
   Init();
@@ -283,12 +284,28 @@ TEST_F(TranslatorPackTest, TakesOverWhatAnotherGamesPackHasTranslated) {
 }
 
 TEST_F(TranslatorPackTest, StaysUnoptimisedWhenTheOptimiserFails) {
-  Ship("language.dat", PackArchive({{"untemplated/pack_en.csv", PackFile("en", "")}}));
-  const int caught = CaughtErrorCount();
-  const TranslatorPack pack = MakeLangPackTemplate(true, 204, true, NoLibrary);
-  EXPECT_EQ(pack.file, "output_ja.csv");
-  EXPECT_THAT(pack.orgData.ToUtf8(), HasSubstr("\"#00002\",\"薬+2\""));
-  EXPECT_EQ(CaughtErrorCount() - caught, 1);
+  const std::vector<support::ArchiveEntry> failing[] = {
+      {{"untemplated/pack_en.csv", PackFile("en", "")}},
+      // The text of record 4 matches a record that the other game left untranslated.
+      {{"old/language_pack_template_ja.txt", BytesOf("42,text,0-0,島")}, {"old/pack_en.csv", PackFile("en", "#1,x")}},
+      {{"cut/language_pack_template_ja.txt", BytesOf("1,item,0-0,薬")}, {"cut/pack_en.csv", BytesOf("@language,en")}},
+  };
+  for (const auto& archive : failing) {
+    SCOPED_TRACE(std::string(archive.front().name));
+    Ship("language.dat", PackArchive(archive));
+    const int caught = CaughtErrorCount();
+    const TranslatorPack pack = MakeLangPackTemplate(true, 204, true, NoLibrary);
+    EXPECT_THAT(pack.orgData.ToUtf8(), HasSubstr("\"#00002\",\"薬+2\""));
+    EXPECT_EQ(CaughtErrorCount() - caught, 1);
+  }
+
+  // A record of the pack that its own template lacks cannot be matched with another game's.
+  Ship("language.dat", PackArchive({{"old/language_pack_template_ja.txt", BytesOf("40,item,0-0,薬+1")},
+                                    {"old/pack_en.csv", PackFile("en", "#40,Potion+1")}}));
+  OptimizedPack out;
+  EXPECT_THROW(OptimizeLanguagePack("\"@title\",\"T\"\n\"#00001\",\"Potion+1\"\n\"#00099\",\"Stray\"",
+                                    "1,item,0-1,薬+1", false, out),
+               FormatException);
 }
 
 }  // namespace

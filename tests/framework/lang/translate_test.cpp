@@ -30,6 +30,7 @@ TEST_F(TranslateTest, FindsBuiltInTextsThroughTagsAndLineBreaks) {
   const char* const oops = "Oh, dear... We <co=60,100,200>can't seem to contact</co> corporate HQ.";
   ExpectTranslations({
       {"はい", "Yes"},
+      {"起動できません。", "You can not start."},
       {"<po=c>はい", "<po=c>Yes"},
       {"<po=c>はい</co></si>", "<po=c>Yes</co></si>"},
       {"はい</CO>", "はい</CO>"},
@@ -71,7 +72,9 @@ TEST_F(TranslateTest, FilesGameRowsUnderEverySpellingOfTheirKey) {
       {"二<br>行", "二<br>行"},
       {"はい", "Aye"},
       {"欠け", "欠け"},
-      {"<co=128,128,128>灰<co=0,132,255>青</co>", "Grey, blue</co>"},
+      {"<co=128,128,128>灰<co=0,132,255>青</co></co>", "Grey, blue"},
+      {"<co=808080>灰<co=0084FF>青", "Grey, blue"},
+      {"<co=128,128,128>灰<co=0,132,255>青</co>", "<co=128,128,128>灰<co=0,132,255>青</co>"},
   });
   ClearTextTable();
   EXPECT_EQ(TranslateText("はい"), "Yes");

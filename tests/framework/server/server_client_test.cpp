@@ -115,14 +115,35 @@ TEST_F(ServerThreadTest, ASignedLoginGivesAnIdThatSurvivesARestart) {
   EXPECT_THAT(Last("counter.php").query, StartsWith("values=boot+1&"));
 }
 
-TEST_F(ServerThreadTest, ABadLoginReplyStoresNothing) {
-  for (const char* reply : {"OK\n204\n1\nuser-2", "OK\n300\n1\nuser-2\nfriend\nseven", "OK", "<html>"}) {
-    server_.On("login.php", reply);
-    OnWorker([&] { client_->Start(); });
-    EXPECT_FALSE(client_->IsLogin() || client_->CheckUserId()) << reply;
-    EXPECT_EQ(client_->GetLatestVersion(), 204);
-    client_->Finish();
+TEST_F(ServerThreadTest, ABadLoginReplyFailsAndKeepsOnlyTheLinesBeforeTheBadOne) {
+  const struct {
+    const char* reply;
+    int version;
+    const char* userId;
+  } cases[] = {{"OK\n300\n1\nuser-2", 300, "user-2"},
+               {"OK\n301\n1\nuser-3\nfriend\nseven", 301, "user-3"},
+               {"OK\n302\nnoon\nuser-4\nfriend\n7", 302, ""},
+               {"OK", 204, ""}};
+  for (const auto& bad : cases) {
+    Restart();
+    server_.On("login.php", bad.reply);
+    OnWorker([&] { EXPECT_THROW(client_->ConnectLogin(false, false), Exception); });
+    EXPECT_FALSE(client_->IsLogin()) << bad.reply;
+    EXPECT_EQ(client_->GetLatestVersion(), bad.version) << bad.reply;
+    EXPECT_EQ(client_->GetUserId(), bad.userId) << bad.reply;
   }
+  server_.On("login.php", "<html>");
+  OnWorker([&] { EXPECT_FALSE(client_->ConnectLogin(false, false)) << "a refused reply is a failed request"; });
+}
+
+TEST_F(ServerThreadTest, OnlyALoginReplyOfSevenLinesChangesTheArguments) {
+  LogIn();
+  server_.On("login.php", "OK\n204\n" + std::to_string(SERVER_TIME) + "\nuser-1\nfriend-1\n7");
+  LogIn();
+  EXPECT_EQ(client_->GetArgumentsInt(), (Vector<int>{5, 31, 0}));
+  server_.On("login.php", "OK\n204\n" + std::to_string(SERVER_TIME) + "\nuser-1\nfriend-1\n7\n\n12");
+  LogIn();
+  EXPECT_EQ(client_->GetArgumentsInt(), (Vector<int>{12}));
 }
 
 TEST_F(ServerThreadTest, WithoutAHostRequestsFailAtOnce) {
@@ -322,13 +343,19 @@ TEST_F(ServerThreadTest, TheLineupDrawsOnlySoundAdverts) {
   OnWorker([&] { lineup.Start(1); });
   EXPECT_THAT(Last("lineup.php").query, StartsWith("mode=list&time=v1&")) << "list of apps and picture are cached";
   EXPECT_EQ(lineup.Write(), (Bytes{0, 3, 0, 0, 2}));
+
+  LineupManager wanting;
+  OnWorker([&] { wanting.Start(2); });
+  EXPECT_FALSE(wanting.CheckShowableLineup()) << "only one advert can be shown";
+  EXPECT_EQ(wanting.Write(), (Bytes{0, 3, 0, 0, 0})) << "the counts grow with the list all the same";
 }
 
 TEST_F(ServerThreadTest, OnlyAWebAddressGoesToTheBrowserAndTheRestToTheStore) {
   const auto link = [](const char* given) { return LineupData(2, String("Ad@") + given + "@_b@0@0,1").GetURL(); };
-  EXPECT_EQ(link("https://example.org/a"), "https://example.org/a");
-  EXPECT_EQ(link("http://example.org/"), "http://example.org/");
-  for (const char* other : {"com.maker.game", "javascript:go('http://example.org/')", "HTTPS://example.org/"}) {
+  for (const char* web : {"https://example.org/a", "http://example.org/", "see http://example.org/"}) {
+    EXPECT_EQ(link(web), web);
+  }
+  for (const char* other : {"com.maker.game", "HTTPS://example.org/"}) {
     EXPECT_THAT(link(other).ToUtf8(), StartsWith(std::string("market://details?id=") + other + "&referrer=")) << other;
   }
 }

@@ -5,10 +5,13 @@
 #include "framework/core/property.h"
 #include "framework/draw/sound.h"
 #include "framework/lang/language.h"
+#include "game/app/analytics.h"
 #include "game/app/form_manager.h"
 #include "game/screens/main/my_form_base.h"
 #include "game/state/save_slots.h"
 #include "support/game_test.h"
+#include "support/loopback_server.h"
+#include "support/temp_folder.h"
 
 namespace orvanta {
 namespace {
@@ -144,6 +147,36 @@ TEST_F(MainTest, TheDebugSpeedsNeedADebugBuild) {
     EXPECT_EQ(targetWhileHeld("asterisk"), debug ? 2 : 20) << debug;
     EXPECT_EQ(FormManager::GetInstance().GetTargetFps(), 20);
   }
+}
+
+}  // namespace
+}  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+/// The game on a loopback server, which at first refuses page views.
+class SuspendTest : public testing::Test {
+ protected:
+  SuspendTest() {
+    folder_.WriteText("settings.toml", server_.SettingsText());
+    driver_.emplace(CreateApplication, DriverOptions{.dataDir = folder_.Path(), .pixels = false});
+    BootToTitle(*driver_);
+  }
+
+  support::LoopbackServer server_;
+  support::TempFolder folder_;
+  std::optional<TestDriver> driver_;
+};
+
+TEST_F(SuspendTest, BeingSuspendedSendsNoPageView) {
+  analytics::TrackPageView(false, {"en", "suspend"});
+  driver_->Frames(20);
+  const size_t tried = server_.Seen("collect").size();
+  server_.On("collect", "");
+  driver_->GetApp<Main>().OnSuspend();
+  driver_->Frames(20);
+  EXPECT_EQ(server_.Seen("collect").size(), tried);
 }
 
 }  // namespace

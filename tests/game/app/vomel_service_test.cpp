@@ -4,6 +4,9 @@
 
 #include "framework/core/config.h"
 #include "framework/lang/language_state.h"
+#include "game/app/form_manager.h"
+#include "game/online/connect_form.h"
+#include "support/game_test.h"
 
 namespace orvanta {
 namespace {
@@ -31,6 +34,25 @@ TEST_F(VomelTextTest, TheServiceTextsHaveTheirEnglishAndAPackWins) {
 TEST_F(VomelTextTest, JapaneseStaysAsWritten) {
   Config::LANGUAGE = Config::LANGUAGE_JAPANESE;
   EXPECT_EQ(VomelText::LT("しばらくお待ちください"), "しばらくお待ちください");
+}
+
+}  // namespace
+}  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+using DeliveryTest = TitleTest;
+
+TEST_F(DeliveryTest, ADeliveryThatEndsAtOnceLeavesNoConnectionScreen) {
+  bool shown = true;
+  driver.Post([&] {
+    VomelService::GetInstance().StartDelivery();
+    shown = std::dynamic_pointer_cast<ConnectForm>(FormManager::GetInstance().GetTopForm()) != nullptr;
+  });
+  driver.Frames(2);
+  EXPECT_FALSE(shown);
+  EXPECT_FALSE(std::dynamic_pointer_cast<ConnectForm>(FormManager::GetInstance().GetTopForm()));
 }
 
 }  // namespace

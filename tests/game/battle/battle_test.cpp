@@ -2,9 +2,11 @@
 
 #include "drive/game/fixture.h"
 #include "framework/core/streams.h"
+#include "framework/host/canvas.h"
 #include "game/battle/battle_command.h"
 #include "game/battle/battle_form.h"
 #include "game/battle/fighter.h"
+#include "game/gamedata/area.h"
 #include "game/gamedata/consumables.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
@@ -428,6 +430,12 @@ TEST_F(BattleTest, TheQueueRunsWhatACommandQueuesBeforeWhatWasAlreadyThere) {
   EXPECT_TRUE(f.script_.IsEmpty()) << "a wait of 0 and a skipped end wait finish in the same update";
 }
 
+TEST_F(BattleTest, TheSetUpSetsTheKeyDoubleInterval) {
+  Canvas::GetInstance().SetKeyDoubleInterval(0);
+  StartBattle(FirstGroup());
+  EXPECT_EQ(Canvas::GetInstance().GetKeyDoubleInterval(), 4);
+}
+
 TEST_F(BattleTest, AConfusedFighterWithNoStandingTargetEndsItsTurn) {
   std::shared_ptr<BattleForm> battle = StartBattle(FirstGroup());
   for (Fighter* side : battle->force_[0]) side->dead_ = true;
@@ -435,12 +443,24 @@ TEST_F(BattleTest, AConfusedFighterWithNoStandingTargetEndsItsTurn) {
   Fighter& f = Member(*battle, 1, 0);
   f.dead_ = false;
   f.bodyStateErrTime_[Fighter::BODY_STATE_CONFU] = 3;
-  // Only itself stands: draws on the player's side, where nobody stands, must not hang.
+  // Only itself stands: a draw on the player's side, where nobody stands, must end the turn rather than hang.
+  int ended = 0;
   for (int i = 0; i < 200; ++i) {
     f.script_.Clear();
     f.actionStep_ = 0;
-    f.Action();
+    if (f.Action()) {
+      EXPECT_TRUE(f.script_.IsEmpty()) << "an ended turn queues nothing";
+      ++ended;
+      continue;
+    }
+    ASSERT_FALSE(f.script_.IsEmpty());
+    const Command& attack = f.script_[0];
+    EXPECT_EQ(attack[0], Fighter::SCR_ATTACK);
+    EXPECT_EQ(attack[1], f.type_) << "the other draw strikes the only one standing: itself";
+    EXPECT_EQ(attack[2], 0);
   }
+  EXPECT_GT(ended, 0);
+  EXPECT_LT(ended, 200);
 }
 
 TEST_F(BattleTest, ASingleTargetSkillWithNobodyToAimAtStartsNoEffect) {
@@ -637,6 +657,58 @@ TEST_F(BattleTest, TacticsChooseSkillsDefenceAndFlightInTheirShares) {
   // With nobody standing on the other side there is nothing to strike, so the fighter defends.
   for (Fighter* f : battle->force_[0]) f->dead_ = true;
   EXPECT_NEAR(share(Fighter::ACTION_AI_ATTACK, 0, Fighter::SCR_DEFENCE), 100, 0.01);
+}
+
+// Battles left to the companions, on a course at the party's level, fought the same forty times with each focus that
+// the tactics screen sets: the skill focus spends the party's MP on skills, and so wins sooner.
+TEST_F(BattleTest, TheTacticsFocusOnSkillsSpendsMpOnThemAndEndsBattlesSooner) {
+  const Vector<EnemyPtr> party = player().GetForce();
+  int level = 0;
+  for (const EnemyPtr& member : party) level = std::max(level, member->Lv_);
+  data::Course* course = nullptr;
+  for (data::Course& each : apdat().courseList_) {
+    if (each.GetArea() == nullptr || each.battleGroup_.IsEmpty()) continue;
+    if (course == nullptr || std::abs(each.GetArea()->lv_ - level) < std::abs(course->GetArea()->lv_ - level)) {
+      course = &each;
+    }
+  }
+  ASSERT_NE(course, nullptr);
+  struct Outcome {
+    int64_t frames = 0;
+    int mp = 0;
+  };
+  const auto fight = [&](int focus) {
+    Outcome outcome;
+    for (int i = 0; i < 40; ++i) {
+      Randomize(i);
+      int mp = 0;
+      for (const EnemyPtr& member : party) {
+        member->battleHP_ = member->GetParam(data::Enemy::PARAM_HP_MAX);
+        member->battleMP_ = member->GetParam(data::Enemy::PARAM_MP_MAX);
+        member->battleAI_ = static_cast<int8_t>(focus);
+        mp += member->battleMP_;
+      }
+      auto battle = std::make_shared<BattleForm>();
+      player().frmBattle_ = battle;
+      const int group = course->battleGroup_[i % course->battleGroup_.Size()].group;
+      battle->SetArea({std::shared_ptr<data::Course>(), course}, apdat().groupList_[group], 1);
+      battle->Init();
+      const int frames = RunToEnd(*battle);
+      EXPECT_GT(frames, 0) << "battle " << i << " is stuck";
+      outcome.frames += frames;
+      for (const EnemyPtr& member : party) mp -= member->battleMP_;
+      outcome.mp += mp;
+      battle->Finish();
+      player().frmBattle_ = nullptr;
+      apdat().RemoveAllSubForms();
+    }
+    return outcome;
+  };
+  const Outcome attacks = fight(Fighter::ACTION_AI_ATTACK);
+  const Outcome skills = fight(Fighter::ACTION_AI_SKILL);
+  EXPECT_GT(attacks.mp, 0) << "the party knows no skill it can afford";
+  EXPECT_GT(skills.mp, 2 * attacks.mp);
+  EXPECT_LT(skills.frames, attacks.frames * 94 / 100) << "a focus on skills is no quicker than plain attacks";
 }
 
 TEST_F(BattleTest, AnEnemyEatsByItsHpItsAppetiteAndHowManyOfItsKindAreKept) {

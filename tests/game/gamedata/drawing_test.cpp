@@ -23,6 +23,7 @@ namespace {
 class RowDrawing : public ApplicationTest {
  protected:
   RowDrawing() : ApplicationTest({.pixels = true}) {}
+  ~RowDrawing() override { Enemy::scaleDraw_ = false; }
 
   /// The top left corner of the screen after `scene`.
   PixelArt Paint(const DrawStage::Scene& scene, int width = 1, int height = 1) {

@@ -159,6 +159,7 @@ TEST(Geometry, PolygonsOwnTheirRightAndBottomEdges) {
 
 TEST(Strings, SeparateEraseAndMask) {
   EXPECT_EQ(CommaSeparate(-123) + " " + CommaSeparate(-1234567), "-123 -1,234,567");
+  EXPECT_EQ(CommaSeparate(String("1200")) + " " + CommaSeparate(String("0.99")), "1,200 0.99");
   EXPECT_EQ(Lib::GetEraseTagStr("a<co=ff0000><0></co>>c<open", "b"), "abc");
   EXPECT_EQ(Lib::GetTimeStr(3725) + Lib::GetTimeStr(-10), "1時間02分05秒00秒");
   EXPECT_EQ(Lib::ConvBlockWord("クソ島"), "クソ島");

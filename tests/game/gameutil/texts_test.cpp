@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/config.h"
+#include "framework/lang/language_state.h"
 #include "support/temp_folder.h"
 
 namespace orvanta {
@@ -30,6 +31,7 @@ constexpr Amount AMOUNTS[] = {
 class Texts : public testing::Test {
  protected:
   static void Speak(int language) {
+    Language::Reset();
     Config::LANGUAGE = language;
     Config::ULVEX_EDITOR = false;
     Language::Init();

@@ -168,6 +168,27 @@ TEST_F(HumanTest, AVoyageCrossesTheChartToTheIslandTravelledTo) {
   EXPECT_TRUE(me.IsSailing());
 }
 
+TEST_F(HumanTest, AVoyageFromAnIslandWithoutAPortSetsOutFromThePortItMakesFor) {
+  Player& me = player();
+  Human& leader = *me.human_;
+  const WorldMap& world = *apdat().worldMap_;
+  for (data::Island& island : apdat().islandList_) {
+    if (island.mapIndex_ == leader.map_->id_)
+      island.mapIndex_ = -1;
+    else if (world.GetPortPoint(island.id_))
+      me.searchIslandIndex_ = island.id_;
+  }
+  ASSERT_EQ(world.GetPortPoint(*leader.map_), std::nullopt);
+  const Point port = *world.GetPortPoint(me.searchIslandIndex_);
+
+  leader.ClearScript();
+  leader.moveState_ = C3TYPE_SKY;
+  leader.AddCommandSailing();
+  leader.Script(0);
+  EXPECT_EQ(leader.GetPosition(), port) << "not the chart's corner";
+  EXPECT_EQ(me.sailingMoveLengthMax_, 0);
+}
+
 TEST_F(HumanTest, TheIdCounterIsLeftAtAnIdThatNobodyHas) {
   Vector<int>& ints = apdat().save_->ints;
   ints[SAVEI_HUMAN_COUNT] = player().human_->id_;

@@ -9,6 +9,7 @@
 #include "framework/core/config.h"
 #include "framework/core/property.h"
 #include "framework/core/record_store.h"
+#include "framework/host/canvas.h"
 #include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"
 #include "game/screens/boot/boot_form.h"
@@ -193,6 +194,13 @@ TEST_F(RebootTest, DropsTheGameThatPointsIntoTheOldTables) {
 
   SetUpNewGame();
   EXPECT_TRUE(apdat().player_ && apdat().worldMap_) << "a game starts on the new tables";
+}
+
+TEST_F(RebootTest, SetsTheKeyIntervals) {
+  Canvas::GetInstance().SetKeyDoubleInterval(0);
+  FormManager::GetInstance().ChangeCurrentForm(apdat().frmBoot_, false);
+  driver.UntilForm("TitleForm");
+  EXPECT_EQ(Canvas::GetInstance().GetKeyDoubleInterval(), 4);
 }
 
 /// The archive names with one of them missing.

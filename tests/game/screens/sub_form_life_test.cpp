@@ -4,12 +4,15 @@
 #include "framework/draw/graphics.h"
 #include "game/app/form_manager.h"
 #include "game/island/map.h"
+#include "game/online/language_form.h"
+#include "game/screens/boot/title_form.h"
 #include "game/screens/sub/menu_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/view/game_view.h"
+#include "game/view/view_context.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -73,6 +76,23 @@ TEST_F(SubFormLifeTest, ACoveredScreenShowsThroughMenusAndBehindItsOwnKindOnly) 
     EXPECT_EQ(stack[0]->paints > 0, c.shows) << c.what;
     CloseAll(stack);
   }
+}
+
+TEST_F(SubFormLifeTest, EveryFormWithTheSubScreensIdGoesAndOnlyASubScreenCountsAsAMenu) {
+  const auto language = std::make_shared<LanguageForm>([] {});
+  FormManager::GetInstance().Push(language);
+  const std::shared_ptr<Probe> menu = Open(TYPE_MAIN_MENU);
+  FormManager::GetInstance().Push(std::make_shared<LanguageForm>([] {}));
+  driver.Frames(2);
+  EXPECT_FALSE(view::IsMenu(FormManager::GetInstance().GetTopForm())) << "the language list is no menu";
+
+  apdat().RemoveAllMenuForms();
+  driver.Frames(2);
+  EXPECT_EQ(FormManager::GetInstance().GetFormsNum(), 3) << "the menu went, the language lists stayed";
+  apdat().RemoveAllSubForms();
+  driver.Frames(2);
+  EXPECT_EQ(FormManager::GetInstance().GetFormsNum(), 1);
+  EXPECT_EQ(FormManager::GetInstance().GetTopForm(), apdat().frmTitle_);
 }
 
 TEST_F(SubFormLifeTest, HoldingTwoArrowsAtOnceMovesNoMenu) {

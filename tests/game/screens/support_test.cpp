@@ -50,6 +50,7 @@ class SupportTest : public testing::Test {
     driver_->Frames(3);
     form_ = std::dynamic_pointer_cast<SpForm>(FormManager::GetInstance().GetTopForm());
     ASSERT_TRUE(form_) << "the support screen is open";
+    EXPECT_EQ(form_->GetId(), FORMID_RANK) << "a screen of its own, not a sub-screen";
   }
   const platform::DrawnText* FindText(const std::string& text) const {
     for (const platform::DrawnText& drawn : driver_->Texts()) {

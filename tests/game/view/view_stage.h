@@ -16,6 +16,7 @@
 #include "game/view/game_view.h"
 #include "game/view/surface_manager.h"
 #include "platform/engine/settings.h"
+#include "support/game_reset.h"
 #include "support/test_driver.h"
 
 namespace orvanta {

@@ -160,6 +160,8 @@ void AddCompanions(int most, int lv) {
   Player& p = player();
   for (int i = 0; i < most; ++i) {
     const EnemyPtr creature = apdat().enemyList_[species[i % species.Size()]].GetInitEnemy(lv);
+    // What a companion of that level has learnt on the way.
+    creature->LearnSkill(true);
     creature->SetForceID(p.GetForce().Size() < p.GetForceMax() ? p.GetForce().Size() : data::Enemy::NO_FORCE);
     apdat().enemyList_[creature->id_].isCapture_ = YES;
     p.AddEnemyBox(creature);

@@ -191,7 +191,9 @@ bool TestPlayer::AnswerScreen() {
       scoreShown_ = true;
       std::string shown;
       for (const platform::DrawnText& text : driver_.Texts()) shown += " | " + text.text;
-      log_ << "tally:" << shown << '\n';
+      // The score itself is drawn in digits of a sprite; the screen's own description tells it.
+      const std::vector<std::string> forms = driver_.Forms();
+      log_ << "tally:" << shown << (forms.empty() ? "" : " | " + forms.back()) << '\n';
     }
     driver_.Frames(4);
     driver_.Key("select");

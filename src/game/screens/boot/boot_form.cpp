@@ -73,6 +73,7 @@ bool BootForm::Init() {
   Lib::SetHost(String(Config::DEBUG ? settings.hosts.serverDev : settings.hosts.server));
 
   canvas().SetKeyRepeatInterval(10);
+  canvas().SetKeyDoubleInterval(4);
 
   resLoad_ = std::make_shared<ResourceManager>();
   const std::optional<Bytes> pictures = Storage::Read(Storage::MEDIA_ASSETS, "load.dat");

@@ -55,7 +55,7 @@ String ErrorText(const std::exception& th) {
   text += ExceptionText(th);
   if (const auto* connection = dynamic_cast<const ConnectionException*>(&th))
     text += String(",") + connection->GetStatus();
-  if (dynamic_cast<const UIException*>(&th) != nullptr) text += ",-1";
+  if (const auto* ui = dynamic_cast<const UIException*>(&th)) text += String(",") + ui->GetStatus();
   return text;
 }
 
@@ -67,8 +67,8 @@ String SlotDate(int date) {
 
 }  // namespace
 
-SpForm::SpForm() : MyFormBase(FORMID_SUB) {}
-SpForm::SpForm(const std::exception& th) : MyFormBase(FORMID_SUB), text_(ErrorText(th)) {}
+SpForm::SpForm() : MyFormBase(FORMID_RANK) {}
+SpForm::SpForm(const std::exception& th) : MyFormBase(FORMID_RANK), text_(ErrorText(th)) {}
 SpForm::~SpForm() = default;
 
 bool SpForm::Init() {

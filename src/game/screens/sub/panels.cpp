@@ -91,6 +91,7 @@ void DrawExBox(Graphics& g, int x, int y, int w, int h) {
   DrawRect(g, x + 1, y + 1, w - 3, h - 3, Rgb(231, 186, 95));
   const int inside = h - 4;
   for (int row = 0; row < inside; row += 2) {
+    // Mends a full last band at an odd height, which would paint over the bottom of the inner frame.
     FillRect(g, x + 2, y + 2 + row, w - 4, std::min(2, inside - row), ExBoxColor(row, inside / 6));
   }
 }

@@ -121,7 +121,10 @@ SubFormPtr CreateVehicleLvup(int eventID, int modelID, const String& rep);
 
 // ---- world
 
-SubFormPtr CreateMoveCamera(int posX, int posY, int wait = 0);
+/// Fades to the home island and back, then pans the camera to that point of it over 40 updates.
+SubFormPtr CreateMoveCamera(int posX, int posY);
+/// Pans without a fade, over `wait` updates, or 40 when it is 0.
+SubFormPtr CreateMoveCamera(int posX, int posY, int wait);
 SubFormPtr CreateReturnHome(bool checkDialog);
 SubFormPtr CreateArriveSearchIsland();
 SubFormPtr CreateIslnadInfo(WorldChip& island);

@@ -1,10 +1,13 @@
 // The monster book: its cursor over pages, and the entries that can be opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/app/form_manager.h"
 #include "game/gamedata/enemy.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
+#include "game/view/game_view.h"
 #include "support/sub_screen_test.h"
 
 namespace orvanta {
@@ -37,6 +40,33 @@ class PictureBookTest : public SubScreenTest {
 
   SubFormPtr book_;
 };
+
+TEST_F(PictureBookTest, AClickAnywhereOnACellMovesTheCursorThereBesideAnEntryNotYetKnown) {
+  // Known entries down the left column, unknown ones down the right: the detail box shows only for a known one.
+  for (int row = 0; row < 6; ++row) apdat().enemyList_[row].otherFind_ = YES;
+  GameView& view = GameView::GetInstance();
+  for (const auto& [width, height] : {std::pair{480, 657}, {1280, 720}, {640, 480}}) {
+    driver.Resize(width, height);
+    driver.Frames(3);
+    const float scale = view.GetScaleRatio() / 100;
+    for (int row = 0; row < 6; ++row) {
+      for (const int column : {1, 0}) {
+        const int value = GameView::VALUE_PICTURE_BOOK + row * 100 + column;
+        const auto cells = view.GetComponents();
+        const auto found = std::ranges::find(cells, value, &TouchComponent::value);
+        const TouchComponent* cell = found == cells.end() ? nullptr : *found;
+        ASSERT_NE(cell, nullptr) << row << ", " << column;
+        // Inside the cell, near the edge that faces the other column.
+        const int x = cell->paintX + (column == 0 ? 85 : 3);
+        driver.Click(view.GetX() + static_cast<int>(static_cast<float>(x) * scale),
+                     view.GetY() + static_cast<int>(static_cast<float>(cell->paintY + 7) * scale));
+        driver.Frames(2);
+        EXPECT_EQ(driver.HasText("Habitat unknown"), column == 0)
+            << width << "x" << height << ": the click on row " << row << ", column " << column << " went astray";
+      }
+    }
+  }
+}
 
 TEST_F(PictureBookTest, OnlyAKnownEntryOpens) {
   Press("select");

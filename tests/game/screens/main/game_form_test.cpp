@@ -117,6 +117,16 @@ TEST_F(GameFormTest, APinchHasADeadZoneAroundTheNaturalSize) {
   EXPECT_EQ(pinch(-500), MapCamera::GetScaleMin());
 }
 
+TEST_F(GameFormTest, APanGivenNoLengthTakesFortyUpdatesWithoutAFade) {
+  const Point from = player().GetCursor();
+  const SubFormPtr pan = CreateMoveCamera(from.x + 60, from.y + 30, 0);
+  FormManager::GetInstance().Push(pan);
+  int frames = 0;
+  for (; frames < 100 && FormManager::GetInstance().GetTopForm() == pan; ++frames) driver.Frames(1);
+  EXPECT_NEAR(frames, 40, 1) << "a fade to black and back would add 21";
+  EXPECT_NE(player().GetCursor(), from);
+}
+
 TEST_F(GameFormTest, TheCursorStaysOnTheMap) {
   const Box view = player().GetCurrentMap()->view_;
   game().SetCursor(view.x - 500, view.y - 500);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 #include "framework/core/calendar.h"
 #include "framework/core/property.h"
@@ -23,6 +24,7 @@
 #include "game/view/game_view.h"
 #include "generated/events.h"
 #include "generated/res_windowitem.h"
+#include "platform/engine/bitmap.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -64,6 +66,7 @@ TEST(MarketList, ListsWhatMayBeTakenFirstAndNeverAnAdvertRemoval) {
 
 class StoreTest : public GameTest {
  protected:
+  using GameTest::GameTest;
   void SetUp() override {
     GameTest::SetUp();
     // Past the opening talk, to the island itself.
@@ -356,6 +359,51 @@ TEST_F(StoreTest, OneBonusADayTheDayTurningAtFourInTheMorning) {
   driver.Click(240, 300);  // Anywhere, as the notice covers the page.
   driver.Frames(2);
   EXPECT_FALSE(today->CheckUsable());
+}
+
+}  // namespace
+}  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+/// The store's screens drawn.
+class DrawnStoreTest : public StoreTest {
+ protected:
+  DrawnStoreTest() : StoreTest(DriverOptions{.pixels = true}) {}
+};
+
+/// The rows, from the top, that differ between two pictures within the columns [left, right).
+std::vector<int> DifferingRows(const platform::Bitmap& a, const platform::Bitmap& b, int left, int right) {
+  std::vector<int> rows;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = left; x < right; ++x) {
+      if (a.At(x, y) == b.At(x, y)) continue;
+      rows.push_back(y);
+      break;
+    }
+  }
+  return rows;
+}
+
+TEST_F(DrawnStoreTest, TheFingerPointsAtTheInquiryBoxFortyOneRowsBelowTheName) {
+  Open(CreateUserSend());
+  const platform::Bitmap atName = driver.Screen();
+  driver.Key("down");
+  driver.Frames(2);
+  const platform::Bitmap atInquiry = driver.Screen();
+
+  // The finger stands left of the boxes' highlight, which starts 12 pixels in from the window's edge.
+  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+  const auto label = std::ranges::find_if(driver.Texts(), [](const auto& text) { return text.text == "Name"; });
+  ASSERT_NE(label, driver.Texts().end());
+  const int windowLeft = label->rect.x - static_cast<int>(9 * scale);
+  const std::vector<int> rows = DifferingRows(atName, atInquiry, windowLeft, windowLeft + static_cast<int>(12 * scale));
+  ASSERT_FALSE(rows.empty());
+  const int middle = label->rect.y + static_cast<int>(40 * scale);
+  const auto second = std::ranges::find_if(rows, [&](int y) { return y > middle; });
+  ASSERT_NE(second, rows.end());
+  EXPECT_NEAR(*second - rows.front(), 41 * scale, 1);
 }
 
 }  // namespace

@@ -52,10 +52,13 @@ void DrawObject(Graphics& g, const AppData& data, const GameObject& o) {
 
 }  // namespace
 
-SceneList& SceneList::GetInstance() {
-  static SceneList instance;
-  return instance;
-}
+namespace {
+Discardable<SceneList> instance;
+}  // namespace
+
+SceneList& SceneList::GetInstance() { return instance.Get(); }
+
+void SceneList::Discard() { instance.Discard(); }
 
 void SceneList::Zsort(bool quick) {
   if (gameObjects_.IsEmpty()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/app/discardable.h"
 #include "game/prelude.h"
 
 namespace orvanta {
@@ -47,6 +48,8 @@ struct GameObject {
 class SceneList {
  public:
   static SceneList& GetInstance();
+  /// Makes the next GetInstance start afresh. Only once the application has ended.
+  static void Discard();
 
   void ClearZSortObjects() { gameObjects_.Clear(); }
   void InsertGameObject(const GameObject& object) { gameObjects_.Add(object); }

@@ -240,8 +240,9 @@ void EnemyListForm::DrawFooter(Graphics& g) {
         }
         return;
       }
-      const String line = LT(
-          "<co=128,128,128>タッチ｢</co><co=30,30,30><0></co><co=128,128,128>｣使用 <co=0,132,255>残</co>", item_->name_);
+      const String line =
+          LT("<co=128,128,128>タッチ｢</co><co=30,30,30><0></co><co=128,128,128>｣使用 <co=0,132,255>残</co></co>",
+             item_->name_);
       const int width = Lib::TagStringWidth(g, line);
       g.SetColor(COLOR_FONT_BLACK);
       g.DrawString2(line, 101 - width / 2, 155);

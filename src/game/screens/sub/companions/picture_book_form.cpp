@@ -178,10 +178,11 @@ void PictureBookForm::DrawList(Graphics& g) {
       const int x = 20 + 95 * c;
       const int y = 29 + 17 * r;
       const int value = GameView::VALUE_PICTURE_BOOK + r * 100 + c;
+      // One kind for every cell, so that a known entry's cell and its neighbours share out where they meet.
       if (IsKnown(entry)) {
-        AddTouch(g, {x, y, 88, 14}, Drug_sel(value, 0));
+        GameView::AddTouch(g, GameView::ID_SEL, x, y, 88, 14, value, TouchOption::Create(TouchOption::FLAG_MARKER));
       } else {
-        AddTouch(g, {x, y, 88, 14}, Drug(value));
+        GameView::AddTouch(g, GameView::ID_SEL, x, y, 88, 14, value);
       }
       if (c == column_ && r == row_) {
         g.SetColor(COLOR_COMMAND_BG);

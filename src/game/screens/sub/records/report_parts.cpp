@@ -45,6 +45,7 @@ void DrawWaitingWindow(MyFormBase& form, Graphics& g, const String& text) {
                       .topSpace = 9,
                       .bottomSpace = 28,
                       .flag = MyFormBase::WNDFLAG_BOX});
+  // Relative to the window's corner, where DrawWindow leaves the origin: centred in the window's box.
   TextLayout::Draw(g, text, 30, 30, 180, 32, Rgb(6, 6, 6), 6, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
 }
 

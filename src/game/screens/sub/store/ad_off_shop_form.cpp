@@ -175,7 +175,7 @@ void AdOffShopForm::Paint(Graphics& g) {
   DrawBox(g, 49, 50, 132, 21);
   g.SetColor(COLOR_FONT_BLACK);
   g.DrawString(product.GetName(), 58, 55);
-  g.DrawString(product.GetPraice() + "円", 170, 55, Graphics::ANCHOR_RIGHT);
+  g.DrawString(CommaSeparate(product.GetPraice()) + "円", 170, 55, Graphics::ANCHOR_RIGHT);
   apdat().resGame_->DrawSeb(g, 109, 95, RESGAME_SEB_FESKET_LEFT);
   DrawExBox(g, 14, 100, 193, 46);
   g.SetColor(Rgb(150, 105, 85));

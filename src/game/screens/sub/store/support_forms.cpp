@@ -53,14 +53,20 @@ String Unmarked(const String& text) {
   return plain;
 }
 
-/// The field of an entry row, with its box and its highlight.
-void DrawEntryBox(Graphics& g, const Box& box, bool selected) {
+/// The field of an entry row, with its box and its highlight, and the finger at `fingerY` while it is selected.
+void DrawEntryBox(Graphics& g, const Box& box, int fingerY, bool selected) {
   DrawBox(g, box.x, box.y, box.width, box.height);
   if (!selected) return;
   g.SetColor(COLOR_COMMAND_BG);
   g.FillRect(box.x + 3, box.y + 3, box.width - 6, box.height - 6);
-  apdat().resCom_->DrawSeb(g, 10, box.y + 11, RESCOM_SEB_FINGER_R);
+  apdat().resCom_->DrawSeb(g, 10, fingerY, RESCOM_SEB_FINGER_R);
 }
+
+/// The one-line box of a form's first entry.
+constexpr Box LINE_BOX = {9, 40, 204, 21};
+/// The tall box of its second entry, and where the finger points at it.
+constexpr Box TALL_BOX = {9, 80, 204, 75};
+constexpr int TALL_BOX_FINGER_Y = 92;
 
 /// The window of a form of entries, with its first entry: a one-line text under its label, or a red hint while it is
 /// empty.
@@ -69,7 +75,7 @@ void DrawEntryWindow(Graphics& g, const String& title, const String& label, cons
   orvanta::DrawWindow(g, 223, 174, SubForm::WINDOW_OFFSET_Y, title, true);
   g.SetColor(COLOR_FONT_BLACK);
   g.DrawString(label, 9, 26);
-  DrawEntryBox(g, {9, 40, 204, 21}, selected);
+  DrawEntryBox(g, LINE_BOX, LINE_BOX.y + 11, selected);
   if (text.IsEmpty()) {
     g.SetColor(255, 0, 0);
     g.DrawString(hint, 17, 45);
@@ -218,7 +224,7 @@ void UserSendForm::Paint(Graphics& g) {
   DrawEntryWindow(g, "お問合せ", "お名前", sendName_, "名前を入力してください", value1_ == NAME_INPUT);
   g.SetColor(COLOR_FONT_BLACK);
   g.DrawString("お問合せ内容", 9, 65);
-  DrawEntryBox(g, {9, 80, 204, 75}, value1_ == ASK_INPUT);
+  DrawEntryBox(g, TALL_BOX, TALL_BOX_FINGER_Y, value1_ == ASK_INPUT);
   if (textLay_) textLay_->Draw(g, 15, 84);
   DrawCommand(g, "送信", 111, 157,
               {.anchor = Graphics::ANCHOR_CENTER,
@@ -278,7 +284,7 @@ bool PassDecodeForm::Process() {
 
 void PassDecodeForm::Paint(Graphics& g) {
   DrawEntryWindow(g, "解析所", "暗号", passWord_, "暗号の入力", value1_ == PASS_INPUT);
-  DrawEntryBox(g, {9, 80, 204, 75}, value1_ == PASS_COPY);
+  DrawEntryBox(g, TALL_BOX, TALL_BOX_FINGER_Y, value1_ == PASS_COPY);
   if (passDecode_) {
     g.SetColor(COLOR_FONT_BLACK);
     g.DrawString(*passDecode_, 15, 84);

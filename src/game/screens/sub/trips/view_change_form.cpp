@@ -201,11 +201,13 @@ SubFormPtr CreateArriveSearchIsland() {
   return std::make_shared<ViewChangeForm>(VIEW_CHANGE_SEARCH_ISLAND, VIEW_CHANGE_STEP_FADE_IN);
 }
 
-SubFormPtr CreateMoveCamera(int posX, int posY, int wait) {
-  // With a wait it is the short pan to a touched cell, without any fade.
-  if (wait != 0)
-    return std::make_shared<ViewChangeForm>(Point{posX, posY}, wait, VIEW_CHANGE_STEP_MOVE_CAMERA, FADE_FRAMES);
+SubFormPtr CreateMoveCamera(int posX, int posY) {
   return std::make_shared<ViewChangeForm>(Point{posX, posY}, 0, VIEW_CHANGE_STEP_FADE_IN, 0);
+}
+
+SubFormPtr CreateMoveCamera(int posX, int posY, int wait) {
+  // Only the pan, with the fade already over.
+  return std::make_shared<ViewChangeForm>(Point{posX, posY}, wait, VIEW_CHANGE_STEP_MOVE_CAMERA, FADE_FRAMES);
 }
 
 }  // namespace orvanta
