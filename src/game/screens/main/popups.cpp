@@ -25,6 +25,10 @@ constexpr int WITH_FACE = 2;
 constexpr int FACE_WINDOW_LINE = 0;
 constexpr int TEXT_LINE = 3;
 constexpr int FACE_POSE = 2;
+/// The plate reaches this far left of its origin.
+constexpr int PLATE_LEFT = 194;
+constexpr int PLATE_WIDTH = 220;
+constexpr int PLATE_HEIGHT = 22;
 
 Popups& popups() { return apdat().frmGame_->popups_; }
 
@@ -96,6 +100,7 @@ void DrawPopup(Graphics& g, int ofx, int ofy) {
       face->Draw(g, left + window.w / 2, top + window.h + 2, FACE_POSE, 0);
     }
   }
+  g.NoteBox(x - PLATE_LEFT, ofy, PLATE_WIDTH, PLATE_HEIGHT);
   if (head.step == Popup::Step::Show) {
     const Sprite place = com.seb[RESCOM_SEB_POPUP]->GetSprite(1, TEXT_LINE);
     head.text->Draw(g, static_cast<float>(x + place.transX), static_cast<float>(ofy + place.transY));

@@ -6,12 +6,14 @@
 #include <tuple>
 #include <vector>
 
+#include "drive/game/text_room.h"
 #include "framework/core/property.h"
 #include "framework/host/touch_event.h"
 #include "game/app/form_manager.h"
 #include "game/island/human.h"
 #include "game/island/map.h"
 #include "game/screens/main/map_effects.h"
+#include "game/screens/main/popups.h"
 #include "game/screens/main/scene/scene_list.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
@@ -42,6 +44,20 @@ class GameFormTest : public GameTest {
     return Seconds() - before;
   }
 };
+
+TEST_F(GameFormTest, AMessageThatSlidesInStandsWholeOnItsPlateInEverySizeOfWindow) {
+  apdat().RemoveAllSubForms();
+  for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    driver.Resize(width, height);
+    driver.Frames(2);
+    AddPopup("Research is done here.");
+    // It slides in, and its words come one after another.
+    driver.Until([&] { return driver.HasText("Research is done here."); }, "the whole message");
+    for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+    RemoveAllPopup();
+  }
+}
 
 TEST_F(GameFormTest, TheClockRunsOnlyOnTheIslandAndTwiceAsFastInFastMode) {
   apdat().save_->ints[SAVEI_GAME_SPEED] = 0;
