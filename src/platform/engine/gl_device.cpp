@@ -182,6 +182,7 @@ Device::~Device() {
   // The textures live on, and will upload their pixels to the next context.
   graveyard_->RestoreAll([this](const Texture& texture) { texture.TakeBackSource(ReadSource(texture)); });
   screen_.reset();
+  kept_.reset();
   DeleteBuried();
   glDeleteBuffers(1, &index_buffer_);
   glDeleteBuffers(1, &vertex_buffer_);
