@@ -265,7 +265,7 @@ TEST_F(GpuTest, StatsCountThePixelsThatDrawsCoverClearsAndCopies) {
     gpu::BeginFrame();
     EXPECT_EQ(gpu::GetStats().pixels_cleared, 256 * 336);
     Fill({0, 0, 10, 10}, RED);
-    Fill({5, 5, 10, 10}, RED);  // overdraw counts in full
+    Fill({5, 5, 10, 10}, RED);      // overdraw counts in full
     Fill({250, 330, 10, 10}, RED);  // half outside, both ways
     gpu::DrawRect({.scissor = PixelRect{0, 0, 4, 4}}, {2, 2, 10, 10});
     const std::array<Vertex, 3> triangle{{{{0, 0}}, {{20, 0}}, {{0, 20}}}};
@@ -295,6 +295,7 @@ TEST_F(GpuTest, WhatAnUprightOpaqueRectangleCoversAtOnceIsNotDrawn) {
     uint32_t pixel = GREEN;
   };
   const PipelineState replace{.blend = Blend::Replace};
+  const PipelineState cut{.blend = Blend::Replace, .alpha_test = AlphaTest::Visible};
   const Case cases[] = {
       {"covered", {}, {0, 0, 20, 20}, replace, {}, true},
       {"covered exactly, with a depth test", {.depth = DepthMode::Test}, {2, 2, 10, 10}, replace, {}, true},
@@ -303,7 +304,7 @@ TEST_F(GpuTest, WhatAnUprightOpaqueRectangleCoversAtOnceIsNotDrawn) {
       {"reaches out", {}, {3, 0, 20, 20}, replace, {}, false, RED},
       {"on half pixels", {}, {0.5F, 0.5F, 20, 20}, replace, {}, false},
       {"blended over", {}, {0, 0, 20, 20}, {.blend = Blend::Add}, {}, false, 0xFFFFFF00},
-      {"cut by an alpha test", {}, {0, 0, 20, 20}, {.blend = Blend::Replace, .alpha_test = AlphaTest::Visible}, {}, false},
+      {"cut by an alpha test", {}, {0, 0, 20, 20}, cut, {}, false},
       {"scissored to the picture", {}, {0.5F, 0.5F, 20, 20}, replace, PixelRect{2, 2, 10, 10}, true},
       {"scissored off it", {}, {0, 0, 20, 20}, replace, PixelRect{0, 0, 5, 20}, false},
   };

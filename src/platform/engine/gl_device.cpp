@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -108,7 +108,8 @@ double CoveredArea(const Vertex& a, const Vertex& b, const Vertex& c, const Floa
     double x, y;
   };
   // The triangle is cut by each edge of the bounds in turn; a triangle cut four times has at most seven corners.
-  std::array<Point, 8> corners{{{a.position.x, a.position.y}, {b.position.x, b.position.y}, {c.position.x, c.position.y}}};
+  std::array<Point, 8> corners{
+      {{a.position.x, a.position.y}, {b.position.x, b.position.y}, {c.position.x, c.position.y}}};
   std::array<Point, 8> cut{};
   size_t count = 3;
   const auto clip = [&](auto inside, auto crossing) {
@@ -181,6 +182,7 @@ Device::~Device() {
   // The textures live on, and will upload their pixels to the next context.
   graveyard_->RestoreAll([this](const Texture& texture) { texture.TakeBackSource(ReadSource(texture)); });
   screen_.reset();
+  kept_.reset();
   DeleteBuried();
   glDeleteBuffers(1, &index_buffer_);
   glDeleteBuffers(1, &vertex_buffer_);
@@ -291,7 +293,8 @@ void Device::CountCoverage(const DrawState& state, std::span<const Vertex> verti
     const float bottom = std::max(static_cast<float>(drawn.height() - area.y - area.height), 0.0F);
     const float top = std::min(static_cast<float>(drawn.height() - area.y), bounds.height);
     bounds = {std::max(static_cast<float>(area.x), 0.0F), bottom, 0, std::max(top - bottom, 0.0F)};
-    bounds.width = std::max(std::min(static_cast<float>(area.x + area.width), static_cast<float>(drawn.width())) - bounds.x, 0.0F);
+    bounds.width =
+        std::max(std::min(static_cast<float>(area.x + area.width), static_cast<float>(drawn.width())) - bounds.x, 0.0F);
   }
   double area = 0;
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
