@@ -188,8 +188,11 @@ bool TestPlayer::ExploreAsNewcomer() {
   const std::optional<Trip> trip = first ? first : again;
   if (!trip) return false;
   // The page shows what setting out costs, and the tip of the first page may say how much more to take along.
+  // Short of it on an island visited, the party goes home, where the berries and fields are, as the refusal says.
   const int share = Heard("take along three times the cost") ? 3 : 1;
-  if (me.GetResearchPoint(Player::POINT_FOOD) < share * trip->area->GetDepartureCost()) return false;
+  if (me.GetResearchPoint(Player::POINT_FOOD) < share * trip->area->GetDepartureCost()) {
+    return me.IsCharSearchMap() && ReturnHome();
+  }
   return SetOut(*trip);
 }
 
