@@ -37,6 +37,13 @@ void SoundPlayer::ReflectVolumeAndMute() {
   });
 }
 
+void SoundPlayer::Reset() {
+  for (int port = 0; port < PORT_COUNT; ++port) RemovePort(port);
+  playingList_.Clear();
+  channels_ = Vector<Channel>(2);
+  suspend2_ = false;
+}
+
 void SoundPlayer::Reflect(int type) {
   for (const auto& sound : playingList_) {
     if (sound->GetSoundType() == type) sound->SetVolume(channels_[type].volume, channels_[type].mute);

@@ -28,6 +28,9 @@ class SoundPlayer {
   void SetMute(int type, bool mute);
   /// Applies the settings of both channels to the looping sounds again.
   void ReflectVolumeAndMute();
+  /// Stops and forgets every sound, and puts the channels back as at the start of the process. For a host that runs
+  /// one application after another, once the last has ended.
+  void Reset();
 
   /// Only mark the application as suspended: pausing the audio is the platform's job.
   void Suspend() { suspend2_ = true; }

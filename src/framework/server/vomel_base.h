@@ -123,8 +123,8 @@ class VomelBase {
 
   // ---- The server's scripts.
 
-  /// False when the request failed and the network level lets that pass; `enforce` never does. `retry` allows the
-  /// retry dialog. A reply that is too short or holds no number where one belongs throws.
+  /// False when the request failed, or its reply is too short or holds no number where one belongs, and the network
+  /// level lets that pass; `enforce` never does. `retry` allows the retry dialog.
   virtual bool ConnectLogin(bool enforce, bool retry);
   Vector<String> CgiLogin(const String& userid, const String& c, const String& pkg, const String& r);
   virtual void ConnectAccessCounter();

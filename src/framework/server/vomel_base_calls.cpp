@@ -62,17 +62,29 @@ bool IsForCurrentLanguage(const GameAppli& app) {
 String VomelBase::CallScript(const String& cgi) { return JString::New(HttpConnect(MakeUrl(cgi), {}, true)); }
 
 bool VomelBase::ConnectLogin(bool enforce, bool retry) {
+  // A failed request and a reply that cannot be read fail alike: quietly where the network level allows it.
+  const auto mayPass = [&] {
+    return !(enforce || networkLevel_ > NETWORK_NEEDED || (networkLevel_ == NETWORK_NEEDED && !CheckNetwork()));
+  };
   Vector<String> lines;
   try {
     const RetryScope scope(retry);
     lines = CgiLogin(GetUserId(), JLocale::GetDefault().GetCountry(), PackageName(), "0");
   } catch (const Exception& e) {
-    if (enforce || networkLevel_ > NETWORK_NEEDED || (networkLevel_ == NETWORK_NEEDED && !CheckNetwork())) throw;
+    if (!mayPass()) throw;
     Log::Info(e);
     return false;
   }
   SetSystemStartProgress(25);
-  ClockTime::SetTime(ReadLoginReply(lines), CLOCK_PRECISION_MILLIS);
+  int64_t time = 0;
+  try {
+    time = ReadLoginReply(lines);
+  } catch (const Exception& e) {
+    if (!mayPass()) throw;
+    Log::Info(e);
+    return false;
+  }
+  ClockTime::SetTime(time, CLOCK_PRECISION_MILLIS);
   if (accountType_ == ACCOUNT_UNKNOWN) accountType_ = Config::DEBUG ? ACCOUNT_DEVELOPMENT : ACCOUNT_PRODUCTION;
   Save();
   login_ = true;

@@ -15,6 +15,7 @@
 #include "game/app/create_application.h"
 #include "game/app/form_manager.h"
 #include "game/app/my_config.h"
+#include "game/app/vomel_service.h"
 #include "game/gameutil/random.h"
 #include "game/gameutil/sounds.h"
 #include "game/gameutil/thread_pool.h"
@@ -23,6 +24,7 @@
 #include "game/screens/main/scene/scene_list.h"
 #include "game/state/app_data.h"
 #include "game/state/save_slots.h"
+#include "game/store/my_billing.h"
 #include "game/view/game_banner.h"
 #include "game/view/game_pad.h"
 #include "game/view/game_view.h"
@@ -94,7 +96,10 @@ void DiscardApplication() {
   GamePad::Discard();
   GameView::Discard();
   SurfaceManager::Discard();
+  VomelService::Discard();
+  MyBilling::Discard();
   ForgetSoundRequests();
+  SoundPlayer::GetInstance().Reset();
   ThreadPool::Reset();
   ResetDice();
   AppData::Discard();

@@ -51,10 +51,13 @@ void RefreshStore() {
 
 }  // namespace
 
-VomelService& VomelService::GetInstance() {
-  static VomelService service;
-  return service;
-}
+namespace {
+Discardable<VomelService> service;
+}  // namespace
+
+VomelService& VomelService::GetInstance() { return service.Get(); }
+
+void VomelService::Discard() { service.Discard(); }
 
 VomelService::VomelService() { BecomeInstance(); }
 

@@ -5,6 +5,7 @@
 #include "framework/server/lineup_manager.h"
 #include "framework/server/notify_manager.h"
 #include "framework/server/vomel_base.h"
+#include "game/app/discardable.h"
 #include "game/prelude.h"
 
 namespace orvanta {
@@ -24,6 +25,9 @@ class VomelService final : public VomelBase {
   };
 
   static VomelService& GetInstance();
+  /// Forgets the client, as at the start of the process; the next use makes it afresh. Only once the application has
+  /// ended and no thread of the client runs.
+  static void Discard();
 
   /// Whether the removal of adverts is still for sale.
   bool IsAdmobSale() const;
@@ -46,6 +50,7 @@ class VomelService final : public VomelBase {
     void OnReceiveValue() override;
   };
 
+  friend class Discardable<VomelService>;
   VomelService();
 
   void OnInit() override;

@@ -7,10 +7,13 @@
 
 namespace orvanta {
 
-MyBilling& MyBilling::GetInstance() {
-  static MyBilling instance;
-  return instance;
-}
+namespace {
+Discardable<MyBilling> instance;
+}  // namespace
+
+MyBilling& MyBilling::GetInstance() { return instance.Get(); }
+
+void MyBilling::Discard() { instance.Discard(); }
 
 void MyBilling::NewGame(bool /*take*/) {
   const platform::Settings::Unlocks& unlocks = platform::Settings::Get().unlocks;

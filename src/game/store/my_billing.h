@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "game/app/discardable.h"
 #include "game/prelude.h"
 
 namespace orvanta {
@@ -24,6 +25,8 @@ class MyBilling {
   static constexpr int ITEM_AD_OFF = 0;
 
   static MyBilling& GetInstance();
+  /// Forgets the store's state, as at the start of the process. Only once the application has ended.
+  static void Discard();
 
   /// Null outside the catalogue.
   const BillingItem* GetItem(int id) const { return id == ITEM_AD_OFF ? &adOff_ : nullptr; }
@@ -56,6 +59,7 @@ class MyBilling {
   void DeserializeV3HikitsugiConsumeInfo(std::span<const uint8_t> /*data*/) {}
 
  private:
+  friend class Discardable<MyBilling>;
   MyBilling() = default;
 
   BillingItem adOff_;

@@ -131,7 +131,7 @@ void Vehicle::AddGuest(const data::Character& model, int ax, int ay, int ofsX, i
   for (int& count : me.guestNum_) ++count;
   data::FixEvent& first = apdat().eventList_[EV_FIRST_GUEST];
   if (!first.CheckEvent()) {
-    apdat().Push(CreateMoveCamera(static_cast<int>(guest->x_), static_cast<int>(guest->y_), 0));
+    apdat().Push(CreateMoveCamera(static_cast<int>(guest->x_), static_cast<int>(guest->y_)));
     first.ExeEvent();
   }
   me.EventFlagOn(Player::FLAG_SHOP_HARVEST_OK);

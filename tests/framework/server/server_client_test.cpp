@@ -127,10 +127,15 @@ TEST_F(ServerThreadTest, ABadLoginReplyFailsAndKeepsOnlyTheLinesBeforeTheBadOne)
   for (const auto& bad : cases) {
     Restart();
     server_.On("login.php", bad.reply);
-    OnWorker([&] { EXPECT_THROW(client_->ConnectLogin(false, false), Exception); });
+    OnWorker([&] { EXPECT_THROW(client_->ConnectLogin(true, false), FormatException) << "enforced, it throws"; });
     EXPECT_FALSE(client_->IsLogin()) << bad.reply;
     EXPECT_EQ(client_->GetLatestVersion(), bad.version) << bad.reply;
     EXPECT_EQ(client_->GetUserId(), bad.userId) << bad.reply;
+    // The start at network level 0 goes on without a login, as after a failed request, and does not end the boot.
+    Restart();
+    OnWorker([&] { client_->Start(); });
+    EXPECT_FALSE(client_->IsLogin()) << bad.reply;
+    client_->Finish();
   }
   server_.On("login.php", "<html>");
   OnWorker([&] { EXPECT_FALSE(client_->ConnectLogin(false, false)) << "a refused reply is a failed request"; });

@@ -1,10 +1,13 @@
 #include "game/world/vehicle.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "framework/core/streams.h"
+#include "game/app/form_manager.h"
 #include "game/gamedata/character.h"
 #include "game/gamedata/chip_model.h"
+#include "game/gamedata/fix_event.h"
 #include "game/gamedata/island.h"
 #include "game/gamedata/vehicle_model.h"
 #include "game/gamedata/world_chip_model.h"
@@ -12,9 +15,11 @@
 #include "game/island/human.h"
 #include "game/island/map.h"
 #include "game/island/map_chip.h"
+#include "game/screens/sub/sub_form.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/world/world_map.h"
+#include "generated/events.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -270,6 +275,28 @@ namespace orvanta {
 namespace {
 
 using LateVehicleTest = StageTest<Stage::Late>;
+
+TEST_F(LateVehicleTest, TheFirstGuestIsShownAfterAFadeToTheHomeIsland) {
+  apdat().eventList_[data::EV_FIRST_VISIT_GUEST].exeNum_ = 0;
+  data::Island& island = apdat().islandList_[1];
+  for (data::Character* person : island.GetGuest()) person->MarkFound();
+  player().tourVehicle_.Clear();
+  island.AddNewVehicle(VehicleModel::MOVE_TYPE_SEA);
+  ASSERT_EQ(player().tourVehicle_.Size(), 1);
+  Vehicle& ship = *player().tourVehicle_[0];
+  const Map& home = *player().GetHomeMap();
+  ASSERT_FALSE(home.tourPos_.IsEmpty());
+  const MapChip& spot = *home.tourPos_[0];
+  ship.AddGuest(*island.GetGuest()[0], spot.GetAX(), spot.GetAY(), 0, 0, ship.modelID_);
+
+  const SubForm* camera = nullptr;
+  for (const FormPtr& form : FormManager::GetInstance().GetForms()) {
+    const auto* sub = dynamic_cast<const SubForm*>(form.get());
+    if (sub != nullptr && sub->type_ == TYPE_VIEW_CHANGE) camera = sub;
+  }
+  ASSERT_NE(camera, nullptr) << "the camera moves to the first guest";
+  EXPECT_THAT(camera->ToString().ToUtf8(), testing::EndsWith(" step 0")) << "a fade first, not the pan at once";
+}
 
 TEST_F(LateVehicleTest, EveryKindOfVehicleLetsItsIslandsFoundPeopleOffAsGuests) {
   for (const data::Island& island : apdat().islandList_) {
