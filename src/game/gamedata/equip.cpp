@@ -36,7 +36,8 @@ std::shared_ptr<Equip> Equip::UnPack(const String& s) {
   row->slot_ = fields.GetInt();
   row->shopRank_ = fields.GetInt();
   row->param_ = ReadSizedArray(fields, PARAM_END);
-  if (const Vector<int> pair = OrEmpty(fields.GetIntArray()); !pair.IsEmpty()) row->attSub_ = Resistance{pair[0], pair[1]};
+  if (const Vector<int> pair = OrEmpty(fields.GetIntArray()); !pair.IsEmpty())
+    row->attSub_ = Resistance{pair[0], pair[1]};
   row->critical_ = fields.GetInt();
   row->skill_ = fields.GetInt();
   row->overwriteAttribute_ = fields.GetInt();

@@ -20,7 +20,8 @@ std::shared_ptr<Group> Group::UnPack(const String& s) {
   row->id_ = fields.GetInt();
   row->eventGroup_ = fields.GetByte();
   row->changeBgm_ = fields.GetByte();
-  for (const Vector<int>& member : OrEmpty(fields.GetDoubleArray())) row->data_.Add({member[0], {member[1], member[2]}});
+  for (const Vector<int>& member : OrEmpty(fields.GetDoubleArray()))
+    row->data_.Add({member[0], {member[1], member[2]}});
   row->groupLeader_ = fields.GetInt();
   row->talkEvent_ = ReadSpeeches(fields);
   row->endTalkEvent_ = ReadSpeeches(fields);

@@ -63,7 +63,8 @@ std::shared_ptr<Island> Island::UnPack(const String& s) {
   row->mapIndex_ = fields.GetInt();
   row->area_ = OrEmpty(fields.GetIntArray());
   row->achieveMax_ = std::max(fields.GetInt(), 1);
-  for (const Vector<int>& col : OrEmpty(fields.GetDoubleArray())) row->achieveCol_.Add({.kind = col[0], .amount = col[1]});
+  for (const Vector<int>& col : OrEmpty(fields.GetDoubleArray()))
+    row->achieveCol_.Add({.kind = col[0], .amount = col[1]});
   row->achieveEvent_ = ReadMilestones(fields, "achievement-event");
   row->eventClientID_ = fields.GetInt();
   row->defGuestNum_ = ReadRange(fields);

@@ -206,7 +206,8 @@ Vector<Vector<T>> CheckedStatistics(Vector<Vector<T>> row) {
 
 void ReadStatistics(InputStream& in, Player& p) {
   for (int row = 0; row < Player::STATISTICS_ROWS; ++row) {
-    for (const auto table : POINT_TABLES) (p.*table)[row] = CheckedStatistics(Lib::OrEmpty(Lib::ReadIntDoubleArray(in)));
+    for (const auto table : POINT_TABLES)
+      (p.*table)[row] = CheckedStatistics(Lib::OrEmpty(Lib::ReadIntDoubleArray(in)));
   }
   for (auto& row : p.moneyTable_) row = CheckedStatistics(Lib::OrEmpty(Lib::ReadLongDoubleArray(in)));
   p.playTime_ = ReadInt(in);

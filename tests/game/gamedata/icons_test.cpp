@@ -31,8 +31,8 @@ class IconsTest : public GameTest {
     for (const auto& [name, u, v] : rows) {
       const data::IconCell cell(*apdat().resCom_, sheet, u, v);
       cell.image.Use();
-      const Vector<int> argb = cell.image.GetARGBPixels(cell.source.x, cell.source.y, cell.source.width,
-                                                        cell.source.height);
+      const Vector<int> argb =
+          cell.image.GetARGBPixels(cell.source.x, cell.source.y, cell.source.width, cell.source.height);
       const std::vector<int> pixels(argb.begin(), argb.end());
       const bool painted = std::ranges::any_of(pixels, [](int pixel) { return (pixel >> 24 & 0xff) != 0; });
       EXPECT_TRUE(painted) << name << " has an empty picture";
@@ -46,7 +46,8 @@ TEST_F(IconsTest, EveryItemPieceOfEquipmentAndToolHasAPictureOfItsOwn) {
   std::vector<std::tuple<std::string, int, int>> items, equipment, tools;
   for (const data::Consumables& row : apdat().consList_) items.emplace_back(row.name_.ToUtf8(), row.iconU_, row.iconV_);
   for (const data::Equip& row : apdat().equipList_) equipment.emplace_back(row.name_.ToUtf8(), row.iconU_, row.iconV_);
-  for (const data::Survival& row : apdat().survivalList_) tools.emplace_back(row.name_.ToUtf8(), row.iconU_, row.iconV_);
+  for (const data::Survival& row : apdat().survivalList_)
+    tools.emplace_back(row.name_.ToUtf8(), row.iconU_, row.iconV_);
   ASSERT_FALSE(items.empty() || equipment.empty() || tools.empty());
   ExpectOwnPictures(RESCOM_SEB_CONSUMABLES_ICON, items);
   ExpectOwnPictures(RESCOM_SEB_EQUIP_ICON, equipment);
@@ -76,8 +77,8 @@ TEST_F(IconsTest, TheResearchReportShowsTheLeaderWithEachToolOfItsOwn) {
     ASSERT_GT(pose.GetLayersNum(), FRONT_LINE) << name;
     const Sprite behind = pose.GetSprite(frame, BEHIND_LINE);
     const Sprite front = pose.GetSprite(frame, FRONT_LINE);
-    const auto [other, added] = seen.emplace(std::vector{behind.texId, behind.u, behind.v, front.texId, front.u, front.v},
-                                             name);
+    const auto [other, added] =
+        seen.emplace(std::vector{behind.texId, behind.u, behind.v, front.texId, front.u, front.v}, name);
     EXPECT_TRUE(added) << "the report shows " << name << " as it shows " << other->second;
     // Lying down, the leader holds nothing.
     if (!pose.GetSprite(frame, BODY_LINE).HasImage()) continue;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "drive/game/text_room.h"
-#include "framework/draw/resource_manager.h"
 #include "framework/draw/graphics.h"
+#include "framework/draw/resource_manager.h"
 #include "framework/lang/language.h"
 #include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"

@@ -5,7 +5,6 @@
 #include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
 #include "framework/draw/seb.h"
-
 #include "game/gamedata/survival.h"
 #include "game/gamedata/world_chip_model.h"
 #include "game/state/app_data.h"

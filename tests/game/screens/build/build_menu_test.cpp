@@ -97,7 +97,9 @@ TEST_F(BuildMenuTest, TappingATabsCaptionTwiceShowsItsCategoryAndChoosesNothing)
 
 TEST_F(BuildMenuTest, AClickAnywhereOnACellChoosesThatCellInEveryCategoryAndWindow) {
   GameView& view = GameView::GetInstance();
-  const auto selected = [] { return FormManager::GetInstance().GetTopForm()->GetTouchValue(GameView::VALUE_SELECT, -1); };
+  const auto selected = [] {
+    return FormManager::GetInstance().GetTopForm()->GetTouchValue(GameView::VALUE_SELECT, -1);
+  };
   for (const auto& [width, height] : {std::pair{480, 657}, {1280, 720}, {640, 480}, {1000, 657}}) {
     driver.Resize(width, height);
     driver.Frames(3);

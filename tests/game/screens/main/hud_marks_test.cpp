@@ -7,9 +7,9 @@
 #include "game/gamedata/area.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
+#include "game/gameutil/sprites.h"
 #include "game/island/human.h"
 #include "game/island/map.h"
-#include "game/gameutil/sprites.h"
 #include "game/screens/main/game_form.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
@@ -92,7 +92,8 @@ TEST_F(HudMarksTest, TheLabelOfTheExpeditionsAreaShowsTheLeaderAndTheCasketsKept
   const int sy = form.GetGameHeight() * 100 / GameForm::VIEW_H;
   const Box label = GetBRectSeb(*apdat().resGame_->seb[RESGAME_SEB_AREA_INFO], 0, 0, 0);
   const int lift = form.GetScale() < 101 ? 0 : (form.GetScale() * 10 - 1000) / 100;
-  const int o = ((parent->GetDrawX() + form.GetViewOffsetX()) * 100 - 3100) / sx + (label.width * 100 / sx - label.width) / 2;
+  const int o =
+      ((parent->GetDrawX() + form.GetViewOffsetX()) * 100 - 3100) / sx + (label.width * 100 / sx - label.width) / 2;
   const int r = (parent->GetDrawHeightY() + form.GetViewOffsetY() - 42 - lift) * 100 / sy +
                 (label.height * 100 / sy - label.height) / 2;
   // Its left end, which nothing covers, as the plate alone is drawn.

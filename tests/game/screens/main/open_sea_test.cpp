@@ -69,7 +69,8 @@ TEST_F(OpenSeaTest, TheMapsNearEdgesShowTheSeasCutFace) {
     map.DrawOffScreen(g, 60 - chip.GetDrawX(), 60 - chip.GetDrawY());
     return platform::gpu::ReadScreen().At(60 + dx, 60 + dy);
   };
-  // The lower left side of a cell runs from (0, 15) to (30, 30) of its box, the lower right one from (30, 30) to (60, 15).
+  // The lower left side of a cell runs from (0, 15) to (30, 30) of its box, the lower right one from (30, 30) to (60,
+  // 15).
   EXPECT_NE(shade(*corner, 10, 25), 0xFF000000) << "under the last row";
   EXPECT_NE(shade(*other, 50, 25), 0xFF000000) << "under the last column";
 }

@@ -313,8 +313,8 @@ TEST_F(StoreTest, TheTakeButtonsOutlinePulsesFaintlyWhileTheStorePageIsChosen) {
   const GameView& view = GameView::GetInstance();
   const std::span<TouchComponent* const> components = view.GetComponents();
   // The take button's area, with the margin that a finger gets around it.
-  const auto button =
-      std::ranges::find_if(components, [](const TouchComponent* c) { return c->width == 163 + 40 && c->height == 20 + 20; });
+  const auto button = std::ranges::find_if(
+      components, [](const TouchComponent* c) { return c->width == 163 + 40 && c->height == 20 + 20; });
   ASSERT_NE(button, components.end());
   const int left = (*button)->x + 20;
   const int middle = (*button)->y + 10 + 10;
