@@ -97,6 +97,7 @@ SavedArray<ExLong> ReadExLongArray(InputStream& in) {
 }
 
 SavedArray<int> ReadIntArrayLength(InputStream& in, Vector<int> def) {
+  // Mends a stream left out of step by a stored array longer than `def`: all of it is read, the surplus dropped.
   const SavedArray<int> stored = ReadIntArray(in);
   if (!stored) return std::nullopt;
   std::copy_n(stored->begin(), std::min(stored->Size(), def.Size()), def.begin());

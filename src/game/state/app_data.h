@@ -219,6 +219,10 @@ class AppData {
   ~AppData();
 
   void Init();
+  /// The blocks of `save_` from the running game, each step leaving its number in `saveLine_`.
+  void FillSaveBlocks();
+  /// `save_` with its blocks as a payload; the blocks are emptied.
+  Bytes SerializeFilledSave();
 };
 
 inline AppData& apdat() { return AppData::GetInstance(); }

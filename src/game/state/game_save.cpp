@@ -67,14 +67,33 @@ void WriteCaptureBook(OutputStream& os) {
 }
 
 /// What the title lists of a slot: its date, money and island.
-void SummariseSlot(int slot, bool autosave) {
-  Property& system = *apdat().sysSave_;
+struct SlotSummary {
+  int slot;
+  bool autosave;
+  int date;
+  String money;
+  String name;
+};
+
+SlotSummary MakeSlotSummary(int slot, bool autosave) {
+  RecordOf(slot, autosave);
   const data::Island* home = player().GetHomeIsland();
-  system.ints[(autosave ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + slot] = apdat().GetSaveTime();
-  system.strs[(autosave ? SYSSAVES_AUTO1_MONEY : SYSSAVES_SAVE1_MONEY) + slot] = String::ValueOf(player().GetMoney());
-  system.strs[(autosave ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME) + slot] =
-      home != nullptr ? home->GetName() : player().islandName_;
+  return {.slot = slot,
+          .autosave = autosave,
+          .date = apdat().GetSaveTime(),
+          .money = String::ValueOf(player().GetMoney()),
+          .name = home != nullptr ? home->GetName() : player().islandName_};
 }
+
+void SetSlotSummary(const SlotSummary& summary) {
+  Property& system = *apdat().sysSave_;
+  const int slot = summary.slot;
+  system.ints[(summary.autosave ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + slot] = summary.date;
+  system.strs[(summary.autosave ? SYSSAVES_AUTO1_MONEY : SYSSAVES_SAVE1_MONEY) + slot] = summary.money;
+  system.strs[(summary.autosave ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME) + slot] = summary.name;
+}
+
+void SummariseSlot(int slot, bool autosave) { SetSlotSummary(MakeSlotSummary(slot, autosave)); }
 
 void LogBlockSizes(const Property& save) {
   size_t total = 0;
@@ -114,7 +133,7 @@ int AppData::GetSaveTime() const {
   return GetSaveTime(save_->ints[SAVEI_YEAR], save_->ints[SAVEI_MONTH], save_->ints[SAVEI_SEC]);
 }
 
-Bytes AppData::SerializeGame() {
+void AppData::FillSaveBlocks() {
   if (!save_) throw InvalidOperationException("no game is in progress");
   Property& save = *save_;
   save.ints[SAVEI_SAVEDATA_VERSION] = SAVEDATA_VERSION;
@@ -128,23 +147,35 @@ Bytes AppData::SerializeGame() {
   data::SaveTables(save);
   save.bins[SAVEB_VOMEL_SERVICE] = VomelService::GetInstance().WriteGame();
   save.bins[SAVEB_CONSUME_INFOS] = MyBilling::GetInstance().WriteConsumeInfo();
-  if (Config::DEBUG) LogBlockSizes(save);
+}
 
+Bytes AppData::SerializeFilledSave() {
+  Property& save = *save_;
+  if (Config::DEBUG) LogBlockSizes(save);
+  saveLine_ = STEP_RECORD;
   Bytes payload = save.ToByteArray();
   save.DisposeBin();
+  return payload;
+}
+
+Bytes AppData::SerializeGame() {
+  FillSaveBlocks();
+  Bytes payload = SerializeFilledSave();
   saveLine_ = STEP_NONE;
   return payload;
 }
 
 void AppData::SaveGame(bool autosave) {
   try {
-    const Bytes payload = SerializeGame();
-    saveLine_ = STEP_RECORD;
+    FillSaveBlocks();
+    const Bytes captureBook = MakeBlock(WriteCaptureBook);
+    const SlotSummary summary = MakeSlotSummary(currentSaveSlot_, autosave);
+    const Bytes payload = SerializeFilledSave();
     RecordStore::WriteRecord(RS_SYSTEM, RecordOf(currentSaveSlot_, autosave), payload);
-    // Only now, so that the title never shows a save that did not happen.
+    // Mends a title that lists a save which failed: made with the tables, kept only once the record is written.
+    sysSave_->bins[SYSSAVEB_CAPTURE] = captureBook;
+    SetSlotSummary(summary);
     saveLine_ = STEP_SYSTEM;
-    sysSave_->bins[SYSSAVEB_CAPTURE] = MakeBlock(WriteCaptureBook);
-    SummariseSlot(currentSaveSlot_, autosave);
     SaveSystem();
     saveLine_ = STEP_NONE;
   } catch (const std::exception&) {

@@ -77,6 +77,20 @@ TEST_F(GameSaveTest, ASlotsSummaryChangesOnlyWhenItsRecordIsWritten) {
   EXPECT_EQ(system.strs[SYSSAVES_SAVE2_NAME], "");
 }
 
+// The slot's summary is made with the tables, before the record: a failure there is the tables' step, nothing is
+// written, and the blocks made so far stay.
+TEST_F(GameSaveTest, AFailedSummaryIsTheTablesStepAndWritesNothing) {
+  const int slot = apdat().currentSaveSlot_;
+  apdat().currentSaveSlot_ = SAVE_SLOTS;
+  EXPECT_ANY_THROW(apdat().SaveGame(false));
+  apdat().currentSaveSlot_ = slot;
+  EXPECT_EQ(apdat().saveLine_, 4);
+  EXPECT_FALSE(BlockOf(*apdat().save_, SAVEB_PLAYER).empty());
+  for (int record = RSSYS_SAVE1; record <= RSSYS_AUTO2; ++record) {
+    EXPECT_FALSE(RecordStore(RS_SYSTEM).ExistRecord(record)) << record;
+  }
+}
+
 TEST_F(GameSaveTest, ADamagedRecordFailsAloneAndIsKept) {
   apdat().SaveGame(true);
   const Bytes damaged(200, 1);
