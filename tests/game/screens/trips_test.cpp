@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "drive/game/text_room.h"
-#include "framework/draw/resource_manager.h"
 #include "framework/draw/graphics.h"
+#include "framework/draw/resource_manager.h"
 #include "framework/lang/language.h"
 #include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"
@@ -843,6 +843,30 @@ TEST_F(TripsTest, AnIslandsNameKeepsClearOfTheIconOfItsKind) {
   const int iconRight = 8 + icon.x + icon.w;
   EXPECT_GE(nameX, iconRight + 1) << "a gap after the icon, which ends at " << iconRight;
   EXPECT_GE(nameX, 37.5) << "no further left than the layout's column";
+}
+
+TEST_F(TripsTest, TheInvestedLabelStandsAtItsOwnColumnAlsoInEnglish) {
+  WorldMap& map = *apdat().worldMap_;
+  WorldChip* chip = nullptr;
+  for (const data::Island& island : apdat().islandList_) {
+    if (island.IsHome() || island.IsUninhabited() || island.IsPirateShip() || island.IsColosseum()) continue;
+    for (WorldChip* each : map.GetIslandGroup(island.id_)) {
+      if (map.GetParentChip(each) == each) chip = each;
+    }
+    if (chip != nullptr) break;
+  }
+  ASSERT_NE(chip, nullptr);
+  FormManager::GetInstance().Push(CreateIslnadInfo(*chip));
+  driver.Frames(3);
+
+  // "Achieved" keeps the English column of its own, 4 left of the one that "Invested" shares with the Japanese.
+  constexpr int ACHIEVED_X = 95;
+  constexpr int CLEARED_X = 115;
+  constexpr int INVESTED_X = 99;
+  const int achieved = LeftOf(driver, "Achieved");
+  const double scale = static_cast<double>(LeftOf(driver, "Cleared") - achieved) / (CLEARED_X - ACHIEVED_X);
+  EXPECT_NEAR(ACHIEVED_X + (LeftOf(driver, "Invested") - achieved) / scale, INVESTED_X, 0.5);
+  for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
 }
 
 TEST_F(TripsTest, EveryAreasTitleStaysOnItsBannerWithOrWithoutItsNewMark) {
