@@ -11,9 +11,10 @@ from content.art.far_scenery import CACTUS, PALM, PINE, SAIL, SNOW_PINE, laps, s
 from tools.content.art import *
 
 
-def far(number, name, draw=None):
-    """The skyline, standing on the horizon, 43 pixels from the top. The sky shows through it."""
-    return BATTLE_FAR.set(number, name).animation(0, name, size=(240, 43), origin=(0, 43), draw=draw)
+def far(number, name, draw=None, height=43):
+    """The skyline, standing on the horizon, 43 pixels from the top. The sky shows through it. A skyline that hides the
+    sky is taller, so that it also covers the 30 rows of sky that a tall screen adds above the stage."""
+    return BATTLE_FAR.set(number, name).animation(0, name, size=(240, height), origin=(0, height), draw=draw)
 
 
 def ground(number, name, draw=None):
@@ -214,17 +215,25 @@ def smoking_cone():
     picture.ridge(40, 10, "coal2", bumps=4, seed=52, crest="coal3", jagged=True)
     picture.speckle("ember3", .01, picture.mask & (picture.coordinates()[1] > 34), seed=7)
     return picture.ridge(42, 4, "coal1", bumps=6, seed=53)
-@far(5, "cave_wall")
+
+
+#: The rows of roof above the cave's horizon line: the most sky that a tall screen shows above the stage.
+CAVE_ROOF = 30
+
+
+@far(5, "cave_wall", height=CAVE_ROOF + 43)
 def cave_wall():
-    """Indoors: the roof fills the layer, which the game carries on upwards in its darkest rock, and stalactites hang
-    from it over the far wall's columns."""
+    """Indoors: the roof fills the layer up to the top of the tallest sky, and stalactites hang from it over the far
+    wall's columns."""
     wall = Picture((240, 43)).bands(["coal0", "coal0", "coal1"], dither=.6)
     wall.ridge(43, 30, "coal1", bumps=7, seed=61, crest="stone1", jagged=True)
     wall.ridge(43, 18, "stone1", bumps=9, seed=62, crest="stone2", jagged=True)
     for x, length in [(9, 12), (31, 7), (52, 16), (77, 9), (101, 13), (128, 6), (149, 15), (176, 8), (199, 12),
                       (222, 10)]:
         wall.polygon([(x - 4, 0), (x + 4, 0), (x, length)], "coal1").line([(x - 1, 1), (x - 1, length - 3)], "stone1")
-    return wall
+    return Picture((240, CAVE_ROOF + 43), fill="coal0").paste(wall, 0, CAVE_ROOF)
+
+
 @far(6, "crags")
 def crags():
     """Crags in layers, a waterfall down the nearest, and pines on the ledges."""

@@ -27,7 +27,6 @@
 #include "generated/res_battle.h"
 #include "generated/res_com.h"
 #include "generated/res_game.h"
-#include "generated/stages.h"
 
 namespace orvanta {
 
@@ -39,10 +38,6 @@ using battle_paint::HasSeb;
 
 constexpr int STAGE_TOP = 52;
 constexpr int STAGE_HEIGHT = 112;
-/// The darkest rock of the cave's pictures.
-constexpr int ROOF_RED = 21;
-constexpr int ROOF_GREEN = 18;
-constexpr int ROOF_BLUE = 31;
 constexpr int ENTRY_STRIPS = 7;
 /// The smallest zoom of the map, whose size the stage's layer shares.
 constexpr int SMALLEST_SCALE = 60;
@@ -190,14 +185,7 @@ void BattleForm::DrawAutoBattle(Graphics& g, int x, int y, int /*w*/, int /*h*/)
   g.ClearClip();
 }
 
-bool BattleForm::IsUnderRoof() const { return course_ && course_->battleBack_ == data::STAGE_CAVE; }
-
 void BattleForm::DrawSkyStrips(Graphics& g, int x, int y, int w, int length) {
-  if (IsUnderRoof()) {
-    // The rock of the roof, which the far layer's stalactites hang from, the same at every hour.
-    Band(g, ROOF_RED, ROOF_GREEN, ROOF_BLUE, x, y, w, length);
-    return;
-  }
   const int back = GetBackColor();
   const int r = (back >> 16) & 0xFF;
   const int gr = (back >> 8) & 0xFF;
@@ -223,7 +211,7 @@ void BattleForm::DrawAutoBattleStage(Graphics& g, int ofx, int ofy) {
       const int left = ofx + groundPos_;
       resLeft_->DrawSeb(g, static_cast<float>(left <= 0 ? left : 0), static_cast<float>(ofy + 81), 0, 0);
     }
-    if (apdat().frmGame_ && !IsUnderRoof()) apdat().frmGame_->DrawSky(g, 100);
+    if (apdat().frmGame_) apdat().frmGame_->DrawSky(g, 100);
     DrawStageFade(g, 0, ofy, view.GetGameWidth(), 113);
     ClearZSortObjects();
     const int y0 = ofy - STAGE_TOP;
@@ -279,7 +267,7 @@ void BattleForm::DrawStage(Graphics& g, int ofx, int ofy) {
     if (HasSeb(resLeft_, 0)) {
       resLeft_->DrawSeb(g, static_cast<float>(ofx + groundPos_), static_cast<float>(ofy + 81), 0, 0);
     }
-    if (apdat().save_ && apdat().save_->ints[SAVEI_QUALITY] == 1 && apdat().frmGame_ && !IsUnderRoof()) {
+    if (apdat().save_ && apdat().save_->ints[SAVEI_QUALITY] == 1 && apdat().frmGame_) {
       apdat().frmGame_->DrawSky(g, 100);
     }
     DrawStageFade(g, ofx, ofy - s, BATTLE_WIDTH, s + STAGE_HEIGHT + 1);
@@ -298,12 +286,16 @@ void BattleForm::DrawStage(Graphics& g, int ofx, int ofy) {
               static_cast<float>(GameView::GetInstance().GetGameHeight() + s));
     DrawZSort(g);
     DrawRepeat(g, resNear_, 0, ofx + nearPos_, ofy + STAGE_HEIGHT);
+    // The flash lights the whole width of the view from the area's left edge, beyond the area's columns.
+    g.ClearClip();
     if (flash_ > 0) {
       --flash_;
       g.SetRenderMode(1, 128, 127);
-      Band(g, 255, 255, 255, ofx, ofy - s, BATTLE_WIDTH, s + STAGE_HEIGHT);
+      Band(g, 255, 255, 255, ofx, ofy - s, GameView::GetInstance().GetGameWidth(), s + STAGE_HEIGHT);
       g.SetRenderMode();
     }
+    g.SetClip(static_cast<float>(ofx), static_cast<float>(ofy - STAGE_TOP - s), BATTLE_WIDTH,
+              static_cast<float>(GameView::GetInstance().GetGameHeight() + s));
     DrawFocus(g);
     g.ClearClip();
     DrawUpinfo(g);

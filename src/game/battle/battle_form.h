@@ -289,10 +289,8 @@ class BattleForm final : public MyFormBase {
   void ReleaseResource();
   bool DynamicRender(Graphics& g);
   void DrawStage(Graphics& g, int ofx, int ofy);
-  /// Paints the sky above the stage by the time of day, or the roof of a stage that has one.
+  /// Paints the sky above the stage by the time of day.
   void DrawSkyStrips(Graphics& g, int x, int y, int w, int length);
-  /// Whether the stage is indoors, so that no sky shows above it and the hour does not tint it.
-  bool IsUnderRoof() const;
   void DrawEffect(Graphics& g, int index, int ofx, int ofy);
   void DrawFocus(Graphics& g);
   void DrawHighSpeedArrow(Graphics& g);

@@ -10,6 +10,7 @@
 
 #include "drive/game/fixture.h"
 #include "drive/game/text_room.h"
+#include "framework/core/property.h"
 #include "framework/draw/font.h"
 #include "game/battle/battle_command.h"
 #include "game/battle/battle_form.h"
@@ -22,9 +23,13 @@
 #include "game/gamedata/skill.h"
 #include "game/gameutil/random.h"
 #include "game/gameutil/texts.h"
+#include "game/gameutil/time_of_day.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "game/state/save_slots.h"
+#include "game/view/game_pad.h"
 #include "game/view/game_view.h"
+#include "generated/stages.h"
 #include "platform/engine/bitmap.h"
 #include "support/game_test.h"
 #include "support/screen_colours.h"
@@ -459,6 +464,93 @@ TEST_F(DrawnBattleScreenTest, InAWideWindowNothingOfTheStageRunsPastItsAreaAndTh
       }
     }
   }
+}
+
+TEST_F(DrawnBattleScreenTest, InAWideWindowTheFlashLightsTheViewsWidthFromTheAreasLeftEdge) {
+  constexpr uint32_t BLACK = 0xFF000000;
+  const GameView& view = GameView::GetInstance();
+  const auto at = [&](int x, int y) {
+    return std::pair{view.GetX() + static_cast<int>((x + 0.5F) * view.GetScaleRatio() / 100),
+                     view.GetY() + static_cast<int>((y + 0.5F) * view.GetScaleRatio() / 100)};
+  };
+  // In the frame after the window widens, beside the battle area lies the dark of the view, until the flash lights it
+  // on the right, as far as the view reaches; the left stays dark.
+  driver.Resize(1280, 720);
+  BattleForm::flash_ = 2;
+  driver.Frames(1);
+  ASSERT_TRUE(BattleForm::IsSide());
+  const platform::Bitmap screen = driver.Screen();
+  const int left = (view.GetGameWidth() - 240) / 2;
+  for (const int y : {60, 100, 150}) {
+    const auto [rx, ry] = at(left + 240 + 4, y);
+    EXPECT_NE(screen.At(rx, ry), BLACK) << "no flash right of the area at x " << rx << ", y " << ry;
+    const auto [lx, ly] = at(left - 4, y);
+    EXPECT_EQ(screen.At(lx, ly), BLACK) << "a flash left of the area at x " << lx << ", y " << ly;
+  }
+}
+
+/// A battle on the stage of the cave, in a window so tall that the sky above the stage is at its tallest.
+class CaveBattleTest : public FixtureScreenTest<Stage::Middle> {
+ protected:
+  CaveBattleTest() : FixtureScreenTest({.width = 480, .height = 900, .pixels = true}) {}
+  void SetUp() override {
+    FixtureScreenTest::SetUp();
+    for (data::Course& course : apdat().courseList_) {
+      if (!course.GetArea() || course.battleBack_ != data::STAGE_CAVE) continue;
+      StartSearchBattle(course, (*apdat().groupList_.begin()).id_, 1, false);
+      break;
+    }
+    driver.Frames(1);
+    battle = apdat().frmBattle_;
+    ASSERT_TRUE(battle);
+    driver.Until(
+        [&] {
+          if (battle->state_ != BattleForm::STATE_BATTLE_IN) return true;
+          if (!apdat().IsTopForm(battle.get())) driver.Key("select");
+          return false;
+        },
+        "the stage after the opening");
+    // Tall enough for the most sky above the stage with the game pad's keys below the view.
+    ASSERT_EQ(GamePad::GetInstance().GetMode(), GamePad::MODE_PLAIN);
+    ASSERT_GE(GameView::GetInstance().GetGameHeight(), 281 + SKY);
+  }
+
+  /// The battle area's pixels in the rows of the game view from `top` for `height`, drawn at that minute of the day.
+  std::vector<uint32_t> Rows(int minute, int top, int height) {
+    apdat().save_->ints[SAVEI_SEC] = minute * TIME_MINUTE;
+    driver.Frames(2);
+    const platform::Bitmap screen = driver.Screen();
+    const GameView& view = GameView::GetInstance();
+    const float scale = view.GetScaleRatio() / 100;
+    std::vector<uint32_t> pixels;
+    for (int y = top; y < top + height; ++y) {
+      for (int x = 0; x < 240; x += 3) {
+        pixels.push_back(screen.At(view.GetX() + static_cast<int>((x + 0.5F) * scale),
+                                   view.GetY() + static_cast<int>((y + 0.5F) * scale)));
+      }
+    }
+    return pixels;
+  }
+
+  static constexpr int SKY = BattleForm::SPACE_H_MAX;
+
+  /// The top of the stage in the game view.
+  static int StageTop() { return GameView::GetInstance().GetGameHeight() - 240 + 52; }
+
+  std::shared_ptr<BattleForm> battle;
+};
+
+TEST_F(CaveBattleTest, NoSkyShowsAboveTheCaveWallAtAnyHour) {
+  // Without the hour's wash the sky strips take the colour of the hour, which the rows above the stage show wherever
+  // the wall leaves them bare: before dawn and at noon their colours differ.
+  apdat().save_->ints[SAVEI_QUALITY] = 0;
+  EXPECT_EQ(Rows(4 * 60 + 30, StageTop() - SKY, SKY + 43), Rows(12 * 60, StageTop() - SKY, SKY + 43));
+}
+
+TEST_F(CaveBattleTest, TheHoursWashIsLaidOverTheCaveAsOverEveryStage) {
+  apdat().save_->ints[SAVEI_QUALITY] = 1;
+  EXPECT_NE(Rows(0, StageTop() - SKY, SKY + 112), Rows(12 * 60, StageTop() - SKY, SKY + 112))
+      << "midnight looks like noon";
 }
 
 TEST_F(DrawnBattleScreenTest, EveryAttributesNameReadsOnTheDarkPanel) {

@@ -845,6 +845,30 @@ TEST_F(TripsTest, AnIslandsNameKeepsClearOfTheIconOfItsKind) {
   EXPECT_GE(nameX, 37.5) << "no further left than the layout's column";
 }
 
+TEST_F(TripsTest, TheInvestedLabelStandsAtItsOwnColumnAlsoInEnglish) {
+  WorldMap& map = *apdat().worldMap_;
+  WorldChip* chip = nullptr;
+  for (const data::Island& island : apdat().islandList_) {
+    if (island.IsHome() || island.IsUninhabited() || island.IsPirateShip() || island.IsColosseum()) continue;
+    for (WorldChip* each : map.GetIslandGroup(island.id_)) {
+      if (map.GetParentChip(each) == each) chip = each;
+    }
+    if (chip != nullptr) break;
+  }
+  ASSERT_NE(chip, nullptr);
+  FormManager::GetInstance().Push(CreateIslnadInfo(*chip));
+  driver.Frames(3);
+
+  // "Achieved" keeps the English column of its own, 4 left of the one that "Invested" shares with the Japanese.
+  constexpr int ACHIEVED_X = 95;
+  constexpr int CLEARED_X = 115;
+  constexpr int INVESTED_X = 99;
+  const int achieved = LeftOf(driver, "Achieved");
+  const double scale = static_cast<double>(LeftOf(driver, "Cleared") - achieved) / (CLEARED_X - ACHIEVED_X);
+  EXPECT_NEAR(ACHIEVED_X + (LeftOf(driver, "Invested") - achieved) / scale, INVESTED_X, 0.5);
+  for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+}
+
 TEST_F(TripsTest, EveryAreasTitleStaysOnItsBannerWithOrWithoutItsNewMark) {
   data::Area& area = *AreaChip().GetArea();
   const auto [name, lv, isNew] = std::tuple{area.name_, area.lv_, area.new_};

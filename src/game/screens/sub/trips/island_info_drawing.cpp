@@ -135,10 +135,10 @@ void IslandInfoForm::DrawSelect(Graphics& g, const data::Island& island) {
     std::optional<Graphics::Scope> small;
     if (!Language::Japanese()) small.emplace(g.ScopedFont(ENGLISH_LABEL_FONT));
     g.DrawString("達成", Language::Japanese() ? 99 : 95, (Language::Japanese() ? 66 : 68) - lift);
-    if (investable) g.DrawString("投資", Language::Japanese() ? 99 : 95, 67);
+    if (investable) g.DrawString("投資", 99, 67);
   }
   const int ratio = island.achieveMax_ < 1 ? 0 : island.achieveNow_ * 100 / island.achieveMax_;
-  DrawMater(g, RESCOM_SEB_MATER, 130, 67 - lift, std::min(ratio, 100));
+  DrawMater(g, RESCOM_SEB_MATER, 130, 67 - lift, ratio);
   DrawNumImage(g, RESCOM_SEB_NUM2, ratio, 195, 67 - lift, 0, Graphics::ANCHOR_RIGHT);
   apdat().resCom_->DrawSeb(g, 196, 67 - lift, RESCOM_SEB_NUM2, 11);
   if (investable) {
