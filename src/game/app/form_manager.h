@@ -19,6 +19,8 @@ class FormManager final : public FormManagerBase {
   void Updated() override;
   /// A yes also writes the autosave of a game in play, as the phone's back key never ended one without a save.
   bool DoTerminationDialog() override;
+  /// A closed window keeps the game in play as a yes to the quit question does.
+  void PrepareForClose() override;
 
  private:
   friend class Discardable<FormManager>;
@@ -31,8 +33,9 @@ class FormManager final : public FormManagerBase {
   int lastTopFormChara_ = 0;
 };
 
-/// Writes the automatic record of the game in play, when the island screen is among the forms, so that quitting keeps
-/// what was played since the last save. A failed write is reported and does not stop the quit.
+/// Writes the automatic record of the game in play, when the island screen is among the forms and running (neither
+/// being opened nor left, as between two screens), so that quitting keeps what was played since the last save. A failed
+/// write is reported and does not stop the quit.
 void SaveBeforeQuit();
 
 }  // namespace orvanta
