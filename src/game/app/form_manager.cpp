@@ -63,8 +63,6 @@ void FormManager::PrepareForClose() { SaveBeforeQuit(); }
 void SaveBeforeQuit() {
   AppData& app = apdat();
   if (!app.save_ || !app.frmGame_ || !FormManager::GetInstance().GetForms().Contains(app.frmGame_)) return;
-  // Between two screens a game is half handed over: a battle that has ended has not yet given the island its catch.
-  if (!app.frmGame_->IsAlive()) return;
   try {
     app.SaveGame(true);
   } catch (const std::exception& error) {

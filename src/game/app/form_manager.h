@@ -33,9 +33,8 @@ class FormManager final : public FormManagerBase {
   int lastTopFormChara_ = 0;
 };
 
-/// Writes the automatic record of the game in play, when the island screen is among the forms and running (neither
-/// being opened nor left, as between two screens), so that quitting keeps what was played since the last save. A failed
-/// write is reported and does not stop the quit.
+/// Writes the automatic record of the game in play, when the island screen is among the forms, so that quitting keeps
+/// what was played since the last save. A failed write is reported and does not stop the quit.
 void SaveBeforeQuit();
 
 }  // namespace orvanta

@@ -1,9 +1,9 @@
 // Leaving the game from the island, by the back key's question, by the system menu and by closing the window.
 #include "framework/core/record_store.h"
+#include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/group.h"
-#include "game/app/form_manager.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
