@@ -120,6 +120,9 @@ until-text Palmhaven
   set(check [=[dir=$(mktemp -d) && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$1" >/dev/null && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$2" >/dev/null; status=$?; rm -rf "$dir"; exit $status]=])
   add_test(NAME Scenario.SaveAndContinue COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/scenarios/save.play
            ${PROJECT_SOURCE_DIR}/tests/scenarios/continue.play)
+  # A game whose window the player closes goes on in the next process from where it was closed.
+  add_test(NAME Scenario.ClosingTheWindowKeepsTheGame COMMAND sh -c "${check}" ${drive}
+           ${PROJECT_SOURCE_DIR}/tests/scenarios/close-mid-game.play ${PROJECT_SOURCE_DIR}/tests/scenarios/continue-after-close.play)
   # A save written by an earlier build goes on loading in every later one.
   set(check [=[dir=$(mktemp -d) && cp -R "$1/." "$dir" && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$2" >/dev/null; status=$?; rm -rf "$dir"; exit $status]=])
   add_test(NAME Scenario.AKeptSaveLoads COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/data/saves/middle
@@ -142,8 +145,8 @@ until-text Palmhaven
            COMMAND sh -c [=["$1/tools/soak" "$0" "${ORVANTA_SOAK_FRAMES:-4500}"]=] ${drive} ${PROJECT_SOURCE_DIR})
   set_tests_properties(Abuse.RandomInputAtEveryStageAndSize PROPERTIES ENVIRONMENT "${shell_environment}")
   set_tests_properties(Scenario.ASecondStartSkipsTheTerms Scenario.NewGame Scenario.TitleAgreesToShownTerms
-                       Scenario.SaveAndContinue Scenario.AKeptSaveLoads Scenario.ShopShortages
-                       Scenario.AMoneyEventPaysWhenItsMessageIsDismissed
+                       Scenario.SaveAndContinue Scenario.ClosingTheWindowKeepsTheGame Scenario.AKeptSaveLoads
+                       Scenario.ShopShortages Scenario.AMoneyEventPaysWhenItsMessageIsDismissed
                        Scenario.ADamagedSystemSaveStartsAfreshAndBothSlotsGoOn PROPERTIES ENVIRONMENT "${shell_environment}")
 endif()
 

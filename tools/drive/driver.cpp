@@ -181,6 +181,12 @@ void Driver::Quit() {
   fiber_->Resume();
 }
 
+void Driver::Close() {
+  RequireRunning();
+  input::CloseWindow();
+  Frames();
+}
+
 void Driver::Frames(int count) {
   if (fiber_->IsInside()) throw DriverError("the application cannot run frames of itself");
   for (int i = 0; i < count && IsRunning(); ++i) fiber_->Resume();

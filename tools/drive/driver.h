@@ -113,7 +113,11 @@ class Driver : private platform::FrameObserver {
   void Focus(bool focused);
   /// Runs the rasteriser from the next frame on, or skips it, as `DriverOptions::pixels` does from the start.
   void SetPixels(bool enabled);
-  /// Closes the window and lets the application end. Open dialogs are cancelled.
+  /// Closes the window as a player does, by its close button, and runs the frame that lets the application see it.
+  /// A blocking dialog holds the close until it is answered.
+  void Close();
+  /// Ends the driver's run: open dialogs are cancelled and the application ends. This is not the player's close, so
+  /// nothing that a close keeps is written.
   void Quit();
   bool IsRunning() const;
 

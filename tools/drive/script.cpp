@@ -214,6 +214,10 @@ void Script::AddWindowCommands() {
     if (state != "on" && state != "off") throw UsageError("unexpected \"" + state + "\"");
     driver_.SetPixels(state == "on");
   });
+  AddCommand("close", [this](Arguments& args, std::ostream&) {
+    args.End();
+    driver_.Close();
+  });
   AddCommand("shot FILE", [this](Arguments& args, std::ostream&) { driver_.Shot(args.Text()); });
 }
 

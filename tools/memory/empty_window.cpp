@@ -25,6 +25,7 @@ class NothingDrawn final : public platform::FrameHooks {
   void IdleStep() override {}
   void PauseChanged(bool /*paused*/) override {}
   void FocusChanged(bool /*focused*/) override {}
+  void CloseStep() override {}
   void QuitStep() override {}
 
  private:

@@ -171,6 +171,14 @@ void IApplication::FocusChanged(bool focused) {
   }
 }
 
+void IApplication::CloseStep() {
+  try {
+    if (FormManagerBase* manager = GetFormManager()) manager->PrepareForClose();
+  } catch (const std::exception& e) {
+    ReportCaught(e, "CloseStep");
+  }
+}
+
 void IApplication::QuitStep() {
   try {
     HostServices::Get().ScheduleNotifications();

@@ -199,6 +199,7 @@ class IApplication : public platform::FrameHooks {
   void IdleStep() final;
   void PauseChanged(bool paused) final;
   void FocusChanged(bool focused) final;
+  void CloseStep() final;
   void QuitStep() final;
 
   void LoadResource();

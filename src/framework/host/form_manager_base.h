@@ -98,6 +98,9 @@ class FormManagerBase {
   void ShowTerminationDialog();
   /// Asks whether to quit; true for yes.
   virtual bool DoTerminationDialog();
+  /// The window is being closed between two frames, and the program ends right after this without asking: what
+  /// the forms hold that must not be lost is kept here. Nothing to keep by default.
+  virtual void PrepareForClose() {}
 
   /// Sends an event to the current application's forms, if there are any.
   static void ProcessEvent(AppEventType type, Vector<String> args = {});

@@ -58,6 +58,8 @@ bool FormManager::DoTerminationDialog() {
   return true;
 }
 
+void FormManager::PrepareForClose() { SaveBeforeQuit(); }
+
 void SaveBeforeQuit() {
   AppData& app = apdat();
   if (!app.save_ || !app.frmGame_ || !FormManager::GetInstance().GetForms().Contains(app.frmGame_)) return;

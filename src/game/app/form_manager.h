@@ -19,6 +19,8 @@ class FormManager final : public FormManagerBase {
   void Updated() override;
   /// A yes also writes the autosave of a game in play, as the phone's back key never ended one without a save.
   bool DoTerminationDialog() override;
+  /// A closed window keeps the game in play as a yes to the quit question does.
+  void PrepareForClose() override;
 
  private:
   friend class Discardable<FormManager>;

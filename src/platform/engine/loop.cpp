@@ -45,6 +45,7 @@ struct State {
 
 State state;
 std::atomic<bool> quit_requested = false;
+std::atomic<bool> close_requested = false;
 // A window starts focused: with no window manager, or no display, it is never told so.
 std::atomic<bool> has_focus = true;
 std::atomic<bool> is_paused = false;
@@ -90,7 +91,7 @@ bool IsPointerEvent(const SDL_Event& event) {
 
 void HandleEvent(const SDL_Event& event) {
   if (event.type == SDL_QUIT) {
-    RequestQuit();
+    close_requested = true;
   } else if (event.type == SDL_WINDOWEVENT) {
     HandleWindowEvent(event.window);
   } else if (!overlay::HandleEvent(event) && Input::GetInstance().HandleEvent(event, CurrentViewport())) {
@@ -165,6 +166,7 @@ class RunScope {
     state.hooks = &hooks;
     state.observer = observer;
     quit_requested = false;
+    close_requested = false;
     has_focus = true;
     is_paused = false;
   }
@@ -190,6 +192,10 @@ void Run(FrameHooks& hooks, FrameObserver* observer) {
   while (true) {
     PumpEvents();
     if (quit_requested) break;
+    if (close_requested) {
+      hooks.CloseStep();
+      break;
+    }
     DeliverWindowChanges(hooks);
     RunFrame(hooks);
   }

@@ -33,6 +33,9 @@ class FrameHooks {
   /// The window was minimised, or restored.
   virtual void PauseChanged(bool paused) = 0;
   virtual void FocusChanged(bool focused) = 0;
+  /// The player closed the window, by its button or the desktop's own means, between two frames: the last moment to
+  /// keep what would be lost. The loop ends right after it, with QuitStep. Not called when the loop ends otherwise.
+  virtual void CloseStep() = 0;
   virtual void QuitStep() = 0;
 };
 
@@ -48,8 +51,8 @@ class FrameObserver {
 /// The frame loop. Everything here belongs to the UI thread unless it says otherwise.
 namespace loop {
 
-/// Creates and starts the application, runs frames until a quit is asked for, then stops the workers.
-/// The window must be open.
+/// Creates and starts the application, runs frames until a quit is asked for or the window is closed, then stops the
+/// workers. A close that comes while a modal loop is open waits until it has ended. The window must be open.
 void Run(FrameHooks& hooks, FrameObserver* observer = nullptr);
 
 /// Ends Run after the current frame, or after the modal loop that is open. Any thread.

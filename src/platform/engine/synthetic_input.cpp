@@ -76,4 +76,10 @@ void Wheel(int steps) {
   Push(event);
 }
 
+void CloseWindow() {
+  SDL_Event event{};
+  event.quit.type = SDL_QUIT;
+  Push(event);
+}
+
 }  // namespace platform::synthetic_input

@@ -15,4 +15,7 @@ void MoveMouse(int x, int y);
 void LeftButton(int x, int y, bool down);
 void Wheel(int steps);
 
+/// The player closes the window, as by its close button.
+void CloseWindow();
+
 }  // namespace platform::synthetic_input

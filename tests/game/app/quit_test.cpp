@@ -1,10 +1,15 @@
-// Leaving the game from the island, by the back key's question and by the system menu.
+// Leaving the game from the island, by the back key's question, by the system menu and by closing the window.
 #include "framework/core/record_store.h"
 #include "game/app/form_manager.h"
+#include "game/battle/battle_form.h"
+#include "game/gamedata/course.h"
+#include "game/gamedata/group.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/constants.h"
+#include "game/state/player.h"
+#include "game/world/search_course.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -64,6 +69,45 @@ TEST_F(QuitTest, QuittingFromTheSystemMenuSavesBeforeTheEnd) {
   driver.ClickText("Yes");
   driver.Until([&] { return !driver.IsRunning(); }, "the end");
   EXPECT_EQ(SavedMoney(), played_);
+}
+
+TEST_F(QuitTest, ClosingTheWindowSavesBeforeTheEnd) {
+  driver.Close();
+  ASSERT_FALSE(driver.IsRunning());
+  EXPECT_EQ(SavedMoney(), played_);
+}
+
+TEST_F(QuitTest, ClosingTheWindowOnAnExpeditionKeepsItGoing) {
+  for (data::Course& course : apdat().courseList_) {
+    if (!course.GetArea()) continue;
+    player().GoSearchArea(course);
+    break;
+  }
+  driver.Frames(200);
+  ASSERT_TRUE(player().searchCourse_);
+  driver.Close();
+  ASSERT_FALSE(driver.IsRunning());
+  EXPECT_EQ(SavedMoney(), played_);
+  EXPECT_TRUE(player().searchCourse_) << "the expedition was not saved";
+}
+
+// The battle screen takes the island's place, and a game is kept only as the island has it: a yes to the question
+// there writes nothing either.
+TEST_F(QuitTest, ClosingTheWindowInABattleLeavesTheSaveAsItWas) {
+  for (data::Course& course : apdat().courseList_) {
+    if (!course.GetArea()) continue;
+    StartSearchBattle(course, (*apdat().groupList_.begin()).id_, 1, false);
+    break;
+  }
+  driver.UntilForm("BattleForm");
+  driver.Close();
+  ASSERT_FALSE(driver.IsRunning());
+  EXPECT_EQ(SavedMoney(), played_ - 1234);
+}
+
+TEST_F(QuitTest, TheDriversOwnEndIsNoClose) {
+  driver.Quit();
+  EXPECT_EQ(SavedMoney(), played_ - 1234);
 }
 
 }  // namespace
