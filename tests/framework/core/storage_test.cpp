@@ -215,6 +215,12 @@ TEST_F(RecordStoreTest, ADamagedOrRefusedRecordIsReadFromTheOneBeforeItAndNeverK
       seen.reset();
       if (!withPrevious) {
         EXPECT_ANY_THROW(store_.ReadRecordOrPrevious(0, reader));
+        // Nor does a write over it keep it as the generation to fall back on.
+        store_.WriteRecord(0, BytesOf("next"));
+        EXPECT_EQ(store_.ReadPreviousRecord(0), std::nullopt);
+        if (!damaged.IsEmpty()) {
+          EXPECT_EQ(File("damaged/0000"), damaged);
+        }
         continue;
       }
       EXPECT_EQ(store_.ReadRecordOrPrevious(0, reader), RecordStore::Generation::Previous);
