@@ -251,8 +251,8 @@ TEST_F(RecordStoreTest, SettingARecordAsideMovesBothGenerationsAndOverwritesNoth
 }
 
 TEST_F(RecordStoreTest, TheStartRemovesOnlyTheLeftoversOfItsOwnWrites) {
-  for (const char* name : {".0003.AbC12f", "previous/.0000.x1Y2z3", "damaged/.0000-2.Zz9Zz9",
-                           "damaged/.0000.previous-3.AAAAAA"}) {
+  for (const char* name :
+       {".0003.AbC12f", "previous/.0000.x1Y2z3", "damaged/.0000-2.Zz9Zz9", "damaged/.0000.previous-3.AAAAAA"}) {
     data_.WriteText(std::string("rs/") + name, "half");
   }
   const char* others[] = {"0003",     ".0003.AbC12",      ".0003.AbC_2f",   ".notes.AbC12f",
