@@ -1,9 +1,9 @@
 #include "framework/core/record_store.h"
 
 #include <algorithm>
-#include <cctype>
 #include <mutex>
 #include <optional>
+#include <regex>
 #include <set>
 #include <utility>
 
@@ -67,11 +67,11 @@ String FreeDamagedName(const Storage& folder, const String& name) {
   return candidate;
 }
 
-/// Record files, and what is set aside of them, begin with the store's digit and the record's three.
+/// The names that the record folder's writes give: a record's, and in the folder "damaged" that name or its previous
+/// generation's, with the number of a further copy.
 bool IsRecordFileName(const std::string& name) {
-  constexpr size_t DIGITS = 4;
-  return name.size() >= DIGITS && std::all_of(name.begin(), name.begin() + DIGITS,
-                                              [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  static const std::regex RECORD_FILE(R"([0-9]{4,}(\.previous)?(-[0-9]+)?)");
+  return std::regex_match(name, RECORD_FILE);
 }
 
 Bytes ReadResource(const String& name) {

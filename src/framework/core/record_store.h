@@ -44,8 +44,8 @@ class RecordStore {
   /// The payload; empty when the record is missing. A damaged one throws `IllegalFileException`.
   Bytes ReadRecord(int rcId) const;
   /// Hands the payload to `reader`, which throws where it refuses it. When the record is damaged, missing or refused,
-  /// hands it the previous generation instead, and the next write sets the latest aside. When that cannot be read
-  /// either, throws what the latest failed with.
+  /// hands it the previous generation instead; the next write sets the latest aside in either case. When that cannot
+  /// be read either, throws what the latest failed with.
   template <typename Reader>
   Generation ReadRecordOrPrevious(int rcId, Reader&& reader) const;
   /// The generation that the last write replaced; nothing when there is none. A damaged one throws
@@ -81,12 +81,13 @@ RecordStore::Generation RecordStore::ReadRecordOrPrevious(int rcId, Reader&& rea
     return Generation::Latest;
   } catch (const std::exception&) {
     latestFailure = std::current_exception();
+    // Whether or not a previous generation takes its place, it must never become one.
+    Refuse(rcId);
   }
   try {
     const std::optional<Bytes> previous = ReadPreviousRecord(rcId);
     if (previous) {
       reader(*previous);
-      Refuse(rcId);
       return Generation::Previous;
     }
   } catch (const std::exception&) {

@@ -51,7 +51,8 @@ class AppData {
 
   void InitSystemSaveData();
   /// False, with nothing changed, on the first run. A damaged record is read from its previous generation, which the
-  /// error log notes; where that cannot be read either, it throws.
+  /// error log notes, and the slots' summaries are then rebuilt as after `StartFreshSystem`; where that cannot be read
+  /// either, it throws.
   bool LoadSystem();
   /// Where `LoadSystem` threw: sets the unreadable record aside and saves a system save with its defaults. The slots'
   /// summaries are rebuilt from their records by `SummariseSlots`, once the tables are loaded.
@@ -141,7 +142,7 @@ class AppData {
   std::shared_ptr<Property> save_;
   static inline int currentSaveSlot_ = 0;
   int saveLine_ = 0;
-  /// Set by `StartFreshSystem` until `SummariseSlots` has run.
+  /// Set by `StartFreshSystem`, or by `LoadSystem` where it fell back, until `SummariseSlots` has run.
   bool slotsNeedSummary_ = false;
 
   // ---- The game being played. A new or loaded game replaces all of it.

@@ -78,6 +78,8 @@ bool AppData::LoadSystem() {
   sysSave_ = std::move(loaded);
   if (generation == RecordStore::Generation::Previous) {
     AddErrorLog("The system save was damaged; the one before it was read.\n");
+    // That one may list a slot saved since as empty, which the title would then offer to start over.
+    slotsNeedSummary_ = true;
   }
   return true;
 }

@@ -215,6 +215,12 @@ TEST_F(RecordStoreTest, ADamagedOrRefusedRecordIsReadFromTheOneBeforeItAndNeverK
       seen.reset();
       if (!withPrevious) {
         EXPECT_ANY_THROW(store_.ReadRecordOrPrevious(0, reader));
+        // Nor does a write over it keep it as the generation to fall back on.
+        store_.WriteRecord(0, BytesOf("next"));
+        EXPECT_EQ(store_.ReadPreviousRecord(0), std::nullopt);
+        if (!damaged.IsEmpty()) {
+          EXPECT_EQ(File("damaged/0000"), damaged);
+        }
         continue;
       }
       EXPECT_EQ(store_.ReadRecordOrPrevious(0, reader), RecordStore::Generation::Previous);
@@ -245,10 +251,12 @@ TEST_F(RecordStoreTest, SettingARecordAsideMovesBothGenerationsAndOverwritesNoth
 }
 
 TEST_F(RecordStoreTest, TheStartRemovesOnlyTheLeftoversOfItsOwnWrites) {
-  for (const char* name : {".0003.AbC12f", "previous/.0000.x1Y2z3", "damaged/.0000-2.Zz9Zz9"}) {
+  for (const char* name :
+       {".0003.AbC12f", "previous/.0000.x1Y2z3", "damaged/.0000-2.Zz9Zz9", "damaged/.0000.previous-3.AAAAAA"}) {
     data_.WriteText(std::string("rs/") + name, "half");
   }
-  const char* others[] = {"0003", ".0003.AbC12", ".0003.AbC_2f", ".notes.AbC12f", "..AbC12f", ".0003.AbC12f.bak"};
+  const char* others[] = {"0003",     ".0003.AbC12",      ".0003.AbC_2f",   ".notes.AbC12f",
+                          "..AbC12f", ".0003.AbC12f.bak", ".0003 a.AbC12f", "damaged/.0003-2b.AbC12f"};
   for (const char* name : others) data_.WriteText(std::string("rs/") + name, "kept");
   data_.WriteText("files/.0001.AbC12f", "another medium");
   RecordStore::RemoveLeftovers();

@@ -8,6 +8,7 @@
 #include "framework/core/record_store.h"
 #include "framework/core/storage.h"
 #include "game/app/form_manager.h"
+#include "game/screens/boot/boot_form.h"
 #include "game/screens/boot/title_form.h"
 #include "game/state/save_blocks.h"
 #include "game/state/save_slots.h"
@@ -208,6 +209,24 @@ TEST_F(DamagedSlotOnTheTitleTest, TheGameTellsThatTheSaveBeforeADamagedOneWasLoa
   driver.Key("select");
   driver.Frames(5);
   EXPECT_FALSE(driver.HasText("was damaged"));
+}
+
+TEST_F(DamagedSlotOnTheTitleTest, ASlotSavedSinceTheSystemSaveBeforeTheDamagedOneIsStillListed) {
+  // The first save of the second slot: the system save before the one that lists it shows the slot empty.
+  SetUpNewGame({.slot = 1});
+  apdat().SaveGame(false);
+  const int date = apdat().sysSave_->ints[SYSSAVEI_SAVE2_DATE];
+  const String island = apdat().sysSave_->strs[SYSSAVES_SAVE2_NAME];
+  ASSERT_NE(date, EMPTY_SAVE_DATE);
+  const String file = RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE);
+  Storage::Write(Storage::MEDIA_RECORDS, file, FlipABit(*Storage::Read(Storage::MEDIA_RECORDS, file)));
+
+  FormManager::GetInstance().ChangeCurrentForm(apdat().frmBoot_);
+  BootToTitle(driver);
+  EXPECT_TRUE(apdat().sysSave_->strs[SYSSAVES_ERROR].EndsWith("the one before it was read.\n"));
+  EXPECT_EQ(apdat().sysSave_->ints[SYSSAVEI_SAVE2_DATE], date);
+  EXPECT_EQ(apdat().sysSave_->strs[SYSSAVES_SAVE2_NAME], island);
+  EXPECT_EQ(apdat().save_, nullptr);
 }
 
 TEST_F(DamagedSlotOnTheTitleTest, ARefusedSlotAfterAGameLeavesTheTitleRunning) {
