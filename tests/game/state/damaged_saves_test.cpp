@@ -11,6 +11,7 @@
 #include "framework/core/record_store.h"
 #include "framework/core/storage.h"
 #include "game/app/form_manager.h"
+#include "game/app/vomel_service.h"
 #include "game/screens/boot/boot_form.h"
 #include "game/screens/boot/title_form.h"
 #include "game/state/save_blocks.h"
@@ -173,10 +174,13 @@ TEST_F(DamagedSaveTest, ASystemSaveWithNoneBeforeItIsSetAsideAndTheSlotsAreListe
     EXPECT_EQ(apdat().GetHighScore(), 0);
     EXPECT_EQ(apdat().sysSave_->ints[SYSSAVEI_AUTO2_DATE], EMPTY_SAVE_DATE);
 
+    // As the boot stands, with no game being played.
+    VomelService::GetInstance().SetGameState(false);
     ASSERT_TRUE(apdat().slotsNeedSummary_);
     apdat().SummariseSlots();
     EXPECT_FALSE(apdat().slotsNeedSummary_);
     EXPECT_EQ(apdat().save_, nullptr);
+    EXPECT_FALSE(VomelService::GetInstance().IsGamePlaying());
     ASSERT_TRUE(apdat().LoadSystem());
     EXPECT_EQ(apdat().sysSave_->ints[SYSSAVEI_AUTO2_DATE], date);
     EXPECT_EQ(apdat().sysSave_->strs[SYSSAVES_AUTO2_MONEY], "350");
