@@ -135,6 +135,8 @@ until-text Palmhaven
   # The item shop refuses what the medals cannot pay for, and takes nothing.
   set(check [=[dir=$(mktemp -d) && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$1" >/dev/null; status=$?; rm -rf "$dir"; exit $status]=])
   add_test(NAME Scenario.ShopShortages COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/scenarios/shop-shortages.play)
+  add_test(NAME Scenario.HowToPlaySaysWhoBuildsAndHarvests COMMAND sh -c "${check}" ${drive}
+           ${PROJECT_SOURCE_DIR}/tests/scenarios/how-to-play.play)
   # A money event shows its sum and pays it only once the message is dismissed; run with pixels, from a folder of its
   # own, so that the scenario's shot is drawn and written too.
   set(check [=[dir=$(mktemp -d) && mkdir "$dir/data" "$dir/build" && cd "$dir" && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --data-dir "$dir/data" "$1" >/dev/null && test -s "$dir/build/gift-event.png"; status=$?; rm -rf "$dir"; exit $status]=])
@@ -151,7 +153,7 @@ until-text Palmhaven
   set_tests_properties(Scenario.ASecondStartSkipsTheTerms Scenario.NewGame Scenario.TitleAgreesToShownTerms
                        Scenario.SaveAndContinue Scenario.ClosingTheWindowKeepsTheGame Scenario.AKeptSaveLoads
                        Scenario.ShopShortages Scenario.AMoneyEventPaysWhenItsMessageIsDismissed
-                       Scenario.TheOpeningEventTalksThenWelcomes
+                       Scenario.TheOpeningEventTalksThenWelcomes Scenario.HowToPlaySaysWhoBuildsAndHarvests
                        Scenario.ADamagedSystemSaveStartsAfreshAndBothSlotsGoOn PROPERTIES ENVIRONMENT "${shell_environment}")
 endif()
 
