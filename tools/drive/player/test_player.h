@@ -172,7 +172,7 @@ class TestPlayer {
   bool BuildAt(const data::ChipModel& model, int column, int row);
   /// The free cell nearest to `from` where the model can stand, at least `nearest` cells away; null when none.
   const MapChip* NearestFree(const data::ChipModel& model, vomel::Point from, int nearest) const;
-  /// The free cell near home with the most timber trees around it, as the guide advises for a den; null if none has one.
+  /// The free cell near home with the most timber trees around it, as the guide advises for a den; null where none has.
   const MapChip* AmongTrees(const data::ChipModel& model) const;
   /// What the guests' trade needs next: a building, or an inn cleared away for a better one; and the wood for it.
   struct BusinessStep {
