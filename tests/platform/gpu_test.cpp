@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -350,6 +352,22 @@ TEST_F(GpuTest, WhatAnUprightOpaqueRectangleCoversAtOnceIsNotDrawn) {
     EXPECT_EQ(stats.screen_pixels_drawn, std::llround(width * height) + (test.dropped ? 0 : 100)) << test.what;
     EXPECT_EQ(Pixel(2, 2), test.pixel) << test.what;
   }
+}
+
+TEST_F(GpuTest, TheShaderCompilerIsLetGoAfterTheFrameThatNeededIt) {
+  const auto in_use = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+  };
+  // A new context compiles its programs afresh; the driver's compiler comes with the first.
+  Fill({0, 0, 4, 4}, RED);
+  gpu::Flush();
+  const int64_t compiling = in_use();
+  gpu::BeginFrame();
+  EXPECT_LT(in_use(), compiling - (int64_t{1} << 20));
+  // And comes back for a program that is new.
+  Fill({0, 0, 4, 4}, GREEN, {.alpha_test = AlphaTest::Visible});
+  EXPECT_EQ(Pixel(0, 0), GREEN);
 }
 
 // Spread over a thread for every core, the software rasteriser cost twice the CPU for the game's small frames.

@@ -260,6 +260,8 @@ void Device::BeginFrame() {
   Clear({.color = BLACK, .depth = true, .stencil = true});
   SetTarget(previous);
   DeleteBuried();
+  // Programs are compiled when draws first need them, most of them in a screen's first frame.
+  pipelines_.ReleaseCompiler();
 }
 
 void Device::CopyScreen(const RenderTexture* to, int width, int height) {

@@ -31,6 +31,13 @@ class MapScene {
   /// The phase in which a building's preview blinks. At 0 it has just appeared.
   int constructBlinkWait_ = 0;
 
+  /// The mark of the pointed cell that the last frame drew, and whether it told that select would do nothing there.
+  struct TouchMark {
+    Point at;
+    bool refused = false;
+  };
+  std::optional<TouchMark> touchMark_;
+
  private:
   class IslandPass;
 
