@@ -97,6 +97,26 @@ platform::Matrix4 LayerTransform(const Image::BalloonRenderTask& task) {
   return matrix;
 }
 
+/// Which halves of a mixed image the texels of `sampled` hold pixels for.
+Image::Halves HalvesIn(const Image& image, const Image& sampled, const BoxF& texels, bool grey) {
+  // The point filter samples no pixel beyond the texels' edges; a grey copy has pixels of its own.
+  if (grey) return {};
+  Point offset;
+  if (const AtlasRegion* region = image.GetAtlasRegion()) {
+    offset = {region->X, region->Y};
+  } else if (&image != &sampled) {
+    return {};
+  }
+  const platform::Texture* texture = sampled.GetImage();
+  if (texture == nullptr || texture->filter() != platform::TextureFilter::Point) return {};
+  const RectangleF edges = texels.ToEdges();
+  const auto left = static_cast<int>(std::floor(edges.left));
+  const auto top = static_cast<int>(std::floor(edges.top));
+  const auto right = static_cast<int>(std::ceil(edges.right));
+  const auto bottom = static_cast<int>(std::ceil(edges.bottom));
+  return image.GetHalvesIn({left - offset.x, top - offset.y, right - left, bottom - top});
+}
+
 }  // namespace
 
 void ImagePainter::DrawWhole(Image& image, float x, float y) {
@@ -253,9 +273,14 @@ void ImagePainter::DrawQuad(Image& image, Image& sampled, const BoxF& dest, cons
     return;
   }
   const bool twoHalves = !backend.IsImmediate() && sampled.GetAlphaType() == Image::ALPHATYPE_OPATRANS;
-  backend.DrawImage(sampled, RenderPasses(*state_.renderMode, *state_.blendMode, twoHalves), state_.MapCorners(area),
-                    uv);
+  RenderPasses passes(*state_.renderMode, *state_.blendMode, twoHalves);
+  if (twoHalves) {
+    const Image::Halves halves = HalvesIn(image, sampled, texels, blend == Graphics::BLEND_GRAYSCALE);
+    passes.KeepHalves(halves.opaque, halves.translucent);
+  }
+  backend.DrawImage(sampled, passes, state_.MapCorners(area), uv);
 }
+
 
 void ImagePainter::ReplayTasks(const Image& image, const BoxF& dest, const BoxF& source) {
   if (image.textRenderTasks_.IsEmpty() && image.balloonRenderTasks_.IsEmpty()) return;

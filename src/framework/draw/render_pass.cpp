@@ -1,5 +1,7 @@
 #include "framework/draw/render_pass.h"
 
+#include <algorithm>
+
 namespace vomel {
 namespace {
 
@@ -50,6 +52,16 @@ void RenderPasses::SplitIntoHalves() {
     passes_[count_ + i].opaqueTransOrder = RenderPass::TRANSLUCENT_HALF;
   }
   count_ *= 2;
+}
+
+void RenderPasses::KeepHalves(bool opaque, bool translucent) {
+  // A pass of less alpha would move pixels from one half to the other.
+  if (std::any_of(begin(), end(), [](const RenderPass& pass) { return pass.alphaRatio != 255; })) return;
+  const auto last = std::remove_if(passes_.begin(), passes_.begin() + count_, [&](const RenderPass& pass) {
+    return (pass.opaqueTransOrder == RenderPass::OPAQUE_HALF && !opaque) ||
+           (pass.opaqueTransOrder == RenderPass::TRANSLUCENT_HALF && !translucent);
+  });
+  count_ = static_cast<int>(last - passes_.begin());
 }
 
 }  // namespace vomel

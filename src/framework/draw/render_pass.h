@@ -55,6 +55,10 @@ class RenderPasses {
   /// With `twoHalves`, all passes run for the opaque texels and then again for the translucent ones.
   RenderPasses(const RenderMode& mode, const BlendMode& blend, bool twoHalves = false);
 
+  /// Of the two halves, leaves out those that would leave the target as it was: those without pixels to draw, when
+  /// each pass keeps the pixels' alpha whole.
+  void KeepHalves(bool opaque, bool translucent);
+
   const RenderPass* begin() const { return passes_.data(); }
   const RenderPass* end() const { return passes_.data() + count_; }
 

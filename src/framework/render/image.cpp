@@ -120,8 +120,60 @@ int Image::GetAlphaType() {
   return OnUiThread([this] {
     // Without pixels the answer is a guess, which must not outlast their loading.
     if (!image_ || IsRenderTarget()) return int{ALPHATYPE_OPAQUE};
-    return alphaType_ = ClassifyAlpha(GetTexture2D()->pixels());
+    const platform::Bitmap pixels = GetTexture2D()->pixels();
+    alphaType_ = ClassifyAlpha(pixels);
+    halves_ = alphaType_ == ALPHATYPE_OPATRANS ? MaskHalves(pixels) : nullptr;
+    return alphaType_;
   });
+}
+
+/// The pixels that each half of a mixed image's drawing changes, as Image::GetHalvesIn tells them.
+std::shared_ptr<const Image::HalfMasks> Image::MaskHalves(const platform::Bitmap& bitmap) {
+  // The halves test the alpha against 0.99; a pixel of no alpha leaves the target as it was.
+  constexpr uint32_t FIRST_OPAQUE_ALPHA = 253;
+  auto masks = std::make_shared<HalfMasks>();
+  masks->width = bitmap.width();
+  masks->height = bitmap.height();
+  masks->words = (bitmap.width() + 63) / 64;
+  const size_t size = static_cast<size_t>(masks->words) * bitmap.height();
+  masks->opaque.assign(size, 0);
+  masks->translucent.assign(size, 0);
+  for (int y = 0; y < bitmap.height(); ++y) {
+    const std::span<const uint32_t> row = bitmap.Row(y);
+    for (int x = 0; x < bitmap.width(); ++x) {
+      const uint32_t alpha = row[x] >> 24;
+      if (alpha == 0) continue;
+      const size_t word = static_cast<size_t>(y) * masks->words + x / 64;
+      (alpha >= FIRST_OPAQUE_ALPHA ? masks->opaque : masks->translucent)[word] |= uint64_t{1} << (x % 64);
+    }
+  }
+  return masks;
+}
+
+Image::Halves Image::GetHalvesIn(const Box& area) const {
+  const std::shared_ptr<const HalfMasks> masks = halves_;
+  if (masks == nullptr) return {};
+  const int left = std::max(area.x, 0);
+  const int top = std::max(area.y, 0);
+  const int right = std::min(area.x + area.width, masks->width);
+  const int bottom = std::min(area.y + area.height, masks->height);
+  Halves found{false, false};
+  if (left >= right) return found;
+  const auto any = [&](const std::vector<uint64_t>& mask, int row) {
+    const uint64_t* bits = mask.data() + static_cast<size_t>(row) * masks->words;
+    for (int word = left / 64; word <= (right - 1) / 64; ++word) {
+      const int from = std::max(left - word * 64, 0);
+      const int to = std::min(right - word * 64, 64);
+      const uint64_t wanted = (to == 64 ? ~uint64_t{0} : (uint64_t{1} << to) - 1) & ~((uint64_t{1} << from) - 1);
+      if ((bits[word] & wanted) != 0) return true;
+    }
+    return false;
+  };
+  for (int row = top; row < bottom && !(found.opaque && found.translucent); ++row) {
+    found.opaque = found.opaque || any(masks->opaque, row);
+    found.translucent = found.translucent || any(masks->translucent, row);
+  }
+  return found;
 }
 
 void Image::SetAlpha(int alpha) {
@@ -136,6 +188,7 @@ void Image::SetAlpha(int alpha) {
     texture->Apply();
     // Below full alpha the class follows from `alpha_`; at full alpha the pixels are examined again.
     alphaType_ = ALPHATYPE_UNKNOWN;
+    halves_.reset();
   });
 }
 

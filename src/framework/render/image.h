@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "framework/core/string.h"
 #include "framework/core/vector.h"
 #include "framework/draw/font.h"
+#include "framework/draw/rectangle.h"
 #include "framework/render/material_table.h"
 #include "platform/engine/bitmap.h"
 #include "platform/engine/color.h"
@@ -128,7 +131,18 @@ class Image : public std::enable_shared_from_this<Image> {
 
   /// The alpha class. If nothing has told it, the pixels are examined once.
   int GetAlphaType();
-  void SetAlphaType(int alphaType) { alphaType_ = alphaType; }
+  void SetAlphaType(int alphaType) {
+    alphaType_ = alphaType;
+    halves_.reset();
+  }
+  /// Which halves of the drawing of an image that mixes opaque and translucent pixels would change the target within
+  /// `area` of its pixels: the opaque half draws those of alpha 253 and more, the translucent one those of 1 to 252.
+  /// Both, unless the pixels were examined for its alpha class.
+  struct Halves {
+    bool opaque = true;
+    bool translucent = true;
+  };
+  Halves GetHalvesIn(const Box& area) const;
   /// Gives every pixel this alpha, transparent ones too.
   void SetAlpha(int alpha);
 
@@ -239,6 +253,16 @@ class Image : public std::enable_shared_from_this<Image> {
   int height_ = 0;
   int alpha_ = 255;
   int alphaType_ = ALPHATYPE_UNKNOWN;
+  /// For an image of mixed alpha whose pixels were examined: for each row, a bit for each pixel that each half draws.
+  struct HalfMasks {
+    int width = 0;
+    int height = 0;
+    int words = 0;  ///< in a row
+    std::vector<uint64_t> opaque;
+    std::vector<uint64_t> translucent;
+  };
+  static std::shared_ptr<const HalfMasks> MaskHalves(const platform::Bitmap& bitmap);
+  std::shared_ptr<const HalfMasks> halves_;
   bool isDisposed_ = false;
   /// What this image has added to `Config::createImageArea_`.
   int countedArea_ = 0;

@@ -102,6 +102,32 @@ TEST(ImageTest, TheAlphaClassFollowsThePixels) {
   }
 }
 
+TEST(ImageTest, TheHalvesOfAMixedImageAreFoundInAnyPartOfIt) {
+  Bitmap pixels(130, 3);
+  pixels.At(64, 0) = 255u << 24;
+  pixels.At(64, 1) = 253u << 24;
+  pixels.At(129, 2) = 252u << 24;
+  pixels.At(0, 0) = 1u << 24;
+  const auto image = Reloadable(Png(pixels));
+  image->Use();
+  ASSERT_EQ(image->GetAlphaType(), Image::ALPHATYPE_OPATRANS);
+  const struct {
+    Box area;
+    bool opaque, translucent;
+  } cases[] = {{{0, 0, 130, 3}, true, true},   {{1, 0, 63, 3}, false, false}, {{1, 0, 64, 3}, true, false},
+               {{64, 1, 1, 1}, true, false},   {{65, 0, 64, 3}, false, false}, {{120, 2, 99, 99}, false, true},
+               {{-5, -5, 6, 6}, false, true},  {{64, 0, 0, 3}, false, false}};
+  for (const auto& c : cases) {
+    const Image::Halves halves = image->GetHalvesIn(c.area);
+    EXPECT_EQ(halves.opaque, c.opaque) << c.area.x << "," << c.area.y << " " << c.area.width;
+    EXPECT_EQ(halves.translucent, c.translucent) << c.area.x << "," << c.area.y << " " << c.area.width;
+  }
+  // Told its class, an image knows nothing of its pixels, and keeps both halves.
+  image->SetAlphaType(Image::ALPHATYPE_OPATRANS);
+  EXPECT_TRUE(image->GetHalvesIn({1, 0, 1, 1}).opaque);
+  EXPECT_TRUE(image->GetHalvesIn({1, 0, 1, 1}).translucent);
+}
+
 TEST(ImageTest, WholeImageAlphaReachesEveryPixel) {
   const auto image = Image::Load(Sample("corners.gif"));
   for (const auto& [alpha, alphaType] : {std::pair{128, Image::ALPHATYPE_TRANSPARENT},

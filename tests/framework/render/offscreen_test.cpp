@@ -100,6 +100,46 @@ TEST_F(OffscreenTest, TheDrawnAreaLimitsEveryLayerAndKeepsTheRest) {
   EXPECT_THAT(Frame(8), ElementsAre("GG.BB.GG"));
 }
 
+// A mixed image is drawn in two halves, its opaque pixels and then its translucent ones. A sprite whose pixels are all of
+// one kind, or none, needs only that half, or nothing, and looks the same; in an atlas too.
+TEST_F(OffscreenTest, ASpriteOfAMixedImageDrawsOnlyTheHalvesThatItsPixelsNeed) {
+  platform::Bitmap pixels(4, 1);
+  pixels.At(0, 0) = pixels.At(3, 0) = 0xFFFF0000;
+  pixels.At(1, 0) = 0x80FF0000;
+  const auto sheet = DrawStage::MakeImage(pixels);
+  const auto member = DrawStage::MakeImage(pixels);
+  ImageAtlas atlas(0, 64, 64);
+  atlas.ImageToAtlas(*member);
+  std::shared_ptr<Image> drawn;
+  int x = 0;
+  int width = 4;
+  Create([&](Graphics& g, Offscreen& target) {
+    target.Clear(0);
+    g.DrawImage(drawn, static_cast<float>(x), 0, x, 0, width, 1);
+    return true;
+  });
+  // Each half of a sprite covers its pixels and a little more, as images are drawn widened.
+  const struct {
+    int x, width;
+    int64_t pixels;
+  } cases[] = {{0, 1, 1}, {1, 1, 1}, {2, 1, 0}, {0, 2, 2 * 2}, {0, 4, 2 * 5}};
+  for (const auto& image : {sheet, member}) {
+    drawn = image;
+    ASSERT_EQ(image->GetAlphaType(), Image::ALPHATYPE_OPATRANS);
+    x = 0;
+    width = 4;
+    EXPECT_THAT(Frame(4), ElementsAre("R?.R"));
+    const platform::Bitmap whole = platform::gpu::ReadScreen();
+    for (const auto& c : cases) {
+      x = c.x;
+      width = c.width;
+      Frame(4);
+      EXPECT_EQ(platform::gpu::GetStats().texture_pixels_drawn, c.pixels) << c.x << " " << c.width;
+      EXPECT_EQ(platform::gpu::ReadScreen().At(c.x, 0), whole.At(c.x, 0)) << c.x << " " << c.width;
+    }
+  }
+}
+
 TEST_F(OffscreenTest, DepthRestoresTheCallOrderAcrossBatchesAtEitherPrecision) {
   const std::array squares{DrawStage::MakeImage({"RR"}), DrawStage::MakeImage({"GG"})};
   for (const int bits : {24, 16}) {
