@@ -156,6 +156,34 @@ TEST_F(GpuTest, StencilAndScissorLimitDrawsButNotClears) {
   EXPECT_EQ(gpu::ReadPixels(expected.bounds()), Bitmap(5, 5, BLUE));
 }
 
+TEST_F(GpuTest, BoundsLimitDrawsAndTheirCountWithinTheirScissorButNotClears) {
+  for (const bool pixels : {false, true}) {
+    gpu::SetPixelsEnabled(pixels);
+    gpu::BeginFrame();
+    {
+      const gpu::BoundsScope bounds(PixelRect{1, 1, 4, 4});
+      Fill({0, 0, 9, 9}, RED);
+      gpu::DrawRect({.scissor = PixelRect{3, 0, 9, 9}}, {0, 0, 9, 9}, Color::FromArgb(GREEN));
+      {
+        const gpu::BoundsScope none(std::nullopt);
+        Fill({0, 0, 1, 1}, BLUE);
+      }
+      gpu::DrawRect({.scissor = PixelRect{6, 0, 1, 9}}, {0, 0, 9, 9});
+      EXPECT_EQ(gpu::GetStats().screen_pixels_drawn, 16 + 8 + 1);
+      gpu::Clear({.depth = true});
+      EXPECT_EQ(gpu::GetStats().pixels_cleared, 2 * 256 * 336);
+    }
+    Fill({8, 8, 1, 1}, BLUE);
+    EXPECT_EQ(gpu::GetStats().screen_pixels_drawn, 16 + 8 + 1 + 1);
+  }
+  Bitmap expected(9, 9, ARGB_BLACK);
+  expected.Fill({1, 1, 2, 4}, RED);
+  expected.Fill({3, 1, 2, 4}, GREEN);
+  expected.Fill({0, 0, 1, 1}, BLUE);
+  expected.Fill({8, 8, 1, 1}, BLUE);
+  EXPECT_EQ(gpu::ReadPixels(expected.bounds()), expected);
+}
+
 TEST_F(GpuTest, EqualDrawsMergeAlsoWithPixelsOff) {
   const Texture2D sheet(Bitmap(2, 2, RED));
   const Texture2D other(Bitmap(2, 2, GREEN));
