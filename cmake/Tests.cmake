@@ -26,6 +26,8 @@ if(ORVANTA_SANITIZE)
   find_file(MESA_SOFTWARE_DRIVER swrast_dri.so REQUIRED PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri)
   set(program_preload "${runtime}:libEGL_mesa.so.0:${MESA_SOFTWARE_DRIVER}")
   set(test_environment "LD_PRELOAD=${program_preload}")
+  # For the soaks that run test programs outside ctest.
+  file(WRITE ${PROJECT_BINARY_DIR}/sanitizer-preload "${program_preload}\n")
 else()
   # Mesa's rasteriser thread can still be signalling a fence that the drawing thread has freed. The driver goes without
   # it, and so do the tests that make contexts of their own.
