@@ -18,6 +18,8 @@ class MapScene {
   bool DrawOffscreenMap(Graphics& g);
   /// The overlays of the hour at a zoom of `scale` percent. Other screens use it too.
   void DrawSky(Graphics& g, int scale);
+  /// The part of the map layer that the screen shows, at the camera's zoom.
+  Box ViewBox() const;
 
   /// The island pass raises these for the panels, and never lowers them.
   bool drawBottomChipInfoFlag_ = false;
@@ -39,7 +41,6 @@ class MapScene {
  private:
   class IslandPass;
 
-  Box ViewBox() const;
   void DrawWorldScene(Graphics& g);
 
   GameForm& form_;
