@@ -1,7 +1,7 @@
 // What a frame costs a software rasteriser, which shades every pixel that a draw covers: the pixels that one frame's
 // draws cover on the screen and on textures (overdraw counted), clears and copies, in screens of the window's size.
-// Summed, the title must stay within 3.5 screens a frame and the late island within 9, as they are now; a change that
-// brings more fill shows here long before a player hears the fan.
+// Summed, the title must stay within 3.5 screens a frame, the early island within 5 and the late island within 5.5, as
+// they are now (2.9, 4.4 and 4.8); a change that brings more fill shows here long before a player hears the fan.
 
 #include <benchmark/benchmark.h>
 
@@ -17,19 +17,29 @@ namespace {
 
 namespace gpu = platform::gpu;
 
-/// Runs frames as they come and counts the pixels of the last, in screens.
+/// Runs frames as they come and counts their pixels, in screens, and their draw calls, as the mean of a frame: the
+/// title and the island animate, so that one frame alone would tell little.
 void CountFill(benchmark::State& state, vomel::Driver& driver) {
   driver.Frames(20);
-  for (auto _ : state) driver.Frames(1);
-  const gpu::Stats stats = gpu::GetStats();
-  const auto screens = [](int64_t pixels) {
-    return static_cast<double>(pixels) / (gpu::GetScreenWidth() * gpu::GetScreenHeight());
-  };
-  state.counters["screen_drawn"] = screens(stats.screen_pixels_drawn);
-  state.counters["textures_drawn"] = screens(stats.texture_pixels_drawn);
-  state.counters["cleared"] = screens(stats.pixels_cleared);
-  state.counters["copied"] = screens(stats.pixels_copied);
-  state.counters["draw_calls"] = stats.draw_calls;
+  gpu::Stats sum;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    driver.Frames(1);
+    const gpu::Stats frame = gpu::GetStats();
+    sum.screen_pixels_drawn += frame.screen_pixels_drawn;
+    sum.texture_pixels_drawn += frame.texture_pixels_drawn;
+    sum.pixels_cleared += frame.pixels_cleared;
+    sum.pixels_copied += frame.pixels_copied;
+    sum.draw_calls += frame.draw_calls;
+    ++frames;
+  }
+  const double screen = static_cast<double>(gpu::GetScreenWidth()) * gpu::GetScreenHeight();
+  const auto screens = [&](int64_t pixels) { return static_cast<double>(pixels) / screen / frames; };
+  state.counters["screen_drawn"] = screens(sum.screen_pixels_drawn);
+  state.counters["textures_drawn"] = screens(sum.texture_pixels_drawn);
+  state.counters["cleared"] = screens(sum.pixels_cleared);
+  state.counters["copied"] = screens(sum.pixels_copied);
+  state.counters["draw_calls"] = static_cast<double>(sum.draw_calls) / frames;
 }
 
 void TitleFill(benchmark::State& state) { CountFill(state, bench::BootedDriver()); }

@@ -3,7 +3,9 @@
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer freetype2 glesv2 egl libcurl tomlplusplus)
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer freetype2 glesv2 egl tomlplusplus)
+# Only libcurl's headers: the web requests load the library itself when the first is made.
+pkg_check_modules(CURL REQUIRED libcurl)
 # The feature macros among these flags are g++'s defaults anyway, and would bar the precompiled header.
 get_target_property(platform_options PkgConfig::PLATFORM INTERFACE_COMPILE_OPTIONS)
 list(FILTER platform_options EXCLUDE REGEX "^-D_(DEFAULT|XOPEN)_SOURCE")

@@ -24,8 +24,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Orvanta developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries it links come from dpkg-shlibdeps; these it opens at run time: Mesa's drawing, and the opener of links.
+# The libraries it links come from dpkg-shlibdeps; these it opens at run time: Mesa's drawing, libcurl for the web
+# requests, and the opener of links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl-mesa0, libgl1-mesa-dri, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl-mesa0, libgl1-mesa-dri, libcurl4, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -113,6 +113,9 @@ click-text Start
 until-text Palmhaven
 ' | env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir"; status=$?; rm -rf "$dir"; exit $status]=])
   add_test(NAME Scenario.NewGame COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/scenarios/new-game.play)
+  # With no server set, nothing on the road to the title loads libcurl, nor the libraries that it needs.
+  set(check [=[dir=$(mktemp -d) && printf 'until-text Agree\nclick-text Agree\nuntil-form TitleForm\n' | env LD_PRELOAD="$ORVANTA_PRELOAD" LD_DEBUG=files "$0" --no-pixels --data-dir "$dir" >/dev/null 2>"$dir/loaded" && grep -q 'file=libSDL2' "$dir/loaded" && ! grep -q 'file=libcurl' "$dir/loaded"; status=$?; rm -rf "$dir"; exit $status]=])
+  add_test(NAME Scenario.TheTitleLoadsNoWebLibrary COMMAND sh -c "${check}" ${drive})
   # "title" also agrees to terms that are showing already, wherever their cursor is.
   set(check [=[printf 'until-text Agree\nkey down\ntitle\n' | env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels]=])
   add_test(NAME Scenario.TitleAgreesToShownTerms COMMAND sh -c "${check}" ${drive})
@@ -150,8 +153,9 @@ until-text Palmhaven
   add_test(NAME Abuse.RandomInputAtEveryStageAndSize
            COMMAND sh -c [=["$1/tools/soak" "$0" "${ORVANTA_SOAK_FRAMES:-4500}"]=] ${drive} ${PROJECT_SOURCE_DIR})
   set_tests_properties(Abuse.RandomInputAtEveryStageAndSize PROPERTIES ENVIRONMENT "${shell_environment}")
-  set_tests_properties(Scenario.ASecondStartSkipsTheTerms Scenario.NewGame Scenario.TitleAgreesToShownTerms
-                       Scenario.SaveAndContinue Scenario.ClosingTheWindowKeepsTheGame Scenario.AKeptSaveLoads
+  set_tests_properties(Scenario.ASecondStartSkipsTheTerms Scenario.TheTitleLoadsNoWebLibrary Scenario.NewGame
+                       Scenario.TitleAgreesToShownTerms Scenario.SaveAndContinue Scenario.ClosingTheWindowKeepsTheGame
+                       Scenario.AKeptSaveLoads
                        Scenario.ShopShortages Scenario.AMoneyEventPaysWhenItsMessageIsDismissed
                        Scenario.TheOpeningEventTalksThenWelcomes Scenario.HowToPlaySaysWhoBuildsAndHarvests
                        Scenario.ADamagedSystemSaveStartsAfreshAndBothSlotsGoOn PROPERTIES ENVIRONMENT "${shell_environment}")

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -152,6 +154,34 @@ TEST_F(GpuTest, StencilAndScissorLimitDrawsButNotClears) {
 
   gpu::Clear({.color = Color::FromArgb(BLUE)});
   EXPECT_EQ(gpu::ReadPixels(expected.bounds()), Bitmap(5, 5, BLUE));
+}
+
+TEST_F(GpuTest, BoundsLimitDrawsAndTheirCountWithinTheirScissorButNotClears) {
+  for (const bool pixels : {false, true}) {
+    gpu::SetPixelsEnabled(pixels);
+    gpu::BeginFrame();
+    {
+      const gpu::BoundsScope bounds(PixelRect{1, 1, 4, 4});
+      Fill({0, 0, 9, 9}, RED);
+      gpu::DrawRect({.scissor = PixelRect{3, 0, 9, 9}}, {0, 0, 9, 9}, Color::FromArgb(GREEN));
+      {
+        const gpu::BoundsScope none(std::nullopt);
+        Fill({0, 0, 1, 1}, BLUE);
+      }
+      gpu::DrawRect({.scissor = PixelRect{6, 0, 1, 9}}, {0, 0, 9, 9});
+      EXPECT_EQ(gpu::GetStats().screen_pixels_drawn, 16 + 8 + 1);
+      gpu::Clear({.depth = true});
+      EXPECT_EQ(gpu::GetStats().pixels_cleared, 2 * 256 * 336);
+    }
+    Fill({8, 8, 1, 1}, BLUE);
+    EXPECT_EQ(gpu::GetStats().screen_pixels_drawn, 16 + 8 + 1 + 1);
+  }
+  Bitmap expected(9, 9, ARGB_BLACK);
+  expected.Fill({1, 1, 2, 4}, RED);
+  expected.Fill({3, 1, 2, 4}, GREEN);
+  expected.Fill({0, 0, 1, 1}, BLUE);
+  expected.Fill({8, 8, 1, 1}, BLUE);
+  EXPECT_EQ(gpu::ReadPixels(expected.bounds()), expected);
 }
 
 TEST_F(GpuTest, EqualDrawsMergeAlsoWithPixelsOff) {
@@ -322,6 +352,22 @@ TEST_F(GpuTest, WhatAnUprightOpaqueRectangleCoversAtOnceIsNotDrawn) {
     EXPECT_EQ(stats.screen_pixels_drawn, std::llround(width * height) + (test.dropped ? 0 : 100)) << test.what;
     EXPECT_EQ(Pixel(2, 2), test.pixel) << test.what;
   }
+}
+
+TEST_F(GpuTest, TheShaderCompilerIsLetGoAfterTheFrameThatNeededIt) {
+  const auto in_use = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+  };
+  // A new context compiles its programs afresh; the driver's compiler comes with the first.
+  Fill({0, 0, 4, 4}, RED);
+  gpu::Flush();
+  const int64_t compiling = in_use();
+  gpu::BeginFrame();
+  EXPECT_LT(in_use(), compiling - (int64_t{1} << 20));
+  // And comes back for a program that is new.
+  Fill({0, 0, 4, 4}, GREEN, {.alpha_test = AlphaTest::Visible});
+  EXPECT_EQ(Pixel(0, 0), GREEN);
 }
 
 // Spread over a thread for every core, the software rasteriser cost twice the CPU for the game's small frames.

@@ -60,11 +60,32 @@ void Forget(int rsId, int rcId) {
   refused.erase({rsId, rcId});
 }
 
-/// A name in the folder "damaged" that no file has yet: the record's own, then with "-2", "-3" and so on.
-String FreeDamagedName(const Storage& folder, const String& name) {
+/// Where `file`, a copy of `name` that cannot be read, belongs in the folder "damaged": the name of a copy there with
+/// the same bytes, else the first that no file has yet, of `name` itself and then `name` with "-2", "-3" and so on.
+String DamagedNameFor(const Storage& folder, const String& name, const Bytes& file) {
   String candidate = DAMAGED_FOLDER + name;
-  for (int copy = 2; folder.Exists(candidate); ++copy) candidate = DAMAGED_FOLDER + name + "-" + copy;
+  for (int copy = 2; folder.Exists(candidate); ++copy) {
+    if (folder.GetSize(candidate) == file.Size() && folder.Read(candidate) == file) return candidate;
+    candidate = DAMAGED_FOLDER + name + "-" + copy;
+  }
   return candidate;
+}
+
+/// A copy with these bytes is in the folder "damaged": a reader refused them, in this run or an earlier one.
+bool IsSetAside(const Storage& folder, const String& name, const Bytes& file) {
+  return folder.Exists(DamagedNameFor(folder, name, file));
+}
+
+/// Copies `file` into the folder "damaged" unless a copy is there already.
+void KeepDamaged(const Storage& folder, const String& name, const Bytes& file) {
+  const String target = DamagedNameFor(folder, name, file);
+  if (!folder.Exists(target)) folder.Write(target, file);
+}
+
+/// Moves the file `from`, a copy of `name` that cannot be read, into the folder "damaged".
+void MoveDamaged(const Storage& folder, const String& from, const String& name) {
+  const std::optional<Bytes> file = folder.Read(from);
+  if (file) folder.Move(from, DamagedNameFor(folder, name, *file));
 }
 
 /// The names that the record folder's writes give: a record's, and in the folder "damaged" that name or its previous
@@ -144,11 +165,16 @@ void RecordStore::WriteRecord(int rcId, std::span<const uint8_t> data) const {
   folder.Write(name, file, [&] {
     const std::optional<Bytes> replaced = folder.Read(name);
     if (!replaced || replaced->IsEmpty()) return;
-    if (IsRefused(rsId_, rcId) || !IsWhole(*replaced)) {
-      folder.Write(FreeDamagedName(folder, name), *replaced);
-    } else {
-      folder.Write(PREVIOUS_FOLDER + name, *replaced);
+    if (IsRefused(rsId_, rcId) || !IsWhole(*replaced) || IsSetAside(folder, name, *replaced)) {
+      KeepDamaged(folder, name, *replaced);
+      return;
     }
+    // The generation before goes aside too where it cannot be read, rather than being written over.
+    const String previous = PREVIOUS_FOLDER + name;
+    const std::optional<Bytes> before = folder.Read(previous);
+    if (before && !before->IsEmpty() && !IsWhole(*before))
+      folder.Move(previous, DamagedNameFor(folder, name + ".previous", *before));
+    folder.Write(previous, *replaced);
   });
   Forget(rsId_, rcId);
 }
@@ -158,15 +184,37 @@ void RecordStore::SetAsideRecord(int rcId) const {
   const Storage folder = RecordFolder();
   const String name = GetFileName(rsId_, rcId);
   const std::lock_guard lock(writing);
-  if (folder.Exists(name)) folder.Move(name, FreeDamagedName(folder, name));
-  const String previous = PREVIOUS_FOLDER + name;
-  if (folder.Exists(previous)) folder.Move(previous, FreeDamagedName(folder, name + ".previous"));
+  MoveDamaged(folder, name, name);
+  MoveDamaged(folder, PREVIOUS_FOLDER + name, name + ".previous");
   Forget(rsId_, rcId);
 }
 
 void RecordStore::Refuse(int rcId) const {
-  const std::lock_guard lock(refusing);
-  refused.insert({rsId_, rcId});
+  {
+    const std::lock_guard lock(refusing);
+    refused.insert({rsId_, rcId});
+  }
+  RememberRefusal(GetFileName(rsId_, rcId), GetFileName(rsId_, rcId));
+}
+
+void RecordStore::RefusePrevious(int rcId) const {
+  const String name = GetFileName(rsId_, rcId);
+  RememberRefusal(PREVIOUS_FOLDER + name, name + ".previous");
+}
+
+void RecordStore::RememberRefusal(const String& file, const String& name) const {
+  if (IsResourceStore()) return;
+  // A file that its checksum passes and its reader refused is copied aside at once: a later run knows nothing of this
+  // one's refusals, and would otherwise keep it as the generation to fall back on, and write over the good one.
+  try {
+    const Storage folder = RecordFolder();
+    const std::lock_guard lock(writing);
+    const std::optional<Bytes> refusedFile = folder.Read(file);
+    if (refusedFile && !refusedFile->IsEmpty() && IsWhole(*refusedFile)) KeepDamaged(folder, name, *refusedFile);
+  } catch (const std::exception& e) {
+    // This run still knows; only a later one could keep the file.
+    ReportCaught(e, "RecordStore::Refuse");
+  }
 }
 
 bool RecordStore::ExistRecord(int rcId) const {

@@ -15,7 +15,8 @@ namespace vomel {
 ///
 /// Each write keeps the file that it replaces, when that was whole, as the record's previous generation: a file of the
 /// same name in the folder "previous", which readers fall back on. A file that was damaged, or that its reader refused,
-/// is never kept so: it goes to the folder "damaged" instead. Neither folder is counted as records.
+/// is never kept so, nor written over: it goes to the folder "damaged" instead, where a refused one is copied as soon
+/// as it is refused, so that later runs know it too. Neither folder is counted as records.
 class RecordStore {
  public:
   /// Which copy of a record its reader took.
@@ -69,6 +70,10 @@ class RecordStore {
   bool IsResourceStore() const;
   /// The record's latest file was passed over by its reader.
   void Refuse(int rcId) const;
+  /// The same for its previous generation.
+  void RefusePrevious(int rcId) const;
+  /// Keeps a copy of `file`, where it passes its checksum, in the folder "damaged" under `name`.
+  void RememberRefusal(const String& file, const String& name) const;
 
   int rsId_;
 };
@@ -92,6 +97,7 @@ RecordStore::Generation RecordStore::ReadRecordOrPrevious(int rcId, Reader&& rea
     }
   } catch (const std::exception&) {
     // The latest copy's failure is the one to tell.
+    RefusePrevious(rcId);
   }
   std::rethrow_exception(latestFailure);
 }

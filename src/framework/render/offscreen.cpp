@@ -186,6 +186,7 @@ void Offscreen::Flush() {
   if (!IsLive()) return;
   MeshManager& batcher = graDynamics_->GetMeshManager();
   batcher.EndMesh();
+  const platform::gpu::BoundsScope bounds(drawnArea_);
   batcher.RenderMesh(dynamicTransform_);
   batcher.BeginMesh();
 }

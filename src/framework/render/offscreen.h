@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/render/image.h"
@@ -90,6 +91,9 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   void Clear(int r, int g, int b, int a);
   /// Draws what the dynamic context has batched so far.
   void Flush();
+  /// Keeps the drawing of the composite passes from now on within this part of the texture, in its pixels from the
+  /// top left: for a target of which only that part is shown. The rest keeps what it had. Null is the whole texture.
+  void SetDrawnArea(std::optional<platform::PixelRect> area) { drawnArea_ = area; }
 
   /// From now on the target does nothing, and calls no callback.
   void Dispose();
@@ -139,6 +143,7 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   /// For the static layers without a transform of their own.
   platform::Matrix4 staticTransformGen_;
   platform::Matrix4 dynamicTransform_;
+  std::optional<platform::PixelRect> drawnArea_;
 
   std::vector<Slot> slots_;
   /// The images of the standing picture, which must not expire while it stands.

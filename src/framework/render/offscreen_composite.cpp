@@ -183,6 +183,7 @@ void Offscreen::CollectSlots() {
 
 void Offscreen::DrawSlots() {
   lastRenderImages_.clear();
+  const platform::gpu::BoundsScope bounds(drawnArea_);
   const MeshBuilder::Layer* last = nullptr;
   while (true) {
     std::erase_if(slots_, [](const Slot& slot) { return slot.pending.empty(); });

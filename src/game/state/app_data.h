@@ -57,7 +57,8 @@ class AppData {
   /// Where `LoadSystem` threw: sets the unreadable record aside and saves a system save with its defaults. The slots'
   /// summaries are rebuilt from their records by `SummariseSlots`, once the tables are loaded.
   void StartFreshSystem();
-  /// Rebuilds the title's summary of every slot whose record loads, and saves the system save. Leaves no game.
+  /// Rebuilds the title's summary of every slot whose record loads, and saves the system save. Leaves no game, and the
+  /// service's game state as it was.
   void SummariseSlots();
   /// Any thread. A failed write throws.
   void SaveSystem();

@@ -228,6 +228,9 @@ RecordStore::Generation AppData::LoadGame(int slot, bool autosave) {
 }
 
 void AppData::SummariseSlots() {
+  // Reading a game tells the service that it is being played; the title that follows plays none.
+  VomelService& service = VomelService::GetInstance();
+  const bool playing = service.IsGamePlaying();
   const RecordStore store(RS_SYSTEM);
   for (int slot = 0; slot < SAVE_SLOTS; ++slot) {
     for (const bool autosave : {false, true}) {
@@ -243,6 +246,7 @@ void AppData::SummariseSlots() {
     }
   }
   DropGame();
+  service.SetGameState(playing);
   slotsNeedSummary_ = false;
   SaveSystem();
 }

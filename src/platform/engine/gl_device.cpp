@@ -155,6 +155,15 @@ void Stream(GLenum binding, const std::vector<T>& data) {
   glBufferData(binding, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
 }
 
+/// The part of `a` that lies in `b`; empty ones have no size.
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+  const int left = std::max(a.x, b.x);
+  const int top = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.width, b.x + b.width);
+  const int bottom = std::min(a.y + a.height, b.y + b.height);
+  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
 int64_t Area(const RenderTexture& target) { return static_cast<int64_t>(target.width()) * target.height(); }
 
 }  // namespace
@@ -233,6 +242,11 @@ const RenderTexture* Device::SetTarget(const RenderTexture* target) {
   return std::exchange(target_, target);
 }
 
+std::optional<PixelRect> Device::SetBounds(std::optional<PixelRect> bounds) {
+  if (bounds != bounds_) Flush();
+  return std::exchange(bounds_, bounds);
+}
+
 void Device::BeginFrame() {
   stats_ = {};
   const RenderTexture* previous = SetTarget(nullptr);
@@ -246,6 +260,8 @@ void Device::BeginFrame() {
   Clear({.color = BLACK, .depth = true, .stencil = true});
   SetTarget(previous);
   DeleteBuried();
+  // Programs are compiled when draws first need them, most of them in a screen's first frame.
+  pipelines_.ReleaseCompiler();
 }
 
 void Device::CopyScreen(const RenderTexture* to, int width, int height) {
@@ -261,8 +277,10 @@ void Device::CopyScreen(const RenderTexture* to, int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void Device::Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+void Device::Draw(const DrawState& given, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                   const Matrix4* transform) {
+  DrawState state = given;
+  if (bounds_) state.scissor = state.scissor ? Intersect(*state.scissor, *bounds_) : *bounds_;
   if (indices.empty() || DrawsNothing(state)) return;
   if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size()) {
     throw std::out_of_range("the indices do not make triangles of these vertices");

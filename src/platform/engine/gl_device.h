@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <thread>
 #include <vector>
@@ -24,6 +25,8 @@ class Device {
   void ResizeScreen(int width, int height);
   /// Returns the previous target. Null is the screen.
   const RenderTexture* SetTarget(const RenderTexture* target);
+  /// Returns the previous bounds.
+  std::optional<PixelRect> SetBounds(std::optional<PixelRect> bounds);
 
   void BeginFrame();
   /// Null is the window.
@@ -94,6 +97,7 @@ class Device {
   std::unique_ptr<RenderTexture> kept_;
   bool keep_screen_ = false;
   const RenderTexture* target_ = nullptr;
+  std::optional<PixelRect> bounds_;
   Batch batch_;
   bool pixels_enabled_ = true;
   gpu::Stats stats_;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace platform::gl {
 namespace {
@@ -160,11 +161,17 @@ void Pipelines::Use(const DrawState& state, bool textured, int target_width, int
   SetScissor(state.scissor, target_height);
 }
 
+void Pipelines::ReleaseCompiler() {
+  // Mesa keeps the compiler's built-in functions, about 8 MiB, until it is told that no more shaders are coming.
+  if (std::exchange(compiled_, false)) glReleaseShaderCompiler();
+}
+
 const Pipelines::Program& Pipelines::GetProgram(const PipelineState& pipeline, bool textured) {
   const size_t variant = static_cast<size_t>(pipeline.shading) * 2 + (pipeline.alpha_test != AlphaTest::Off ? 1 : 0);
   Program& program = programs_.at(variant * 2 + (textured ? 1 : 0));
   if (program.name == 0) {
     program.name = Link(FragmentShader(pipeline, textured));
+    compiled_ = true;
     program.pixel_size = glGetUniformLocation(program.name, "pixel_size");
     program.tint = glGetUniformLocation(program.name, "tint");
     program.kept_alpha = glGetUniformLocation(program.name, "kept_alpha");

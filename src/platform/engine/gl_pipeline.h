@@ -23,6 +23,9 @@ class Pipelines {
   void Prepare(const PipelineState& pipeline, bool textured) { GetProgram(pipeline, textured); }
   /// Sets everything but the framebuffer, the geometry and the texture binding.
   void Use(const DrawState& state, bool textured, int target_width, int target_height);
+  /// Lets the driver free its compiler, when programs were compiled since the last call. A later compile brings it
+  /// back, at the cost of a few milliseconds.
+  void ReleaseCompiler();
 
  private:
   struct Program {
@@ -38,6 +41,7 @@ class Pipelines {
 
   /// By shading, cutting or not, and texture or none.
   std::array<Program, SHADINGS * 2 * 2> programs_;
+  bool compiled_ = false;
 };
 
 }  // namespace platform::gl

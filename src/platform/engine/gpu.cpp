@@ -72,6 +72,12 @@ TargetScope::~TargetScope() {
   if (slot.device) slot.device->SetTarget(previous_);
 }
 
+BoundsScope::BoundsScope(std::optional<PixelRect> area) : previous_(Device().SetBounds(area)) {}
+
+BoundsScope::~BoundsScope() {
+  if (slot.device) slot.device->SetBounds(previous_);
+}
+
 int GetTargetWidth() { return Device().target().width(); }
 int GetTargetHeight() { return Device().target().height(); }
 

@@ -80,6 +80,20 @@ class TargetScope {
 int GetTargetWidth();
 int GetTargetHeight();
 
+/// Keeps every draw within `area`, counted from the TOP left of whatever target it goes to, as if each draw's own
+/// scissor were cut to it, while the scope lives; null is no limit. For a target of which only a part is shown: what
+/// lies outside keeps what it had, and a software rasteriser shades none of it. Clears still cover whole targets.
+class BoundsScope {
+ public:
+  explicit BoundsScope(std::optional<PixelRect> area);
+  ~BoundsScope();
+  BoundsScope(const BoundsScope&) = delete;
+  BoundsScope& operator=(const BoundsScope&) = delete;
+
+ private:
+  std::optional<PixelRect> previous_;
+};
+
 /// Copies the colours of the screen over the whole of a texture.
 void CopyScreen(const RenderTexture& to);
 

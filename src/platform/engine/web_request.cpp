@@ -1,6 +1,7 @@
 #include "platform/engine/web_request.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -16,6 +17,65 @@ size_t Receive(char* data, size_t /*size*/, size_t count, void* target) {
   return count;
 }
 
+/// libcurl, loaded when the first request is made. Linked in, it and the libraries that it needs for TLS, names and
+/// logins would be loaded at every start, about 30 of them, which cost the launch milliseconds and the game 4 MiB of
+/// memory when it asks nothing of a server, as it does when no server is set.
+struct Curl {
+  /// Null when libcurl cannot be loaded.
+  static const Curl* Get() {
+    static const Curl* const curl = Load();
+    return curl;
+  }
+
+  decltype(&curl_global_init) global_init;
+  decltype(&curl_easy_init) easy_init;
+  decltype(&curl_easy_setopt) easy_setopt;
+  decltype(&curl_easy_getinfo) easy_getinfo;
+  decltype(&curl_easy_strerror) easy_strerror;
+  decltype(&curl_easy_cleanup) easy_cleanup;
+  decltype(&curl_multi_init) multi_init;
+  decltype(&curl_multi_add_handle) multi_add_handle;
+  decltype(&curl_multi_remove_handle) multi_remove_handle;
+  decltype(&curl_multi_perform) multi_perform;
+  decltype(&curl_multi_poll) multi_poll;
+  decltype(&curl_multi_info_read) multi_info_read;
+  decltype(&curl_multi_strerror) multi_strerror;
+  decltype(&curl_multi_cleanup) multi_cleanup;
+  decltype(&curl_slist_append) slist_append;
+  decltype(&curl_slist_free_all) slist_free_all;
+
+ private:
+  static const Curl* Load() {
+    // Never unloaded: its global state lives as long as the process.
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return nullptr;
+    static Curl curl;
+    bool found = true;
+    const auto find = [&]<typename Function>(Function& function, const char* name) {
+      function = reinterpret_cast<Function>(dlsym(library, name));
+      found &= function != nullptr;
+    };
+    find(curl.global_init, "curl_global_init");
+    find(curl.easy_init, "curl_easy_init");
+    find(curl.easy_setopt, "curl_easy_setopt");
+    find(curl.easy_getinfo, "curl_easy_getinfo");
+    find(curl.easy_strerror, "curl_easy_strerror");
+    find(curl.easy_cleanup, "curl_easy_cleanup");
+    find(curl.multi_init, "curl_multi_init");
+    find(curl.multi_add_handle, "curl_multi_add_handle");
+    find(curl.multi_remove_handle, "curl_multi_remove_handle");
+    find(curl.multi_perform, "curl_multi_perform");
+    find(curl.multi_poll, "curl_multi_poll");
+    find(curl.multi_info_read, "curl_multi_info_read");
+    find(curl.multi_strerror, "curl_multi_strerror");
+    find(curl.multi_cleanup, "curl_multi_cleanup");
+    find(curl.slist_append, "curl_slist_append");
+    find(curl.slist_free_all, "curl_slist_free_all");
+    if (!found || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
+    return &curl;
+  }
+};
+
 }  // namespace
 
 bool IsNetworkReachable() {
@@ -30,27 +90,28 @@ bool IsNetworkReachable() {
 }
 
 struct WebRequest::Transfer {
-  Transfer() = default;
+  explicit Transfer(const Curl& library) : curl(library) {}
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
   ~Transfer() {
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
-    curl_multi_cleanup(multi);
-    curl_slist_free_all(headers);
+    curl.multi_remove_handle(multi, easy);
+    curl.easy_cleanup(easy);
+    curl.multi_cleanup(multi);
+    curl.slist_free_all(headers);
   }
 
   std::string Outcome(CURLcode result) const {
     if (result == CURLE_OPERATION_TIMEDOUT) return "timeout";
     if (result == CURLE_WRITE_ERROR) return "the reply is too large";
-    if (result != CURLE_OK) return curl_easy_strerror(result);
+    if (result != CURLE_OK) return curl.easy_strerror(result);
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     return status / 100 == 2 ? "" : "HTTP " + std::to_string(status);
   }
 
-  CURL* easy = curl_easy_init();
-  CURLM* multi = curl_multi_init();
+  const Curl& curl;
+  CURL* easy = curl.easy_init();
+  CURLM* multi = curl.multi_init();
   curl_slist* headers = nullptr;
 };
 
@@ -59,28 +120,33 @@ WebRequest::WebRequest(const std::string& url, std::optional<std::span<const uin
     error_ = "no connection";
     return;
   }
-  [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-  transfer_ = std::make_unique<Transfer>();
-  CURL* easy = transfer_->easy;
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https") ? "https" : "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  // Quitting must not wait for a name lookup.
-  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long{CONNECT_TIMEOUT_MILLIS});
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long{timeoutMillis});
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply_);
-  if (body) {
-    transfer_->headers = curl_slist_append(nullptr, "Content-Type: application/octet-stream");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer_->headers);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body->size()));
-    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body->empty() ? static_cast<const void*>("") : body->data());
+  const Curl* curl = Curl::Get();
+  if (curl == nullptr) {
+    error_ = "libcurl cannot be loaded";
+    return;
   }
-  curl_multi_add_handle(transfer_->multi, easy);
+  transfer_ = std::make_unique<Transfer>(*curl);
+  CURL* easy = transfer_->easy;
+  const auto set = curl->easy_setopt;
+  set(easy, CURLOPT_URL, url.c_str());
+  set(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  set(easy, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https") ? "https" : "http,https");
+  set(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  set(easy, CURLOPT_MAXREDIRS, 5L);
+  set(easy, CURLOPT_NOSIGNAL, 1L);
+  // Quitting must not wait for a name lookup.
+  set(easy, CURLOPT_QUICK_EXIT, 1L);
+  set(easy, CURLOPT_CONNECTTIMEOUT_MS, long{CONNECT_TIMEOUT_MILLIS});
+  set(easy, CURLOPT_TIMEOUT_MS, long{timeoutMillis});
+  set(easy, CURLOPT_WRITEFUNCTION, Receive);
+  set(easy, CURLOPT_WRITEDATA, &reply_);
+  if (body) {
+    transfer_->headers = curl->slist_append(nullptr, "Content-Type: application/octet-stream");
+    set(easy, CURLOPT_HTTPHEADER, transfer_->headers);
+    set(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body->size()));
+    set(easy, CURLOPT_COPYPOSTFIELDS, body->empty() ? static_cast<const void*>("") : body->data());
+  }
+  curl->multi_add_handle(transfer_->multi, easy);
 }
 
 WebRequest::~WebRequest() = default;
@@ -90,16 +156,17 @@ bool WebRequest::Poll(int millis) {
   const auto deadline = steady_clock::now() + milliseconds(millis);
   while (transfer_) {
     int count = 0;
-    if (const CURLMcode failure = curl_multi_perform(transfer_->multi, &count)) {
-      error_ = curl_multi_strerror(failure);
+    const Curl& curl = transfer_->curl;
+    if (const CURLMcode failure = curl.multi_perform(transfer_->multi, &count)) {
+      error_ = curl.multi_strerror(failure);
       transfer_.reset();
-    } else if (const CURLMsg* done = curl_multi_info_read(transfer_->multi, &count)) {
+    } else if (const CURLMsg* done = curl.multi_info_read(transfer_->multi, &count)) {
       error_ = transfer_->Outcome(done->data.result);
       transfer_.reset();
     } else {
       const auto left = ceil<milliseconds>(deadline - steady_clock::now()).count();
       if (left <= 0) return false;
-      curl_multi_poll(transfer_->multi, nullptr, 0, static_cast<int>(left), nullptr);
+      curl.multi_poll(transfer_->multi, nullptr, 0, static_cast<int>(left), nullptr);
     }
   }
   return true;

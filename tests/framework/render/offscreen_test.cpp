@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 
 #include "framework/core/caught_errors.h"
 #include "framework/core/exceptions.h"
@@ -72,6 +73,31 @@ TEST_F(OffscreenTest, ThePictureStaysUntilTheLayoutNeedsAnotherTexture) {
     EXPECT_THAT(Frame(4), ElementsAre("..R."));
     EXPECT_EQ(static_cast<Format>(target_->GetImage()->GetImage()->format()), format);
   }
+}
+
+// Only the part that is shown is drawn, in the static layer, the dynamic one and what a callback flushes early; the
+// rest keeps its picture, and costs nothing.
+TEST_F(OffscreenTest, TheDrawnAreaLimitsEveryLayerAndKeepsTheRest) {
+  std::optional<platform::PixelRect> area;
+  int colour = Graphics::RED;
+  Create(
+      [&](Graphics& g, Offscreen& target) {
+        target.SetDrawnArea(area);
+        Bar(g, colour, 0, 2);
+        target.Flush();
+        return Bar(g, colour, 6, 2);
+      },
+      [](Graphics& g, Offscreen&) { return Bar(g, Graphics::BLUE, 3, 2); });
+  EXPECT_THAT(Frame(8), ElementsAre("RR.BB.RR"));
+  const int64_t whole = platform::gpu::GetStats().texture_pixels_drawn;
+
+  colour = Graphics::GetColorOfRGB(0, 255, 0);
+  area = platform::PixelRect{1, 0, 5, 4};
+  EXPECT_THAT(Frame(8), ElementsAre("RG.BB.RR"));
+  EXPECT_EQ(platform::gpu::GetStats().texture_pixels_drawn, whole - 3);
+
+  area.reset();
+  EXPECT_THAT(Frame(8), ElementsAre("GG.BB.GG"));
 }
 
 TEST_F(OffscreenTest, DepthRestoresTheCallOrderAcrossBatchesAtEitherPrecision) {

@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "drive/driver.h"
@@ -8,6 +11,7 @@
 #include "framework/core/record_store.h"
 #include "framework/core/storage.h"
 #include "game/app/form_manager.h"
+#include "game/app/vomel_service.h"
 #include "game/screens/boot/boot_form.h"
 #include "game/screens/boot/title_form.h"
 #include "game/state/save_blocks.h"
@@ -170,10 +174,13 @@ TEST_F(DamagedSaveTest, ASystemSaveWithNoneBeforeItIsSetAsideAndTheSlotsAreListe
     EXPECT_EQ(apdat().GetHighScore(), 0);
     EXPECT_EQ(apdat().sysSave_->ints[SYSSAVEI_AUTO2_DATE], EMPTY_SAVE_DATE);
 
+    // As the boot stands, with no game being played.
+    VomelService::GetInstance().SetGameState(false);
     ASSERT_TRUE(apdat().slotsNeedSummary_);
     apdat().SummariseSlots();
     EXPECT_FALSE(apdat().slotsNeedSummary_);
     EXPECT_EQ(apdat().save_, nullptr);
+    EXPECT_FALSE(VomelService::GetInstance().IsGamePlaying());
     ASSERT_TRUE(apdat().LoadSystem());
     EXPECT_EQ(apdat().sysSave_->ints[SYSSAVEI_AUTO2_DATE], date);
     EXPECT_EQ(apdat().sysSave_->strs[SYSSAVES_AUTO2_MONEY], "350");
@@ -184,6 +191,58 @@ TEST_F(DamagedSaveTest, ASystemSaveWithNoneBeforeItIsSetAsideAndTheSlotsAreListe
     EXPECT_EQ(player().GetMoney(), 350);
     std::filesystem::remove_all(driver.DataDir() + "/rs/damaged");
   }
+}
+
+TEST_F(DamagedSaveTest, ADamagedSaveBeforeTheLatestIsSetAsideAndNeverWrittenOver) {
+  for (const Damage& damage : GAME_DAMAGES) {
+    SCOPED_TRACE(damage.name);
+    ForgetEverySave();
+    SetUpNewGame();
+    apdat().SaveGame(false);
+    apdat().SaveGame(false);
+    const Bytes latest = DamageFile(RSSYS_SAVE1, GAME_DAMAGES[0]);
+    const Bytes before = damage.change(FileAt(Previous(RSSYS_SAVE1)));
+    platform::files::Write(Previous(RSSYS_SAVE1), before);
+    EXPECT_ANY_THROW(apdat().LoadGame(0, false));
+
+    // The player starts over in the slot and saves twice: the first save sets the latest aside, the second the one
+    // before it.
+    SetUpNewGame();
+    apdat().SaveGame(false);
+    const Bytes first = FileAt(Path(RSSYS_SAVE1));
+    apdat().SaveGame(false);
+    EXPECT_EQ(FileAt(Previous(RSSYS_SAVE1)), first);
+    EXPECT_EQ(FileAt(Damaged(RSSYS_SAVE1)), latest);
+    EXPECT_EQ(FileAt(Damaged(RSSYS_SAVE1) + ".previous"), before);
+    EXPECT_FALSE(std::filesystem::exists(Damaged(RSSYS_SAVE1) + "-2"));
+  }
+}
+
+TEST_F(DamagedSaveTest, ASlotRefusedInAnEarlierRunNeverTakesThePlaceOfTheSaveBeforeIt) {
+  SetUpNewGame();
+  apdat().SaveGame(false);
+  const Bytes before = FileAt(Path(RSSYS_SAVE1));
+  player().AddMoney(Player::MONEY_TYPE_GUEST, 1000);
+  apdat().SaveGame(false);
+  const Bytes refused = DamageFile(RSSYS_SAVE1, GAME_DAMAGES[2]);
+
+  // A run of its own loads the slot from the save before the refused one, and ends without saving.
+  const pid_t run = fork();
+  if (run == 0) {
+    const bool fellBack = apdat().LoadGame(0, false) == Generation::Previous;
+    _exit(fellBack ? 0 : 1);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(run, &status, 0), run);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the earlier run did not fall back";
+
+  // This run starts a new game over the slot.
+  SetUpNewGame();
+  apdat().SaveGame(false);
+  EXPECT_EQ(FileAt(Previous(RSSYS_SAVE1)), before);
+  EXPECT_EQ(FileAt(Damaged(RSSYS_SAVE1)), refused);
+  apdat().SaveGame(false);
+  EXPECT_FALSE(std::filesystem::exists(Damaged(RSSYS_SAVE1) + "-2"));
 }
 
 using DamagedSlotOnTheTitleTest = TitleTest;

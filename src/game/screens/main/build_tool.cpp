@@ -103,6 +103,7 @@ Master* MasterAt(int x, int y) { return player().GetMaster(x, y); }
 bool GameForm::BuildMode(int no) {
   build_.buildNo_ = no;
   build_.ClearRoadStart();
+  build_.builtCell_.reset();
   scene_.constructBlinkWait_ = 0;
   camera_.SetFocus(nullptr);
   camera_.trackingFocus_ = false;
@@ -212,6 +213,7 @@ MapChip* BuildTool::GetBuildRoadLast() const {
 MapChip* BuildTool::TakeSelectedCell() {
   form_.controls_.MoveCursor();
   MapChip* chip = form_.GetCursorChip();
+  if (builtCell_ && (chip == nullptr || chip->GetCell() != *builtCell_)) builtCell_.reset();
   const ChipModel* model = apdat().chipModel_.Find(buildNo_);
   bool buildable = false;
   if (chip != nullptr && chip->CheckBuild(model)) {
@@ -261,6 +263,7 @@ void BuildTool::Build(MapChip& chip) {
   }
   PlaySe(RESSND_SE_SECCHI);
   chip.Build(buildNo_);
+  builtCell_ = chip.GetCell();
   player().UpdataMapInfo();
   Pay(model.buildCost_);
   if (model.IsLimited() && model.num_-- >= 2) model.MarkFound();

@@ -40,6 +40,8 @@ class BuildTool {
   int replaceY_ = NONE;
   int replaceModel_ = NONE;
   int destructID_ = NONE;  ///< The model that a building moved to the beach leaves behind.
+  /// The cell just built on, while the cursor has not left it: there the new building shows, not another preview.
+  std::optional<Point> builtCell_;
 
  private:
   MapChip* TakeSelectedCell();

@@ -48,7 +48,8 @@ void MapLayers::MakeOffscreen() {
   form_.scene_.drawHumanInfoFlag_ = false;
   Dispose();
   imgGameScreen_ =
-      Offscreen::CreateOffscreen([this](Graphics& g, Offscreen&) { return DynamicRender(g); }, nullptr, MapLayout, 0);
+      Offscreen::CreateOffscreen([this](Graphics& g, Offscreen& layer) { return DynamicRender(g, layer); }, nullptr,
+                                 MapLayout, 0);
   imgGameScreenTop_ = Offscreen::CreateOffscreen(
       [this](Graphics& g, Offscreen& layer) { return UpdateOffscreenTopBar(g, layer); }, nullptr, TopBarLayout, 0);
   InitOffscreen();
@@ -76,8 +77,11 @@ bool MapLayers::TakeResize() {
   return true;
 }
 
-bool MapLayers::DynamicRender(Graphics& g) {
+bool MapLayers::DynamicRender(Graphics& g, Offscreen& layer) {
   if (!requestUpdateOffscreen_) return false;
+  // The scene's cells and sky reach far past the view, and only the view is shown.
+  const Box view = form_.scene_.ViewBox();
+  layer.SetDrawnArea(platform::PixelRect{view.x, view.y, view.width, view.height});
   if (form_.ShowsWorldMap()) {
     form_.scene_.DrawOffscreenMap(g);
   } else {

@@ -38,7 +38,7 @@ class MapLayers {
     bool operator==(const TopBar&) const = default;
   };
 
-  bool DynamicRender(Graphics& g);
+  bool DynamicRender(Graphics& g, Offscreen& layer);
 
   /// Draws the whole bar only when what it shows has changed; the money always.
   bool UpdateOffscreenTopBar(Graphics& g, const Offscreen& layer);

@@ -6,6 +6,8 @@
 #include "game/gamedata/survival.h"
 #include "game/island/map.h"
 #include "game/screens/main/game_form.h"
+#include "game/screens/main/map_camera.h"
+#include "game/screens/main/scene/map_scene.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "support/game_test.h"
@@ -143,6 +145,58 @@ TEST_F(BuildingStatesTest, AMovedBuildingIsBuiltAnewAtItsNewPlace) {
     EXPECT_TRUE(from->building_->IsBuild());
   }
   EXPECT_EQ(Wood(), 3);
+}
+
+/// What the mark at the cursor tells once the cursor has rested long enough for the mark of a move to have gone.
+std::optional<MapScene::TouchMark> MarkAtRest(TestDriver& driver) {
+  driver.Frames(MapCamera::CURSOR_HIDE_WAIT + 10);
+  return apdat().frmGame_->scene_.touchMark_;
+}
+
+TEST_F(BuildingStatesTest, TheCursorAtRestTellsWhereTheBuildingCannotGo) {
+  const ChipModel* bush = ModelOf(ChipModel::TYPE_FRUIT_TREE);
+  ASSERT_NE(bush, nullptr);
+  MapChip* free = PlaceFor(*bush);
+  ASSERT_NE(free, nullptr);
+  const MapChip* taken = nullptr;
+  for (const MapChip& chip : home().mapchips_) {
+    if (taken == nullptr && chip.building_ && chip.IsSelectChip() && !chip.CheckBuild(bush)) taken = &chip;
+  }
+  ASSERT_NE(taken, nullptr);
+  game().BuildMode(bush->id_);
+  driver.Frames(2);
+
+  game().SetCursor(taken->GetCenter().x, taken->GetCenter().y);
+  const auto refused = MarkAtRest(driver);
+  ASSERT_TRUE(refused) << "over a building the preview stands with no word that it cannot go there";
+  EXPECT_TRUE(refused->refused);
+  game().SetCursor(free->GetCenter().x, free->GetCenter().y);
+  EXPECT_FALSE(MarkAtRest(driver)) << "where it can go, the preview says so itself";
+}
+
+TEST_F(BuildingStatesTest, WhatWasJustBuiltShowsUntilTheCursorMovesOn) {
+  const ChipModel* bush = ModelOf(ChipModel::TYPE_FRUIT_TREE);
+  ASSERT_NE(bush, nullptr);
+  MapChip* place = PlaceFor(*bush);
+  ASSERT_NE(place, nullptr);
+  SetWood(bush->buildCost_ + 10);
+  game().BuildMode(bush->id_);
+  driver.Frames(2);
+  SelectAt(*place);
+  ASSERT_EQ(place->GetModelID(), bush->id_);
+  for (int frame = 0; frame < 60; ++frame) {
+    driver.Frames(1);
+    const auto& mark = game().scene_.touchMark_;
+    ASSERT_FALSE(mark && mark->refused) << "the building just placed reads as refused, " << frame << " frames on";
+  }
+  // Once the cursor has left it, the cell is as taken as any other.
+  const MapChip& next = home().At(place->GetAX() + 1, place->GetAY());
+  game().SetCursor(next.GetCenter().x, next.GetCenter().y);
+  driver.Frames(3);
+  game().SetCursor(place->GetCenter().x, place->GetCenter().y);
+  const auto back = MarkAtRest(driver);
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->refused);
 }
 
 TEST_F(BuildingStatesTest, BackLeavesTheMovingStateAnywhere) {

@@ -52,6 +52,7 @@ class MapScene::IslandPass {
         ofY_(form_.GetViewOffsetY()) {}
 
   void Draw() {
+    scene_.touchMark_.reset();
     const Box view = scene_.ViewBox();
     GameForm::VIEW_W = view.width;
     GameForm::VIEW_H = view.height;
@@ -163,7 +164,7 @@ class MapScene::IslandPass {
     const auto [x, y] = PositionOf(*cursor_);
     if (Is(GameForm::STATE_BUILD) && form_.build_.buildNo_ != -1) {
       const ChipModel& model = apdat().chipModel_[form_.build_.buildNo_];
-      if (shown) DrawPlannedBuilding(model, x, y);
+      if (shown && !OnBuiltCell()) DrawPlannedBuilding(model, x, y);
       if (model.IsLimited()) {
         DrawNumImage(g_, RESCOM_SEB_NUM4, ":", model.num_, "", x + 71, y - 14, 2, Graphics::ANCHOR_RIGHT);
       }
@@ -229,11 +230,19 @@ class MapScene::IslandPass {
     const bool playing = form_.fadeType_ == GameForm::FADE_NONE && !form_.sceneMode_;
     const bool following = form_.camera_.trackingFocus_ ||
                            (form_.camera_.focus_ && form_.camera_.cameraMode_ != GameForm::CAMERA_MODE_NORMAL);
-    if (playing && !following && IsPointing()) {
+    // With no finger on the screen, the cursor itself points: where it stands, it tells what select would do.
+    const bool refused = IsRefused();
+    if (playing && !following && (IsPointing() || (IsBuilding() && refused))) {
       const Point at = form_.GetDrugPos();
       com_.DrawSeb(g_, ofX_ + at.x, ofY_ + at.y, RESCOM_SEB_TOUCH_MARK,
-                   IsRefused() ? RESCOM_FRAME_TOUCH_MARK_REFUSED : RESCOM_FRAME_TOUCH_MARK_PLAIN);
+                   refused ? RESCOM_FRAME_TOUCH_MARK_REFUSED : RESCOM_FRAME_TOUCH_MARK_PLAIN);
+      scene_.touchMark_ = MapScene::TouchMark{at, refused};
     }
+  }
+
+  /// Whether the cursor still stands where it has just built.
+  bool OnBuiltCell() const {
+    return Is(GameForm::STATE_BUILD) && cursor_ != nullptr && form_.build_.builtCell_ == cursor_->GetCell();
   }
 
   void DrawCellCursor() {
@@ -268,7 +277,9 @@ class MapScene::IslandPass {
     const auto takes = [&](int model) {
       return cursor_ != nullptr && cursor_->CheckBuild(apdat().chipModel_.Find(model));
     };
-    if (Is(GameForm::STATE_BUILD)) return form_.build_.buildEffectWait_ < 1 && !takes(form_.build_.buildNo_);
+    if (Is(GameForm::STATE_BUILD)) {
+      return form_.build_.buildEffectWait_ < 1 && !OnBuiltCell() && !takes(form_.build_.buildNo_);
+    }
     if (Is(GameForm::STATE_DESTRUCT)) return !takes(form_.build_.buildNo_);
     if (!Is(GameForm::STATE_REPLACE)) return false;
     if (cursor_ == nullptr) return true;

@@ -18,6 +18,8 @@ class MapScene {
   bool DrawOffscreenMap(Graphics& g);
   /// The overlays of the hour at a zoom of `scale` percent. Other screens use it too.
   void DrawSky(Graphics& g, int scale);
+  /// The part of the map layer that the screen shows, at the camera's zoom.
+  Box ViewBox() const;
 
   /// The island pass raises these for the panels, and never lowers them.
   bool drawBottomChipInfoFlag_ = false;
@@ -29,10 +31,16 @@ class MapScene {
   /// The phase in which a building's preview blinks. At 0 it has just appeared.
   int constructBlinkWait_ = 0;
 
+  /// The mark of the pointed cell that the last frame drew, and whether it told that select would do nothing there.
+  struct TouchMark {
+    Point at;
+    bool refused = false;
+  };
+  std::optional<TouchMark> touchMark_;
+
  private:
   class IslandPass;
 
-  Box ViewBox() const;
   void DrawWorldScene(Graphics& g);
 
   GameForm& form_;

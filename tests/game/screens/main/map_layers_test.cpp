@@ -1,0 +1,76 @@
+// The map layer has room for the smallest zoom, but the screen shows only the view's part of it: that part alone is
+// drawn, at every zoom, and the scene's cells, which reach far past it, cost nothing outside it.
+#include "game/screens/main/map_layers.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/render/image.h"
+#include "framework/render/offscreen.h"
+#include "game/screens/main/game_form.h"
+#include "game/screens/main/map_camera.h"
+#include "game/state/app_data.h"
+#include "platform/engine/gpu.h"
+#include "platform/engine/texture.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+class MapLayersTest : public FixtureScreenTest<Stage::Late> {
+ protected:
+  MapLayersTest() : FixtureScreenTest({.pixels = true}) {}
+  void SetUp() override {
+    FixtureScreenTest::SetUp();
+    apdat().eventList_.Clear();
+    driver.Frames(2);
+  }
+
+  static GameForm& game() { return *apdat().frmGame_; }
+
+  /// The layer's pixels, and how many of them, inside and outside the view, have been drawn on.
+  struct Drawn {
+    int inside = 0;
+    int insideTotal = 0;
+    int outside = 0;
+  };
+  static Drawn Count() {
+    const Offscreen& layer = *game().layers_.imgGameScreen_;
+    const auto& texture = static_cast<const platform::RenderTexture&>(*layer.GetImage()->GetImage());
+    platform::Bitmap pixels;
+    {
+      const platform::gpu::TargetScope scope(&texture);
+      pixels = platform::gpu::ReadPixels({0, 0, texture.width(), texture.height()});
+    }
+    const Box view = game().scene_.ViewBox();
+    Drawn drawn;
+    for (int y = 0; y < pixels.height(); ++y) {
+      for (int x = 0; x < pixels.width(); ++x) {
+        const bool painted = pixels.At(x, y) != 0;
+        if (x >= view.x && x < view.x + view.width && y >= view.y && y < view.y + view.height) {
+          ++drawn.insideTotal;
+          drawn.inside += painted ? 1 : 0;
+        } else {
+          drawn.outside += painted ? 1 : 0;
+        }
+      }
+    }
+    return drawn;
+  }
+};
+
+TEST_F(MapLayersTest, OnlyTheViewIsDrawnAtEveryZoom) {
+  for (const int scale : {100, 180, MapCamera::GetScaleMin()}) {
+    game().camera_.SetScale(scale);
+    driver.Frames(2);
+    const Drawn drawn = Count();
+    EXPECT_EQ(drawn.inside, drawn.insideTotal) << "at a zoom of " << scale;
+    // Zooming out uncovers what was outside: after a zoom in, the old picture stays there, never drawn anew.
+    if (scale == 100) {
+      EXPECT_EQ(drawn.outside, 0);
+    }
+  }
+  EXPECT_EQ(game().camera_.GetScale(), MapCamera::GetScaleMin());
+}
+
+}  // namespace
+}  // namespace orvanta
