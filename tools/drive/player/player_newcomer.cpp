@@ -115,12 +115,18 @@ bool TestPlayer::BuildAsNewcomer() {
   if (Heard("build a study") && CountOnHome(ChipModel::TYPE_RESEARCH) == 0 && build(ChipModel::TYPE_RESEARCH)) {
     return true;
   }
-  // "A den gives a companion somewhere to sleep", one each; "by timber trees, for wood", where the guide said so.
+  // "A den gives a companion somewhere to sleep", one each; "by timber trees, for wood", where the guide said so: one
+  // there, while the stores show less wood than food, and the others by home, where the bushes and fields are.
   if (CountOnHome(ChipModel::TYPE_ENEMY_HOUSE) < player().enemyBox_.Size()) {
     const ChipModel* den = Offered(ChipModel::TYPE_ENEMY_HOUSE);
     if (den != nullptr && wood >= den->buildCost_) {
-      const MapChip* site = Heard("by timber trees, for wood") ? AmongTrees(*den) : nullptr;
-      if (site != nullptr ? BuildAt(*den, site->GetAX(), site->GetAY()) : Build(den->name_.ToUtf8())) return true;
+      const bool forWood =
+          Heard("by timber trees, for wood") && !denForWood_ && wood < player().GetResearchPoint(Player::POINT_FOOD);
+      const MapChip* site = forWood ? AmongTrees(*den) : nullptr;
+      if (site != nullptr ? BuildAt(*den, site->GetAX(), site->GetAY()) : Build(den->name_.ToUtf8())) {
+        denForWood_ = denForWood_ || site != nullptr;
+        return true;
+      }
     }
   }
   // "Homes bring new residents": one free home at a time, as the guide asks when one moves in.

@@ -151,8 +151,9 @@ class TestPlayer {
   /// The newcomer's figures, when it stops.
   void LogNewcomer() const;
   std::string heard_;
-  int idleFrom_ = -1;    ///< Since when the newcomer has had nothing to do, at home; -1 while it has.
-  int longestIdle_ = 0;  ///< In frames.
+  int idleFrom_ = -1;        ///< Since when the newcomer has had nothing to do, at home; -1 while it has.
+  int longestIdle_ = 0;      ///< In frames.
+  bool denForWood_ = false;  ///< Whether a den was set among timber trees, as the guide advises.
   static constexpr int LONG_IDLE_FRAMES = 2 * 60 * 20;  ///< Two minutes of play, from which a wait is logged.
   static constexpr int NEAR_HOME = 8;  ///< Steps from home within which the newcomer looks for a den among trees.
   std::string longestIdleFrom_;
