@@ -354,10 +354,19 @@ TEST_F(GpuTest, WhatAnUprightOpaqueRectangleCoversAtOnceIsNotDrawn) {
   }
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 TEST_F(GpuTest, TheShaderCompilerIsLetGoAfterTheFrameThatNeededIt) {
   const auto in_use = [] {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // A sanitizer's allocator keeps no figures for mallinfo2, but counts what is in use itself.
+    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+#endif
   };
   // A new context compiles its programs afresh; the driver's compiler comes with the first.
   Fill({0, 0, 4, 4}, RED);
@@ -447,8 +456,13 @@ TEST_F(GpuThreadTest, PixelsOnlyTheGpuHoldsAreReadBackWhenAskedFor) {
 
 TEST_F(GpuTest, ABlankTextureHoldsNoPixelsInMainMemoryUntilTheyAreRead) {
   const auto in_use = [] {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // A sanitizer's allocator keeps no figures for mallinfo2, but counts what is in use itself.
+    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+#endif
   };
   const int64_t before = in_use();
   Texture2D glyphs(1024, 1024, TextureFormat::Alpha8);
