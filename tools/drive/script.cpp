@@ -236,7 +236,8 @@ void Script::AddLookingCommands() {
   AddCommand("boxes", [this](Arguments& args, std::ostream& out) {
     args.End();
     for (const platform::DrawnBox& box : driver_.Boxes()) {
-      out << box.rect.x << ' ' << box.rect.y << ' ' << box.rect.width << ' ' << box.rect.height << '\n';
+      out << box.rect.x << ' ' << box.rect.y << ' ' << box.rect.width << ' ' << box.rect.height
+          << (box.mark ? " mark" : "") << '\n';
     }
   });
   AddCommand("forms", [this](Arguments& args, std::ostream& out) {

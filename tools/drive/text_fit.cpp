@@ -24,12 +24,18 @@ bool Overlap(const TextRect& a, const TextRect& b, int slack) {
 
 std::string Where(const TextRect& r) { return fmt::format("{},{} {}x{}", r.x, r.y, r.width, r.height); }
 
-/// The box that a text is written on: the last one drawn before it that it overlaps.
-const platform::DrawnBox* BoxUnder(const platform::DrawnText& text, const std::vector<platform::DrawnBox>& boxes,
+/// Whether a mark and a text meet: side by side with no gap between them, or over each other.
+bool Meet(const TextRect& mark, const TextRect& text, int slack) {
+  return std::min(Right(mark), Right(text)) - std::max(mark.x, text.x) >= 0 &&
+         std::min(Bottom(mark), Bottom(text)) - std::max(mark.y, text.y) > slack;
+}
+
+/// The box that a text or mark is written on: the last one drawn before it that it overlaps.
+const platform::DrawnBox* BoxUnder(const TextRect& rect, int order, const std::vector<platform::DrawnBox>& boxes,
                                    int slack) {
   const platform::DrawnBox* under = nullptr;
   for (const platform::DrawnBox& box : boxes) {
-    if (box.order < text.order && Overlap(text.line, box.rect, slack) &&
+    if (!box.mark && box.order < order && Overlap(rect, box.rect, slack) &&
         (under == nullptr || box.order > under->order)) {
       under = &box;
     }
@@ -44,8 +50,23 @@ std::vector<std::string> MisplacedTexts(const std::vector<platform::DrawnText>& 
   std::vector<std::string> faults;
   for (const platform::DrawnBox& box : boxes) {
     // One wholly outside, such as a balloon over a person off the map's view, is not seen at all.
-    if (Overlap(box.rect, room.view, room.slack) && !Inside(box.rect, room.view, room.slack)) {
+    if (!box.mark && Overlap(box.rect, room.view, room.slack) && !Inside(box.rect, room.view, room.slack)) {
       faults.push_back(fmt::format("a box at {} runs past the view at {}", Where(box.rect), Where(room.view)));
+    }
+  }
+  for (const platform::DrawnBox& mark : boxes) {
+    if (!mark.mark) continue;
+    const std::string where = "a mark at " + Where(mark.rect);
+    if (const platform::DrawnBox* box = BoxUnder(mark.rect, mark.order, boxes, room.slack)) {
+      if (!Inside(mark.rect, box->rect, room.slack))
+        faults.push_back(where + " runs past its box at " + Where(box->rect));
+    } else if (!Inside(mark.rect, room.window, 0)) {
+      faults.push_back(where + " runs past the window");
+    }
+    for (const platform::DrawnText& text : texts) {
+      if (Meet(mark.rect, text.line, room.slack)) {
+        faults.push_back(where + " meets \"" + text.text + "\" at " + Where(text.line));
+      }
     }
   }
   for (const platform::DrawnText& text : texts) {
@@ -58,7 +79,7 @@ std::vector<std::string> MisplacedTexts(const std::vector<platform::DrawnText>& 
       faults.push_back(quoted + " is cut to " + Where(text.rect));
       continue;
     }
-    if (const platform::DrawnBox* box = BoxUnder(text, boxes, room.slack)) {
+    if (const platform::DrawnBox* box = BoxUnder(text.line, text.order, boxes, room.slack)) {
       if (!Inside(line, box->rect, room.slack)) faults.push_back(quoted + " runs past its box at " + Where(box->rect));
     } else if (!Inside(line, room.window, 0)) {
       faults.push_back(quoted + " runs past the window");

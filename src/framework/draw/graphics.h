@@ -184,6 +184,8 @@ class Graphics {
   void FillArc(float x, float y, float width, float height, float startAngle, float arcAngle);
   /// Draws nothing: marks the area of a window or box drawn on the screen, which the texts drawn on it keep within.
   void NoteBox(float x, float y, float width, float height);
+  /// Draws nothing: marks the area of a mark drawn on the screen, a badge or a figure, which keeps within its box.
+  void NoteMark(float x, float y, float width, float height);
 
   // ---- Images. Source regions are in the image's standard resolution when it has one.
 
@@ -391,6 +393,7 @@ class Graphics {
   static inline int DepthBits = 0;
 
  private:
+  void Note(float x, float y, float width, float height, bool mark);
   static void ResetAutoTextLayout();
   void EndGLRenderLevel() { EndGLRender(false); }
 

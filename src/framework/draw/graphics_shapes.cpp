@@ -120,14 +120,23 @@ void Graphics::FillArc(float x, float y, float width, float height, float startA
   DrawShape(s, "* FillArc", s.arcPoints, s.arcIndices);
 }
 
-void Graphics::NoteBox(float x, float y, float width, float height) {
+void Graphics::NoteBox(float x, float y, float width, float height) { Note(x, y, width, height, false); }
+
+void Graphics::NoteMark(float x, float y, float width, float height) { Note(x, y, width, height, true); }
+
+void Graphics::Note(float x, float y, float width, float height, bool mark) {
   if (!state_->backend.IsScreen()) return;
   // Under local matrices the box, like a text, is mapped about its corner.
   const DrawTransform::RenderMatrix bracket(state_->transform, x, y);
   const RectangleF area = GetTransRect(x, y, width, height);
   const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-  platform::NoteBox(
-      {round(area.left), round(area.top), round(area.right) - round(area.left), round(area.bottom) - round(area.top)});
+  const platform::TextRect rect{round(area.left), round(area.top), round(area.right) - round(area.left),
+                                round(area.bottom) - round(area.top)};
+  if (mark) {
+    platform::NoteMark(rect);
+  } else {
+    platform::NoteBox(rect);
+  }
 }
 
 }  // namespace vomel

@@ -4,6 +4,7 @@
 #include "framework/draw/resource_manager.h"
 #include "game/gamedata/research.h"
 #include "game/gameutil/maths.h"
+#include "game/gameutil/sprites.h"
 #include "game/state/app_data.h"
 #include "generated/res_com.h"
 #include "generated/res_windowitem.h"
@@ -56,6 +57,13 @@ class DigitPen {
   Sprite cell_;
   int padding_;
 };
+
+/// Notes the bounds of a frame of a common picture as a mark.
+void NoteSebMark(Graphics& g, int seb, int x, int y, int frame) {
+  const Box bounds = GetBRectSeb(*apdat().resCom_->seb[seb], x, y, frame);
+  g.NoteMark(static_cast<float>(bounds.x), static_cast<float>(bounds.y), static_cast<float>(bounds.width),
+             static_cast<float>(bounds.height));
+}
 
 int Bounce(std::span<const int> table, int frame) { return frame >= 0 && frame < std::ssize(table) ? table[frame] : 0; }
 
@@ -111,6 +119,11 @@ void DrawNumAnime(Graphics& g, const String& value, int seb, int x, int y, int p
 void DrawNumStar(Graphics& g, int val, int x, int y) {
   apdat().resCom_->DrawSeb(g, x, y, RESCOM_SEB_STAR, FILLED_STAR_FRAME);
   if (val > 1) DrawNumImage(g, RESCOM_SEB_NUM_MINI, val, x + 3, y - 1);
+}
+
+void DrawNewMark(Graphics& g, int x, int y) {
+  apdat().resCom_->DrawSeb(g, x, y, RESCOM_SEB_NEW);
+  NoteSebMark(g, RESCOM_SEB_NEW, x, y, 0);
 }
 
 void DrawNumResearchIcon(Graphics& g, const data::Research& res, int x, int y, int num) {

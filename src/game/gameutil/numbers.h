@@ -23,6 +23,8 @@ void DrawNumAnime(Graphics& g, const String& value, int seb, int x, int y, int p
                   std::span<const int> table, int frame, bool reverse, int interval);
 /// A star, with its count when that is above 1.
 void DrawNumStar(Graphics& g, int val, int x, int y);
+/// The blinking "NEW" badge of a row, a tab or an entry not yet seen, with its top left at (x, y).
+void DrawNewMark(Graphics& g, int x, int y);
 void DrawNumResearchIcon(Graphics& g, const data::Research& res, int x, int y, int num);
 
 namespace Lib {

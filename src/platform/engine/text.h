@@ -50,10 +50,12 @@ struct DrawnText {
   int order = 0;  ///< Its place among the texts and boxes of the frame, the earliest first.
 };
 
-/// A window, frame or box that texts are written into, as it stands on the screen.
+/// A window, frame or box that texts are written into, as it stands on the screen; or a mark, a small picture such as
+/// a badge or a figure of digits, which must stand within its box as a text must.
 struct DrawnBox {
   TextRect rect;
   int order = 0;
+  bool mark = false;
 };
 
 /// The next place in the frame's drawing order, for a text that is queued now and drawn later.
@@ -61,6 +63,8 @@ int TakeDrawOrder();
 
 /// Notes a box drawn on the screen now, so that tests can tell whether the texts on it keep within it.
 void NoteBox(const TextRect& box);
+/// Notes a mark drawn on the screen now, so that tests can tell whether it keeps within its box and off the texts.
+void NoteMark(const TextRect& mark);
 
 /// Empties the record of drawn texts. The loop calls it before it paints a frame.
 void BeginTextFrame();

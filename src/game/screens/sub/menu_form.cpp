@@ -7,6 +7,7 @@
 #include "framework/host/canvas.h"
 #include "framework/host/touch_option.h"
 #include "game/app/form_manager.h"
+#include "game/gameutil/numbers.h"
 #include "game/gameutil/sprites.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/main/game_form.h"
@@ -130,7 +131,7 @@ void MenuForm::DrawMenu(Graphics& g, bool cursor, bool alpha) {
     DrawSeb(&g, plate.x, plate.y, plateSeb, res.img, 0, scale, scale, OWN_SIZE, height);
     DrawRow(g, i, plate);
     if (LeadsToSomethingNew(menus_[i])) {
-      res.DrawSeb(g, plate.x + 4, plate.y + (type_ == TYPE_MAIN_MENU ? 8 : 9), RESCOM_SEB_NEW);
+      DrawNewMark(g, plate.x + 4, plate.y + (type_ == TYPE_MAIN_MENU ? 8 : 9));
     }
     if (cursor && top && i == Selection()) DrawFinger(g, plate);
   }

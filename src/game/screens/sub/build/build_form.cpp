@@ -289,8 +289,8 @@ void BuildForm::DrawTabs(Graphics& g, int cx, int top) {
     for (const Entry& entry : buildList_[j]) {
       fresh = fresh || (entry.IsFacility() && apdat().chipModel_[entry.model].IsNew());
     }
-    // Before the caption, whose first letters a longer wording brings under the mark's lower edge.
-    if (fresh) com.DrawSeb(g, x, top + 27, RESCOM_SEB_NEW);
+    // Raised onto the tab's upper edge, where it keeps clear of the longer English captions.
+    if (fresh) DrawNewMark(g, x, top + 24);
     g.SetColor(current ? Graphics::GetColorOfRGB(101, 92, 77) : Graphics::GetColorOfRGB(234, 208, 150));
     g.DrawString(ChipModel::CATEGORY_STR[j], static_cast<float>(x + 26), static_cast<float>(top + 33),
                  Graphics::ANCHOR_CENTER);
@@ -349,7 +349,7 @@ void BuildForm::DrawEntry(Graphics& g, const Entry& entry, int x, int y, int row
   model.Draw(g, x + 7, y + 22);
   model.DrawType(g, x + 20, y + 48);
   GameForm::DrawNoHouseInfo(g, model, x + 13, y);
-  if (model.IsNew()) apdat().resCom_->DrawSeb(g, x + 2, y + 3, RESCOM_SEB_NEW);
+  if (model.IsNew()) DrawNewMark(g, x + 2, y + 3);
   if (model.IsLimited()) {
     DrawNumImage(g, RESCOM_SEB_NUM4, ":", entry.stock, "", x + 71, top + 56 + 54 * row, 0, Graphics::ANCHOR_RIGHT);
   }

@@ -452,7 +452,7 @@ void ChipInfoForm::DrawRebuild(Graphics& g) {
   DrawExBox(g, r + 109, 70, 93, 54);
   {
     const auto clip = g.ScopedImageClip(r + 109, 70, 93, 54);
-    if (rule.IsNew()) apdat().resCom_->DrawSeb(g, r + 112, 72, RESCOM_SEB_NEW);
+    if (rule.IsNew()) DrawNewMark(g, r + 112, 72);
     after.Draw(g, r + 125, 94);
     apdat().resCom_->DrawSeb(g, r + 118, 112, RESCOM_SEB_GURE_DO);
     DrawStars(g, after.houseGrade_, r + 147, 117);

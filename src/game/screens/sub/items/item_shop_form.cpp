@@ -372,7 +372,7 @@ void ItemShopForm::DrawGoods(Graphics& g, const ShopRow& row, int index, int a) 
           const auto font = EnglishFont(g, ENGLISH_FONT);
           Text(g, goods->name_, nameX, a - 6, payable ? COLOR_FONT_BLACK : RED);
         }
-        if (goods->IsNew()) com.DrawSeb(g, 2, a - 5, RESCOM_SEB_NEW);
+        if (goods->IsNew()) DrawNewMark(g, 2, a - 5);
         if constexpr (std::is_same_v<T, Equip>) {
           com.DrawSeb(g, english ? 116 : 105, a, RESCOM_SEB_STAR, 1);
           const int slots = goods->GetStrengthenNum();

@@ -133,7 +133,7 @@ void TrophyForm::DrawTrophyBox(Graphics& g, const Trophy& tr, int x, int y, bool
     com.DrawSeb(g, x + 164, y + 19, RESCOM_SEB_NUM_BLUE, DASH_GLYPH);
     com.DrawSeb(g, x + 173, y + 19, RESCOM_SEB_NUM_BLUE, DASH_GLYPH);
   } else {
-    if (tr.IsNew()) com.DrawSeb(g, x + 6, y + 2, RESCOM_SEB_NEW);
+    if (tr.IsNew()) DrawNewMark(g, x + 6, y + 2);
     const bool english = Language::English();
     g.SetColor(247, 247, 247);
     g.DrawRect(x + 144, y + 2, english ? 42 : 28, 14);

@@ -255,7 +255,7 @@ void ResearchForm::DrawList(Graphics& g) {
     }
     GameView::AddTouch(g, GameView::ID_SLIST, 13, y, 195, 15, GameView::VALUE_SELECT + index);
     Text(g, research.name_, 20, y + 2, COLOR_FONT_BLACK);
-    if (research.IsNew()) com.DrawSeb(g, 2, y + 4, RESCOM_SEB_NEW);
+    if (research.IsNew()) DrawNewMark(g, 2, y + 4);
     if (!research.IsExeNow()) {
       for (int i = 0; i < research.info_.Size(); ++i) {
         const bool done = i < research.end_;
@@ -314,7 +314,7 @@ void ResearchForm::DrawPage(Graphics& g) {
   Research& research = Selected();
   const ResourceManager& com = *apdat().resCom_;
   if (research.IsNew()) {
-    com.DrawSeb(g, 9, 27, RESCOM_SEB_NEW);
+    DrawNewMark(g, 9, 27);
     research.newDelete_ = false;
   }
   DrawBox(g, 9, 41, 204, 109);

@@ -19,6 +19,7 @@
 #include "game/app/form_manager.h"
 #include "game/gamedata/install.h"
 #include "game/gameutil/housekeeping.h"
+#include "game/gameutil/numbers.h"
 #include "game/gameutil/real_time.h"
 #include "game/gameutil/shapes.h"
 #include "game/gameutil/strings.h"
@@ -268,7 +269,7 @@ void InstallBonusForm::DrawApp(Graphics& g, Install& app, bool available) {
                   Drug_sel(Tv(GameView::VALUE_SELECT, COMMAND_STORE_PAGE), 0));
   if (app.icon_) g.DrawImage(*app.icon_, static_cast<float>(120 - app.icon_->GetWidth() / 2), 96);
   if (app.IsNew()) {
-    apdat().resCom_->DrawSeb(g, 111, 92, RESCOM_SEB_NEW);
+    DrawNewMark(g, 111, 92);
     app.newDelete_ = false;
   }
   g.SetColor(WHITE);
