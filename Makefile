@@ -21,12 +21,13 @@ test-%: build/%/build.ninja
 	ctest --preset $* -j $(JOBS)
 
 # The long runs of random input, under AddressSanitizer and UndefinedBehaviorSanitizer, after the test player's: on
-# games of every stage, and on 500 damaged copies of each kind of record.
-soak: soak-player build/asan/build.ninja
-	cmake --build --preset asan -j $(JOBS) --target orvanta-drive
-	cmake --build --preset asan -j $(JOBS) --target test_game_state
-	ORVANTA_SOAK_FRAMES=200000 ORVANTA_SOAK_SAVES=500 ORVANTA_SOAK_SAVE_FRAMES=3000 \
-	  ctest --preset asan -R '^Abuse[.]' --timeout 36000 --output-on-failure
+# games of every stage, and on 500 damaged copies of each kind of record, split over PROCESSES processes side by side.
+# The soak preset builds them with the sanitizers at -O1.
+PROCESSES ?= 4
+soak: soak-player build/soak/build.ninja
+	cmake --build --preset soak -j $(JOBS) --target orvanta-drive test_game_state
+	ORVANTA_SOAK_FRAMES=200000 ctest --preset soak -R '^Abuse[.]Random' --timeout 36000 --output-on-failure
+	tools/soak-records build/soak/test_game_state 500 3000 $(PROCESSES)
 
 # The test player on more seeds than CI plays. SEEDS picks them: SEEDS='1 2 3'.
 SEEDS ?= 1 2 3 4 5 6 7 8

@@ -26,6 +26,8 @@ if(ORVANTA_SANITIZE)
   find_file(MESA_SOFTWARE_DRIVER swrast_dri.so REQUIRED PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri)
   set(program_preload "${runtime}:libEGL_mesa.so.0:${MESA_SOFTWARE_DRIVER}")
   set(test_environment "LD_PRELOAD=${program_preload}")
+  # For the soaks that run test programs outside ctest.
+  file(WRITE ${PROJECT_BINARY_DIR}/sanitizer-preload "${program_preload}\n")
 else()
   # Mesa's rasteriser thread can still be signalling a fence that the drawing thread has freed. The driver goes without
   # it, and so do the tests that make contexts of their own.
@@ -138,11 +140,17 @@ until-text Palmhaven
   # The item shop refuses what the medals cannot pay for, and takes nothing.
   set(check [=[dir=$(mktemp -d) && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$1" >/dev/null; status=$?; rm -rf "$dir"; exit $status]=])
   add_test(NAME Scenario.ShopShortages COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/scenarios/shop-shortages.play)
+  add_test(NAME Scenario.HowToPlaySaysWhoBuildsAndHarvests COMMAND sh -c "${check}" ${drive}
+           ${PROJECT_SOURCE_DIR}/tests/scenarios/how-to-play.play)
   # A money event shows its sum and pays it only once the message is dismissed; run with pixels, from a folder of its
   # own, so that the scenario's shot is drawn and written too.
   set(check [=[dir=$(mktemp -d) && mkdir "$dir/data" "$dir/build" && cd "$dir" && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --data-dir "$dir/data" "$1" >/dev/null && test -s "$dir/build/gift-event.png"; status=$?; rm -rf "$dir"; exit $status]=])
   add_test(NAME Scenario.AMoneyEventPaysWhenItsMessageIsDismissed COMMAND sh -c "${check}" ${drive}
            ${PROJECT_SOURCE_DIR}/tests/scenarios/gift-event.play)
+  # The opening event of a new game, its two talks and the picture of welcome, drawn with pixels as the player sees it.
+  set(check [=[dir=$(mktemp -d) && mkdir "$dir/data" "$dir/build" && cd "$dir" && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --data-dir "$dir/data" "$1" >/dev/null && test -s "$dir/build/opening-event.png"; status=$?; rm -rf "$dir"; exit $status]=])
+  add_test(NAME Scenario.TheOpeningEventTalksThenWelcomes COMMAND sh -c "${check}" ${drive}
+           ${PROJECT_SOURCE_DIR}/tests/scenarios/opening-event.play)
   # Random input on games of every stage at three window sizes; `make soak` runs 200,000 frames of it.
   add_test(NAME Abuse.RandomInputAtEveryStageAndSize
            COMMAND sh -c [=["$1/tools/soak" "$0" "${ORVANTA_SOAK_FRAMES:-4500}"]=] ${drive} ${PROJECT_SOURCE_DIR})
@@ -151,6 +159,7 @@ until-text Palmhaven
                        Scenario.TitleAgreesToShownTerms Scenario.SaveAndContinue Scenario.ClosingTheWindowKeepsTheGame
                        Scenario.AKeptSaveLoads
                        Scenario.ShopShortages Scenario.AMoneyEventPaysWhenItsMessageIsDismissed
+                       Scenario.TheOpeningEventTalksThenWelcomes Scenario.HowToPlaySaysWhoBuildsAndHarvests
                        Scenario.ADamagedSystemSaveStartsAfreshAndBothSlotsGoOn PROPERTIES ENVIRONMENT "${shell_environment}")
 endif()
 

@@ -101,6 +101,7 @@ class CampaignTest(unittest.TestCase):
         """(what is broken, edits, words of the fault)."""
         c = self.content
         home, other = self.row("islands", lambda row: row.home), self.row("islands", lambda row: not row.home)
+        fells = self.key("search_events", lambda row: any(line.do.name == "hatchet" for line in row.passed))
         home_map = home.map.target
         sea = self.letters(home_map, {"sea"})
         land = min(self.letters(home_map, {"nature"}))
@@ -181,6 +182,10 @@ class CampaignTest(unittest.TestCase):
              "the code needs a row with the id 11"),
             ("the filler runs once", {("search_events", self.by_id("search_events", 0)): {"once": True}},
              "search event 0 fills the gaps on every expedition"),
+            ("a log cleared without a hatchet", {("search_events", fells): {"checks": LEAVE_OUT}},
+             "hatchet swings a tool: check first for one that can fell"),
+            ("a log cleared before the check", {("search_events", fells): {"found": lambda lines: lines + [["hatchet"]]}},
+             "hatchet swings a tool: put it in `passed`"),
             ("research 2 brings no balloon",
              {("research", self.by_id("research", 2)):
               {"steps": steps(lambda step: {"finds": [["item", c["consumables"][0].key]]})}},

@@ -354,10 +354,19 @@ TEST_F(GpuTest, WhatAnUprightOpaqueRectangleCoversAtOnceIsNotDrawn) {
   }
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 TEST_F(GpuTest, TheShaderCompilerIsLetGoAfterTheFrameThatNeededIt) {
   const auto in_use = [] {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // A sanitizer's allocator keeps no figures for mallinfo2, but counts what is in use itself.
+    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+#endif
   };
   // A new context compiles its programs afresh; the driver's compiler comes with the first.
   Fill({0, 0, 4, 4}, RED);
@@ -443,6 +452,54 @@ TEST_F(GpuThreadTest, PixelsOnlyTheGpuHoldsAreReadBackWhenAskedFor) {
   EXPECT_EQ(Pixel(9, 0), RED);
   shown.At(1, 0) = BLUE;
   EXPECT_EQ(drawn.pixels(), shown);
+}
+
+TEST_F(GpuTest, ABlankTextureHoldsNoPixelsInMainMemoryUntilTheyAreRead) {
+  const auto in_use = [] {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // A sanitizer's allocator keeps no figures for mallinfo2, but counts what is in use itself.
+    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+#endif
+  };
+  const int64_t before = in_use();
+  Texture2D glyphs(1024, 1024, TextureFormat::Alpha8);
+  Texture2D opaque(2, 1, TextureFormat::RGB24);
+  EXPECT_LT(in_use() - before, 64 << 10);
+
+  // Blank but for what was written: transparent white, opaque black.
+  glyphs.SetPixels(1, 0, Bitmap(1, 1, 0x80FFFFFF));
+  glyphs.Apply();
+  opaque.Fill({1, 0, 1, 1}, RED);
+  opaque.Apply();
+  Fill({0, 0, 4, 1}, BLUE);
+  gpu::DrawRect({.pipeline = {.blend = Blend::Alpha}, .texture = &glyphs}, {0, 0, 2, 1}, WHITE,
+                {0, 1 - 1.0F / 1024, 2.0F / 1024, 1.0F / 1024});
+  gpu::DrawRect({.texture = &opaque}, {2, 0, 2, 1});
+  EXPECT_EQ(Pixel(0, 0), BLUE);
+  EXPECT_THAT(Pixel(1, 0), IsAbout(0xFF8080FF));
+  EXPECT_EQ(Pixel(2, 0), ARGB_BLACK);
+  EXPECT_EQ(Pixel(3, 0), RED);
+  EXPECT_EQ(glyphs.pixels().At(0, 0), 0x00FFFFFFU);
+  EXPECT_EQ(glyphs.pixels().At(1, 0), 0x80FFFFFFU);
+
+  // Read before the GPU ever had them, the pixels are made here.
+  Texture2D unseen(2, 2);
+  unseen.Fill({0, 1, 2, 1}, GREEN);
+  const Bitmap expected = [] {
+    Bitmap pixels(2, 2);
+    pixels.Fill({0, 1, 2, 1}, GREEN);
+    return pixels;
+  }();
+  EXPECT_EQ(unseen.pixels(), expected);
+  unseen.Apply();
+  const RenderTexture target(2, 2);
+  const gpu::TargetScope scope(&target);
+  gpu::DrawRect({.texture = &unseen}, {0, 0, 2, 2});
+  EXPECT_EQ(gpu::ReadPixels({0, 0, 2, 2}), expected);
+  EXPECT_THROW(Texture2D(-1, 4), std::length_error);
 }
 
 TEST_F(GpuTest, AnAlphaOnlyTextureDrawsAndReadsBackAsWhiteWithItsAlpha) {

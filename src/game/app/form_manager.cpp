@@ -1,6 +1,7 @@
 #include "game/app/form_manager.h"
 
 #include "framework/core/caught_errors.h"
+#include "game/battle/battle_form.h"
 #include "game/gameutil/sounds.h"
 #include "game/gameutil/time_of_day.h"
 #include "game/screens/main/game_form.h"
@@ -40,15 +41,19 @@ void FormManager::PreUpdate() {
 
 void FormManager::Updated() {
   PlaySeFinal();
-  CountPlayTimeOverTheIsland();
+  CountPlayTimeAwayFromTheIsland();
   FormManagerBase::Updated();
 }
 
-void FormManager::CountPlayTimeOverTheIsland() const {
-  // The island screen counts play time in its own update, which does not run while a screen is open over it; that
-  // time is play too, or the play time shown falls behind by every minute spent in menus, shops and battles.
+void FormManager::CountPlayTimeAwayFromTheIsland() const {
+  // The island screen counts play time in its own update, which does not run while a screen is open over it, nor
+  // while the battle screen stands in its place; that time is play too, or the play time shown falls behind by every
+  // minute spent in menus, shops and battles.
   const AppData& app = apdat();
-  if (!app.save_ || !app.frmGame_ || app.frmGame_->IsTop() || !GetForms().Contains(app.frmGame_)) return;
+  if (!app.save_ || !app.frmGame_ || app.frmGame_->IsTop()) return;
+  const Vector<FormPtr> forms = GetForms();
+  const bool inBattle = !forms.IsEmpty() && dynamic_cast<const BattleForm*>(forms[0].get()) != nullptr;
+  if (!inBattle && !forms.Contains(app.frmGame_)) return;
   if (PlayBonusCount()) ++player().playTime_;
 }
 

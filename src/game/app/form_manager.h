@@ -26,7 +26,7 @@ class FormManager final : public FormManagerBase {
   friend class Discardable<FormManager>;
   FormManager();
 
-  void CountPlayTimeOverTheIsland() const;
+  void CountPlayTimeAwayFromTheIsland() const;
 
   int lastTopFormId_ = -1;
   int lastTopFormType_ = -1;  ///< Of the last sub-screen seen on top.

@@ -5,10 +5,14 @@
 namespace platform {
 
 Bitmap::Bitmap(int width, int height, uint32_t argb) : width_(width), height_(height) {
+  CheckSize(width, height);
+  pixels_.assign(static_cast<size_t>(width) * height, argb);
+}
+
+void Bitmap::CheckSize(int width, int height) {
   if (width < 0 || height < 0 || width > MAX_SIDE || height > MAX_SIDE) {
     throw std::length_error("no picture can be " + std::to_string(width) + " x " + std::to_string(height));
   }
-  pixels_.assign(static_cast<size_t>(width) * height, argb);
 }
 
 std::span<const uint32_t> Bitmap::Row(int y) const {

@@ -19,6 +19,8 @@ class Bitmap {
   Bitmap() = default;
   /// Throws std::length_error for a side below 0 or above MAX_SIDE.
   Bitmap(int width, int height, uint32_t argb = 0);
+  /// Throws as the constructor does for a size that no picture can have.
+  static void CheckSize(int width, int height);
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -102,6 +102,17 @@ Bitmap ReadTextureObject(GLuint texture, int width, int height) {
   return bitmap;
 }
 
+/// Clears the whole of a texture object that is not a render target.
+void ClearTextureObject(GLuint texture, const Color& color) {
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  ClearBoundFramebuffer({.color = color});
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &framebuffer);
+}
+
 /// The area of a triangle, in pixels, that lies within `bounds` (counted from the bottom left, as vertices are).
 double CoveredArea(const Vertex& a, const Vertex& b, const Vertex& c, const FloatRect& bounds) {
   struct Point {
@@ -494,6 +505,10 @@ void Device::Allocate(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (KeepsOnlyAlpha(texture)) SampleRedAsWhiteAlpha();
   if (is_target) AttachFramebuffer(storage.names, static_cast<const RenderTexture&>(texture));
+  if (const std::optional<Color> blank = texture.TakeBlank()) {
+    ClearTextureObject(storage.names.texture, KeepsOnlyAlpha(texture) ? Color{blank->a, 0, 0, 1} : *blank);
+    graveyard_->SetReleased(&texture, true);
+  }
 }
 
 void Device::Upload(const Texture& texture) {

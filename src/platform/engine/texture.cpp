@@ -67,7 +67,10 @@ void Texture::Invalidate(int top, int bottom) { IncludeRows(storage_->stale_top,
 void Texture::RestoreSource() const { gl::RestoreSource(*this); }
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, TextureFilter filter)
-    : Texture2D(Bitmap(width, height), format, filter) {}
+    : Texture(width, height, format, filter), released_(true), blank_(true) {
+  Bitmap::CheckSize(width, height);
+  Invalidate(0, height);
+}
 
 Texture2D::Texture2D(Bitmap pixels, TextureFormat format, TextureFilter filter)
     : Texture(pixels.width(), pixels.height(), format, filter), pixels_(std::move(pixels)) {
@@ -76,8 +79,20 @@ Texture2D::Texture2D(Bitmap pixels, TextureFormat format, TextureFilter filter)
 }
 
 const Bitmap& Texture2D::pixels() const {
-  if (released_) RestoreSource();
+  if (blank_) {
+    TakeBackSource(Blank());
+    blank_ = false;
+  } else if (released_) {
+    RestoreSource();
+  }
   return pixels_;
+}
+
+Bitmap Texture2D::Blank() const { return Bitmap(width(), height(), Reduce(0, format())); }
+
+std::optional<Color> Texture2D::TakeBlank() const {
+  if (!std::exchange(blank_, false)) return std::nullopt;
+  return Color::FromArgb(Reduce(0, format()));
 }
 
 bool Texture2D::ReleaseSource() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/bitmap.h"
@@ -60,6 +61,9 @@ class Texture {
 
   /// Called once the GPU holds all of the source: frees what main memory need not keep, and says whether it did.
   virtual bool ReleaseSource() const { return false; }
+  /// For a texture that is still blank all over but for its blocks, and is held nowhere yet: the colour that its new
+  /// GPU storage is to be cleared to before they are uploaded. From then on only the GPU holds its pixels.
+  virtual std::optional<Color> TakeBlank() const { return std::nullopt; }
   /// Takes back the pixels that the GPU holds, after ReleaseSource.
   virtual void TakeBackSource(Bitmap /*pixels*/) const {}
   /// After ReleaseSource, what was written and applied since, in order, for upload.
@@ -79,7 +83,8 @@ class Texture {
 /// Once the GPU holds all of them, with nothing written since, main memory lets the pixels go unless KeepPixels asked
 /// it not to. Pictures that are only drawn are so held once, not twice. Writes are then kept as blocks until they are
 /// uploaded, and reading the pixels reads them back from the GPU first, which only the drawing thread can do
-/// (std::logic_error elsewhere).
+/// (std::logic_error elsewhere). A texture made blank holds no pixels in main memory until they are read: its writes
+/// are kept as blocks from the start, and the GPU clears it before they are uploaded.
 class Texture2D final : public Texture {
  public:
   /// Black, and transparent if the format has alpha.
@@ -102,6 +107,9 @@ class Texture2D final : public Texture {
  private:
   const Bitmap* GetSource() const override { return &pixels(); }
   bool ReleaseSource() const override;
+  std::optional<Color> TakeBlank() const override;
+  /// The blank picture, reduced to the format.
+  Bitmap Blank() const;
   void TakeBackSource(Bitmap pixels) const override;
   std::vector<Block> TakeAppliedBlocks() const override;
   bool IsSourceReleased() const override { return released_; }
@@ -109,9 +117,11 @@ class Texture2D final : public Texture {
   void Write(Block block);
   void OnWritten(const PixelRect& area);
 
-  /// Empty while only the GPU holds the pixels.
+  /// Empty while only the GPU holds the pixels, or while they are blank but for the blocks.
   mutable Bitmap pixels_;
   mutable bool released_ = false;
+  /// Blank but for the blocks, and held neither here nor on the GPU.
+  mutable bool blank_ = false;
   /// While released: what was written, and what was applied and waits for upload.
   mutable std::vector<Block> written_blocks_;
   mutable std::vector<Block> applied_blocks_;

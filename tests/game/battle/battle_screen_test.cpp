@@ -272,6 +272,14 @@ TEST_F(BattleScreenTest, AClickOnFightOpensTheCommandInput) {
   EXPECT_EQ(battle->force_[0][0]->mainCommand_, Fighter::COMMAND_DEFENCE);
 }
 
+TEST_F(BattleScreenTest, ACaughtCreatureGoesOffToJoinTheParty) {
+  // The capture's news comes next, so its going off must not read as a loss.
+  Fighter& caught = *battle->force_[1][0];
+  caught.AddCommandCaptureOk();
+  driver.Until([&] { return driver.HasText("goes off to join you"); }, "the creature going off");
+  EXPECT_TRUE(driver.HasText(caught.GetName().ToUtf8()));
+}
+
 TEST_F(BattleScreenTest, TheEscapeKeyAndYesEndTheBattleAsFled) {
   driver.Key("soft2");
   driver.Frames(3);

@@ -832,11 +832,11 @@ TEST_F(TripsTest, AnIslandsNameKeepsClearOfTheIconOfItsKind) {
 
   // Two labels at known places of the window give its scale and origin.
   constexpr int ACHIEVED_X = 95;
-  constexpr int CLEARED_X = 115;
+  constexpr int EXPLORED_X = 112;
   const int achieved = LeftOf(driver, "Achieved");
-  const int cleared = LeftOf(driver, "Cleared");
-  ASSERT_GT(cleared, achieved);
-  const double scale = static_cast<double>(cleared - achieved) / (CLEARED_X - ACHIEVED_X);
+  const int explored = LeftOf(driver, "Explored");
+  ASSERT_GT(explored, achieved);
+  const double scale = static_cast<double>(explored - achieved) / (EXPLORED_X - ACHIEVED_X);
   const double nameX = ACHIEVED_X + (LeftOf(driver, away->GetName().ToUtf8()) - achieved) / scale;
 
   const SpriteBounds icon = apdat().resWindowItem_->seb[RESWINDOW_INHABITED]->GetBoundingRect(0);
@@ -861,10 +861,10 @@ TEST_F(TripsTest, TheInvestedLabelStandsAtItsOwnColumnAlsoInEnglish) {
 
   // "Achieved" keeps the English column of its own, 4 left of the one that "Invested" shares with the Japanese.
   constexpr int ACHIEVED_X = 95;
-  constexpr int CLEARED_X = 115;
+  constexpr int EXPLORED_X = 112;
   constexpr int INVESTED_X = 99;
   const int achieved = LeftOf(driver, "Achieved");
-  const double scale = static_cast<double>(LeftOf(driver, "Cleared") - achieved) / (CLEARED_X - ACHIEVED_X);
+  const double scale = static_cast<double>(LeftOf(driver, "Explored") - achieved) / (EXPLORED_X - ACHIEVED_X);
   EXPECT_NEAR(ACHIEVED_X + (LeftOf(driver, "Invested") - achieved) / scale, INVESTED_X, 0.5);
   for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
 }

@@ -153,6 +153,31 @@ def lines_find_what_they_act_on(row, content):
                 yield row.fault(column, "end_expedition belongs in `failed`, after checks that a party can pass")
 
 
+#: The lines that clear the way with a tool, and what a tool must be able to do for it.
+TOOL_LINES = {"hatchet": "fell", "hammer": "break_rock", "dig": "dig"}
+
+
+@search_events.row_rule
+def tools_clear_the_way_only_where_checked(row, content):
+    """The party swings a tool only where it has one: such a line runs in `passed`, after a check of a tool that can do
+    the work, or the party clears with a tool that it may not hold, as its talk says it cannot."""
+    abilities = set()
+    if "tools" in content.tables:
+        for check in row.checks:
+            tool = content.by_id("tools", int(check.tool))
+            if tool is not None:
+                abilities.add(tool.ability.name)
+    for column in ["found", "passed", "failed"]:
+        for line in getattr(row, column):
+            ability = TOOL_LINES.get(line.do.name)
+            if ability is None:
+                continue
+            if column != "passed":
+                yield row.fault(column, f"{line.do.name} swings a tool: put it in `passed`, after a check of the tool")
+            elif "tools" in content.tables and ability not in abilities:
+                yield row.fault(column, f"{line.do.name} swings a tool: check first for one that can {ability}")
+
+
 @search_events.rule
 def every_line_is_used(rows, content):
     """The campaign uses every kind of object, check and line that an expedition event can have."""

@@ -183,6 +183,7 @@ const std::map<std::string, std::string (*)()> VALUES = {
     {"wood", [] { return to_string(player().GetResearchPoint(Player::POINT_WOOD)); }},
     {"medals", [] { return to_string(player().GetResearchPoint(Player::POINT_GOLD)); }},
     {"date", Date},
+    {"play-time", [] { return to_string(player().playTime_); }},
     {"year", [] { return to_string(apdat().save_->ints[SAVEI_YEAR]); }},
     {"month", [] { return to_string(apdat().save_->ints[SAVEI_MONTH]); }},
     {"island", [] { return ShownName(player().islandName_); }},

@@ -42,6 +42,36 @@ const data::ChipModel* Offered(int type) {
 
 }  // namespace
 
+const MapChip* TestPlayer::AmongTrees(const data::ChipModel& model) const {
+  // As the screen shows them: the free cells a few steps from home, by the timber trees around each, then nearness.
+  const Map& home = *player().GetHomeMap();
+  const Human& leader = *player().human_;
+  const MapChip* best = nullptr;
+  int bestTrees = 0;
+  int bestDistance = 0;
+  for (int y = 0; y < home.GetHeightNum(); ++y) {
+    for (int x = 0; x < home.GetWidthNum(); ++x) {
+      const int distance = std::abs(x - leader.homeX_) + std::abs(y - leader.homeY_);
+      if (distance < 2 || distance > NEAR_HOME || !home.At(x, y).CheckBuild(&model)) continue;
+      int trees = 0;
+      for (int ny = y - 1; ny <= y + 1; ++ny) {
+        for (int nx = x - 1; nx <= x + 1; ++nx) {
+          if ((nx != x || ny != y) && nx >= 0 && ny >= 0 && nx < home.GetWidthNum() && ny < home.GetHeightNum() &&
+              home.At(nx, ny).GetModel().CheckType(data::ChipModel::TYPE_WOOT_TREE)) {
+            ++trees;
+          }
+        }
+      }
+      if (trees > bestTrees || (trees == bestTrees && trees > 0 && distance < bestDistance)) {
+        best = &home.At(x, y);
+        bestTrees = trees;
+        bestDistance = distance;
+      }
+    }
+  }
+  return best;
+}
+
 void TestPlayer::Hear() {
   // A page's lines, joined as they read: a talk wraps its sentences where the window ends.
   std::string page;
@@ -85,9 +115,19 @@ bool TestPlayer::BuildAsNewcomer() {
   if (Heard("build a study") && CountOnHome(ChipModel::TYPE_RESEARCH) == 0 && build(ChipModel::TYPE_RESEARCH)) {
     return true;
   }
-  // "A den gives a companion somewhere to sleep", one each.
-  if (CountOnHome(ChipModel::TYPE_ENEMY_HOUSE) < player().enemyBox_.Size() && build(ChipModel::TYPE_ENEMY_HOUSE)) {
-    return true;
+  // "A den gives a companion somewhere to sleep", one each; "by timber trees, for wood", where the guide said so: one
+  // there, while the stores show less wood than food, and the others by home, where the bushes and fields are.
+  if (CountOnHome(ChipModel::TYPE_ENEMY_HOUSE) < player().enemyBox_.Size()) {
+    const ChipModel* den = Offered(ChipModel::TYPE_ENEMY_HOUSE);
+    if (den != nullptr && wood >= den->buildCost_) {
+      const bool forWood =
+          Heard("by timber trees, for wood") && !denForWood_ && wood < player().GetResearchPoint(Player::POINT_FOOD);
+      const MapChip* site = forWood ? AmongTrees(*den) : nullptr;
+      if (site != nullptr ? BuildAt(*den, site->GetAX(), site->GetAY()) : Build(den->name_.ToUtf8())) {
+        denForWood_ = denForWood_ || site != nullptr;
+        return true;
+      }
+    }
   }
   // "Homes bring new residents": one free home at a time, as the guide asks when one moves in.
   const int residents = std::stoi(GetGameValue("residents"));

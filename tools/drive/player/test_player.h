@@ -151,9 +151,11 @@ class TestPlayer {
   /// The newcomer's figures, when it stops.
   void LogNewcomer() const;
   std::string heard_;
-  int idleFrom_ = -1;    ///< Since when the newcomer has had nothing to do, at home; -1 while it has.
-  int longestIdle_ = 0;  ///< In frames.
+  int idleFrom_ = -1;        ///< Since when the newcomer has had nothing to do, at home; -1 while it has.
+  int longestIdle_ = 0;      ///< In frames.
+  bool denForWood_ = false;  ///< Whether a den was set among timber trees, as the guide advises.
   static constexpr int LONG_IDLE_FRAMES = 2 * 60 * 20;  ///< Two minutes of play, from which a wait is logged.
+  static constexpr int NEAR_HOME = 8;  ///< Steps from home within which the newcomer looks for a den among trees.
   std::string longestIdleFrom_;
   int foodRunOuts_ = 0;  ///< Talks of food run out on an expedition.
   int residentsAtStart_ = -1;
@@ -171,6 +173,8 @@ class TestPlayer {
   bool BuildAt(const data::ChipModel& model, int column, int row);
   /// The free cell nearest to `from` where the model can stand, at least `nearest` cells away; null when none.
   const MapChip* NearestFree(const data::ChipModel& model, vomel::Point from, int nearest) const;
+  /// The free cell near home with the most timber trees around it, as the guide advises for a den; null where none has.
+  const MapChip* AmongTrees(const data::ChipModel& model) const;
   /// What the guests' trade needs next: a building, or an inn cleared away for a better one; and the wood for it.
   struct BusinessStep {
     const data::ChipModel* build = nullptr;

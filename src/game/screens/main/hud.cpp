@@ -294,13 +294,16 @@ void Hud::DrawAreaLabels(Graphics& g, const MapChip& chip) const {
   const int lift = form_.mode_ == GameForm::MODE_MAP || scale < 101 ? 0 : (scale * 10 - 1000) / 100;
   const int ofX = form_.GetViewOffsetX();
   const int ofY = form_.GetViewOffsetY();
+  const GameView& view = GameView::GetInstance();
+  const int side = view.GetSideSoftWidth();
+  const int width = view.GetGameWidth();
   for (const MapChip* parent : player().GetCurrentMap()->areaParent_) {
     if (parent->areaID_ != chip.areaID_) continue;
     const data::Area* shown = parent->GetArea();
     if (shown == nullptr) continue;
     const int over = ((parent->GetDrawX() + ofX) * 100 - 3100) / sx + (sw - label.width) / 2;
-    // An area at the edge of the view keeps its whole label in it.
-    const int o = std::clamp(over, 0, std::max(form_.GetGameWidth() - label.width, 0));
+    // An area at the edge of the view keeps its whole label in it, clear of the soft keys over its corners.
+    const int o = std::clamp(over, side, std::max(width - side - label.width, side));
     const int r = (parent->GetDrawHeightY() + ofY - 42 - lift) * 100 / sy + (sh - label.height) / 2;
     game().DrawSeb(g, o, r, RESGAME_SEB_AREA_INFO, 0);
     const Box paper = NameBannerPaper(o, r);

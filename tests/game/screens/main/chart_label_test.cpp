@@ -130,6 +130,16 @@ TEST_F(ChartLabelTest, AnAreasLabelOnTheIslandStaysWholeInTheViewAtEverySizeOfWi
         driver.Frames(2);
         labels += driver.HasText(area->GetArea()->name_.ToUtf8()) ? 1 : 0;
         for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+        // In a wide window the soft keys lie over the view's lower corners, and the label keeps clear of them.
+        const GameView& view = GameView::GetInstance();
+        const float scale = view.GetScaleRatio() / 100;
+        const int left = view.GetX() + static_cast<int>(static_cast<float>(view.GetSideSoftWidth()) * scale);
+        const int right = view.GetX() + view.GetWidth() - (left - view.GetX());
+        for (const platform::DrawnText& text : driver.Texts()) {
+          if (text.text.find(area->GetArea()->name_.ToUtf8()) == std::string::npos) continue;
+          EXPECT_GE(text.line.x, left - 1) << "the label runs under the left soft key";
+          EXPECT_LE(text.line.x + text.line.width, right + 1) << "the label runs under the right soft key";
+        }
         form.camera_.camX_ -= way * form.GetGameWidth() / 2;
       }
     }

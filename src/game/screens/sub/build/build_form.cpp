@@ -325,7 +325,7 @@ void BuildForm::DrawCells(Graphics& g, int cx, int top) {
     com.DrawSeb(g, x - 2, y - 3, RESCOM_SEB_BUILD_UI, (row < 2 ? 2 : 4) + (index == select_ ? 1 : 0));
     GameView::AddTouch(g, GameView::ID_SLIST, cx - 80 + 78 * column - (column == 0 ? 10 : 0), top + 50 + 54 * row,
                        79 + (column == 0 ? 10 : 0), 56, GameView::VALUE_SELECT + index,
-                       TouchOption::Create(TouchOption::FLAG_MARKER));
+                       GameView::MarkerRow(index == select_));
     if (index >= Entries().Size()) continue;
     const auto clip = g.ScopedImageClip(x, y - 1, 73, 50);
     DrawEntry(g, Entries()[index], x, y, row, top);

@@ -301,7 +301,7 @@ void AreaSelectForm::Paint(Graphics& g) {
   g.SetColor(COLOR_FONT_BLACK);
   g.DrawString(island.GetName(), 41, 26);
   g.SetColor(COLOR_FONT_BLUE);
-  g.DrawString("開拓", Language::Japanese() ? 138 : 115, 26);
+  g.DrawString("開拓", Language::Japanese() ? 138 : 112, 26);
   g.SetColor(255, 255, 255);
   g.DrawRect(164, 26, 52, 11);
   g.SetColor(254, 191, 83);

@@ -79,7 +79,7 @@ void IslandInfoForm::Paint(Graphics& g) {
   g.SetColor(COLOR_FONT_BLACK);
   g.DrawString(island->GetName(), std::max(NAME_X, icon.Right() + NAME_GAP), 25);
   g.SetColor(COLOR_FONT_BLUE);
-  g.DrawString("開拓", Language::Japanese() ? 138 : 115, 26);
+  g.DrawString("開拓", Language::Japanese() ? 138 : 112, 26);
   island->DrawClearAreaRatio(g, 164, 26);
   orvanta::DrawBox(g, 9, 41, 204, 109);
   if (processStep_ == ISLAND_INFO_STEP_GO_ISLAND) return DrawTakeOff(g);
