@@ -201,6 +201,8 @@ void Image::SetTexture(std::shared_ptr<platform::Texture> texture) {
   if (image_) {
     width_ = image_->width();
     height_ = image_->height();
+    // New pixels; an image whose pixels an atlas took keeps what it knew of them.
+    halves_.reset();
   }
   const int area = image_ && Config::COUNT_ENABLE ? width_ * height_ : 0;
   Config::createImageArea_ += area - std::exchange(countedArea_, area);

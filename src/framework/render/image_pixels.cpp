@@ -78,6 +78,8 @@ Bitmap Image::GetNativePixels(int x, int y, int width, int height) const {
 void Image::SetNativePixels(int x, int y, const Bitmap& pixels) {
   OnUiThread([&] {
     if (image_) GetTexture2D()->SetPixels(x, y, pixels);
+    // The alpha class stays as it was told or found, but which pixels each half draws is no longer known.
+    halves_.reset();
   });
 }
 

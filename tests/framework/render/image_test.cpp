@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
+
 #include "framework/core/caught_errors.h"
 #include "framework/core/config.h"
 #include "framework/core/exceptions.h"
@@ -122,10 +125,17 @@ TEST(ImageTest, TheHalvesOfAMixedImageAreFoundInAnyPartOfIt) {
     EXPECT_EQ(halves.opaque, c.opaque) << c.area.x << "," << c.area.y << " " << c.area.width;
     EXPECT_EQ(halves.translucent, c.translucent) << c.area.x << "," << c.area.y << " " << c.area.width;
   }
-  // Told its class, an image knows nothing of its pixels, and keeps both halves.
-  image->SetAlphaType(Image::ALPHATYPE_OPATRANS);
-  EXPECT_TRUE(image->GetHalvesIn({1, 0, 1, 1}).opaque);
-  EXPECT_TRUE(image->GetHalvesIn({1, 0, 1, 1}).translucent);
+  // Told its class, or given new pixels, an image knows nothing of them, and keeps both halves.
+  for (const auto& forget : std::initializer_list<std::function<void()>>{
+           [&] { image->SetNativePixels(1, 0, Bitmap(1, 1)); },
+           [&] { image->SetAlphaType(Image::ALPHATYPE_OPATRANS); }}) {
+    image->SetAlphaType(Image::ALPHATYPE_UNKNOWN);
+    ASSERT_EQ(image->GetAlphaType(), Image::ALPHATYPE_OPATRANS);
+    ASSERT_FALSE(image->GetHalvesIn({1, 0, 1, 1}).opaque);
+    forget();
+    EXPECT_TRUE(image->GetHalvesIn({1, 0, 1, 1}).opaque);
+    EXPECT_TRUE(image->GetHalvesIn({1, 0, 1, 1}).translucent);
+  }
 }
 
 TEST(ImageTest, WholeImageAlphaReachesEveryPixel) {
