@@ -31,6 +31,21 @@ MATCHER_P(IsAbout, expected, "") {
   return true;
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+/// The bytes that the allocator has handed out and not had back.
+int64_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  // A sanitizer's allocator keeps no figures for mallinfo2, but counts what is in use itself.
+  return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+#endif
+}
+
 class GpuTest : public testing::Test {
  protected:
   GpuTest() { gpu::BeginFrame(); }
@@ -354,26 +369,13 @@ TEST_F(GpuTest, WhatAnUprightOpaqueRectangleCoversAtOnceIsNotDrawn) {
   }
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 TEST_F(GpuTest, TheShaderCompilerIsLetGoAfterTheFrameThatNeededIt) {
-  const auto in_use = [] {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    // A sanitizer's allocator keeps no figures for mallinfo2, but counts what is in use itself.
-    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
-#endif
-  };
   // A new context compiles its programs afresh; the driver's compiler comes with the first.
   Fill({0, 0, 4, 4}, RED);
   gpu::Flush();
-  const int64_t compiling = in_use();
+  const int64_t compiling = HeapInUse();
   gpu::BeginFrame();
-  EXPECT_LT(in_use(), compiling - (int64_t{1} << 20));
+  EXPECT_LT(HeapInUse(), compiling - (int64_t{1} << 20));
   // And comes back for a program that is new.
   Fill({0, 0, 4, 4}, GREEN, {.alpha_test = AlphaTest::Visible});
   EXPECT_EQ(Pixel(0, 0), GREEN);
@@ -455,19 +457,10 @@ TEST_F(GpuThreadTest, PixelsOnlyTheGpuHoldsAreReadBackWhenAskedFor) {
 }
 
 TEST_F(GpuTest, ABlankTextureHoldsNoPixelsInMainMemoryUntilTheyAreRead) {
-  const auto in_use = [] {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    // A sanitizer's allocator keeps no figures for mallinfo2, but counts what is in use itself.
-    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
-#endif
-  };
-  const int64_t before = in_use();
+  const int64_t before = HeapInUse();
   Texture2D glyphs(1024, 1024, TextureFormat::Alpha8);
   Texture2D opaque(2, 1, TextureFormat::RGB24);
-  EXPECT_LT(in_use() - before, 64 << 10);
+  EXPECT_LT(HeapInUse() - before, 64 << 10);
 
   // Blank but for what was written: transparent white, opaque black.
   glyphs.SetPixels(1, 0, Bitmap(1, 1, 0x80FFFFFF));
