@@ -171,7 +171,7 @@ TEST_F(GpuTest, StencilAndScissorLimitDrawsButNotClears) {
   EXPECT_EQ(gpu::ReadPixels(expected.bounds()), Bitmap(5, 5, BLUE));
 }
 
-TEST_F(GpuTest, BoundsLimitDrawsAndTheirCountWithinTheirScissorButNotClears) {
+TEST_F(GpuTest, BoundsLimitDrawsClearsAndTheirCountWithinTheirScissor) {
   for (const bool pixels : {false, true}) {
     gpu::SetPixelsEnabled(pixels);
     gpu::BeginFrame();
@@ -186,7 +186,7 @@ TEST_F(GpuTest, BoundsLimitDrawsAndTheirCountWithinTheirScissorButNotClears) {
       gpu::DrawRect({.scissor = PixelRect{6, 0, 1, 9}}, {0, 0, 9, 9});
       EXPECT_EQ(gpu::GetStats().screen_pixels_drawn, 16 + 8 + 1);
       gpu::Clear({.depth = true});
-      EXPECT_EQ(gpu::GetStats().pixels_cleared, 2 * 256 * 336);
+      EXPECT_EQ(gpu::GetStats().pixels_cleared, 256 * 336 + 16);
     }
     Fill({8, 8, 1, 1}, BLUE);
     EXPECT_EQ(gpu::GetStats().screen_pixels_drawn, 16 + 8 + 1 + 1);
@@ -196,6 +196,40 @@ TEST_F(GpuTest, BoundsLimitDrawsAndTheirCountWithinTheirScissorButNotClears) {
   expected.Fill({3, 1, 2, 4}, GREEN);
   expected.Fill({0, 0, 1, 1}, BLUE);
   expected.Fill({8, 8, 1, 1}, BLUE);
+  EXPECT_EQ(gpu::ReadPixels(expected.bounds()), expected);
+}
+
+// A clear within bounds keeps what lies outside them, and counts only what it clears: bounds that reach past the
+// target clear the part within it, and bounds that miss it clear nothing.
+TEST_F(GpuTest, BoundsLimitClears) {
+  struct Case {
+    PixelRect bounds;
+    PixelRect cleared;
+  };
+  const PixelRect whole{0, 0, 256, 336};
+  for (const Case& each : {Case{{1, 2, 3, 2}, {1, 2, 3, 2}}, Case{{250, 330, 20, 20}, {250, 330, 6, 6}},
+                           Case{{-5, -5, 300, 400}, whole}, Case{{300, 0, 4, 4}, {0, 0, 0, 0}}}) {
+    gpu::BeginFrame();
+    const int64_t before = gpu::GetStats().pixels_cleared;
+    {
+      const gpu::BoundsScope bounds(each.bounds);
+      gpu::Clear({.color = Color::FromArgb(RED), .depth = true, .stencil = true});
+    }
+    EXPECT_EQ(gpu::GetStats().pixels_cleared - before, static_cast<int64_t>(each.cleared.width) * each.cleared.height);
+    Bitmap expected(whole.width, whole.height, ARGB_BLACK);
+    expected.Fill(each.cleared, RED);
+    EXPECT_EQ(gpu::ReadPixels(whole), expected);
+  }
+  // A draw that tests the stencil meets it as the clear within bounds left it.
+  gpu::BeginFrame();
+  Fill({0, 0, 4, 4}, RED, {.blend = Blend::Keep, .stencil = StencilMode::Set});
+  {
+    const gpu::BoundsScope bounds(PixelRect{0, 0, 2, 4});
+    gpu::Clear({.stencil = true});
+  }
+  gpu::DrawRect({.pipeline = {.stencil = StencilMode::Inside}}, {0, 0, 4, 4}, Color::FromArgb(GREEN));
+  Bitmap expected(4, 4, ARGB_BLACK);
+  expected.Fill({2, 0, 2, 4}, GREEN);
   EXPECT_EQ(gpu::ReadPixels(expected.bounds()), expected);
 }
 

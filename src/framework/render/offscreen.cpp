@@ -147,6 +147,7 @@ void Offscreen::FollowLayout() {
   try {
     const Layout layout = GetLayout();
     Resize(layout.width, layout.height, layout.format, layout.filterMode, false);
+    SetDrawnArea(layout.drawnArea);
   } catch (const std::exception& e) {
     ReportCaught(e, "Offscreen layout");
   }
@@ -181,6 +182,11 @@ void Offscreen::Clear(int color) {
 }
 
 void Offscreen::Clear(int r, int g, int b, int a) { Clear(Graphics::GetColorOfRGB(r, g, b, a)); }
+
+void Offscreen::SetDrawnArea(std::optional<platform::PixelRect> area) {
+  drawnArea_ = area;
+  camera_->drawn_area = area;
+}
 
 void Offscreen::Flush() {
   if (!IsLive()) return;

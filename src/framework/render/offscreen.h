@@ -33,6 +33,8 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
     int height = 0;
     Image::Format format = Image::Format::Default;
     Image::Filter filterMode = Image::Filter::Default;
+    /// The part of the texture that is drawn, for the frame to come (SetDrawnArea); null is the whole.
+    std::optional<platform::PixelRect> drawnArea{};
   };
 
   /// Draws a layer. A dynamic callback answers false when the last picture still stands; other answers are not used.
@@ -91,9 +93,10 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   void Clear(int r, int g, int b, int a);
   /// Draws what the dynamic context has batched so far.
   void Flush();
-  /// Keeps the drawing of the composite passes from now on within this part of the texture, in its pixels from the
-  /// top left: for a target of which only that part is shown. The rest keeps what it had. Null is the whole texture.
-  void SetDrawnArea(std::optional<platform::PixelRect> area) { drawnArea_ = area; }
+  /// Keeps the clears and the drawing of the composite passes from now on within this part of the texture, in its
+  /// pixels from the top left: for a target of which only that part is shown. The rest keeps what it had. Null is the
+  /// whole texture. A pass clears before it draws, so the area for a frame is set before it (a layout's `drawnArea`).
+  void SetDrawnArea(std::optional<platform::PixelRect> area);
 
   /// From now on the target does nothing, and calls no callback.
   void Dispose();

@@ -50,6 +50,7 @@ void Camera::Render() const {
   const std::shared_ptr<RenderTexture> texture = target;  // The callback may take it away.
   if (!texture) return;
   const gpu::TargetScope scope(texture.get());
+  const gpu::BoundsScope bounds(drawn_area);
   gpu::Clear({.color = background, .depth = true, .stencil = true});
   if (on_render) on_render();
 }

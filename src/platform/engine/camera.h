@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/engine/color.h"
+#include "platform/engine/geometry.h"
 
 namespace platform {
 
@@ -28,6 +29,9 @@ class Camera {
   std::shared_ptr<RenderTexture> target;
   /// The colour that each rendering begins with. Without one, the last picture stays.
   std::optional<Color> background;
+  /// The part of the target that each rendering clears and draws in, counted from its top left (gpu::BoundsScope);
+  /// null is the whole. For a target of which only that part is ever shown.
+  std::optional<PixelRect> drawn_area;
   std::function<void()> on_late_update;
   /// Called with `target` as the current target.
   std::function<void()> on_render;

@@ -43,8 +43,15 @@ void DescribeAttribute(GLuint attribute, int floats, size_t offset) {
   glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 
-void ClearBoundFramebuffer(const gpu::ClearOptions& what) {
-  glDisable(GL_SCISSOR_TEST);
+/// Clears the bound framebuffer, or only `area` of it, counted from the top left of its `height` rows.
+void ClearBoundFramebuffer(const gpu::ClearOptions& what, const std::optional<PixelRect>& area = std::nullopt,
+                           int height = 0) {
+  if (area) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area->x, height - area->y - area->height, area->width, area->height);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthMask(GL_TRUE);
   if (what.color) glClearColor(what.color->r, what.color->g, what.color->b, what.color->a);
@@ -429,10 +436,17 @@ void Device::SubmitBatch() {
 void Device::Clear(const gpu::ClearOptions& what) {
   Flush();
   WillWrite(target());
-  if (what.color || what.depth || what.stencil) stats_.pixels_cleared += Area(target());
+  const PixelRect whole{0, 0, target().width(), target().height()};
+  // Within bounds only they are cleared: nothing outside them is drawn, so nothing there reads depth or stencil.
+  const std::optional<PixelRect> area =
+      bounds_ && !bounds_->Contains(whole) ? std::optional(Intersect(*bounds_, whole)) : std::nullopt;
+  if (area && (area->width == 0 || area->height == 0)) return;
+  if (what.color || what.depth || what.stencil) {
+    stats_.pixels_cleared += area ? static_cast<int64_t>(area->width) * area->height : Area(target());
+  }
   if (!pixels_enabled_) return;
   glBindFramebuffer(GL_FRAMEBUFFER, Realize(target()).framebuffer);
-  ClearBoundFramebuffer(what);
+  ClearBoundFramebuffer(what, area, whole.height);
 }
 
 Bitmap Device::ReadPixels(const PixelRect& area) {

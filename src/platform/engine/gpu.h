@@ -59,7 +59,7 @@ struct ClearOptions {
   bool stencil = false;  ///< to 0
 };
 
-/// Clears buffers of the whole current target.
+/// Clears buffers of the current target: the whole of it, or only what lies within the bounds (BoundsScope).
 void Clear(const ClearOptions& what);
 
 /// Hands merged draws to OpenGL. Everything here does so by itself when it must.
@@ -82,7 +82,7 @@ int GetTargetHeight();
 
 /// Keeps every draw within `area`, counted from the TOP left of whatever target it goes to, as if each draw's own
 /// scissor were cut to it, while the scope lives; null is no limit. For a target of which only a part is shown: what
-/// lies outside keeps what it had, and a software rasteriser shades none of it. Clears still cover whole targets.
+/// lies outside keeps what it had, and a software rasteriser shades none of it. Clears, too, cover only the area.
 class BoundsScope {
  public:
   explicit BoundsScope(std::optional<PixelRect> area);
@@ -107,7 +107,8 @@ void SetPixelsEnabled(bool enabled);
 bool ArePixelsEnabled();
 
 /// Counted since BeginFrame, also with pixels off. The pixels are what a software rasteriser's cost follows: the area
-/// that draws cover within their scissor and target, each counted in full, overdraw included; whole buffers cleared;
+/// that draws cover within their scissor and target, each counted in full, overdraw included; the area of buffers
+/// cleared;
 /// and framebuffers copied, the window's included.
 struct Stats {
   int draw_calls = 0;

@@ -75,26 +75,30 @@ TEST_F(OffscreenTest, ThePictureStaysUntilTheLayoutNeedsAnotherTexture) {
   }
 }
 
-// Only the part that is shown is drawn, in the static layer, the dynamic one and what a callback flushes early; the
-// rest keeps its picture, and costs nothing.
+// Only the part that is shown is drawn, in the static layer, the dynamic one and what a callback flushes early, and
+// only it is cleared, in the frame whose layout names it; the rest keeps its picture, and costs nothing.
 TEST_F(OffscreenTest, TheDrawnAreaLimitsEveryLayerAndKeepsTheRest) {
-  std::optional<platform::PixelRect> area;
+  std::optional<platform::PixelRect>& area = layout_.drawnArea;
   int colour = Graphics::RED;
   Create(
       [&](Graphics& g, Offscreen& target) {
-        target.SetDrawnArea(area);
         Bar(g, colour, 0, 2);
         target.Flush();
         return Bar(g, colour, 6, 2);
       },
       [](Graphics& g, Offscreen&) { return Bar(g, Graphics::BLUE, 3, 2); });
   EXPECT_THAT(Frame(8), ElementsAre("RR.BB.RR"));
+  // The first frame also clears the new texture whole.
+  EXPECT_THAT(Frame(8), ElementsAre("RR.BB.RR"));
   const int64_t whole = platform::gpu::GetStats().texture_pixels_drawn;
+  const int64_t wholeCleared = platform::gpu::GetStats().pixels_cleared;
 
   colour = Graphics::GetColorOfRGB(0, 255, 0);
   area = platform::PixelRect{1, 0, 5, 4};
   EXPECT_THAT(Frame(8), ElementsAre("RG.BB.RR"));
   EXPECT_EQ(platform::gpu::GetStats().texture_pixels_drawn, whole - 3);
+  EXPECT_EQ(platform::gpu::GetStats().pixels_cleared,
+            wholeCleared - (static_cast<int64_t>(target_->GetWidth()) * target_->GetHeight() - 5 * 4));
 
   area.reset();
   EXPECT_THAT(Frame(8), ElementsAre("GG.BB.GG"));

@@ -26,12 +26,14 @@ constexpr int SMALLEST_SCALE = 60;
 constexpr int TOP_BAR_HEIGHT = 32;
 constexpr int MINUTES_A_STEP = 10;
 
-Offscreen::Layout MapLayout() {
-  const GameView& view = GameView::GetInstance();
-  return {.width = view.GetGameWidth() * 100 / SMALLEST_SCALE + 1,
-          .height = view.GetGameHeight() * 100 / SMALLEST_SCALE + 1,
+/// Only the view's part of the layer is shown, and drawn.
+Offscreen::Layout MapLayout(const Box& view) {
+  const GameView& game = GameView::GetInstance();
+  return {.width = game.GetGameWidth() * 100 / SMALLEST_SCALE + 1,
+          .height = game.GetGameHeight() * 100 / SMALLEST_SCALE + 1,
           .format = Image::Format::ARGB32,
-          .filterMode = Image::Filter::Point};
+          .filterMode = Image::Filter::Point,
+          .drawnArea = platform::PixelRect{view.x, view.y, view.width, view.height}};
 }
 
 Offscreen::Layout TopBarLayout() {
@@ -49,7 +51,7 @@ void MapLayers::MakeOffscreen() {
   Dispose();
   imgGameScreen_ =
       Offscreen::CreateOffscreen([this](Graphics& g, Offscreen& layer) { return DynamicRender(g, layer); }, nullptr,
-                                 MapLayout, 0);
+                                 [this] { return MapLayout(form_.scene_.ViewBox()); }, 0);
   imgGameScreenTop_ = Offscreen::CreateOffscreen(
       [this](Graphics& g, Offscreen& layer) { return UpdateOffscreenTopBar(g, layer); }, nullptr, TopBarLayout, 0);
   InitOffscreen();
@@ -77,11 +79,8 @@ bool MapLayers::TakeResize() {
   return true;
 }
 
-bool MapLayers::DynamicRender(Graphics& g, Offscreen& layer) {
+bool MapLayers::DynamicRender(Graphics& g, Offscreen& /*layer*/) {
   if (!requestUpdateOffscreen_) return false;
-  // The scene's cells and sky reach far past the view, and only the view is shown.
-  const Box view = form_.scene_.ViewBox();
-  layer.SetDrawnArea(platform::PixelRect{view.x, view.y, view.width, view.height});
   if (form_.ShowsWorldMap()) {
     form_.scene_.DrawOffscreenMap(g);
   } else {
