@@ -1,7 +1,7 @@
 // What a frame costs a software rasteriser, which shades every pixel that a draw covers: the pixels that one frame's
 // draws cover on the screen and on textures (overdraw counted), clears and copies, in screens of the window's size.
-// Summed, the title must stay within 3.5 screens a frame, the early island within 4.5 and the late island within 5, as
-// they are now (2.9, 3.9 and 4.6); a change that brings more fill shows here long before a player hears the fan.
+// Summed, the title must stay within 3.5 screens a frame, the early island within 4 and the late island within 4.5, as
+// they are now (2.9, 3.2 and 4.0); a change that brings more fill shows here long before a player hears the fan.
 
 #include <benchmark/benchmark.h>
 
