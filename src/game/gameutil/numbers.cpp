@@ -150,9 +150,11 @@ void DrawNumStar(Graphics& g, int val, int x, int y) {
   if (val > 1) DrawNumImage(g, RESCOM_SEB_NUM_MINI, val, x + 3, y - 1);
 }
 
-void DrawNewMark(Graphics& g, int x, int y) {
-  apdat().resCom_->DrawSeb(g, x, y, RESCOM_SEB_NEW);
-  NoteSebMark(g, RESCOM_SEB_NEW, x, y, 0);
+void DrawNewMark(Graphics& g, int x, int y) { DrawComMark(g, x, y, RESCOM_SEB_NEW); }
+
+void DrawComMark(Graphics& g, int x, int y, int seb, int frame) {
+  apdat().resCom_->DrawSeb(g, x, y, seb, frame);
+  NoteSebMark(g, seb, x, y, frame);
 }
 
 void DrawNumResearchIcon(Graphics& g, const data::Research& res, int x, int y, int num) {

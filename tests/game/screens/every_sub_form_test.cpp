@@ -531,6 +531,19 @@ const std::vector<MainScreen>& MainScreens() {
          });
          driver.Frames(5);
        }},
+      // An expedition's result that gives a medal: the medal's figure and its badge beside the achievement.
+      {"MedalGet", Over::NewGame,
+       [](Driver& driver) {
+         driver.Post([] {
+           data::Course& course = *AreaChip().GetArea()->GetOpenCourse()[0];
+           data::Island& island = apdat().islandList_[0];
+           // One point short of the first fifth, which the course's first clear reaches.
+           island.achieveNow_ = std::max(0, island.achieveMax_ / 5 - 1);
+           player().searchCourse_ = std::make_shared<SearchCourse>(course);
+           FormManager::GetInstance().Push(CreateSearchEnd(player().searchCourse_));
+         });
+         driver.Frames(600);
+       }},
   };
   return screens;
 }
