@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace vomel {
 namespace {
 
@@ -43,6 +45,22 @@ const platform::DrawnBox* BoxUnder(const TextRect& rect, int order, const std::v
   return under;
 }
 
+/// Whether a window or box drawn after `order` and before `before` lies over `rect`, hiding what was drawn there.
+bool CoveredBetween(const TextRect& rect, int order, int before, const std::vector<platform::DrawnBox>& boxes,
+                    int slack) {
+  return std::ranges::any_of(boxes, [&](const platform::DrawnBox& box) {
+    return !box.mark && box.order > order && box.order < before && Overlap(rect, box.rect, slack);
+  });
+}
+
+/// Whether a mark and a text meet where both are seen: the one drawn first is not under a box drawn between them.
+bool MeetInSight(const platform::DrawnBox& mark, const platform::DrawnText& text,
+                 const std::vector<platform::DrawnBox>& boxes, int slack) {
+  if (!Meet(mark.rect, text.line, slack)) return false;
+  return mark.order < text.order ? !CoveredBetween(mark.rect, mark.order, text.order, boxes, slack)
+                                 : !CoveredBetween(text.line, text.order, mark.order, boxes, slack);
+}
+
 }  // namespace
 
 std::vector<std::string> MisplacedTexts(const std::vector<platform::DrawnText>& texts,
@@ -64,7 +82,7 @@ std::vector<std::string> MisplacedTexts(const std::vector<platform::DrawnText>& 
       faults.push_back(where + " runs past the window");
     }
     for (const platform::DrawnText& text : texts) {
-      if (Meet(mark.rect, text.line, room.slack)) {
+      if (MeetInSight(mark, text, boxes, room.slack)) {
         faults.push_back(where + " meets \"" + text.text + "\" at " + Where(text.line));
       }
     }

@@ -1,5 +1,7 @@
 #include "game/gameutil/numbers.h"
 
+#include <algorithm>
+
 #include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
 #include "game/gamedata/research.h"
@@ -18,19 +20,29 @@ constexpr int FILLED_STAR_FRAME = 1;
 
 int FrameOf(char16_t unit) { return unit == '-' ? MINUS_FRAME : unit - '0'; }
 
-/// Lays a row of a sheet's cells out from an anchor, and draws them one after another.
+/// Lays a row of a sheet's cells out from an anchor, and draws them one after another. The figure that it drew is
+/// noted as one mark when the pen is put down.
 class DigitPen {
  public:
   DigitPen(Graphics& g, int seb, int padding = 0)
       : g_(g), sheet_(*apdat().resCom_->seb[seb]), cell_(sheet_.GetSprite(0, 0)), padding_(padding) {}
+  DigitPen(const DigitPen&) = delete;
+  DigitPen& operator=(const DigitPen&) = delete;
+  ~DigitPen() {
+    if (inked_.width > 0 && inked_.height > 0) {
+      g_.NoteMark(static_cast<float>(inked_.x), static_cast<float>(inked_.y), static_cast<float>(inked_.width),
+                  static_cast<float>(inked_.height));
+    }
+  }
 
   const Seb& Sheet() const { return sheet_; }
   int Pitch() const { return cell_.w + padding_; }
   int Width(int cells) const { return cells * Pitch() - padding_; }
   void Place(int x, int y, int width, int anchor) { at = Graphics::GetAnchorPosition(x, y, width, cell_.h, anchor); }
 
-  void Stamp(int frame, int dx = 0, int dy = 0) const {
+  void Stamp(int frame, int dx = 0, int dy = 0) {
     sheet_.DrawFrame(g_, at.x + dx, at.y + dy, apdat().resCom_->img, frame);
+    Ink(GetBRectSeb(sheet_, at.x + dx, at.y + dy, frame));
   }
   void Put(int frame, int dy = 0) {
     Stamp(frame, 0, dy);
@@ -52,10 +64,26 @@ class DigitPen {
   Point at;
 
  private:
+  /// Widens the figure's bounds to take in a cell just drawn.
+  void Ink(const Box& cell) {
+    if (cell.width <= 0 || cell.height <= 0) return;
+    if (inked_.width <= 0) {
+      inked_ = cell;
+      return;
+    }
+    const int right = std::max(inked_.x + inked_.width, cell.x + cell.width);
+    const int bottom = std::max(inked_.y + inked_.height, cell.y + cell.height);
+    inked_.x = std::min(inked_.x, cell.x);
+    inked_.y = std::min(inked_.y, cell.y);
+    inked_.width = right - inked_.x;
+    inked_.height = bottom - inked_.y;
+  }
+
   Graphics& g_;
   const Seb& sheet_;
   Sprite cell_;
   int padding_;
+  Box inked_{};
 };
 
 /// Notes the bounds of a frame of a common picture as a mark.
@@ -118,12 +146,15 @@ void DrawNumAnime(Graphics& g, const String& value, int seb, int x, int y, int p
 
 void DrawNumStar(Graphics& g, int val, int x, int y) {
   apdat().resCom_->DrawSeb(g, x, y, RESCOM_SEB_STAR, FILLED_STAR_FRAME);
+  NoteSebMark(g, RESCOM_SEB_STAR, x, y, FILLED_STAR_FRAME);
   if (val > 1) DrawNumImage(g, RESCOM_SEB_NUM_MINI, val, x + 3, y - 1);
 }
 
-void DrawNewMark(Graphics& g, int x, int y) {
-  apdat().resCom_->DrawSeb(g, x, y, RESCOM_SEB_NEW);
-  NoteSebMark(g, RESCOM_SEB_NEW, x, y, 0);
+void DrawNewMark(Graphics& g, int x, int y) { DrawComMark(g, x, y, RESCOM_SEB_NEW); }
+
+void DrawComMark(Graphics& g, int x, int y, int seb, int frame) {
+  apdat().resCom_->DrawSeb(g, x, y, seb, frame);
+  NoteSebMark(g, seb, x, y, frame);
 }
 
 void DrawNumResearchIcon(Graphics& g, const data::Research& res, int x, int y, int num) {

@@ -25,6 +25,8 @@ void DrawNumAnime(Graphics& g, const String& value, int seb, int x, int y, int p
 void DrawNumStar(Graphics& g, int val, int x, int y);
 /// The blinking "NEW" badge of a row, a tab or an entry not yet seen, with its top left at (x, y).
 void DrawNewMark(Graphics& g, int x, int y);
+/// A picture of the common set that stands on a box as a mark, such as a badge, with its origin at (x, y).
+void DrawComMark(Graphics& g, int x, int y, int seb, int frame = 0);
 void DrawNumResearchIcon(Graphics& g, const data::Research& res, int x, int y, int num);
 
 namespace Lib {

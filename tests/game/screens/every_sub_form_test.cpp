@@ -511,6 +511,39 @@ const std::vector<MainScreen>& MainScreens() {
          }
          Press(driver, "select");  // Fight: the commands of the first member.
        }},
+      // The marks that stand beside words: the free slots on the equipment page's row to add, and the stock of an item
+      // that is being used.
+      {"FreeSlots", Over::NewGame,
+       [](Driver& driver) {
+         driver.Post([] { FormManager::GetInstance().Push(CreateEnemyState({0}, 0, false, true)); });
+         driver.Frames(5);
+       }},
+      {"ItemStock", Over::NewGame,
+       [](Driver& driver) {
+         driver.Post([] {
+           // The longest name makes the widest line.
+           data::Consumables* item = &apdat().consList_[0];
+           for (data::Consumables& each : apdat().consList_) {
+             if (each.name_.Length() > item->name_.Length()) item = &each;
+           }
+           item->Add(3 - item->GetNum());
+           FormManager::GetInstance().Push(CreateEnemyListToUse(*item));
+         });
+         driver.Frames(5);
+       }},
+      // An expedition's result that gives a medal: the medal's figure and its badge beside the achievement.
+      {"MedalGet", Over::NewGame,
+       [](Driver& driver) {
+         driver.Post([] {
+           data::Course& course = *AreaChip().GetArea()->GetOpenCourse()[0];
+           data::Island& island = apdat().islandList_[0];
+           // One point short of the first fifth, which the course's first clear reaches.
+           island.achieveNow_ = std::max(0, island.achieveMax_ / 5 - 1);
+           player().searchCourse_ = std::make_shared<SearchCourse>(course);
+           FormManager::GetInstance().Push(CreateSearchEnd(player().searchCourse_));
+         });
+         driver.Frames(600);
+       }},
   };
   return screens;
 }

@@ -10,6 +10,7 @@
 #include "framework/draw/text_layout.h"
 #include "framework/lang/language.h"
 #include "framework/render/graph.h"
+#include "game/gameutil/sprites.h"
 #include "game/screens/main/map_effects.h"
 #include "game/screens/main/my_form_base.h"
 #include "game/state/app_data.h"
@@ -50,7 +51,11 @@ void DrawWaitingWindow(MyFormBase& form, Graphics& g, const String& text) {
 }
 
 void DrawResultBar(Graphics& g, int x, int y) {
+  const Seb& bar = *apdat().resWindowItem_->seb[RESWINDOW_SEARCH_END_BAR];
   apdat().resWindowItem_->DrawSeb(g, x, y, RESWINDOW_SEARCH_END_BAR, RESWINDOW_FRAME_SEARCH_END_BAR_WHOLE);
+  const Box area = GetBRectSeb(bar, x, y, RESWINDOW_FRAME_SEARCH_END_BAR_WHOLE);
+  g.NoteBox(static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
+            static_cast<float>(area.height));
 }
 
 int ResultRowTextY(Graphics& g, int barY) {

@@ -214,6 +214,8 @@ void InstallBonusForm::Paint(Graphics& g) {
   const bool available = IsPassOneDay();
   Lib::SetCenterOrigin(g);
   DrawInstallBonusBox(g, 0, 0, 240, 240, Rgb(35, 96, 101), Rgb(115, 217, 230), 0x76C9E6, 0x4089E6);
+  // The screen's own window, over the island: the panels on it are its parts.
+  g.NoteBox(0, 0, 240, 240);
   {
     const auto glass = g.ScopedRenderMode(Graphics::OP_ADD, 96);
     DrawInstallBonusBox(g, 4, 2, 232, 60, PANEL_OUTLINE, PANEL_INLINE, 0x468BD6, 0x304DAC);

@@ -304,9 +304,11 @@ void SearchEndForm::DrawIslandRows(Graphics& g) const {
     apdat().resEffect_->DrawSeb(g, 148, 154, RESEFFECT_SEB_GET_EFFECT, counter_ / 2);
   }
   if ((medals && counter_ > 5) || processStep_ == SEARCH_END_STEP_END) {
-    com.DrawSeb(g, 121, 146, RESCOM_SEB_RESEARCH_POINT_ICON, RESCOM_FRAME_RESEARCH_POINT_ICON_MEDAL);
+    // Our medal and badge are taller than the places given them allow: each is lowered onto the bar, as far as it
+    // takes to stand within it.
+    DrawComMark(g, 121, 150, RESCOM_SEB_RESEARCH_POINT_ICON, RESCOM_FRAME_RESEARCH_POINT_ICON_MEDAL);
     DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, getGoldNum_, 139, 150);
-    com.DrawSeb(g, 148, 148, RESCOM_SEB_GET);
+    DrawComMark(g, 148, 150, RESCOM_SEB_GET);
   }
 }
 
