@@ -281,7 +281,6 @@ void ImagePainter::DrawQuad(Image& image, Image& sampled, const BoxF& dest, cons
   backend.DrawImage(sampled, passes, state_.MapCorners(area), uv);
 }
 
-
 void ImagePainter::ReplayTasks(const Image& image, const BoxF& dest, const BoxF& source) {
   if (image.textRenderTasks_.IsEmpty() && image.balloonRenderTasks_.IsEmpty()) return;
   const float scale = std::min(dest.width / source.width, dest.height / source.height);

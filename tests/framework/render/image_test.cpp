@@ -117,18 +117,18 @@ TEST(ImageTest, TheHalvesOfAMixedImageAreFoundInAnyPartOfIt) {
   const struct {
     Box area;
     bool opaque, translucent;
-  } cases[] = {{{0, 0, 130, 3}, true, true},   {{1, 0, 63, 3}, false, false}, {{1, 0, 64, 3}, true, false},
-               {{64, 1, 1, 1}, true, false},   {{65, 0, 64, 3}, false, false}, {{120, 2, 99, 99}, false, true},
-               {{-5, -5, 6, 6}, false, true},  {{64, 0, 0, 3}, false, false}};
+  } cases[] = {{{0, 0, 130, 3}, true, true},  {{1, 0, 63, 3}, false, false},  {{1, 0, 64, 3}, true, false},
+               {{64, 1, 1, 1}, true, false},  {{65, 0, 64, 3}, false, false}, {{120, 2, 99, 99}, false, true},
+               {{-5, -5, 6, 6}, false, true}, {{64, 0, 0, 3}, false, false}};
   for (const auto& c : cases) {
     const Image::Halves halves = image->GetHalvesIn(c.area);
     EXPECT_EQ(halves.opaque, c.opaque) << c.area.x << "," << c.area.y << " " << c.area.width;
     EXPECT_EQ(halves.translucent, c.translucent) << c.area.x << "," << c.area.y << " " << c.area.width;
   }
   // Told its class, or given new pixels, an image knows nothing of them, and keeps both halves.
-  for (const auto& forget : std::initializer_list<std::function<void()>>{
-           [&] { image->SetNativePixels(1, 0, Bitmap(1, 1)); },
-           [&] { image->SetAlphaType(Image::ALPHATYPE_OPATRANS); }}) {
+  for (const auto& forget :
+       std::initializer_list<std::function<void()>>{[&] { image->SetNativePixels(1, 0, Bitmap(1, 1)); },
+                                                    [&] { image->SetAlphaType(Image::ALPHATYPE_OPATRANS); }}) {
     image->SetAlphaType(Image::ALPHATYPE_UNKNOWN);
     ASSERT_EQ(image->GetAlphaType(), Image::ALPHATYPE_OPATRANS);
     ASSERT_FALSE(image->GetHalvesIn({1, 0, 1, 1}).opaque);

@@ -104,8 +104,8 @@ TEST_F(OffscreenTest, TheDrawnAreaLimitsEveryLayerAndKeepsTheRest) {
   EXPECT_THAT(Frame(8), ElementsAre("GG.BB.GG"));
 }
 
-// A mixed image is drawn in two halves, its opaque pixels and then its translucent ones. A sprite whose pixels are all of
-// one kind, or none, needs only that half, or nothing, and looks the same; in an atlas too.
+// A mixed image is drawn in two halves, its opaque pixels and then its translucent ones. A sprite whose pixels are all
+// of one kind, or none, needs only that half, or nothing, and looks the same; in an atlas too.
 TEST_F(OffscreenTest, ASpriteOfAMixedImageDrawsOnlyTheHalvesThatItsPixelsNeed) {
   platform::Bitmap pixels(4, 1);
   pixels.At(0, 0) = pixels.At(3, 0) = 0xFFFF0000;

@@ -49,9 +49,8 @@ void MapLayers::MakeOffscreen() {
   form_.scene_.drawBottomChipInfoFlag_ = false;
   form_.scene_.drawHumanInfoFlag_ = false;
   Dispose();
-  imgGameScreen_ =
-      Offscreen::CreateOffscreen([this](Graphics& g, Offscreen& layer) { return DynamicRender(g, layer); }, nullptr,
-                                 [this] { return MapLayout(form_.scene_.ViewBox()); }, 0);
+  imgGameScreen_ = Offscreen::CreateOffscreen([this](Graphics& g, Offscreen& layer) { return DynamicRender(g, layer); },
+                                              nullptr, [this] { return MapLayout(form_.scene_.ViewBox()); }, 0);
   imgGameScreenTop_ = Offscreen::CreateOffscreen(
       [this](Graphics& g, Offscreen& layer) { return UpdateOffscreenTopBar(g, layer); }, nullptr, TopBarLayout, 0);
   InitOffscreen();
