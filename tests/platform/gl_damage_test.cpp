@@ -83,6 +83,18 @@ TEST(DamageTest, IsWhereTheOpsOfTwoFramesDiffer) {
     EXPECT_EQ(Describe(FindDamage(each.before.List(), each.now.List(), WIDTH, HEIGHT, {})), each.damage) << each.what;
   }
 
+  // A long run of sprites that all differ, within one draw, leaves the same sprites after it out: here those between
+  // it and the last sprite, which differs too.
+  const auto row = [](const Color& changed) {
+    Frame frame;
+    frame.Clear().Draw();
+    for (int i = 0; i < 30; ++i) {
+      frame.Rect(static_cast<float>(i * 3), 0, 2, 2, (i >= 5 && i < 15) || i == 29 ? changed : WHITE);
+    }
+    return frame;
+  };
+  EXPECT_EQ(Describe(FindDamage(row(WHITE).List(), row(BLACK).List(), WIDTH, HEIGHT, {})), "14,0 76x3 in 2");
+
   // Of a texture whose generation moved, where its changed texels show, when they are known.
   Frame before;
   before.Clear().Draw(7, 1).Rect(0, 0, 100, 80);
