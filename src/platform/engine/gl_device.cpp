@@ -128,6 +128,20 @@ double CoveredArea(const Vertex& a, const Vertex& b, const Vertex& c, const Floa
   // The triangle is cut by each edge of the bounds in turn; a triangle cut four times has at most seven corners.
   std::array<Point, 8> corners{
       {{a.position.x, a.position.y}, {b.position.x, b.position.y}, {c.position.x, c.position.y}}};
+  const auto [low_x, high_x] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+  const auto [low_y, high_y] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+  if (high_x <= bounds.x || low_x >= bounds.x + bounds.width || high_y <= bounds.y ||
+      low_y >= bounds.y + bounds.height) {
+    return 0;
+  }
+  if (low_x >= bounds.x && high_x <= bounds.x + bounds.width && low_y >= bounds.y &&
+      high_y <= bounds.y + bounds.height) {
+    double twice_area = 0;
+    for (size_t i = 0; i < 3; ++i) {
+      twice_area += corners[i].x * corners[(i + 1) % 3].y - corners[(i + 1) % 3].x * corners[i].y;
+    }
+    return std::abs(twice_area) / 2;
+  }
   std::array<Point, 8> cut{};
   size_t count = 3;
   const auto clip = [&](auto inside, auto crossing) {
@@ -664,13 +678,14 @@ void Device::Execute(const PendingOp& pending, const std::optional<Damage>& dama
   const auto indices = std::span<const uint32_t>(pending_indices_).subspan(op.first_index, op.index_count);
   int64_t& redrawn = pending.on_screen ? stats_.screen_pixels_redrawn : stats_.texture_pixels_redrawn;
   bool bound = false;
-  parts(damage ? OpArea(op, pending_vertices_, pending_indices_, pending.width, pending.height)
-               : (op.state.scissor ? Intersect(*op.state.scissor, whole) : whole),
-        [&](const PixelRect& area) {
+  const PixelRect reach = damage ? OpArea(op, pending_vertices_, pending_indices_, pending.width, pending.height)
+                                 : (op.state.scissor ? Intersect(*op.state.scissor, whole) : whole);
+  parts(reach, [&](const PixelRect& area) {
           DrawState state = op.state;
           if (damage) state.scissor = area;
-          redrawn += damage ? CoveredPixels(vertices, indices, state.scissor, pending.width, pending.height)
-                            : pending.covered;
+          // A part that holds all of the op has all of its pixels, as counted when it was drawn.
+          redrawn += damage && area != reach ? CoveredPixels(vertices, indices, state.scissor, pending.width, pending.height)
+                                             : pending.covered;
           if (!pixels_enabled_) return;
           if (!std::exchange(bound, true)) {
             glBindFramebuffer(GL_FRAMEBUFFER, pending.framebuffer);
