@@ -151,10 +151,10 @@ TEST(DamageTest, OnlyAnOpaqueUprightRectangleOverTheWholeAreaPaintsOverIt) {
   Frame cut;
   cut.Draw().Rect(10, 10, 50, 40);
   cut.ops.back().state.pipeline.alpha_test = AlphaTest::Visible;
-  for (const Case& each : {Case{"opaque, larger", Frame().Draw().Rect(0, 0, 100, 80), true},
-                           Case{"opaque, exactly", Frame().Draw().Rect(10, 10, 50, 40), true},
-                           Case{"translucent", blended, false}, Case{"textured", textured, false},
-                           Case{"short of an edge", small, false}, Case{"alpha-tested", cut, false}}) {
+  for (const Case& each :
+       {Case{"opaque, larger", Frame().Draw().Rect(0, 0, 100, 80), true},
+        Case{"opaque, exactly", Frame().Draw().Rect(10, 10, 50, 40), true}, Case{"translucent", blended, false},
+        Case{"textured", textured, false}, Case{"short of an edge", small, false}, Case{"alpha-tested", cut, false}}) {
     EXPECT_EQ(PaintsOver(each.frame.ops[0], each.frame.vertices, each.frame.indices, area, HEIGHT), each.paints_over)
         << each.what;
   }
