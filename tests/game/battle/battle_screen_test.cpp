@@ -303,6 +303,23 @@ TEST_F(BattleScreenTest, AutoBattleFightsToTheWinAndCountsTheExperience) {
   EXPECT_GT(battle->totalExp_, 0);
 }
 
+TEST_F(BattleScreenTest, AnAutomaticFightLostLeavesNoReleaseKeyOverTheWipeOut) {
+  for (Fighter* member : battle->force_[0]) member->SetNowParam(Fighter::PARAM_HP, 1);
+  // Foes that nothing can hurt, and that strike first and hard.
+  for (Fighter* enemy : battle->force_[1]) {
+    for (const int param : {Fighter::PARAM_HP, Fighter::PARAM_ATK, Fighter::PARAM_DEF, Fighter::PARAM_SPD}) {
+      enemy->paramMax_[param] = enemy->paramNow_[param] = 9999;
+    }
+  }
+  driver.Key("soft1");  // Auto.
+  UntilState(BattleForm::STATE_ACTION);
+  driver.Frames(2);
+  EXPECT_TRUE(driver.HasText("Release"));
+  UntilState(BattleForm::STATE_LOSE);
+  driver.Until([&] { return driver.HasText("Your party was wiped out"); }, "the wipe-out");
+  EXPECT_FALSE(driver.HasText("Release"));
+}
+
 TEST_F(BattleScreenTest, ExchangedSlotsWalkOutAndComeBackInTheirNewOrder) {
   Fighter* first = battle->force_[0][0];
   Fighter* second = battle->force_[0][1];
