@@ -23,7 +23,6 @@
 #include "game/screens/main/map_effects.h"
 #include "game/screens/main/popups.h"
 #include "game/screens/sub/sub_form.h"
-#include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/state/player_records.h"
