@@ -382,6 +382,48 @@ TEST_F(BattleScreenTest, TheResultsWindowsShowEveryTextWholeInEverySizeOfWindow)
   checkEverySize("Battle Over");
 }
 
+TEST_F(BattleScreenTest, TheLevelUpWindowsNamesStandClearOfTheirRises) {
+  // The first member is one point short of its next level, so that the win lifts it.
+  data::Enemy& creature = battle->force_[0][0]->Model();
+  ASSERT_FALSE(creature.IsLvLimit());
+  creature.exp_ = data::Enemy::GetLvExp(creature.Lv_ + 1) - 1;
+  driver.Key("soft1");  // Auto.
+  UntilMenu(BattleCommand::TYPE_WIN);
+  const auto& win = *battle->command_[0];
+  driver.Until(
+      [&] {
+        if (win.processStep_ == WinCommand::WIN_LVUP_CHECK) return true;
+        win.processStep_ == WinCommand::WIN_TELOP || win.processStep_ == WinCommand::WIN_ADD_EXP
+            ? driver.Key("select")
+            : driver.Frames(1);
+        return false;
+      },
+      "the level-up window");
+  driver.Frames(30);  // The rises slide into place.
+  for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    driver.Resize(width, height);
+    driver.Frames(2);
+    ASSERT_TRUE(driver.HasText("Defence"));
+    int rises = 0;
+    for (const platform::DrawnText& rise : driver.Texts()) {
+      if (!rise.text.starts_with("+")) continue;
+      ++rises;
+      // The name on its row, left of it.
+      const platform::DrawnText* name = nullptr;
+      for (const platform::DrawnText& t : driver.Texts()) {
+        if (std::abs(t.line.y - rise.line.y) < rise.line.height / 2 && t.line.x < rise.line.x &&
+            (name == nullptr || t.line.x > name->line.x)) {
+          name = &t;
+        }
+      }
+      ASSERT_NE(name, nullptr) << rise.text << " has no name beside it";
+      EXPECT_LT(name->line.x + name->line.width, rise.line.x) << name->text << " runs into its " << rise.text;
+    }
+    EXPECT_GE(rises, 1);
+  }
+}
+
 class DrawnBattleScreenTest : public BattleScreenTest {
  protected:
   DrawnBattleScreenTest() : BattleScreenTest({.pixels = true}) {}
@@ -604,6 +646,7 @@ TEST_F(DrawnBattleScreenTest, EveryAttributesNameReadsOnTheDarkPanel) {
     EXPECT_GE(best, 4.5) << name;
   }
 }
+
 
 }  // namespace
 }  // namespace orvanta
