@@ -11,6 +11,8 @@
 #include "drive/game/fixture.h"
 #include "drive/game/text_room.h"
 #include "framework/core/property.h"
+#include "game/app/form_manager.h"
+#include "game/screens/main/game_form.h"
 #include "framework/draw/font.h"
 #include "game/battle/battle_command.h"
 #include "game/battle/battle_form.h"
@@ -647,6 +649,74 @@ TEST_F(DrawnBattleScreenTest, EveryAttributesNameReadsOnTheDarkPanel) {
   }
 }
 
+
+/// A battle on the battle screen against three foes, the most that a group brings.
+class ThreeFoesTest : public FixtureScreenTest<Stage::Middle> {
+ protected:
+  ThreeFoesTest() : FixtureScreenTest({.pixels = true}) {}
+};
+
+TEST_F(ThreeFoesTest, TheThirdOfThreeFoesStandsWhollyOnTheStage) {
+  // The stage fills the window's width here, so that a foe cut by its right edge is cut by the window's.
+  ASSERT_EQ(driver.Screen().width(), 480);
+  data::Course* course = nullptr;
+  for (data::Course& each : apdat().courseList_) {
+    if (each.GetArea() != nullptr) {
+      course = &each;
+      break;
+    }
+  }
+  ASSERT_NE(course, nullptr);
+  int battles = 0;
+  for (data::Group& group : apdat().groupList_) {
+    // Every group whose largest draw is three, with the crab of the rocks among them.
+    int most = 0;
+    bool crab = false;
+    for (const data::Group::Member& member : group.data_) {
+      most += member.count.max;
+      crab = crab || apdat().enemyList_[member.species].name_ == String("Pincher");
+    }
+    if (!crab || most != 3 || group.IsEventBattle()) continue;
+    SCOPED_TRACE(testing::Message() << "group " << group.id_);
+    const Vector<data::Group::Member> kept = group.data_;
+    for (data::Group::Member& member : group.data_) member.count.min = member.count.max;
+    StartSearchBattle(*course, group.id_, 1, false);
+    driver.Frames(1);
+    const std::shared_ptr<BattleForm> battle = apdat().frmBattle_;
+    ASSERT_TRUE(battle);
+    driver.Until(
+        [&] {
+          if (!battle->command_.IsEmpty() && battle->command_[0]->type_ == BattleCommand::TYPE_MAIN_COMMAND) return true;
+          if (!apdat().IsTopForm(battle.get())) driver.Key("select");
+          return false;
+        },
+        "the first input");
+    group.data_ = kept;
+    ASSERT_EQ(battle->force_[1].Size(), 3);
+    // Where the foes are drawn: what changes when they are hidden, in both of their standing frames.
+    for (int frame = 0; frame < 16; frame += 8) {
+      for (Fighter* foe : battle->force_[1]) {
+        foe->hide_ = 1;
+        foe->frame_ = frame;
+      }
+      driver.Frames(1);
+      const platform::Bitmap shown = driver.Screen();
+      for (Fighter* foe : battle->force_[1]) foe->hide_ = 0;
+      driver.Frames(1);
+      const platform::Bitmap hidden = driver.Screen();
+      const int edge = shown.width() - 1;
+      for (int y = 0; y < shown.height(); ++y) {
+        EXPECT_EQ(shown.At(edge, y), hidden.At(edge, y)) << "a foe reaches the stage's right edge at y " << y;
+      }
+    }
+    for (Fighter* foe : battle->force_[1]) foe->hide_ = 1;
+    ++battles;
+    FormManager::GetInstance().ChangeCurrentForm(apdat().frmGame_);
+    driver.Until([] { return apdat().IsTopForm(apdat().frmGame_.get()); }, "the island");
+    driver.Frames(2);
+  }
+  EXPECT_GT(battles, 0);
+}
 
 }  // namespace
 }  // namespace orvanta
