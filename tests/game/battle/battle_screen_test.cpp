@@ -11,9 +11,8 @@
 #include "drive/game/fixture.h"
 #include "drive/game/text_room.h"
 #include "framework/core/property.h"
-#include "game/app/form_manager.h"
-#include "game/screens/main/game_form.h"
 #include "framework/draw/font.h"
+#include "game/app/form_manager.h"
 #include "game/battle/battle_command.h"
 #include "game/battle/battle_form.h"
 #include "game/battle/fighter.h"
@@ -26,6 +25,7 @@
 #include "game/gameutil/random.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/time_of_day.h"
+#include "game/screens/main/game_form.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/state/save_slots.h"
@@ -395,9 +395,12 @@ TEST_F(BattleScreenTest, TheLevelUpWindowsNamesStandClearOfTheirRises) {
   driver.Until(
       [&] {
         if (win.processStep_ == WinCommand::WIN_LVUP_CHECK) return true;
-        win.processStep_ == WinCommand::WIN_TELOP || win.processStep_ == WinCommand::WIN_ADD_EXP
-            ? driver.Key("select")
-            : driver.Frames(1);
+        // The victory's message and the counted experience wait for a key.
+        if (win.processStep_ == WinCommand::WIN_TELOP || win.processStep_ == WinCommand::WIN_ADD_EXP) {
+          driver.Key("select");
+        } else {
+          driver.Frames(1);
+        }
         return false;
       },
       "the level-up window");
@@ -649,7 +652,6 @@ TEST_F(DrawnBattleScreenTest, EveryAttributesNameReadsOnTheDarkPanel) {
   }
 }
 
-
 /// A battle on the battle screen against three foes, the most that a group brings.
 class ThreeFoesTest : public FixtureScreenTest<Stage::Middle> {
  protected:
@@ -686,7 +688,8 @@ TEST_F(ThreeFoesTest, TheThirdOfThreeFoesStandsWhollyOnTheStage) {
     ASSERT_TRUE(battle);
     driver.Until(
         [&] {
-          if (!battle->command_.IsEmpty() && battle->command_[0]->type_ == BattleCommand::TYPE_MAIN_COMMAND) return true;
+          if (!battle->command_.IsEmpty() && battle->command_[0]->type_ == BattleCommand::TYPE_MAIN_COMMAND)
+            return true;
           if (!apdat().IsTopForm(battle.get())) driver.Key("select");
           return false;
         },
