@@ -869,6 +869,37 @@ TEST_F(TripsTest, TheInvestedLabelStandsAtItsOwnColumnAlsoInEnglish) {
   for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
 }
 
+TEST_F(TripsTest, TheSumInvestedStandsOnTheLineOfItsLabel) {
+  WorldMap& map = *apdat().worldMap_;
+  WorldChip* chip = nullptr;
+  for (const data::Island& island : apdat().islandList_) {
+    if (island.IsHome() || island.IsUninhabited() || island.IsPirateShip() || island.IsColosseum()) continue;
+    for (WorldChip* each : map.GetIslandGroup(island.id_)) {
+      if (map.GetParentChip(each) == each) chip = each;
+    }
+    if (chip != nullptr) break;
+  }
+  ASSERT_NE(chip, nullptr);
+  FormManager::GetInstance().Push(CreateIslnadInfo(*chip));
+  driver.Frames(3);
+
+  const platform::DrawnText* label = nullptr;
+  for (const platform::DrawnText& text : driver.Texts()) {
+    if (text.text == LT("投資").ToUtf8()) label = &text;
+  }
+  ASSERT_NE(label, nullptr);
+  const platform::TextRect at = label->rect;
+  // The sum is drawn in digit pictures to the right of its label, and shares its line.
+  int beside = 0;
+  for (const platform::DrawnBox& box : driver.Boxes()) {
+    if (box.mark && box.rect.x > at.x + at.width && box.rect.y < at.y + at.height &&
+        at.y < box.rect.y + box.rect.height) {
+      ++beside;
+    }
+  }
+  EXPECT_GE(beside, 1) << "the sum, beside \"" << label->text << "\" at " << at.x << ", " << at.y;
+}
+
 TEST_F(TripsTest, EveryAreasTitleStaysOnItsBannerWithOrWithoutItsNewMark) {
   data::Area& area = *AreaChip().GetArea();
   const auto [name, lv, isNew] = std::tuple{area.name_, area.lv_, area.new_};
