@@ -83,6 +83,29 @@ TEST_F(ResearchReportTest, ASucceedingStepIsAppliedWhenTheReportCloses) {
   EXPECT_EQ(research->progressPoint_, 0);
 }
 
+TEST_F(ResearchReportTest, TheTalkThatOpensTheFindsNamesTheStudyInASentence) {
+  // The longest name, which must still share its line with the words around it.
+  for (data::Research& candidate : apdat().researchList_) {
+    if (!candidate.info_.IsEmpty() && candidate.name_.Length() > research->name_.Length()) research = &candidate;
+  }
+  research->end_ = 0;
+  research->progressPoint_ = research->GetCost();
+  research->investPoint_ = research->GetCost();
+  driver.Post([this] {
+    apdat().RemoveAllSubForms();
+    apdat().frmGame_->Push(CreateResearchEnd(*research));
+  });
+  driver.Frames(15);
+  driver.Key("select");
+  driver.Frames(120);
+  const std::string name = research->name_.ToUtf8();
+  bool named = false;
+  for (const platform::DrawnText& text : driver.Texts()) {
+    named = named || (text.text.find(name) != std::string::npos && text.text.size() > name.size() + 8);
+  }
+  EXPECT_TRUE(named) << "a line that tells what the news is about " << name;
+}
+
 const platform::DrawnText* Drawn(const TestDriver& driver, const String& text) {
   for (const platform::DrawnText& drawn : driver.Texts()) {
     if (drawn.text == text.ToUtf8()) return &drawn;
