@@ -845,7 +845,8 @@ TEST_F(TripsTest, AnIslandsNameKeepsClearOfTheIconOfItsKind) {
   EXPECT_GE(nameX, 37.5) << "no further left than the layout's column";
 }
 
-TEST_F(TripsTest, TheInvestedLabelStandsAtItsOwnColumnAlsoInEnglish) {
+/// The chip of the first island away from home where people live, or null.
+WorldChip* InhabitedIslandAway() {
   WorldMap& map = *apdat().worldMap_;
   WorldChip* chip = nullptr;
   for (const data::Island& island : apdat().islandList_) {
@@ -853,8 +854,13 @@ TEST_F(TripsTest, TheInvestedLabelStandsAtItsOwnColumnAlsoInEnglish) {
     for (WorldChip* each : map.GetIslandGroup(island.id_)) {
       if (map.GetParentChip(each) == each) chip = each;
     }
-    if (chip != nullptr) break;
+    if (chip != nullptr) return chip;
   }
+  return nullptr;
+}
+
+TEST_F(TripsTest, TheInvestedLabelStandsAtItsOwnColumnAlsoInEnglish) {
+  WorldChip* chip = InhabitedIslandAway();
   ASSERT_NE(chip, nullptr);
   FormManager::GetInstance().Push(CreateIslnadInfo(*chip));
   driver.Frames(3);
@@ -870,15 +876,7 @@ TEST_F(TripsTest, TheInvestedLabelStandsAtItsOwnColumnAlsoInEnglish) {
 }
 
 TEST_F(TripsTest, TheSumInvestedStandsOnTheLineOfItsLabel) {
-  WorldMap& map = *apdat().worldMap_;
-  WorldChip* chip = nullptr;
-  for (const data::Island& island : apdat().islandList_) {
-    if (island.IsHome() || island.IsUninhabited() || island.IsPirateShip() || island.IsColosseum()) continue;
-    for (WorldChip* each : map.GetIslandGroup(island.id_)) {
-      if (map.GetParentChip(each) == each) chip = each;
-    }
-    if (chip != nullptr) break;
-  }
+  WorldChip* chip = InhabitedIslandAway();
   ASSERT_NE(chip, nullptr);
   FormManager::GetInstance().Push(CreateIslnadInfo(*chip));
   driver.Frames(3);
