@@ -224,8 +224,9 @@ def trophy_stand():
     return stand
 
 
-# The plate behind the title of the choice of maps, under white text.
-@GAME.animation(49, "RESGAME_SEB_MAP_SELECT_TITLE", size=(198, 16))
+# The plate behind the title of the choice of maps, under white text. It hangs 3 pixels below where it is drawn, clear
+# of the foot of the island's name banner above it, and so that the title's line stands on it whole.
+@GAME.animation(49, "RESGAME_SEB_MAP_SELECT_TITLE", size=(198, 16), origin=(0, -3))
 def map_select_title():
     plate = Picture((198, 16)).rect(0, 0, 198, 16, "sea0", 6).rect(1, 1, 196, 14, "sea1", 5)
     plate.rect(6, 1, 186, 1, "sea2").rect(4, 13, 190, 1, "sea0")

@@ -437,7 +437,10 @@ void Hud::DrawMapSelect(Graphics& g, int x, int y) const {
   const int count = form_.mapSelectCount_;
   if (count < 1) return;
   const int chosen = form_.mapChangeSelect_;
-  game().DrawSeb(g, (width - LAYOUT) / 2 + 21, 59, RESGAME_SEB_MAP_SELECT_TITLE);
+  const int titleX = (width - LAYOUT) / 2 + 21;
+  game().DrawSeb(g, titleX, 59, RESGAME_SEB_MAP_SELECT_TITLE);
+  const Box plate = GetBRectSeb(*game().seb[RESGAME_SEB_MAP_SELECT_TITLE], titleX, 59, 0);
+  g.NoteBox(plate.x, plate.y, plate.width, plate.height);
   static constexpr const char* TITLES[] = {"自分の島を見ます", "周辺の島を見ます", "派遣中のﾒﾝﾊﾞｰを追います"};
   if (chosen >= 0 && chosen < 3) White(g, TITLES[chosen], width / 2, 64, Graphics::ANCHOR_CENTER);
   const int step = count == 3 ? 44 : 56;
