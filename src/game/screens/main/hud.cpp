@@ -49,6 +49,9 @@ constexpr int SLIDE_FRAMES = 5;
 constexpr int SLIDE = 22;
 constexpr int WHITE = Graphics::WHITE;
 constexpr int ENGLISH_FONT = 10;
+/// The figures after the homeless count in its digit set: who it counts.
+constexpr int HOMELESS_CREATURE = 20;
+constexpr int HOMELESS_RESIDENT = 21;
 
 GameView& gameView() { return GameView::GetInstance(); }
 int Side() { return gameView().GetSideSoftWidth(); }
@@ -119,8 +122,10 @@ void Hud::DrawNoHouseInfo(Graphics& g, const data::ChipModel& model, int x, int 
       people.begin(), people.end(), [](const HumanPtr& human) { return human->GetHouseChip() == nullptr; }));
   if (homeless < 1) return;
   game().DrawSeb(g, x, y, RESGAME_SEB_HOMELESS_PLATE);
+  const Box plate = GetBRectSeb(*game().seb[RESGAME_SEB_HOMELESS_PLATE], x, y, 0);
+  g.NoteBox(plate.x, plate.y, plate.width, plate.height);
   DrawNumImage(g, RESCOM_SEB_NUM_BLUE, homeless, x + 37, y + 1, 0, Graphics::ANCHOR_RIGHT);
-  com().DrawSeb(g, x + 38, y + 1, RESCOM_SEB_NUM_BLUE, kind == HUMAN_RESIDENT ? 21 : 20);
+  DrawComMark(g, x + 38, y + 1, RESCOM_SEB_NUM_BLUE, kind == HUMAN_RESIDENT ? HOMELESS_RESIDENT : HOMELESS_CREATURE);
 }
 
 int Hud::PointGaugesBottom() {
