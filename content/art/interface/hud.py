@@ -206,9 +206,11 @@ def top_bar(part):
 def down_bar():
     bar = Picture((24, 22)).bands(["sea1", "sea1", "sea0"], top=2, bottom=21, dither=.6)
     return bar.rect(0, 0, 24, 1, "wood0").rect(0, 1, 24, 1, "sea3").rect(0, 21, 24, 1, "sea0")
-# The plate of the homeless count at a house's preview: the count ends at 37, a small figure follows it.
-GAME.animation(55, "RESGAME_SEB_HOMELESS_PLATE", size=(50, 12),
-               draw=Picture((50, 12)).rect(0, 0, 50, 12, "sea0", 3).rect(1, 1, 48, 10, "plaster3", 2))
+# The plate of the homeless count at a house's preview: the count ends at 37, a small figure of who it counts follows
+# it. The plate starts 8 pixels right of where it is drawn, clear of the "NEW" badge that a new house has at its left
+# in the build menu.
+GAME.animation(55, "RESGAME_SEB_HOMELESS_PLATE", size=(40, 12), origin=(-8, 0),
+               draw=Picture((40, 12)).rect(0, 0, 40, 12, "sea0", 3).rect(1, 1, 38, 10, "plaster3", 2))
 # The pedestal on which a new trophy shows in its panel, from 3, 20 of the panel.
 @GAME.animation(56, "RESGAME_SEB_TROPHY_STAND", size=(98, 48))
 def trophy_stand():
@@ -224,8 +226,9 @@ def trophy_stand():
     return stand
 
 
-# The plate behind the title of the choice of maps, under white text.
-@GAME.animation(49, "RESGAME_SEB_MAP_SELECT_TITLE", size=(198, 16))
+# The plate behind the title of the choice of maps, under white text. It hangs 3 pixels below where it is drawn, clear
+# of the foot of the island's name banner above it, and so that the title's line stands on it whole.
+@GAME.animation(49, "RESGAME_SEB_MAP_SELECT_TITLE", size=(198, 16), origin=(0, -3))
 def map_select_title():
     plate = Picture((198, 16)).rect(0, 0, 198, 16, "sea0", 6).rect(1, 1, 196, 14, "sea1", 5)
     plate.rect(6, 1, 186, 1, "sea2").rect(4, 13, 190, 1, "sea0")

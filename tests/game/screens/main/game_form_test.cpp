@@ -65,6 +65,28 @@ TEST_F(GameFormTest, EveryHintOfTheBuildMenuStandsWholeOnItsPlateInEverySizeOfWi
   }
 }
 
+// Going home, the leader walks to the middle of the hut's cell, where it would be drawn over the thatch, and goes in.
+TEST_F(GameFormTest, WhoWalksIntoTheirOwnHomeIsInsideOnceOnItsCell) {
+  Human& leader = *player().human_;
+  const MapChip* home = leader.GetHouseChip();
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(home->GetModel().HidesPeopleInside());
+  bool outside = false;
+  bool walkingIn = false;
+  for (int frame = 0; frame < 4000 && !(outside && walkingIn); ++frame) {
+    driver.Frames(1);
+    const bool resting = leader.script_.IsHead(Human::SCR_REST_HOUSE);
+    if (leader.GetUnderChip() == home && !resting) {
+      walkingIn = true;
+      EXPECT_TRUE(leader.IsIndoors()) << "drawn over its hut, " << frame << " frames on";
+    } else if (leader.GetUnderChip() != home) {
+      outside = true;
+      EXPECT_FALSE(leader.IsIndoors()) << "hidden away from its hut, " << frame << " frames on";
+    }
+  }
+  EXPECT_TRUE(outside && walkingIn) << "the leader never went home and out again";
+}
+
 TEST_F(GameFormTest, TheClockRunsOnlyOnTheIslandAndTwiceAsFastInFastMode) {
   apdat().save_->ints[SAVEI_GAME_SPEED] = 0;
   EXPECT_EQ(Elapsed(driver, 10), 10 * GameClock::FRAME_TIME);
