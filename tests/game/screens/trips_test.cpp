@@ -175,6 +175,21 @@ TEST_F(TripsTest, DetailsListsTheCasketsByKeyAndByClickAndWithNoneCloses) {
   }
 }
 
+TEST_F(TripsTest, TheCasketListsHeadingSaysMoreThanItsTitle) {
+  player().reserveCasket_.Clear();
+  player().reserveCasket_.Add({Player::CASKET_TYPE_RED, {data::Course::GET_EVENT_TYPE_MONEY, 500}});
+  FormManager::GetInstance().Push(CreateShowReserveCasket());
+  driver.Frames(5);
+  const auto lower = [](std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+  };
+  const std::string title = lower(Language::TranslateText("獲得宝箱").ToUtf8());
+  const std::string heading = lower(Language::TranslateText("獲得宝箱一覧").ToUtf8());
+  driver.ExpectText(Language::TranslateText("獲得宝箱一覧").ToUtf8());
+  EXPECT_EQ(heading.find(title), std::string::npos) << "the heading \"" << heading << "\" repeats the title";
+}
+
 /// A route of one chip lands only after the usual limit has passed, and a route of none has nothing to land: both are
 /// recorded, and the screen closes.
 TEST_F(TripsTest, ARouteOfOneChipOrNoneIsRecordedAndCloses) {
