@@ -1,6 +1,7 @@
 #include "platform/engine/memory.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -16,6 +17,13 @@ constexpr size_t MIB = size_t{1} << 20;
 // Blocks below the allocator's threshold for mapping a block of its own, so that they come from its heap.
 constexpr size_t BLOCK = 64 << 10;
 constexpr size_t BLOCKS = 16 * MIB / BLOCK;
+
+/// A block that the compiler cannot leave out.
+void* Allocate(size_t size) {
+  void* block = std::malloc(size);
+  asm volatile("" : : "r"(block) : "memory");
+  return block;
+}
 
 size_t Resident() {
   std::ifstream statm("/proc/self/statm");
@@ -55,6 +63,20 @@ TEST(TrimFreedTest, GivesBackWhatWasFreedAgainAfterItWasTakenAgain) {
   EXPECT_LT(Resident() + 8 * MIB, before);
   std::free(first);
   std::free(second);
+}
+
+TEST(MapLargeBlocksTest, MapsBlocksBelowTheLargestFreedSoFar) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer keeps its own allocator";
+#endif
+  MapLargeBlocks();
+  std::free(Allocate(30 * MIB));
+  const size_t mapped = mallinfo2().hblks;
+  // Larger than any free block here, so that it cannot come from one.
+  void* picture = Allocate(20 * MIB);
+  EXPECT_EQ(mallinfo2().hblks, mapped + 1);
+  std::free(picture);
+  EXPECT_EQ(mallinfo2().hblks, mapped);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int CALLS_BETWEEN_LOOKS = 32;
 constexpr size_t TRIM_AFTER_BYTES = size_t{1} << 20;
+constexpr int MAPPED_FROM_BYTES = 128 << 10;
 
 /// The process's resident memory; 0 when it cannot be read.
 size_t ResidentBytes() {
@@ -23,6 +24,8 @@ size_t ResidentBytes() {
 }
 
 }  // namespace
+
+void MapLargeBlocks() { mallopt(M_MMAP_THRESHOLD, MAPPED_FROM_BYTES); }
 
 void TrimFreed() {
   static int calls = 0;
