@@ -162,22 +162,26 @@ def edge_band(side):
     return band.rotated(side)
 
 # A message that slides in at the right edge: a plate that reaches 194 pixels left of its origin, under dark text.
-# Frames 0 and 1 are plain. With a speaker, the face comes first, in a box just right of the origin (frame 2), and
-# the plate opens to its left while the words show (frame 3); line 0 of frame 2 is the face's window. Over the chart,
-# frame 2 alone marks the island where the leader is.
+# Where it comes to rest, 214 pixels into the last 240 of the screen, its right end stands 4 pixels inside the
+# screen's edge, closed, so that it does not read as cut off. Frames 0 and 1 are plain. With a speaker, the face comes
+# first, in a box just right of the origin (frame 2), and the plate opens to its left while the words show (frame 3);
+# line 0 of frame 2 is the face's window. Over the chart, frame 2 alone marks the island where the leader is.
 FACE_BOX = Picture((22, 19)).rect(0, 0, 22, 19, "wood0", 2).rect(1, 1, 20, 17, "wood2", 2).rect(2, 2, 18, 15, "sea2")
+PLATE_WIDTH = 216
 
 
 @Sprites(2, (220, 22), (194, 0), label="popup")
 def POPUP_PLATE(face):
-    plate = Picture((220, 22)).rect(0, 0, 232, 22, "wood0", 6).rect(1, 1, 230, 20, "wood2", 5)
-    plate.rect(3, 3, 228, 16, "plaster3", 4).rect(3, 3, 228, 1, "plaster2").rect(1, 1, 230, 1, "wood3")
-    return plate.paste(FACE_BOX, 194, 0) if face else plate
+    plate = Picture((220, 22)).rect(0, 0, PLATE_WIDTH, 22, "wood0", 6).rect(1, 1, PLATE_WIDTH - 2, 20, "wood2", 5)
+    plate.rect(3, 3, PLATE_WIDTH - 6, 16, "plaster3", 4).rect(3, 3, PLATE_WIDTH - 6, 1, "plaster2")
+    plate.rect(1, 1, PLATE_WIDTH - 2, 1, "wood3")
+    return plate.paste(FACE_BOX, PLATE_WIDTH - 22, 0) if face else plate
 
 
 POPUP_FACE = Sprites(1, (22, 19), (0, 0), draw=lambda: FACE_BOX.copy(), label="popup face")[0]
 FACE_WINDOW = marker(2, 2, (18, 15))
-POPUP_TEXT = marker(-172, 5)
+# The words start just inside the plate's left end.
+POPUP_TEXT = marker(-186, 5)
 COM.animation(22, "RESCOM_SEB_POPUP", frames=4,
               lines=[{0: POPUP_PLATE[0], 1: POPUP_PLATE[0], 2: FACE_WINDOW, 3: FACE_WINDOW},
                      {2: POPUP_FACE, 3: POPUP_PLATE[1]}, None, {1: POPUP_TEXT, 3: POPUP_TEXT}])

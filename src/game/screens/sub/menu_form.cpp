@@ -21,8 +21,9 @@ namespace orvanta {
 namespace {
 
 constexpr int OPENING_FRAMES = 3;
-/// Past the right edge of the new mark, drawn 4 pixels into a row and 18 wide.
-constexpr int NEW_MARK_RIGHT = 4 + 18 + 1;
+/// Past the right edge of the new mark, drawn 4 pixels into a row and 18 wide, with room for a label's outline and a
+/// gap.
+constexpr int NEW_MARK_RIGHT = 4 + 18 + 3;
 
 /// The three outlines around the rows, which grow while the menu opens.
 void DrawFrame(Graphics& g, const Box& rows, int frame) {
