@@ -478,8 +478,9 @@ const std::vector<MainScreen>& MainScreens() {
       {"InfoMenu", Over::LateGame,
        [](Driver& driver) {
          Press(driver, "soft2");
-         Press(driver, "down", 3);
-         Press(driver, "select");
+         driver.ClickText("Info");
+         driver.Frames(5);
+         driver.ExpectText("Trophies");
        }},
       {"Chart", Over::LateGame,
        [](Driver& driver) {
