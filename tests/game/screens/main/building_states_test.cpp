@@ -10,6 +10,7 @@
 #include "game/island/map.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/main/map_camera.h"
+#include "game/screens/main/popups.h"
 #include "game/screens/main/scene/map_scene.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
@@ -251,6 +252,22 @@ TEST_F(BuildingStatesTest, AClickMovesTheCursorToTheCellUnderThePointerAndASecon
   driver.Click(x, y);
   driver.Frames(5);
   EXPECT_EQ(target->GetModelID(), bush->id_);
+}
+
+// The hint that placement begins with stays while the player points at cells: nothing covers the island meanwhile.
+TEST_F(BuildingStatesTest, TheHintOfPlacementStaysWhileTheCursorIsClickedAbout) {
+  const ChipModel* bush = ModelOf(ChipModel::TYPE_FRUIT_TREE);
+  ASSERT_NE(bush, nullptr);
+  game().BuildMode(bush->id_);
+  AddPopup("Gives food.");
+  driver.Until([&] { return driver.HasText("Gives"); }, "the hint's first words");
+  const MapChip& next = home().At(game().GetCursorChip()->GetAX() + 2, game().GetCursorChip()->GetAY());
+  const auto [x, y] = WindowPointOf(next.GetCenter());
+  driver.Click(x, y);
+  for (int frame = 0; frame < 10; ++frame) {
+    driver.Frames(1);
+    EXPECT_TRUE(driver.HasText("Gives")) << "the hint is gone " << frame << " frames after a click";
+  }
 }
 
 TEST_F(BuildingStatesTest, BackLeavesTheMovingStateAnywhere) {

@@ -185,7 +185,8 @@ TEST_F(ChartLabelTest, TheTitleOfTheChoiceOfMapsLeavesTheIslandsNameWhole) {
     };
     const auto banner = std::ranges::find_if(boxes, [&](const auto& box) { return on(box, name->rect); });
     ASSERT_NE(banner, boxes.end());
-    const auto title = std::ranges::find_if(driver.Texts(), [](const auto& t) { return t.text == "Follow the explorers"; });
+    const auto title =
+        std::ranges::find_if(driver.Texts(), [](const auto& t) { return t.text == "Follow the explorers"; });
     ASSERT_NE(title, driver.Texts().end());
     const auto plate = std::ranges::find_if(boxes, [&](const auto& box) { return on(box, title->rect); });
     ASSERT_NE(plate, boxes.end()) << "the title stands on its plate";

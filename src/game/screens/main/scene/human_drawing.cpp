@@ -48,7 +48,6 @@ bool IsOnRaft(const Human& human) {
   return chip != nullptr && chip->GetModel() != nullptr && chip->GetModel()->IsSea();
 }
 
-
 void DrawBalloonRide(Graphics& g, const Human& human, int x, int y) {
   const int height = human.script_[0][FLIGHT_HEIGHT];
   apdat().vehicleList_[data::VEHICLE_BALLOON].DrawMain(g, x, y, height, 0, 0);
