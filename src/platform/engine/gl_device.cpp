@@ -168,19 +168,28 @@ double CoveredArea(const Vertex& a, const Vertex& b, const Vertex& c, const Floa
   return std::abs(twice_area) / 2;
 }
 
-template <typename T>
-void Stream(GLenum binding, const std::vector<T>& data) {
-  glBufferData(binding, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
+/// The pixels of triangles that lie within a scissor, counted from the top left, and a target's `width` × `height`.
+template <typename Index>
+int64_t CoveredPixels(std::span<const Vertex> vertices, std::span<const Index> indices,
+                      const std::optional<PixelRect>& scissor, int width, int height) {
+  FloatRect bounds{0, 0, static_cast<float>(width), static_cast<float>(height)};
+  if (scissor) {
+    const PixelRect& area = *scissor;
+    const float bottom = std::max(static_cast<float>(height - area.y - area.height), 0.0F);
+    const float top = std::min(static_cast<float>(height - area.y), bounds.height);
+    bounds = {std::max(static_cast<float>(area.x), 0.0F), bottom, 0, std::max(top - bottom, 0.0F)};
+    bounds.width =
+        std::max(std::min(static_cast<float>(area.x + area.width), static_cast<float>(width)) - bounds.x, 0.0F);
+  }
+  double area = 0;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    area += CoveredArea(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], bounds);
+  }
+  return std::llround(area);
 }
 
-/// The part of `a` that lies in `b`; empty ones have no size.
-PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
-  const int left = std::max(a.x, b.x);
-  const int top = std::max(a.y, b.y);
-  const int right = std::min(a.x + a.width, b.x + b.width);
-  const int bottom = std::min(a.y + a.height, b.y + b.height);
-  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
-}
+/// How many of a Content's ops it keeps before it forgets them, for a target drawn over and over without a clear.
+constexpr size_t MAX_KEPT_OPS = 4096;
 
 int64_t Area(const RenderTexture& target) { return static_cast<int64_t>(target.width()) * target.height(); }
 
@@ -233,12 +242,16 @@ void Device::SetScreenSize(int width, int height) {
 
 void Device::WillWrite(const RenderTexture& target) {
   if (!keep_screen_ || &target != screen_.get()) return;
+  // The copy below needs the kept frame's pixels.
+  Flush();
   keep_screen_ = false;
   const int width = screen_->width();
   const int height = screen_->height();
   std::swap(screen_, kept_);
   SetScreenSize(width, height);
   stats_.pixels_copied += Area(*screen_);
+  // Its pixels are now those of the kept frame, which were drawn by the same ops.
+  ContentOf(screen_->storage_->id) = ContentOf(kept_->storage_->id);
   // The frame goes on where it was, on a copy.
   if (pixels_enabled_) {
     // Making a framebuffer binds it, so both are made before either is bound.
@@ -256,17 +269,21 @@ void Device::WillWrite(const RenderTexture& target) {
 }
 
 const RenderTexture* Device::SetTarget(const RenderTexture* target) {
-  if (target != target_) Flush();
+  if (target != target_) CloseBatch();
   return std::exchange(target_, target);
 }
 
 std::optional<PixelRect> Device::SetBounds(std::optional<PixelRect> bounds) {
-  if (bounds != bounds_) Flush();
+  if (bounds != bounds_) CloseBatch();
   return std::exchange(bounds_, bounds);
 }
 
 void Device::BeginFrame() {
+  Flush();
   stats_ = {};
+  // What a target held some frames ago is no longer compared with: it has been drawn again, or is gone.
+  ++frame_number_;
+  std::erase_if(contents_, [this](const auto& entry) { return entry.second.last_frame + 8 < frame_number_; });
   const RenderTexture* previous = SetTarget(nullptr);
   if (std::exchange(keep_screen_, false)) {
     // The whole screen is cleared below, so nothing of the kept frame needs copying.
@@ -285,6 +302,11 @@ void Device::BeginFrame() {
 void Device::CopyScreen(const RenderTexture* to, int width, int height) {
   Flush();
   stats_.pixels_copied += static_cast<int64_t>(width) * height;
+  if (to != nullptr) {
+    Content& content = ContentOf(to->storage_->id);
+    content.known = false;
+    content.Changed(++last_generation_, std::nullopt);
+  }
   if (!pixels_enabled_) return;
   const GLuint destination = to != nullptr ? Realize(*to).framebuffer : 0;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, Realize(*screen_).framebuffer);
@@ -323,20 +345,7 @@ void Device::Draw(const DrawState& given, std::span<const Vertex> vertices, std:
 void Device::CountCoverage(const DrawState& state, std::span<const Vertex> vertices,
                            std::span<const uint16_t> indices) {
   const RenderTexture& drawn = target();
-  FloatRect bounds{0, 0, static_cast<float>(drawn.width()), static_cast<float>(drawn.height())};
-  if (state.scissor) {
-    const PixelRect& area = *state.scissor;
-    const float bottom = std::max(static_cast<float>(drawn.height() - area.y - area.height), 0.0F);
-    const float top = std::min(static_cast<float>(drawn.height() - area.y), bounds.height);
-    bounds = {std::max(static_cast<float>(area.x), 0.0F), bottom, 0, std::max(top - bottom, 0.0F)};
-    bounds.width =
-        std::max(std::min(static_cast<float>(area.x + area.width), static_cast<float>(drawn.width())) - bounds.x, 0.0F);
-  }
-  double area = 0;
-  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    area += CoveredArea(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], bounds);
-  }
-  const int64_t covered = std::llround(area);
+  const int64_t covered = CoveredPixels(vertices, indices, state.scissor, drawn.width(), drawn.height());
   (&drawn == screen_.get() ? stats_.screen_pixels_drawn : stats_.texture_pixels_drawn) += covered;
   batch_.covered += covered;
   batch_.covered_screen = &drawn == screen_.get();
@@ -403,10 +412,17 @@ bool Device::CanMerge(const DrawState& state) const {
 }
 
 void Device::OpenBatch(const DrawState& state) {
-  Flush();
+  CloseBatch();
+  // A draw recorded before sees the texture as it was: it is rasterised before the texture takes new pixels.
+  if (pixels_enabled_ && state.texture != nullptr && !IsUpToDate(*state.texture) &&
+      IsRecorded(state.texture->storage_->id)) {
+    Flush();
+  }
   batch_.state = state;
   batch_.texture_id = state.texture != nullptr ? state.texture->storage_->id : 0;
   batch_.texture_name = state.texture != nullptr && pixels_enabled_ ? Realize(*state.texture).texture : 0;
+  batch_.samples_target = dynamic_cast<const RenderTexture*>(state.texture) != nullptr;
+  batch_.texture_generation = state.texture != nullptr ? GenerationOf(*state.texture) : 0;
   // What can fail is done now, so that flushing is safe in a destructor.
   if (pixels_enabled_) {
     Realize(target());
@@ -415,38 +431,260 @@ void Device::OpenBatch(const DrawState& state) {
   ++stats_.draw_calls;
 }
 
-void Device::Flush() {
-  if (pixels_enabled_ && !batch_.indices.empty()) SubmitBatch();
+void Device::CloseBatch() {
+  if (!batch_.indices.empty()) {
+    const RenderTexture& drawn = target();
+    PendingOp& pending = pending_.emplace_back();
+    pending.op = {.kind = RecordedOp::Kind::Draw,
+                  .state = batch_.state,
+                  .texture_id = batch_.texture_id,
+                  .texture_generation = batch_.texture_generation,
+                  .filter = batch_.state.texture != nullptr ? batch_.state.texture->filter() : TextureFilter::Point,
+                  .first_vertex = static_cast<uint32_t>(pending_vertices_.size()),
+                  .vertex_count = static_cast<uint32_t>(batch_.vertices.size()),
+                  .first_index = static_cast<uint32_t>(pending_indices_.size()),
+                  .index_count = static_cast<uint32_t>(batch_.indices.size())};
+    pending.op.state.texture = nullptr;
+    pending.target_id = drawn.storage_->id;
+    pending.framebuffer = drawn.storage_->names.framebuffer;
+    pending.texture_name = batch_.texture_name;
+    pending.width = drawn.width();
+    pending.height = drawn.height();
+    pending.depth_and_stencil = drawn.buffers() == RenderTexture::Buffers::ColourDepthAndStencil;
+    pending.on_screen = batch_.covered_screen;
+    pending.samples_target = batch_.samples_target;
+    pending.covered = batch_.covered;
+    pending_vertices_.insert(pending_vertices_.end(), batch_.vertices.begin(), batch_.vertices.end());
+    pending_indices_.insert(pending_indices_.end(), batch_.indices.begin(), batch_.indices.end());
+  }
   batch_.vertices.clear();
   batch_.indices.clear();
   batch_.covered = 0;
 }
 
-void Device::SubmitBatch() {
-  glBindFramebuffer(GL_FRAMEBUFFER, target().storage_->names.framebuffer);
-  pipelines_.Use(batch_.state, batch_.texture_name != 0, target().width(), target().height());
-  glBindTexture(GL_TEXTURE_2D, batch_.texture_name);
-  glBindVertexArray(vertex_array_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
-  Stream(GL_ARRAY_BUFFER, batch_.vertices);
-  Stream(GL_ELEMENT_ARRAY_BUFFER, batch_.indices);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.indices.size()), GL_UNSIGNED_INT, nullptr);
+void Device::Flush() {
+  CloseBatch();
+  Resolve();
 }
 
 void Device::Clear(const gpu::ClearOptions& what) {
-  Flush();
+  CloseBatch();
   WillWrite(target());
-  const PixelRect whole{0, 0, target().width(), target().height()};
+  const RenderTexture& cleared = target();
+  const PixelRect whole{0, 0, cleared.width(), cleared.height()};
   // Within bounds only they are cleared: nothing outside them is drawn, so nothing there reads depth or stencil.
-  const std::optional<PixelRect> area =
-      bounds_ && !bounds_->Contains(whole) ? std::optional(Intersect(*bounds_, whole)) : std::nullopt;
-  if (area && (area->width == 0 || area->height == 0)) return;
-  if (what.color || what.depth || what.stencil) {
-    stats_.pixels_cleared += area ? static_cast<int64_t>(area->width) * area->height : Area(target());
+  const PixelRect area = bounds_ ? Intersect(*bounds_, whole) : whole;
+  if (IsEmpty(area) || !(what.color || what.depth || what.stencil)) return;
+  stats_.pixels_cleared += AreaOf(area);
+  if (pixels_enabled_) Realize(cleared);
+  PendingOp& pending = pending_.emplace_back();
+  pending.op = {.kind = RecordedOp::Kind::Clear, .clear = what, .area = area};
+  pending.target_id = cleared.storage_->id;
+  pending.framebuffer = cleared.storage_->names.framebuffer;
+  pending.width = cleared.width();
+  pending.height = cleared.height();
+  pending.depth_and_stencil = cleared.buffers() == RenderTexture::Buffers::ColourDepthAndStencil;
+  pending.on_screen = &cleared == screen_.get();
+}
+
+void Device::Content::Changed(uint64_t to, const std::optional<Damage>& area) {
+  changes[next_change] = {.from = generation, .to = to, .area = area};
+  next_change = (next_change + 1) % changes.size();
+  generation = to;
+}
+
+Device::Content& Device::ContentOf(uint64_t target_id) {
+  Content& content = contents_[target_id];
+  content.last_frame = frame_number_;
+  return content;
+}
+
+uint64_t Device::GenerationOf(const Texture& texture) const {
+  if (dynamic_cast<const RenderTexture*>(&texture) == nullptr) return texture.storage_->generation;
+  const auto found = contents_.find(texture.storage_->id);
+  return found != contents_.end() ? found->second.generation : 0;
+}
+
+std::optional<TexelArea> Device::ChangedTexels(uint64_t texture_id, uint64_t from, uint64_t to) const {
+  const auto found = contents_.find(texture_id);
+  if (found == contents_.end()) return std::nullopt;
+  const Content& content = found->second;
+  if (content.width <= 0 || content.height <= 0) return std::nullopt;
+  const auto width = static_cast<float>(content.width);
+  const auto height = static_cast<float>(content.height);
+  constexpr float BEYOND = 1e6F;
+  TexelArea texels;
+  // Back along the changes from the newer generation to the older one.
+  uint64_t reached = to;
+  for (size_t step = 0; step < content.changes.size() && reached != from; ++step) {
+    const auto change = std::ranges::find(content.changes, reached, &Content::Change::to);
+    if (change == content.changes.end() || !change->area || change->from == change->to) return std::nullopt;
+    for (const PixelRect& area : change->area->rects()) {
+      // A texel more all round, and past an edge that it touches, since coordinates clamp to it.
+      const float left = area.x <= 1 ? -BEYOND : static_cast<float>(area.x - 1) / width;
+      const float right =
+          area.x + area.width + 1 >= content.width ? BEYOND : static_cast<float>(area.x + area.width + 1) / width;
+      const float bottom = area.y + area.height + 1 >= content.height
+                               ? -BEYOND
+                               : static_cast<float>(content.height - area.y - area.height - 1) / height;
+      const float top = area.y <= 1 ? BEYOND : static_cast<float>(content.height - area.y + 1) / height;
+      texels.Add({left, bottom, right - left, top - bottom});
+    }
+    reached = change->from;
   }
-  if (!pixels_enabled_) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, Realize(target()).framebuffer);
-  ClearBoundFramebuffer(what, area, whole.height);
+  if (reached != from) return std::nullopt;
+  return texels;
+}
+
+bool Device::IsRecorded(uint64_t texture_id) const {
+  return std::ranges::any_of(pending_, [texture_id](const PendingOp& pending) {
+    return pending.op.kind == RecordedOp::Kind::Draw && pending.op.texture_id == texture_id;
+  });
+}
+
+Device::TargetWork* Device::WorkOf(uint64_t target_id) {
+  const auto found = std::ranges::find(work_, target_id, &TargetWork::id);
+  return found != work_.end() ? &*found : nullptr;
+}
+
+void Device::Resolve() {
+  if (pending_.empty()) return;
+  work_.clear();
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    if (TargetWork* work = WorkOf(pending_[i].target_id)) {
+      work->last = i;
+    } else {
+      work_.push_back({.id = pending_[i].target_id, .first = i, .last = i, .damage = std::nullopt, .generation = 0});
+    }
+  }
+  // A target that is sampled after its draws is settled before the target that samples it.
+  std::ranges::sort(work_, {}, &TargetWork::last);
+  for (TargetWork& work : work_) FindTargetDamage(work);
+  for (const PendingOp& pending : pending_) Execute(pending, WorkOf(pending.target_id)->damage);
+  pending_.clear();
+  pending_vertices_.clear();
+  pending_indices_.clear();
+}
+
+void Device::FindTargetDamage(TargetWork& work) {
+  target_ops_.clear();
+  for (size_t i = work.first; i <= work.last; ++i) {
+    PendingOp& pending = pending_[i];
+    if (pending.target_id != work.id) continue;
+    if (pending.samples_target) {
+      // A target sampled after all of its draws shows what they came to; one sampled between them, neither.
+      if (const TargetWork* sampled = WorkOf(pending.op.texture_id); sampled != nullptr && sampled != &work) {
+        if (sampled->last < i) {
+          pending.op.texture_generation = sampled->generation;
+        } else if (sampled->first < i) {
+          pending.op.texture_generation = ++last_generation_;
+        }
+      }
+    }
+    target_ops_.push_back(pending.op);
+  }
+  const PendingOp& first = pending_[work.first];
+  const PixelRect whole{0, 0, first.width, first.height};
+  // Only a target that this begins afresh, by clearing all that its ops touch, can be compared with what it holds.
+  const RecordedOp& opening = first.op;
+  // Its colour is either cleared too, or painted over whole by the first draw.
+  const bool colour_set =
+      opening.clear.color ||
+      (target_ops_.size() > 1 && opening.clear.depth &&
+       PaintsOver(target_ops_[1], pending_vertices_, pending_indices_, opening.area, first.height));
+  const bool afresh =
+      opening.kind == RecordedOp::Kind::Clear && colour_set &&
+      (!first.depth_and_stencil || (opening.clear.depth && opening.clear.stencil)) &&
+      std::ranges::all_of(target_ops_, [&](const RecordedOp& op) {
+        const PixelRect reach =
+            op.kind == RecordedOp::Kind::Clear ? op.area : (op.state.scissor ? Intersect(*op.state.scissor, whole) : whole);
+        return opening.area.Contains(reach) || IsEmpty(reach);
+      });
+  Content& content = ContentOf(work.id);
+  const OpList now{target_ops_, pending_vertices_, pending_indices_};
+  work.damage = std::nullopt;
+  if (afresh && content.known && content.width == first.width && content.height == first.height) {
+    work.damage = FindDamage(content.List(), now, first.width, first.height,
+                             [this](uint64_t id, uint64_t from, uint64_t to) { return ChangedTexels(id, from, to); });
+  }
+  // What the target holds from now on.
+  std::optional<Damage> changed = work.damage;
+  if (afresh) {
+    content.ops.clear();
+    content.vertices.clear();
+    content.indices.clear();
+    content.known = true;
+  } else if (content.known) {
+    changed = Damage{};
+    for (const RecordedOp& op : target_ops_) {
+      changed->Add(OpArea(op, pending_vertices_, pending_indices_, first.width, first.height));
+    }
+  }
+  if (content.known) {
+    for (RecordedOp op : target_ops_) {
+      if (op.kind == RecordedOp::Kind::Draw) {
+        const auto vertices = std::span(pending_vertices_).subspan(op.first_vertex, op.vertex_count);
+        const auto indices = std::span(pending_indices_).subspan(op.first_index, op.index_count);
+        op.first_vertex = static_cast<uint32_t>(content.vertices.size());
+        op.first_index = static_cast<uint32_t>(content.indices.size());
+        content.vertices.insert(content.vertices.end(), vertices.begin(), vertices.end());
+        content.indices.insert(content.indices.end(), indices.begin(), indices.end());
+      }
+      content.ops.push_back(op);
+    }
+    if (content.ops.size() > MAX_KEPT_OPS) content.known = false;
+  }
+  content.width = first.width;
+  content.height = first.height;
+  if (!changed || !changed->empty()) content.Changed(++last_generation_, changed);
+  work.generation = content.generation;
+}
+
+void Device::Execute(const PendingOp& pending, const std::optional<Damage>& damage) {
+  const RecordedOp& op = pending.op;
+  const PixelRect whole{0, 0, pending.width, pending.height};
+  // Each part of the damage in turn; they do not overlap, so no pixel meets the op twice.
+  const auto parts = [&](const PixelRect& reach, auto each) {
+    if (!damage) return each(reach);
+    for (const PixelRect& part : damage->rects()) {
+      const PixelRect within = Intersect(reach, part);
+      if (!IsEmpty(within)) each(within);
+    }
+  };
+  if (op.kind == RecordedOp::Kind::Clear) {
+    parts(op.area, [&](const PixelRect& area) {
+      stats_.pixels_recleared += AreaOf(area);
+      if (!pixels_enabled_) return;
+      glBindFramebuffer(GL_FRAMEBUFFER, pending.framebuffer);
+      ClearBoundFramebuffer(op.clear, area, pending.height);
+    });
+    return;
+  }
+  const auto vertices = std::span<const Vertex>(pending_vertices_).subspan(op.first_vertex, op.vertex_count);
+  const auto indices = std::span<const uint32_t>(pending_indices_).subspan(op.first_index, op.index_count);
+  int64_t& redrawn = pending.on_screen ? stats_.screen_pixels_redrawn : stats_.texture_pixels_redrawn;
+  bool bound = false;
+  parts(damage ? OpArea(op, pending_vertices_, pending_indices_, pending.width, pending.height)
+               : (op.state.scissor ? Intersect(*op.state.scissor, whole) : whole),
+        [&](const PixelRect& area) {
+          DrawState state = op.state;
+          if (damage) state.scissor = area;
+          redrawn += damage ? CoveredPixels(vertices, indices, state.scissor, pending.width, pending.height)
+                            : pending.covered;
+          if (!pixels_enabled_) return;
+          if (!std::exchange(bound, true)) {
+            glBindFramebuffer(GL_FRAMEBUFFER, pending.framebuffer);
+            glBindVertexArray(vertex_array_);
+            glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+                         GL_STREAM_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                         GL_STREAM_DRAW);
+          }
+          pipelines_.Use(state, pending.texture_name != 0, pending.width, pending.height);
+          glBindTexture(GL_TEXTURE_2D, pending.texture_name);
+          glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+        });
 }
 
 Bitmap Device::ReadPixels(const PixelRect& area) {
@@ -468,6 +706,7 @@ void Device::RestoreSource(const Texture& texture) {
   if (std::this_thread::get_id() != owner_) {
     throw std::logic_error("only the drawing thread can read back a texture's pixels");
   }
+  Flush();
   texture.TakeBackSource(ReadSource(texture));
   graveyard_->SetReleased(&texture, false);
 }
@@ -483,7 +722,8 @@ Bitmap Device::ReadSource(const Texture& texture) {
 
 void Device::SetPixelsEnabled(bool enabled) {
   Flush();
-  pixels_enabled_ = enabled;
+  // Without pixels the targets hold nothing of what was drawn, so nothing is compared across the change.
+  if (std::exchange(pixels_enabled_, enabled) != enabled) contents_.clear();
 }
 
 bool Device::IsUpToDate(const Texture& texture) {
