@@ -23,6 +23,7 @@
 #include "game/screens/main/map_effects.h"
 #include "game/screens/main/popups.h"
 #include "game/screens/sub/sub_form.h"
+#include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/state/player_records.h"
@@ -38,9 +39,7 @@ using data::ChipModel;
 
 constexpr int EFFECT_WAIT = 40;
 constexpr int PARAM_EFFECT_GAP = 50;
-/// The middle of a cell's top, from its drawing position.
-constexpr int CELL_CENTRE_X = 30;
-constexpr int CELL_CENTRE_Y = 15;
+constexpr int MOVE_CAMERA_WAIT = 20;
 
 Canvas& canvas() { return Canvas::GetInstance(); }
 Map& home() { return *player().GetHomeMap(); }
@@ -469,11 +468,8 @@ void MapControls::ClickBuilding(Point at) {
     }
     return;
   }
-  // A pointer, unlike a finger, does not hide the cell it is on: the cursor moves there and the view stays, so the cell
-  // aimed at stays under the pointer and a second click on it builds.
   if (const MapChip* chip = MapCamera::GetChipAt(at)) {
-    player().SetCursor(chip->GetDrawX() + CELL_CENTRE_X, chip->GetDrawHeightY() + CELL_CENTRE_Y);
-    camera().cursorHideWait_ = MapCamera::CURSOR_HIDE_WAIT;
+    form_.Push(CreateMoveCamera(chip->GetDrawX() + 30, chip->GetDrawHeightY() + 15, MOVE_CAMERA_WAIT));
   }
 }
 

@@ -2,19 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <utility>
-
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/survival.h"
 #include "game/island/map.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/main/map_camera.h"
-#include "game/screens/main/popups.h"
 #include "game/screens/main/scene/map_scene.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
-#include "game/view/game_view.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -202,72 +197,6 @@ TEST_F(BuildingStatesTest, WhatWasJustBuiltShowsUntilTheCursorMovesOn) {
   const auto back = MarkAtRest(driver);
   ASSERT_TRUE(back);
   EXPECT_TRUE(back->refused);
-}
-
-/// Where map pixel `at` of the island shown stands in the window.
-std::pair<int, int> WindowPointOf(Point at) {
-  const GameForm& game = *apdat().frmGame_;
-  const GameView& view = GameView::GetInstance();
-  const float ratio = view.GetScaleRatio() / 100;
-  const int x = game.GetViewOffsetX() + at.x * game.GetScale() / 100;
-  const int y = game.GetViewOffsetY() + at.y * game.GetScale() / 100;
-  return {view.GetX() + static_cast<int>((static_cast<float>(x) + 0.5F) * ratio),
-          view.GetY() + static_cast<int>((static_cast<float>(y) + 0.5F) * ratio)};
-}
-
-// With a mouse the cell that the player aims at stays under the pointer: a first click puts the cursor on it, where
-// the preview shows what would be built, and a second click there builds.
-TEST_F(BuildingStatesTest, AClickMovesTheCursorToTheCellUnderThePointerAndASecondClickThereBuilds) {
-  const ChipModel* bush = ModelOf(ChipModel::TYPE_FRUIT_TREE);
-  ASSERT_NE(bush, nullptr);
-  SetWood(bush->buildCost_ + 10);
-  game().BuildMode(bush->id_);
-  driver.Frames(2);
-  const Point cursor = game().GetCursorChip()->GetCell();
-  const int w = game().GetGameWidth();
-  const int h = game().GetGameHeight();
-  // A free cell well inside the view, and off the cursor's cell and its neighbours.
-  MapChip* target = nullptr;
-  for (MapChip& chip : home().mapchips_) {
-    const Point c = chip.GetCenter();
-    const int x = c.x + game().GetViewOffsetX() - GameForm::VIEW_X;
-    const int y = c.y + game().GetViewOffsetY() - GameForm::VIEW_Y;
-    const bool inside = x > w / 5 && x < w * 4 / 5 && y > h / 4 && y < h * 3 / 4;
-    const bool far = std::abs(chip.GetAX() - cursor.x) + std::abs(chip.GetAY() - cursor.y) > 2;
-    if (target == nullptr && inside && far && chip.CheckBuild(bush) && chip.IsSelectChip() &&
-        chip.GetArea() == nullptr) {
-      target = &chip;
-    }
-  }
-  ASSERT_NE(target, nullptr);
-  const Point camera = {game().GetViewOffsetX(), game().GetViewOffsetY()};
-  const auto [x, y] = WindowPointOf(target->GetCenter());
-
-  driver.Click(x, y);
-  driver.Frames(30);
-  EXPECT_EQ(game().GetCursorChip()->GetCell(), target->GetCell());
-  EXPECT_EQ((Point{game().GetViewOffsetX(), game().GetViewOffsetY()}), camera) << "the view moved under the pointer";
-  EXPECT_NE(target->GetModelID(), bush->id_) << "the first click builds already";
-
-  driver.Click(x, y);
-  driver.Frames(5);
-  EXPECT_EQ(target->GetModelID(), bush->id_);
-}
-
-// The hint that placement begins with stays while the player points at cells: nothing covers the island meanwhile.
-TEST_F(BuildingStatesTest, TheHintOfPlacementStaysWhileTheCursorIsClickedAbout) {
-  const ChipModel* bush = ModelOf(ChipModel::TYPE_FRUIT_TREE);
-  ASSERT_NE(bush, nullptr);
-  game().BuildMode(bush->id_);
-  AddPopup("Gives food.");
-  driver.Until([&] { return driver.HasText("Gives"); }, "the hint's first words");
-  const MapChip& next = home().At(game().GetCursorChip()->GetAX() + 2, game().GetCursorChip()->GetAY());
-  const auto [x, y] = WindowPointOf(next.GetCenter());
-  driver.Click(x, y);
-  for (int frame = 0; frame < 10; ++frame) {
-    driver.Frames(1);
-    EXPECT_TRUE(driver.HasText("Gives")) << "the hint is gone " << frame << " frames after a click";
-  }
 }
 
 TEST_F(BuildingStatesTest, BackLeavesTheMovingStateAnywhere) {
