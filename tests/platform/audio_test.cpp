@@ -48,6 +48,12 @@ TEST_F(SilentAudioTest, AOneShotEndsAfterItsLengthNotCountingPauses) {
   EXPECT_FALSE(source.IsPlaying()) << "looping does not bring an ended sound back";
 }
 
+TEST_F(SilentAudioTest, OpeningSoonLeavesVirtualTimeSilent) {
+  audio::OpenSoon();
+  EXPECT_FALSE(audio::IsAudible());
+  EXPECT_TRUE(AudioClip::Decode(ToneFile())->Samples().empty());
+}
+
 TEST_F(SilentAudioTest, ALoopThatIsReleasedFinishesItsPass) {
   source.SetLoop(true);
   source.Play();
@@ -77,6 +83,20 @@ TEST_F(AudioTest, WithoutADeviceAOneShotStillEnds) {
   source.SetLoop(false);
   Clock::Sleep(TONE_MILLIS + 1);
   EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, OpenedSoonTheDeviceTakesTheFirstClipAndIsTriedAgainAfterShutdown) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  audio::OpenSoon();
+  EXPECT_FALSE(AudioClip::Decode(ToneFile())->Samples().empty());
+  EXPECT_TRUE(audio::IsAudible());
+
+  audio::Shutdown();
+  EXPECT_FALSE(audio::IsAudible());
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  audio::OpenSoon();
+  EXPECT_FALSE(audio::IsAudible());
+  EXPECT_TRUE(AudioClip::Decode(ToneFile())->Samples().empty());
 }
 
 TEST_F(AudioTest, DamagedFilesGiveNoClipOrAShortOne) {

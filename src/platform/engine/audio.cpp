@@ -4,12 +4,14 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 #include <mutex>
 #include <numeric>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "platform/engine/clock.h"
@@ -93,29 +95,44 @@ class AudioMixer {
 
   ~AudioMixer() { Close(); }
 
+  /// Starts the attempt at the device on a thread of its own, unless it was made or is under way.
+  void OpenSoon() {
+    const std::lock_guard lock(opening_mutex_);
+    if (tried_ || Clock::IsVirtual()) return;
+    tried_ = true;
+    opening_ = std::thread([this] { TryDevice(); });
+  }
+
   /// Tries the device once after start or `Close`; says whether it is open. Virtual time stays silent.
   bool Open() {
+    const std::lock_guard lock(opening_mutex_);
+    FinishOpening();
     if (tried_ || Clock::IsVirtual()) return open_;
     tried_ = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(OUTPUT_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) {
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return false;
-    }
-    Mix_HookMusic(FillBuffer, this);
-    return open_ = true;
+    TryDevice();
+    return open_;
   }
 
   void Close() {
+    const std::lock_guard lock(opening_mutex_);
+    FinishOpening();
     tried_ = false;
-    if (!std::exchange(open_, false)) return;
+    if (!open_.exchange(false)) return;
     Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
+  /// Whether the device is open; false while it is still being tried.
   bool IsOpen() const { return open_; }
+
+  /// Whether the device is open, once the attempt is over.
+  bool IsOpenOnceTried() {
+    const std::lock_guard lock(opening_mutex_);
+    FinishOpening();
+    return open_;
+  }
 
   [[nodiscard]] std::unique_lock<std::mutex> Lock() { return std::unique_lock(mutex_); }
 
@@ -141,6 +158,23 @@ class AudioMixer {
  private:
   static int64_t NowMillis() { return Clock::MonotonicMicros() / 1000; }
 
+  /// Finding that there is no device can take a tenth of a second of trying one driver after another, and opening
+  /// one longer, so that is done off the drawing thread where it can be.
+  void TryDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (Mix_OpenAudioDevice(OUTPUT_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return;
+    }
+    Mix_HookMusic(FillBuffer, this);
+    open_ = true;
+  }
+
+  /// With the opening's lock held.
+  void FinishOpening() {
+    if (opening_.joinable()) opening_.join();
+  }
+
   /// Runs on the device's thread.
   static void FillBuffer(void* self, Uint8* stream, int size) {
     auto& mixer = *static_cast<AudioMixer*>(self);
@@ -155,15 +189,21 @@ class AudioMixer {
   std::vector<AudioSource*> sources_;
   std::optional<int64_t> paused_at_;
   int64_t paused_millis_ = 0;
+  /// Guards the attempt: whether it was made, and its thread.
+  std::mutex opening_mutex_;
   bool tried_ = false;
-  bool open_ = false;
+  std::thread opening_;
+  /// Written by the attempt's thread.
+  std::atomic<bool> open_ = false;
 };
 
 void audio::SetPaused(bool paused) { AudioMixer::Get().SetPaused(paused); }
 
+void audio::OpenSoon() { AudioMixer::Get().OpenSoon(); }
+
 void audio::Shutdown() { AudioMixer::Get().Close(); }
 
-bool audio::IsAudible() { return AudioMixer::Get().IsOpen(); }
+bool audio::IsAudible() { return AudioMixer::Get().IsOpenOnceTried(); }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
   const auto file = resources::Load(name + ".ogg");

@@ -8,11 +8,15 @@
 
 namespace platform {
 
-/// The audio output. It opens when the first clip is made, and belongs to the UI thread.
+/// The audio output. It opens when the first clip is made, unless OpenSoon opened it, and belongs to the UI thread.
 ///
 /// With no device, or under a virtual clock, it runs silent: nothing is decoded, and a source that does not loop still
 /// ends once the platform clock has moved by its clip's length.
 namespace audio {
+
+/// Starts opening the output on a thread of its own, so that the drawing thread need not wait for it when the first
+/// clip is made. Only for a program that plays sound: it loads the sound libraries. Any thread.
+void OpenSoon();
 
 /// Holds every source where it is, or lets them go on. A held source still counts as playing.
 void SetPaused(bool paused);

@@ -3,10 +3,12 @@
 #include "platform/engine/audio.h"
 #include "platform/engine/gpu.h"
 #include "platform/engine/input.h"
+#include "platform/engine/memory.h"
 
 namespace platform {
 
 Engine::Engine(const window::Options& options) {
+  memory::MapLargeBlocks();
   window::Open(options);
   try {
     gpu::Init(window::Width(), window::Height());

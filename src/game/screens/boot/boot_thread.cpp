@@ -23,6 +23,7 @@
 #include "game/screens/boot/boot_form.h"
 #include "game/state/app_data.h"
 #include "game/state/save_slots.h"
+#include "platform/engine/audio.h"
 #include "platform/engine/settings.h"
 
 namespace orvanta {
@@ -135,6 +136,9 @@ void BootForm::Load() {
   // There is no collector to make room for, so the steps follow each other without a pause.
   loadMax_ = LOAD_STEPS;
   loadCnt_ = 0;
+  // The sounds are the last pack. Trying the output takes a tenth of a second even when there is none, which the
+  // drawing thread would spend when the first of them is made.
+  platform::audio::OpenSoon();
   LoadResourcePacks();
   ++loadCnt_;
   data::LoadTables([this] { ++loadCnt_; });
