@@ -1,7 +1,10 @@
 // What a frame costs a software rasteriser, which shades every pixel that a draw covers: the pixels that one frame's
 // draws cover on the screen and on textures (overdraw counted), clears and copies, in screens of the window's size.
 // Summed, the title must stay within 3.5 screens a frame, the early island within 4 and the late island within 4.5, as
-// they are now (2.9, 3.2 and 4.0); a change that brings more fill shows here long before a player hears the fan.
+// they are now (2.9, 3.2 and 4.0); a change that brings more fill shows here long before a player hears the fan. Of
+// that, what is rasterised once each target is drawn only where it differs from what it held (the `redrawn` and
+// `recleared` counters) must stay within 0.6 screens a frame on the title and 0.9 on the early island, as it is now
+// (0.34, and 0.43 to 0.72), and within 4 on the late island (3.2), whose people and creatures move all over the view.
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +21,8 @@ namespace {
 namespace gpu = platform::gpu;
 
 /// Runs frames as they come and counts their pixels, in screens, and their draw calls, as the mean of a frame: the
-/// title and the island animate, so that one frame alone would tell little.
+/// title and the island animate, so that one frame alone would tell little. What a frame drew is counted in full, and
+/// again as what was rasterised of it: within the part of each target that differed from what the target held.
 void CountFill(benchmark::State& state, vomel::Driver& driver) {
   driver.Frames(20);
   gpu::Stats sum;
@@ -30,6 +34,9 @@ void CountFill(benchmark::State& state, vomel::Driver& driver) {
     sum.texture_pixels_drawn += frame.texture_pixels_drawn;
     sum.pixels_cleared += frame.pixels_cleared;
     sum.pixels_copied += frame.pixels_copied;
+    sum.screen_pixels_redrawn += frame.screen_pixels_redrawn;
+    sum.texture_pixels_redrawn += frame.texture_pixels_redrawn;
+    sum.pixels_recleared += frame.pixels_recleared;
     sum.draw_calls += frame.draw_calls;
     ++frames;
   }
@@ -39,6 +46,9 @@ void CountFill(benchmark::State& state, vomel::Driver& driver) {
   state.counters["textures_drawn"] = screens(sum.texture_pixels_drawn);
   state.counters["cleared"] = screens(sum.pixels_cleared);
   state.counters["copied"] = screens(sum.pixels_copied);
+  state.counters["screen_redrawn"] = screens(sum.screen_pixels_redrawn);
+  state.counters["textures_redrawn"] = screens(sum.texture_pixels_redrawn);
+  state.counters["recleared"] = screens(sum.pixels_recleared);
   state.counters["draw_calls"] = static_cast<double>(sum.draw_calls) / frames;
 }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
@@ -604,6 +605,81 @@ TEST_F(GpuTest, CamerasRenderInOrderAndKeepColourButNotDepth) {
   const gpu::TargetScope scope(first->target.get());
   EXPECT_EQ(Pixel(0, 0), RED);
   EXPECT_EQ(Pixel(1, 0), GREEN);
+}
+
+// Frames that differ a little from the last are rasterised only where they differ, and come to the pixels of drawing
+// them whole: on the screen, which alternates with the kept frame, on a layer that is cleared only within its bounds
+// and painted over, and where the screen shows the part of the layer that changed.
+TEST_F(GpuTest, AFrameIsRasterisedOnlyWhereItDiffersToThePixelsOfDrawingItWhole) {
+  constexpr uint32_t SKY = 0xFF68ECFF;
+  const auto paint = [](int step, const RenderTexture& layer) {
+    {
+      const gpu::TargetScope scope(&layer);
+      const gpu::BoundsScope bounds(PixelRect{0, 8, 40, 30});
+      gpu::Clear({.depth = true, .stencil = true});
+      Fill({0, 8, 40, 30}, SKY, {.depth = DepthMode::TestAndWrite});
+      Fill({static_cast<float>(2 + step), 12, 3, 3}, 0x80FF0000);
+      Fill({30, 30, 4, 4}, GREEN);
+    }
+    gpu::DrawRect({.texture = &layer}, {10, 10, 128, 128});
+    Fill({static_cast<float>(150 + step * 5), 40, 8, 8}, 0xC00000FF);
+    Fill({148, 20, 30, 30}, 0x6000FF00);
+    if (step >= 3) Fill({200, 200, 6, 6}, RED);
+    gpu::KeepFrame();
+    gpu::Flush();
+  };
+  std::vector<Bitmap> whole;
+  for (int step = 0; step < 6; ++step) {
+    // A screen and a layer of their own have nothing to compare with.
+    gpu::ResizeScreen(257, 336);
+    gpu::ResizeScreen(256, 336);
+    gpu::BeginFrame();
+    paint(step, RenderTexture(64, 64));
+    const gpu::Stats stats = gpu::GetStats();
+    EXPECT_EQ(stats.screen_pixels_redrawn, stats.screen_pixels_drawn);
+    EXPECT_EQ(stats.texture_pixels_redrawn, stats.texture_pixels_drawn);
+    whole.push_back(gpu::ReadScreen());
+  }
+  const RenderTexture layer(64, 64);
+  for (int step = 0; step < 6; ++step) {
+    gpu::BeginFrame();
+    paint(step, layer);
+    EXPECT_EQ(gpu::ReadScreen(), whole[step]) << step;
+    const gpu::Stats stats = gpu::GetStats();
+    if (step < 2) continue;
+    // The sprites that moved, on the screen and on the layer, and the layer's part that shows the one that moved
+    // there, at four times its size.
+    EXPECT_LT(stats.screen_pixels_redrawn, stats.screen_pixels_drawn / 4) << step;
+    EXPECT_LT(stats.texture_pixels_redrawn, stats.texture_pixels_drawn / 20) << step;
+    EXPECT_LT(stats.pixels_recleared, stats.pixels_cleared / 20) << step;
+  }
+  // The same frame again is the same pixels, and nothing is rasterised.
+  for (int frame = 0; frame < 2; ++frame) {
+    gpu::BeginFrame();
+    paint(5, layer);
+  }
+  EXPECT_EQ(gpu::ReadScreen(), whole[5]);
+  EXPECT_EQ(gpu::GetStats().screen_pixels_redrawn + gpu::GetStats().texture_pixels_redrawn, 0);
+}
+
+// What a frame draws over its kept frame, such as a message, is drawn over a copy; the frames after it are drawn
+// where they differ from what that copy came to.
+TEST_F(GpuTest, WhatIsDrawnOverTheKeptFrameIsComparedWithToo) {
+  const auto paint = [](int step, bool message) {
+    gpu::BeginFrame();
+    Fill({static_cast<float>(10 + step * 4), 10, 10, 10}, RED);
+    gpu::KeepFrame();
+    if (message) Fill({100, 100, 50, 20}, 0x80FFFFFF);
+    gpu::Flush();
+    return gpu::ReadScreen();
+  };
+  std::vector<Bitmap> whole;
+  for (int step = 0; step < 6; ++step) {
+    gpu::ResizeScreen(257, 336);
+    gpu::ResizeScreen(256, 336);
+    whole.push_back(paint(step, step >= 2 && step < 4));
+  }
+  for (int step = 0; step < 6; ++step) EXPECT_EQ(paint(step, step >= 2 && step < 4), whole[step]) << step;
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ SIGNS = {
     # The win window writes the plus before the experience gained as frame 14, the battle's lists the slash of a page
     # as 16 (and a resident's bar the one between its stamina and the most it holds); the shop and the facility
     # information write the money sign after a price, and a dash for none.
-    "NUM_BLUE": {10: "-", 11: ",", 14: "+", 15: "-", 16: "/", 17: "G", 45: "-"},
+    # The homeless count at a house's preview ends with who it counts: a creature's paw, or a resident.
+    "NUM_BLUE": {10: "-", 11: ",", 14: "+", 15: "-", 16: "/", 17: "G", 20: "paw", 21: "person", 45: "-"},
     "NUM_RED": {10: "-", 11: ",", 17: "G", 45: "-"},
 }
 DEFAULT_SIGNS = {10: "-", 11: ",", 45: "-"}
@@ -35,6 +36,8 @@ MARKS = {
     "x": "#.# .#. #.#",
     "coin": ".###. ##.## #.#.# ##.## .###.",
     "/": "..# ..# .#. .#. #.. #..",
+    "paw": "#.#.# ..... .###. ##### .###.",
+    "person": ".###. .###. ..#.. ##### .###. .#.#. .#.#.",
 }
 
 # Fill from the top down, then the outline.

@@ -162,22 +162,26 @@ def edge_band(side):
     return band.rotated(side)
 
 # A message that slides in at the right edge: a plate that reaches 194 pixels left of its origin, under dark text.
-# Frames 0 and 1 are plain. With a speaker, the face comes first, in a box just right of the origin (frame 2), and
-# the plate opens to its left while the words show (frame 3); line 0 of frame 2 is the face's window. Over the chart,
-# frame 2 alone marks the island where the leader is.
+# Where it comes to rest, 214 pixels into the last 240 of the screen, its right end stands 4 pixels inside the
+# screen's edge, closed, so that it does not read as cut off. Frames 0 and 1 are plain. With a speaker, the face comes
+# first, in a box just right of the origin (frame 2), and the plate opens to its left while the words show (frame 3);
+# line 0 of frame 2 is the face's window. Over the chart, frame 2 alone marks the island where the leader is.
 FACE_BOX = Picture((22, 19)).rect(0, 0, 22, 19, "wood0", 2).rect(1, 1, 20, 17, "wood2", 2).rect(2, 2, 18, 15, "sea2")
+PLATE_WIDTH = 216
 
 
 @Sprites(2, (220, 22), (194, 0), label="popup")
 def POPUP_PLATE(face):
-    plate = Picture((220, 22)).rect(0, 0, 232, 22, "wood0", 6).rect(1, 1, 230, 20, "wood2", 5)
-    plate.rect(3, 3, 228, 16, "plaster3", 4).rect(3, 3, 228, 1, "plaster2").rect(1, 1, 230, 1, "wood3")
-    return plate.paste(FACE_BOX, 194, 0) if face else plate
+    plate = Picture((220, 22)).rect(0, 0, PLATE_WIDTH, 22, "wood0", 6).rect(1, 1, PLATE_WIDTH - 2, 20, "wood2", 5)
+    plate.rect(3, 3, PLATE_WIDTH - 6, 16, "plaster3", 4).rect(3, 3, PLATE_WIDTH - 6, 1, "plaster2")
+    plate.rect(1, 1, PLATE_WIDTH - 2, 1, "wood3")
+    return plate.paste(FACE_BOX, PLATE_WIDTH - 22, 0) if face else plate
 
 
 POPUP_FACE = Sprites(1, (22, 19), (0, 0), draw=lambda: FACE_BOX.copy(), label="popup face")[0]
 FACE_WINDOW = marker(2, 2, (18, 15))
-POPUP_TEXT = marker(-172, 5)
+# The words start just inside the plate's left end.
+POPUP_TEXT = marker(-186, 5)
 COM.animation(22, "RESCOM_SEB_POPUP", frames=4,
               lines=[{0: POPUP_PLATE[0], 1: POPUP_PLATE[0], 2: FACE_WINDOW, 3: FACE_WINDOW},
                      {2: POPUP_FACE, 3: POPUP_PLATE[1]}, None, {1: POPUP_TEXT, 3: POPUP_TEXT}])
@@ -202,9 +206,11 @@ def top_bar(part):
 def down_bar():
     bar = Picture((24, 22)).bands(["sea1", "sea1", "sea0"], top=2, bottom=21, dither=.6)
     return bar.rect(0, 0, 24, 1, "wood0").rect(0, 1, 24, 1, "sea3").rect(0, 21, 24, 1, "sea0")
-# The plate of the homeless count at a house's preview: the count ends at 37, a small figure follows it.
-GAME.animation(55, "RESGAME_SEB_HOMELESS_PLATE", size=(50, 12),
-               draw=Picture((50, 12)).rect(0, 0, 50, 12, "sea0", 3).rect(1, 1, 48, 10, "plaster3", 2))
+# The plate of the homeless count at a house's preview: the count ends at 37, a small figure of who it counts follows
+# it. The plate starts 8 pixels right of where it is drawn, clear of the "NEW" badge that a new house has at its left
+# in the build menu.
+GAME.animation(55, "RESGAME_SEB_HOMELESS_PLATE", size=(40, 12), origin=(-8, 0),
+               draw=Picture((40, 12)).rect(0, 0, 40, 12, "sea0", 3).rect(1, 1, 38, 10, "plaster3", 2))
 # The pedestal on which a new trophy shows in its panel, from 3, 20 of the panel.
 @GAME.animation(56, "RESGAME_SEB_TROPHY_STAND", size=(98, 48))
 def trophy_stand():
@@ -220,8 +226,9 @@ def trophy_stand():
     return stand
 
 
-# The plate behind the title of the choice of maps, under white text.
-@GAME.animation(49, "RESGAME_SEB_MAP_SELECT_TITLE", size=(198, 16))
+# The plate behind the title of the choice of maps, under white text. It hangs 3 pixels below where it is drawn, clear
+# of the foot of the island's name banner above it, and so that the title's line stands on it whole.
+@GAME.animation(49, "RESGAME_SEB_MAP_SELECT_TITLE", size=(198, 16), origin=(0, -3))
 def map_select_title():
     plate = Picture((198, 16)).rect(0, 0, 198, 16, "sea0", 6).rect(1, 1, 196, 14, "sea1", 5)
     plate.rect(6, 1, 186, 1, "sea2").rect(4, 13, 190, 1, "sea0")

@@ -50,10 +50,11 @@ TURNS = {"right": 0, "down": 1, "left": 2, "up": 3}
 def scroll_arrow(way):
     return ARROW.rotated(TURNS[way]).anchored(4, 4)
 
-# A bobbing downward triangle in the corner of a text: "press to go on".
-@COM.animation(29, "RESCOM_SEB_PUSH_BLINK", size=(9, 9), origin="centre", frames=4, hold=3)
+# A bobbing downward triangle in the corner of a text: "press to go on". It hangs from the point that it is drawn at,
+# so that it bobs below the last line of a full page and never over its words.
+@COM.animation(29, "RESCOM_SEB_PUSH_BLINK", size=(9, 6), origin="top", frames=4, hold=3)
 def push_blink(step):
-    return Picture((9, 9), origin=(4, 4)).paste(ARROW.rotated(1).cropped(0, 2, 9, 5), 0, [1, 2, 3, 2][step])
+    return Picture((9, 6), origin=(4, 0)).paste(ARROW.rotated(1).cropped(0, 2, 9, 5), 0, [0, 0, 1, 1][step])
 
 # The speaker's niche in the bottom right corner of a talk window. The portrait's feet stand at 16, 28 of it.
 @COM.animation(10, "RESCOM_SEB_TALK_PLATE", size=(32, 31))

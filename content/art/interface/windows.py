@@ -169,9 +169,24 @@ def star(kind):
     """, ramp="gold" if kind == "filled" else "stone")
 
 
-# The plate under a research's icon (drawn at 1, -1) and its count (at 11, 7).
-@WINDOW_ITEM.animation(1, "RESWINDOW_RESEARCH_BASE", size=(20, 15))
-def research_base():
+# A green tick, for a step already done.
+TICK = grid("""
+    .......00
+    ......040
+    .00..0430
+    04300430.
+    .043430..
+    ..0440...
+    ...00....
+""", ramp="leaf")
+
+
+# The plate under a research's icon (drawn at 1, -1) and its count (at 11, 7); a done step's plate has a tick instead.
+@WINDOW_ITEM.animation(1, "RESWINDOW_RESEARCH_BASE", size=(20, 15), frames=["open", "done"])
+def research_base(state):
     plate = Picture((20, 15)).rect(0, 2, 20, 13, "wood2", 3).rect(1, 3, 18, 11, "wood3", 2)
-    plate.rect(1, 13, 18, 1, "wood1").rect(10, 7, 9, 7, "plaster4", 2)
+    plate.rect(1, 13, 18, 1, "wood1")
+    if state == "done":
+        return plate.outlined("wood0", grow=False).paste(TICK, 6, 4)
+    plate.rect(10, 7, 9, 7, "plaster4", 2)
     return plate.outlined("wood0", grow=False)

@@ -320,6 +320,8 @@ bool BattleForm::ProStateErrReturn() {
 
 void BattleForm::StepLose() {
   if (processStep_ == 0) {
+    // The automatic fight's release key has nothing left to release.
+    SetSoftLabel(SOFT_NONE, SOFT_NONE);
     PlayBgm(NO_BGM);
     PlaySe(RESSND_SE_KANASHIMI);
     AddTelop("");

@@ -14,6 +14,7 @@
 #include "game/gameutil/gauges.h"
 #include "game/gameutil/numbers.h"
 #include "game/gameutil/sounds.h"
+#include "game/screens/sub/companions/fitted_text.h"
 #include "game/screens/sub/panels.h"
 #include "game/state/app_data.h"
 #include "game/view/game_view.h"
@@ -288,7 +289,8 @@ void WinCommand::DrawLevelWindow(Graphics& g) {
     const int x = c.x + 84 * (k % 2);
     const int y = c.y + 17 * (k / 2) + 36;
     g.SetColor(170, 197, 255);
-    g.DrawString(data::Enemy::GetParamName(SHOWN_NAME[k], false), static_cast<float>(x + 23), static_cast<float>(y));
+    // A name as wide as the gap before its rise is shrunk, so that it never runs into the "+".
+    DrawFittedString(g, data::Enemy::GetParamName(SHOWN_NAME[k], false), x + 23, y, 40);
     const int rise = creature.GetParamPlane()[SHOWN_PARAM[k]] - e.before[SHOWN_PARAM[k]];
     if (rise <= 0) continue;
     g.SetClip(static_cast<float>(x + 63), static_cast<float>(c.y + 17 * (k / 2) + 30), 41, 20);

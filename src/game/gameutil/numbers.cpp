@@ -153,8 +153,11 @@ void DrawNumStar(Graphics& g, int val, int x, int y) {
 void DrawNewMark(Graphics& g, int x, int y) { DrawComMark(g, x, y, RESCOM_SEB_NEW); }
 
 void DrawComMark(Graphics& g, int x, int y, int seb, int frame) {
-  apdat().resCom_->DrawSeb(g, x, y, seb, frame);
-  NoteSebMark(g, seb, x, y, frame);
+  // A running counter picks the frame, as drawing does.
+  const int frames = apdat().resCom_->seb[seb]->GetMaxFrame();
+  if (frames <= 0) return;
+  apdat().resCom_->DrawSeb(g, x, y, seb, frame % frames);
+  NoteSebMark(g, seb, x, y, frame % frames);
 }
 
 void DrawNumResearchIcon(Graphics& g, const data::Research& res, int x, int y, int num) {

@@ -7,6 +7,7 @@
 #include "framework/draw/resource_manager.h"
 #include "framework/host/canvas.h"
 #include "framework/render/image.h"
+#include "game/gameutil/numbers.h"
 #include "game/gameutil/sprites.h"
 #include "game/state/app_data.h"
 #include "game/state/save_slots.h"
@@ -151,7 +152,7 @@ Box DrawCommand(Graphics& g, const String& str, int x, int y, int anchor, bool a
 
   if (active && onTop) Highlight(g, area, selectTextColor);
   g.DrawString(str, text.x, text.y);
-  if (cursor && onTop) apdat().resCom_->DrawSeb(g, area.x + area.width + 7, text.y + 6, RESCOM_SEB_FINGER_L, frame);
+  if (cursor && onTop) DrawComMark(g, area.x + area.width + 7, text.y + 6, RESCOM_SEB_FINGER_L, frame);
   return area;
 }
 

@@ -182,6 +182,9 @@ class Human {
   Point GetPosition() const { return {static_cast<int>(x_), static_cast<int>(y_)}; }
   /// Null without a map, outside it and in a hidden area.
   MapChip* GetUnderChip() const;
+  /// Inside a building that hides who is in it, where the scene does not draw the person: a guest at its visit, a
+  /// resident or companion resting or training, and one on the cell of its own finished home, going in or coming out.
+  bool IsIndoors() const;
   /// In a river, and on the sea.
   bool CheckOnWater() const;
   bool CheckOnSea() const;

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/gl_raster.h"
+
 namespace platform::gl {
 namespace {
 
@@ -41,22 +43,6 @@ void DescribeAttribute(GLuint attribute, int floats, size_t offset) {
   glEnableVertexAttribArray(attribute);
   // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
   glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
-}
-
-/// Clears the bound framebuffer, or only `area` of it, counted from the top left of its `height` rows.
-void ClearBoundFramebuffer(const gpu::ClearOptions& what, const std::optional<PixelRect>& area = std::nullopt,
-                           int height = 0) {
-  if (area) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(area->x, height - area->y - area->height, area->width, area->height);
-  } else {
-    glDisable(GL_SCISSOR_TEST);
-  }
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDepthMask(GL_TRUE);
-  if (what.color) glClearColor(what.color->r, what.color->g, what.color->b, what.color->a);
-  glClear((what.color ? GL_COLOR_BUFFER_BIT : 0) | (what.depth ? GL_DEPTH_BUFFER_BIT : 0) |
-          (what.stencil ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
 void AttachFramebuffer(Names& names, const RenderTexture& target) {
@@ -128,6 +114,20 @@ double CoveredArea(const Vertex& a, const Vertex& b, const Vertex& c, const Floa
   // The triangle is cut by each edge of the bounds in turn; a triangle cut four times has at most seven corners.
   std::array<Point, 8> corners{
       {{a.position.x, a.position.y}, {b.position.x, b.position.y}, {c.position.x, c.position.y}}};
+  const auto [low_x, high_x] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+  const auto [low_y, high_y] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+  if (high_x <= bounds.x || low_x >= bounds.x + bounds.width || high_y <= bounds.y ||
+      low_y >= bounds.y + bounds.height) {
+    return 0;
+  }
+  if (low_x >= bounds.x && high_x <= bounds.x + bounds.width && low_y >= bounds.y &&
+      high_y <= bounds.y + bounds.height) {
+    double twice_area = 0;
+    for (size_t i = 0; i < 3; ++i) {
+      twice_area += corners[i].x * corners[(i + 1) % 3].y - corners[(i + 1) % 3].x * corners[i].y;
+    }
+    return std::abs(twice_area) / 2;
+  }
   std::array<Point, 8> cut{};
   size_t count = 3;
   const auto clip = [&](auto inside, auto crossing) {
@@ -168,23 +168,49 @@ double CoveredArea(const Vertex& a, const Vertex& b, const Vertex& c, const Floa
   return std::abs(twice_area) / 2;
 }
 
-template <typename T>
-void Stream(GLenum binding, const std::vector<T>& data) {
-  glBufferData(binding, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
-}
-
-/// The part of `a` that lies in `b`; empty ones have no size.
-PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
-  const int left = std::max(a.x, b.x);
-  const int top = std::max(a.y, b.y);
-  const int right = std::min(a.x + a.width, b.x + b.width);
-  const int bottom = std::min(a.y + a.height, b.y + b.height);
-  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
-}
-
 int64_t Area(const RenderTexture& target) { return static_cast<int64_t>(target.width()) * target.height(); }
 
 }  // namespace
+
+/// Clears the bound framebuffer, or only `area` of it, counted from the top left of its `height` rows.
+void ClearBoundFramebuffer(const gpu::ClearOptions& what, const std::optional<PixelRect>& area, int height) {
+  if (area) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area->x, height - area->y - area->height, area->width, area->height);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  if (what.color) glClearColor(what.color->r, what.color->g, what.color->b, what.color->a);
+  glClear((what.color ? GL_COLOR_BUFFER_BIT : 0) | (what.depth ? GL_DEPTH_BUFFER_BIT : 0) |
+          (what.stencil ? GL_STENCIL_BUFFER_BIT : 0));
+}
+
+/// The pixels of triangles that lie within a scissor, counted from the top left, and a target's `width` × `height`.
+template <typename Index>
+int64_t CoveredPixels(std::span<const Vertex> vertices, std::span<const Index> indices,
+                      const std::optional<PixelRect>& scissor, int width, int height) {
+  FloatRect bounds{0, 0, static_cast<float>(width), static_cast<float>(height)};
+  if (scissor) {
+    const PixelRect& area = *scissor;
+    const float bottom = std::max(static_cast<float>(height - area.y - area.height), 0.0F);
+    const float top = std::min(static_cast<float>(height - area.y), bounds.height);
+    bounds = {std::max(static_cast<float>(area.x), 0.0F), bottom, 0, std::max(top - bottom, 0.0F)};
+    bounds.width =
+        std::max(std::min(static_cast<float>(area.x + area.width), static_cast<float>(width)) - bounds.x, 0.0F);
+  }
+  double area = 0;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    area += CoveredArea(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], bounds);
+  }
+  return std::llround(area);
+}
+
+template int64_t CoveredPixels(std::span<const Vertex>, std::span<const uint16_t>, const std::optional<PixelRect>&, int,
+                               int);
+template int64_t CoveredPixels(std::span<const Vertex>, std::span<const uint32_t>, const std::optional<PixelRect>&, int,
+                               int);
 
 Device::Device(int screen_width, int screen_height) {
   GLint version = 0;
@@ -233,12 +259,16 @@ void Device::SetScreenSize(int width, int height) {
 
 void Device::WillWrite(const RenderTexture& target) {
   if (!keep_screen_ || &target != screen_.get()) return;
+  // The copy below needs the kept frame's pixels.
+  Flush();
   keep_screen_ = false;
   const int width = screen_->width();
   const int height = screen_->height();
   std::swap(screen_, kept_);
   SetScreenSize(width, height);
   stats_.pixels_copied += Area(*screen_);
+  // Its pixels are now those of the kept frame, which were drawn by the same ops.
+  ContentOf(screen_->storage_->id) = ContentOf(kept_->storage_->id);
   // The frame goes on where it was, on a copy.
   if (pixels_enabled_) {
     // Making a framebuffer binds it, so both are made before either is bound.
@@ -256,17 +286,21 @@ void Device::WillWrite(const RenderTexture& target) {
 }
 
 const RenderTexture* Device::SetTarget(const RenderTexture* target) {
-  if (target != target_) Flush();
+  if (target != target_) CloseBatch();
   return std::exchange(target_, target);
 }
 
 std::optional<PixelRect> Device::SetBounds(std::optional<PixelRect> bounds) {
-  if (bounds != bounds_) Flush();
+  if (bounds != bounds_) CloseBatch();
   return std::exchange(bounds_, bounds);
 }
 
 void Device::BeginFrame() {
+  Flush();
   stats_ = {};
+  // What a target held some frames ago is no longer compared with: it has been drawn again, or is gone.
+  ++frame_number_;
+  std::erase_if(contents_, [this](const auto& entry) { return entry.second.last_frame + 8 < frame_number_; });
   const RenderTexture* previous = SetTarget(nullptr);
   if (std::exchange(keep_screen_, false)) {
     // The whole screen is cleared below, so nothing of the kept frame needs copying.
@@ -285,6 +319,11 @@ void Device::BeginFrame() {
 void Device::CopyScreen(const RenderTexture* to, int width, int height) {
   Flush();
   stats_.pixels_copied += static_cast<int64_t>(width) * height;
+  if (to != nullptr) {
+    Content& content = ContentOf(to->storage_->id);
+    content.known = false;
+    content.Changed(++last_generation_, std::nullopt);
+  }
   if (!pixels_enabled_) return;
   const GLuint destination = to != nullptr ? Realize(*to).framebuffer : 0;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, Realize(*screen_).framebuffer);
@@ -323,20 +362,7 @@ void Device::Draw(const DrawState& given, std::span<const Vertex> vertices, std:
 void Device::CountCoverage(const DrawState& state, std::span<const Vertex> vertices,
                            std::span<const uint16_t> indices) {
   const RenderTexture& drawn = target();
-  FloatRect bounds{0, 0, static_cast<float>(drawn.width()), static_cast<float>(drawn.height())};
-  if (state.scissor) {
-    const PixelRect& area = *state.scissor;
-    const float bottom = std::max(static_cast<float>(drawn.height() - area.y - area.height), 0.0F);
-    const float top = std::min(static_cast<float>(drawn.height() - area.y), bounds.height);
-    bounds = {std::max(static_cast<float>(area.x), 0.0F), bottom, 0, std::max(top - bottom, 0.0F)};
-    bounds.width =
-        std::max(std::min(static_cast<float>(area.x + area.width), static_cast<float>(drawn.width())) - bounds.x, 0.0F);
-  }
-  double area = 0;
-  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    area += CoveredArea(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], bounds);
-  }
-  const int64_t covered = std::llround(area);
+  const int64_t covered = CoveredPixels(vertices, indices, state.scissor, drawn.width(), drawn.height());
   (&drawn == screen_.get() ? stats_.screen_pixels_drawn : stats_.texture_pixels_drawn) += covered;
   batch_.covered += covered;
   batch_.covered_screen = &drawn == screen_.get();
@@ -403,10 +429,18 @@ bool Device::CanMerge(const DrawState& state) const {
 }
 
 void Device::OpenBatch(const DrawState& state) {
-  Flush();
+  CloseBatch();
+  // A draw recorded before sees the texture as it was: it is rasterised before the texture takes new pixels.
+  if (pixels_enabled_ && state.texture != nullptr && !IsUpToDate(*state.texture) &&
+      IsRecorded(state.texture->storage_->id)) {
+    Flush();
+  }
   batch_.state = state;
   batch_.texture_id = state.texture != nullptr ? state.texture->storage_->id : 0;
   batch_.texture_name = state.texture != nullptr && pixels_enabled_ ? Realize(*state.texture).texture : 0;
+  batch_.samples_target = dynamic_cast<const RenderTexture*>(state.texture) != nullptr;
+  batch_.texture_generation = state.texture != nullptr ? GenerationOf(*state.texture) : 0;
+  batch_.filter = state.texture != nullptr ? state.texture->filter() : TextureFilter::Point;
   // What can fail is done now, so that flushing is safe in a destructor.
   if (pixels_enabled_) {
     Realize(target());
@@ -415,38 +449,60 @@ void Device::OpenBatch(const DrawState& state) {
   ++stats_.draw_calls;
 }
 
-void Device::Flush() {
-  if (pixels_enabled_ && !batch_.indices.empty()) SubmitBatch();
+void Device::CloseBatch() {
+  if (!batch_.indices.empty()) {
+    const RenderTexture& drawn = target();
+    PendingOp& pending = pending_.emplace_back();
+    pending.op = {.kind = RecordedOp::Kind::Draw,
+                  .state = batch_.state,
+                  .texture_id = batch_.texture_id,
+                  .texture_generation = batch_.texture_generation,
+                  .filter = batch_.filter,
+                  .first_vertex = static_cast<uint32_t>(pending_vertices_.size()),
+                  .vertex_count = static_cast<uint32_t>(batch_.vertices.size()),
+                  .first_index = static_cast<uint32_t>(pending_indices_.size()),
+                  .index_count = static_cast<uint32_t>(batch_.indices.size())};
+    pending.op.state.texture = nullptr;
+    pending.target_id = drawn.storage_->id;
+    pending.framebuffer = drawn.storage_->names.framebuffer;
+    pending.texture_name = batch_.texture_name;
+    pending.width = drawn.width();
+    pending.height = drawn.height();
+    pending.depth_and_stencil = drawn.buffers() == RenderTexture::Buffers::ColourDepthAndStencil;
+    pending.on_screen = batch_.covered_screen;
+    pending.samples_target = batch_.samples_target;
+    pending.covered = batch_.covered;
+    pending_vertices_.insert(pending_vertices_.end(), batch_.vertices.begin(), batch_.vertices.end());
+    pending_indices_.insert(pending_indices_.end(), batch_.indices.begin(), batch_.indices.end());
+  }
   batch_.vertices.clear();
   batch_.indices.clear();
   batch_.covered = 0;
 }
 
-void Device::SubmitBatch() {
-  glBindFramebuffer(GL_FRAMEBUFFER, target().storage_->names.framebuffer);
-  pipelines_.Use(batch_.state, batch_.texture_name != 0, target().width(), target().height());
-  glBindTexture(GL_TEXTURE_2D, batch_.texture_name);
-  glBindVertexArray(vertex_array_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
-  Stream(GL_ARRAY_BUFFER, batch_.vertices);
-  Stream(GL_ELEMENT_ARRAY_BUFFER, batch_.indices);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.indices.size()), GL_UNSIGNED_INT, nullptr);
+void Device::Flush() {
+  CloseBatch();
+  Resolve();
 }
 
 void Device::Clear(const gpu::ClearOptions& what) {
-  Flush();
+  CloseBatch();
   WillWrite(target());
-  const PixelRect whole{0, 0, target().width(), target().height()};
+  const RenderTexture& cleared = target();
+  const PixelRect whole{0, 0, cleared.width(), cleared.height()};
   // Within bounds only they are cleared: nothing outside them is drawn, so nothing there reads depth or stencil.
-  const std::optional<PixelRect> area =
-      bounds_ && !bounds_->Contains(whole) ? std::optional(Intersect(*bounds_, whole)) : std::nullopt;
-  if (area && (area->width == 0 || area->height == 0)) return;
-  if (what.color || what.depth || what.stencil) {
-    stats_.pixels_cleared += area ? static_cast<int64_t>(area->width) * area->height : Area(target());
-  }
-  if (!pixels_enabled_) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, Realize(target()).framebuffer);
-  ClearBoundFramebuffer(what, area, whole.height);
+  const PixelRect area = bounds_ ? Intersect(*bounds_, whole) : whole;
+  if (IsEmpty(area) || !(what.color || what.depth || what.stencil)) return;
+  stats_.pixels_cleared += AreaOf(area);
+  if (pixels_enabled_) Realize(cleared);
+  PendingOp& pending = pending_.emplace_back();
+  pending.op = {.kind = RecordedOp::Kind::Clear, .clear = what, .area = area};
+  pending.target_id = cleared.storage_->id;
+  pending.framebuffer = cleared.storage_->names.framebuffer;
+  pending.width = cleared.width();
+  pending.height = cleared.height();
+  pending.depth_and_stencil = cleared.buffers() == RenderTexture::Buffers::ColourDepthAndStencil;
+  pending.on_screen = &cleared == screen_.get();
 }
 
 Bitmap Device::ReadPixels(const PixelRect& area) {
@@ -468,6 +524,7 @@ void Device::RestoreSource(const Texture& texture) {
   if (std::this_thread::get_id() != owner_) {
     throw std::logic_error("only the drawing thread can read back a texture's pixels");
   }
+  Flush();
   texture.TakeBackSource(ReadSource(texture));
   graveyard_->SetReleased(&texture, false);
 }
@@ -483,7 +540,8 @@ Bitmap Device::ReadSource(const Texture& texture) {
 
 void Device::SetPixelsEnabled(bool enabled) {
   Flush();
-  pixels_enabled_ = enabled;
+  // Without pixels the targets hold nothing of what was drawn, so nothing is compared across the change.
+  if (std::exchange(pixels_enabled_, enabled) != enabled) contents_.clear();
 }
 
 bool Device::IsUpToDate(const Texture& texture) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/engine/gl_damage.h"
 #include "platform/engine/gl_pipeline.h"
 #include "platform/engine/gl_storage.h"
 #include "platform/engine/gpu.h"
@@ -13,6 +16,12 @@
 namespace platform::gl {
 
 /// Everything that lives in one OpenGL context; gpu.h states the contracts.
+///
+/// Draws and clears are recorded, and rasterised together when their pixels are needed: at Flush, which ends each
+/// frame, and before a read, a copy or an upload that a recorded draw would see. A target whose recorded ops begin by
+/// clearing all that they touch, and whose ops of the last time are known, is then rasterised only within the part in
+/// which the two differ (its damage), which gives the same pixels as drawing it whole: every pixel outside meets the
+/// same ops in the same order, from the same clear. Whatever the comparison cannot see is drawn whole.
 class Device {
  public:
   Device(int screen_width, int screen_height);
@@ -32,13 +41,14 @@ class Device {
   /// Null is the window.
   void CopyScreen(const RenderTexture* to, int width, int height);
   void KeepFrame() {
-    Flush();
+    CloseBatch();
     keep_screen_ = true;
   }
   const RenderTexture* KeptFrame() const { return keep_screen_ ? screen_.get() : kept_.get(); }
 
   void Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
             const Matrix4* transform);
+  /// Rasterises everything recorded.
   void Flush();
   void Clear(const gpu::ClearOptions& what);
   Bitmap ReadPixels(const PixelRect& area);
@@ -61,6 +71,10 @@ class Device {
     /// Its part of the frame's pixels drawn, in `covered_screen` on the screen, else on a texture.
     int64_t covered = 0;
     bool covered_screen = false;
+    uint64_t texture_generation = 0;
+    /// Its texture's filter, read while the texture was there.
+    TextureFilter filter = TextureFilter::Point;
+    bool samples_target = false;
   };
 
   bool CanMerge(const DrawState& state) const;
@@ -70,7 +84,68 @@ class Device {
   void DropBatch();
   void CountCoverage(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices);
   void OpenBatch(const DrawState& state);
-  void SubmitBatch();
+  /// Records the pending batch, without rasterising it.
+  void CloseBatch();
+
+  /// A recorded op with what rasterising it needs.
+  struct PendingOp {
+    RecordedOp op;
+    uint64_t target_id = 0;
+    unsigned framebuffer = 0;
+    unsigned texture_name = 0;
+    int width = 0;
+    int height = 0;
+    bool depth_and_stencil = false;
+    bool on_screen = false;
+    /// Whether its texture is a render target, whose generation is that of its draws.
+    bool samples_target = false;
+    int64_t covered = 0;
+  };
+
+  /// What a target holds: the ops that drew it, from its last clear of all they touch, when known.
+  struct Content {
+    bool known = false;
+    std::vector<RecordedOp> ops;
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    uint64_t generation = 0;
+    /// The last changes: from one generation to the next, the part that changed (null: all of it).
+    struct Change {
+      uint64_t from = 0;
+      uint64_t to = 0;
+      std::optional<Damage> area;
+    };
+    std::array<Change, 4> changes{};
+    size_t next_change = 0;
+    int width = 0;
+    int height = 0;
+    uint64_t last_frame = 0;
+
+    OpList List() const { return {ops, vertices, indices}; }
+    void Changed(uint64_t generation, const std::optional<Damage>& area);
+  };
+
+  Content& ContentOf(uint64_t target_id);
+  uint64_t GenerationOf(const Texture& texture) const;
+  std::optional<TexelArea> ChangedTexels(uint64_t texture_id, uint64_t from, uint64_t to) const;
+  /// Rasterises what is recorded, each target within its damage.
+  void Resolve();
+  void Execute(const PendingOp& pending, const std::optional<Damage>& damage);
+  bool IsRecorded(uint64_t texture_id) const;
+
+  /// A target of what is being rasterised: where its ops lie among those recorded, and what it came to.
+  struct TargetWork {
+    uint64_t id = 0;
+    size_t first = 0;
+    size_t last = 0;
+    /// Null: all of it.
+    std::optional<Damage> damage;
+    uint64_t generation = 0;
+  };
+  TargetWork* WorkOf(uint64_t target_id);
+  void FindTargetDamage(TargetWork& work);
+  std::vector<TargetWork> work_;
+  std::vector<RecordedOp> target_ops_;
 
   static bool IsUpToDate(const Texture& texture);
   /// Makes the texture's objects and brings them up to date.
@@ -99,6 +174,13 @@ class Device {
   const RenderTexture* target_ = nullptr;
   std::optional<PixelRect> bounds_;
   Batch batch_;
+  /// Recorded and not yet rasterised, in order.
+  std::vector<PendingOp> pending_;
+  std::vector<Vertex> pending_vertices_;
+  std::vector<uint32_t> pending_indices_;
+  std::unordered_map<uint64_t, Content> contents_;
+  uint64_t last_generation_ = 0;
+  uint64_t frame_number_ = 0;
   bool pixels_enabled_ = true;
   gpu::Stats stats_;
   std::thread::id owner_ = std::this_thread::get_id();

@@ -69,6 +69,8 @@ struct Storage {
   std::weak_ptr<Graveyard> graveyard{};
   Names names{};
   std::optional<TextureFilter> filter{};
+  /// Counts the changes of the pixels in main memory.
+  uint64_t generation = 0;
   /// The rows, counted from the top, that wait for upload.
   int stale_top = 0;
   int stale_bottom = 0;

@@ -62,7 +62,12 @@ struct ClearOptions {
 /// Clears buffers of the current target: the whole of it, or only what lies within the bounds (BoundsScope).
 void Clear(const ClearOptions& what);
 
-/// Hands merged draws to OpenGL. Everything here does so by itself when it must.
+/// Hands what has been drawn to OpenGL. Everything here does so by itself when it must; the frame's loop does at the
+/// end of every frame.
+///
+/// A target that a frame clears before drawing, such as the screen and a camera's texture, is then rasterised only
+/// within the part in which its draws differ from those that drew what it holds (its damage): the same pixels as
+/// drawing all of it, for the fill of what changed. Drawing it whole is the fallback wherever that cannot be shown.
 void Flush();
 
 /// Makes a texture, which must outlive the scope, the current target; null is the screen.
@@ -118,6 +123,11 @@ struct Stats {
   int64_t texture_pixels_drawn = 0;
   int64_t pixels_cleared = 0;
   int64_t pixels_copied = 0;
+  /// Of those drawn and cleared, what was rasterised once the frame's damage had been found (by Flush): the rest was
+  /// the same as what the target held.
+  int64_t screen_pixels_redrawn = 0;
+  int64_t texture_pixels_redrawn = 0;
+  int64_t pixels_recleared = 0;
 };
 Stats GetStats();
 

@@ -62,7 +62,10 @@ Texture::~Texture() {
   if (const auto graveyard = storage_->graveyard.lock()) graveyard->Add(this, storage_->names);
 }
 
-void Texture::Invalidate(int top, int bottom) { IncludeRows(storage_->stale_top, storage_->stale_bottom, top, bottom); }
+void Texture::Invalidate(int top, int bottom) {
+  IncludeRows(storage_->stale_top, storage_->stale_bottom, top, bottom);
+  ++storage_->generation;
+}
 
 void Texture::RestoreSource() const { gl::RestoreSource(*this); }
 

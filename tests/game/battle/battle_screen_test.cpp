@@ -12,6 +12,7 @@
 #include "drive/game/text_room.h"
 #include "framework/core/property.h"
 #include "framework/draw/font.h"
+#include "game/app/form_manager.h"
 #include "game/battle/battle_command.h"
 #include "game/battle/battle_form.h"
 #include "game/battle/fighter.h"
@@ -24,6 +25,7 @@
 #include "game/gameutil/random.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/time_of_day.h"
+#include "game/screens/main/game_form.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/state/save_slots.h"
@@ -303,6 +305,23 @@ TEST_F(BattleScreenTest, AutoBattleFightsToTheWinAndCountsTheExperience) {
   EXPECT_GT(battle->totalExp_, 0);
 }
 
+TEST_F(BattleScreenTest, AnAutomaticFightLostLeavesNoReleaseKeyOverTheWipeOut) {
+  for (Fighter* member : battle->force_[0]) member->SetNowParam(Fighter::PARAM_HP, 1);
+  // Foes that nothing can hurt, and that strike first and hard.
+  for (Fighter* enemy : battle->force_[1]) {
+    for (const int param : {Fighter::PARAM_HP, Fighter::PARAM_ATK, Fighter::PARAM_DEF, Fighter::PARAM_SPD}) {
+      enemy->paramMax_[param] = enemy->paramNow_[param] = 9999;
+    }
+  }
+  driver.Key("soft1");  // Auto.
+  UntilState(BattleForm::STATE_ACTION);
+  driver.Frames(2);
+  EXPECT_TRUE(driver.HasText("Release"));
+  UntilState(BattleForm::STATE_LOSE);
+  driver.Until([&] { return driver.HasText("Your party was wiped out"); }, "the wipe-out");
+  EXPECT_FALSE(driver.HasText("Release"));
+}
+
 TEST_F(BattleScreenTest, ExchangedSlotsWalkOutAndComeBackInTheirNewOrder) {
   Fighter* first = battle->force_[0][0];
   Fighter* second = battle->force_[0][1];
@@ -363,6 +382,51 @@ TEST_F(BattleScreenTest, TheResultsWindowsShowEveryTextWholeInEverySizeOfWindow)
       "the last window");
   driver.Frames(3);
   checkEverySize("Battle Over");
+}
+
+TEST_F(BattleScreenTest, TheLevelUpWindowsNamesStandClearOfTheirRises) {
+  // The first member is one point short of its next level, so that the win lifts it.
+  data::Enemy& creature = battle->force_[0][0]->Model();
+  ASSERT_FALSE(creature.IsLvLimit());
+  creature.exp_ = data::Enemy::GetLvExp(creature.Lv_ + 1) - 1;
+  driver.Key("soft1");  // Auto.
+  UntilMenu(BattleCommand::TYPE_WIN);
+  const auto& win = *battle->command_[0];
+  driver.Until(
+      [&] {
+        if (win.processStep_ == WinCommand::WIN_LVUP_CHECK) return true;
+        // The victory's message and the counted experience wait for a key.
+        if (win.processStep_ == WinCommand::WIN_TELOP || win.processStep_ == WinCommand::WIN_ADD_EXP) {
+          driver.Key("select");
+        } else {
+          driver.Frames(1);
+        }
+        return false;
+      },
+      "the level-up window");
+  driver.Frames(30);  // The rises slide into place.
+  for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    driver.Resize(width, height);
+    driver.Frames(2);
+    ASSERT_TRUE(driver.HasText("Defence"));
+    int rises = 0;
+    for (const platform::DrawnText& rise : driver.Texts()) {
+      if (!rise.text.starts_with("+")) continue;
+      ++rises;
+      // The name on its row, left of it.
+      const platform::DrawnText* name = nullptr;
+      for (const platform::DrawnText& t : driver.Texts()) {
+        if (std::abs(t.line.y - rise.line.y) < rise.line.height / 2 && t.line.x < rise.line.x &&
+            (name == nullptr || t.line.x > name->line.x)) {
+          name = &t;
+        }
+      }
+      ASSERT_NE(name, nullptr) << rise.text << " has no name beside it";
+      EXPECT_LT(name->line.x + name->line.width, rise.line.x) << name->text << " runs into its " << rise.text;
+    }
+    EXPECT_GE(rises, 1);
+  }
 }
 
 class DrawnBattleScreenTest : public BattleScreenTest {
@@ -586,6 +650,75 @@ TEST_F(DrawnBattleScreenTest, EveryAttributesNameReadsOnTheDarkPanel) {
     for (const auto& [colour, count] : colours) best = std::max(best, support::Contrast(colour, panel));
     EXPECT_GE(best, 4.5) << name;
   }
+}
+
+/// A battle on the battle screen against three foes, the most that a group brings.
+class ThreeFoesTest : public FixtureScreenTest<Stage::Middle> {
+ protected:
+  ThreeFoesTest() : FixtureScreenTest({.pixels = true}) {}
+};
+
+TEST_F(ThreeFoesTest, TheThirdOfThreeFoesStandsWhollyOnTheStage) {
+  // The stage fills the window's width here, so that a foe cut by its right edge is cut by the window's.
+  ASSERT_EQ(driver.Screen().width(), 480);
+  data::Course* course = nullptr;
+  for (data::Course& each : apdat().courseList_) {
+    if (each.GetArea() != nullptr) {
+      course = &each;
+      break;
+    }
+  }
+  ASSERT_NE(course, nullptr);
+  int battles = 0;
+  for (data::Group& group : apdat().groupList_) {
+    // Every group whose largest draw is three, with the crab of the rocks among them.
+    int most = 0;
+    bool crab = false;
+    for (const data::Group::Member& member : group.data_) {
+      most += member.count.max;
+      crab = crab || apdat().enemyList_[member.species].name_ == String("Pincher");
+    }
+    if (!crab || most != 3 || group.IsEventBattle()) continue;
+    SCOPED_TRACE(testing::Message() << "group " << group.id_);
+    const Vector<data::Group::Member> kept = group.data_;
+    for (data::Group::Member& member : group.data_) member.count.min = member.count.max;
+    StartSearchBattle(*course, group.id_, 1, false);
+    driver.Frames(1);
+    const std::shared_ptr<BattleForm> battle = apdat().frmBattle_;
+    ASSERT_TRUE(battle);
+    driver.Until(
+        [&] {
+          if (!battle->command_.IsEmpty() && battle->command_[0]->type_ == BattleCommand::TYPE_MAIN_COMMAND)
+            return true;
+          if (!apdat().IsTopForm(battle.get())) driver.Key("select");
+          return false;
+        },
+        "the first input");
+    group.data_ = kept;
+    ASSERT_EQ(battle->force_[1].Size(), 3);
+    // Where the foes are drawn: what changes when they are hidden, in both of their standing frames.
+    for (int frame = 0; frame < 16; frame += 8) {
+      for (Fighter* foe : battle->force_[1]) {
+        foe->hide_ = 1;
+        foe->frame_ = frame;
+      }
+      driver.Frames(1);
+      const platform::Bitmap shown = driver.Screen();
+      for (Fighter* foe : battle->force_[1]) foe->hide_ = 0;
+      driver.Frames(1);
+      const platform::Bitmap hidden = driver.Screen();
+      const int edge = shown.width() - 1;
+      for (int y = 0; y < shown.height(); ++y) {
+        EXPECT_EQ(shown.At(edge, y), hidden.At(edge, y)) << "a foe reaches the stage's right edge at y " << y;
+      }
+    }
+    for (Fighter* foe : battle->force_[1]) foe->hide_ = 1;
+    ++battles;
+    FormManager::GetInstance().ChangeCurrentForm(apdat().frmGame_);
+    driver.Until([] { return apdat().IsTopForm(apdat().frmGame_.get()); }, "the island");
+    driver.Frames(2);
+  }
+  EXPECT_GT(battles, 0);
 }
 
 }  // namespace

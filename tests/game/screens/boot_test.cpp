@@ -15,6 +15,7 @@
 #include "game/screens/boot/boot_form.h"
 #include "game/screens/main/game_form.h"
 #include "game/state/save_slots.h"
+#include "game/view/game_view.h"
 #include "game/world/world_map.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/files.h"
@@ -124,6 +125,28 @@ TEST_F(FirstBootTest, MakesTheRecordsAsksForTheTermsOnceAndCountsTheBoot) {
   Property saved(*apdat().sysSave_);
   saved.Load(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SYSSAVE));
   EXPECT_EQ(saved.ints[SYSSAVEI_USER_AGREEMENT], YES) << "the agreement is stored";
+}
+
+/// The first boot in a wide window, where nothing but the frame holds the terms' rows in.
+class WideFirstBootTest : public ApplicationTest {
+ protected:
+  WideFirstBootTest() : ApplicationTest({.width = 1280, .height = 720, .pixels = false}) {}
+};
+
+TEST_F(WideFirstBootTest, TheRowsOfTheTermsAndTheirGlowStayInsideTheFrame) {
+  driver.UntilForm("UserAgreementForm");
+  driver.Frames(2);
+  const GameView& view = GameView::GetInstance();
+  // The frame runs from 12 to 228 across the centred square; a row's area has a finger's margin of 20 on each side.
+  const int square = (view.GetGameWidth() - 240) / 2;
+  int rows = 0;
+  for (const TouchComponent* c : view.GetComponents()) {
+    if (c->id != GameView::ID_DLGSEL) continue;
+    ++rows;
+    EXPECT_GE(c->x + 20, square + 12) << "row " << c->value;
+    EXPECT_LE(c->x + c->width - 20, square + 228) << "row " << c->value;
+  }
+  EXPECT_EQ(rows, 2);
 }
 
 /// The first boot with its pictures drawn.

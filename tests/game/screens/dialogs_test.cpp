@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "drive/game/text_room.h"
 #include "framework/lang/language.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/character.h"
@@ -124,6 +125,36 @@ TEST_F(TalkTest, ATalkWithoutASpeakerShowsItsTextAlone) {
   driver.Frames(1);
   driver.ExpectText("in particular");
 }
+
+/// Talks in each size of window that the layouts serve.
+class TalkMarkerTest : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  TalkMarkerTest() : GameTest({.width = GetParam().first, .height = GetParam().second, .pixels = false}) {}
+};
+
+TEST_P(TalkMarkerTest, ThePageMarkerStandsClearOfAFullLastLine) {
+  // Pages whose fourth line runs out to the right edge of the text, where the marker blinks once the page is shown.
+  for (const char* page : {
+           "The Palm Grove is the forest to the upper right. Drag the view there and click it to explore with your "
+           "companion!",
+           "A den gives a companion somewhere to sleep, and it works the plants right beside it: by timber trees, for "
+           "wood.",
+       }) {
+    SCOPED_TRACE(page);
+    const SubFormPtr talk = MakeTalkForm(data::Talk::TYPE_OPERATOR, page, "");
+    FormManager::GetInstance().Push(talk);
+    driver.Frames(2);
+    driver.Key("select");
+    driver.Frames(3);
+    EXPECT_TRUE(std::ranges::any_of(driver.Boxes(), [](const auto& box) { return box.mark; })) << "no marker drawn";
+    for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+    talk->Pop();
+    driver.Frames(2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TalkMarkerTest,
+                         testing::Values(std::pair{480, 657}, std::pair{1200, 720}, std::pair{1280, 720}));
 
 }  // namespace
 }  // namespace orvanta

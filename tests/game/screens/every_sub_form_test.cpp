@@ -478,8 +478,9 @@ const std::vector<MainScreen>& MainScreens() {
       {"InfoMenu", Over::LateGame,
        [](Driver& driver) {
          Press(driver, "soft2");
-         Press(driver, "down", 3);
-         Press(driver, "select");
+         driver.ClickText("Info");
+         driver.Frames(5);
+         driver.ExpectText("Trophies");
        }},
       {"Chart", Over::LateGame,
        [](Driver& driver) {
@@ -532,6 +533,25 @@ const std::vector<MainScreen>& MainScreens() {
          driver.Frames(5);
        }},
       // An expedition's result that gives a medal: the medal's figure and its badge beside the achievement.
+      // The houses of the build menu, where the den says how many companions have none, beside its "NEW" badge; and
+      // the den's preview in placement, with the same count.
+      {"BuildHouses", Over::NewGame,
+       [](Driver& driver) {
+         driver.Post([] { FormManager::GetInstance().Push(CreateBuild()); });
+         driver.Frames(20);
+         driver.ClickText("Building");
+         driver.Frames(10);
+       }},
+      {"PlaceDen", Over::NewGame,
+       [](Driver& driver) {
+         driver.Post([] {
+           for (const data::ChipModel& model : apdat().chipModel_) {
+             if (model.type_ == data::ChipModel::TYPE_ENEMY_HOUSE) return apdat().frmGame_->BuildMode(model.id_);
+           }
+           throw std::runtime_error("no den");
+         });
+         driver.Frames(5);
+       }},
       {"MedalGet", Over::NewGame,
        [](Driver& driver) {
          driver.Post([] {

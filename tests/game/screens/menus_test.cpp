@@ -105,5 +105,53 @@ TEST_F(SystemMenuTest, TheMainMenuNotesAutomaticBattlesAndTheResearchUnderWay) {
   ASSERT_TRUE(CloseAll());
 }
 
+/// The main menu at its tallest, with every row, in each size of window that the layouts serve.
+class TallMainMenuTest : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  TallMainMenuTest() : GameTest({.width = GetParam().first, .height = GetParam().second, .pixels = false}) {}
+};
+
+TEST_P(TallMainMenuTest, ThePartyStandsClearOfTheRows) {
+  driver.Frames(5);
+  for (int i = 0; i < 30 && FormManager::GetInstance().GetTopForm() != apdat().frmGame_; ++i) {
+    driver.Key("select");
+    driver.Frames(3);
+  }
+  player().EventFlagOn(Player::FLAG_RESEARCH_OK);  // Which brings the action row.
+  driver.Key("soft2");
+  driver.Frames(5);
+  driver.ExpectText("Action");
+  driver.ExpectText("Bonus");
+
+  // The rows' frame holds the first row's label; the party's strip is the box drawn last before it.
+  const std::vector<platform::DrawnBox>& boxes = driver.Boxes();
+  const platform::DrawnText* build = nullptr;
+  for (const platform::DrawnText& text : driver.Texts()) {
+    if (text.text == "Build") build = &text;
+  }
+  ASSERT_NE(build, nullptr);
+  const platform::DrawnBox* frame = nullptr;
+  const platform::DrawnBox* party = nullptr;
+  for (const platform::DrawnBox& box : boxes) {
+    if (box.mark) continue;
+    const bool holds = box.rect.x <= build->line.x && box.rect.y <= build->line.y &&
+                       build->line.x + build->line.width <= box.rect.x + box.rect.width;
+    if (holds && (frame == nullptr || box.order > frame->order)) frame = &box;
+  }
+  ASSERT_NE(frame, nullptr);
+  for (const platform::DrawnBox& box : boxes) {
+    if (!box.mark && box.order < frame->order && (party == nullptr || box.order > party->order)) party = &box;
+  }
+  ASSERT_NE(party, nullptr);
+  const auto& a = frame->rect;
+  const auto& b = party->rect;
+  const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  EXPECT_TRUE(apart) << "rows at " << a.x << "," << a.y << " " << a.width << "x" << a.height << ", party at " << b.x
+                     << "," << b.y << " " << b.width << "x" << b.height;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TallMainMenuTest,
+                         testing::Values(std::pair{480, 657}, std::pair{1200, 720}, std::pair{1280, 720}));
+
 }  // namespace
 }  // namespace orvanta

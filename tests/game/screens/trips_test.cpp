@@ -175,6 +175,21 @@ TEST_F(TripsTest, DetailsListsTheCasketsByKeyAndByClickAndWithNoneCloses) {
   }
 }
 
+TEST_F(TripsTest, TheCasketListsHeadingSaysMoreThanItsTitle) {
+  player().reserveCasket_.Clear();
+  player().reserveCasket_.Add({Player::CASKET_TYPE_RED, {data::Course::GET_EVENT_TYPE_MONEY, 500}});
+  FormManager::GetInstance().Push(CreateShowReserveCasket());
+  driver.Frames(5);
+  const auto lower = [](std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+  };
+  const std::string title = lower(Language::TranslateText("獲得宝箱").ToUtf8());
+  const std::string heading = lower(Language::TranslateText("獲得宝箱一覧").ToUtf8());
+  driver.ExpectText(Language::TranslateText("獲得宝箱一覧").ToUtf8());
+  EXPECT_EQ(heading.find(title), std::string::npos) << "the heading \"" << heading << "\" repeats the title";
+}
+
 /// A route of one chip lands only after the usual limit has passed, and a route of none has nothing to land: both are
 /// recorded, and the screen closes.
 TEST_F(TripsTest, ARouteOfOneChipOrNoneIsRecordedAndCloses) {
@@ -845,7 +860,8 @@ TEST_F(TripsTest, AnIslandsNameKeepsClearOfTheIconOfItsKind) {
   EXPECT_GE(nameX, 37.5) << "no further left than the layout's column";
 }
 
-TEST_F(TripsTest, TheInvestedLabelStandsAtItsOwnColumnAlsoInEnglish) {
+/// The chip of the first island away from home where people live, or null.
+WorldChip* InhabitedIslandAway() {
   WorldMap& map = *apdat().worldMap_;
   WorldChip* chip = nullptr;
   for (const data::Island& island : apdat().islandList_) {
@@ -853,8 +869,13 @@ TEST_F(TripsTest, TheInvestedLabelStandsAtItsOwnColumnAlsoInEnglish) {
     for (WorldChip* each : map.GetIslandGroup(island.id_)) {
       if (map.GetParentChip(each) == each) chip = each;
     }
-    if (chip != nullptr) break;
+    if (chip != nullptr) return chip;
   }
+  return nullptr;
+}
+
+TEST_F(TripsTest, TheInvestedLabelStandsAtItsOwnColumnAlsoInEnglish) {
+  WorldChip* chip = InhabitedIslandAway();
   ASSERT_NE(chip, nullptr);
   FormManager::GetInstance().Push(CreateIslnadInfo(*chip));
   driver.Frames(3);
@@ -867,6 +888,29 @@ TEST_F(TripsTest, TheInvestedLabelStandsAtItsOwnColumnAlsoInEnglish) {
   const double scale = static_cast<double>(LeftOf(driver, "Explored") - achieved) / (EXPLORED_X - ACHIEVED_X);
   EXPECT_NEAR(ACHIEVED_X + (LeftOf(driver, "Invested") - achieved) / scale, INVESTED_X, 0.5);
   for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+}
+
+TEST_F(TripsTest, TheSumInvestedStandsOnTheLineOfItsLabel) {
+  WorldChip* chip = InhabitedIslandAway();
+  ASSERT_NE(chip, nullptr);
+  FormManager::GetInstance().Push(CreateIslnadInfo(*chip));
+  driver.Frames(3);
+
+  const platform::DrawnText* label = nullptr;
+  for (const platform::DrawnText& text : driver.Texts()) {
+    if (text.text == LT("投資").ToUtf8()) label = &text;
+  }
+  ASSERT_NE(label, nullptr);
+  const platform::TextRect at = label->rect;
+  // The sum is drawn in digit pictures to the right of its label, and shares its line.
+  int beside = 0;
+  for (const platform::DrawnBox& box : driver.Boxes()) {
+    if (box.mark && box.rect.x > at.x + at.width && box.rect.y < at.y + at.height &&
+        at.y < box.rect.y + box.rect.height) {
+      ++beside;
+    }
+  }
+  EXPECT_GE(beside, 1) << "the sum, beside \"" << label->text << "\" at " << at.x << ", " << at.y;
 }
 
 TEST_F(TripsTest, EveryAreasTitleStaysOnItsBannerWithOrWithoutItsNewMark) {

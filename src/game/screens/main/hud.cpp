@@ -49,6 +49,9 @@ constexpr int SLIDE_FRAMES = 5;
 constexpr int SLIDE = 22;
 constexpr int WHITE = Graphics::WHITE;
 constexpr int ENGLISH_FONT = 10;
+/// The figures after the homeless count in its digit set: who it counts.
+constexpr int HOMELESS_CREATURE = 20;
+constexpr int HOMELESS_RESIDENT = 21;
 
 GameView& gameView() { return GameView::GetInstance(); }
 int Side() { return gameView().GetSideSoftWidth(); }
@@ -119,8 +122,10 @@ void Hud::DrawNoHouseInfo(Graphics& g, const data::ChipModel& model, int x, int 
       people.begin(), people.end(), [](const HumanPtr& human) { return human->GetHouseChip() == nullptr; }));
   if (homeless < 1) return;
   game().DrawSeb(g, x, y, RESGAME_SEB_HOMELESS_PLATE);
+  const Box plate = GetBRectSeb(*game().seb[RESGAME_SEB_HOMELESS_PLATE], x, y, 0);
+  g.NoteBox(plate.x, plate.y, plate.width, plate.height);
   DrawNumImage(g, RESCOM_SEB_NUM_BLUE, homeless, x + 37, y + 1, 0, Graphics::ANCHOR_RIGHT);
-  com().DrawSeb(g, x + 38, y + 1, RESCOM_SEB_NUM_BLUE, kind == HUMAN_RESIDENT ? 21 : 20);
+  DrawComMark(g, x + 38, y + 1, RESCOM_SEB_NUM_BLUE, kind == HUMAN_RESIDENT ? HOMELESS_RESIDENT : HOMELESS_CREATURE);
 }
 
 int Hud::PointGaugesBottom() {
@@ -437,7 +442,10 @@ void Hud::DrawMapSelect(Graphics& g, int x, int y) const {
   const int count = form_.mapSelectCount_;
   if (count < 1) return;
   const int chosen = form_.mapChangeSelect_;
-  game().DrawSeb(g, (width - LAYOUT) / 2 + 21, 59, RESGAME_SEB_MAP_SELECT_TITLE);
+  const int titleX = (width - LAYOUT) / 2 + 21;
+  game().DrawSeb(g, titleX, 59, RESGAME_SEB_MAP_SELECT_TITLE);
+  const Box plate = GetBRectSeb(*game().seb[RESGAME_SEB_MAP_SELECT_TITLE], titleX, 59, 0);
+  g.NoteBox(plate.x, plate.y, plate.width, plate.height);
   static constexpr const char* TITLES[] = {"自分の島を見ます", "周辺の島を見ます", "派遣中のﾒﾝﾊﾞｰを追います"};
   if (chosen >= 0 && chosen < 3) White(g, TITLES[chosen], width / 2, 64, Graphics::ANCHOR_CENTER);
   const int step = count == 3 ? 44 : 56;

@@ -25,9 +25,10 @@ constexpr int WITH_FACE = 2;
 constexpr int FACE_WINDOW_LINE = 0;
 constexpr int TEXT_LINE = 3;
 constexpr int FACE_POSE = 2;
-/// The plate reaches this far left of its origin.
+/// The plate reaches this far left of its origin, and ends closed a little inside the screen's edge; a face takes the
+/// part right of the origin.
 constexpr int PLATE_LEFT = 194;
-constexpr int PLATE_WIDTH = 220;
+constexpr int PLATE_WIDTH = 216;
 constexpr int PLATE_HEIGHT = 22;
 
 Popups& popups() { return apdat().frmGame_->popups_; }
@@ -100,7 +101,8 @@ void DrawPopup(Graphics& g, int ofx, int ofy) {
       face->Draw(g, left + window.w / 2, top + window.h + 2, FACE_POSE, 0);
     }
   }
-  g.NoteBox(x - PLATE_LEFT, ofy, PLATE_WIDTH, PLATE_HEIGHT);
+  // The words stand left of the face, where there is one.
+  g.NoteBox(x - PLATE_LEFT, ofy, head.charID == Popup::NO_CHARACTER ? PLATE_WIDTH : PLATE_LEFT, PLATE_HEIGHT);
   if (head.step == Popup::Step::Show) {
     const Sprite place = com.seb[RESCOM_SEB_POPUP]->GetSprite(1, TEXT_LINE);
     head.text->Draw(g, static_cast<float>(x + place.transX), static_cast<float>(ofy + place.transY));

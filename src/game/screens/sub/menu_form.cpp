@@ -21,8 +21,12 @@ namespace orvanta {
 namespace {
 
 constexpr int OPENING_FRAMES = 3;
-/// Past the right edge of the new mark, drawn 4 pixels into a row and 18 wide.
-constexpr int NEW_MARK_RIGHT = 4 + 18 + 1;
+/// Past the right edge of the new mark, drawn 4 pixels into a row and 18 wide, with room for a label's outline and a
+/// gap.
+constexpr int NEW_MARK_RIGHT = 4 + 18 + 3;
+
+/// The box of the three outlines around the rows, once they have grown.
+Box FrameAround(const Box& rows) { return {rows.x - 3, rows.y - 2, rows.width + 5, rows.height + 8}; }
 
 /// The three outlines around the rows, which grow while the menu opens.
 void DrawFrame(Graphics& g, const Box& rows, int frame) {
@@ -33,7 +37,10 @@ void DrawFrame(Graphics& g, const Box& rows, int frame) {
   outline(-3, -2, 5, 8, Rgb(147, 104, 67));
   outline(-2, -1, 3, 6, Rgb(70, 43, 19));
   outline(-1, 0, 1, 4, Rgb(233, 170, 100));
-  if (frame == OPENING_FRAMES) g.NoteBox(rows.x - 3, rows.y - 2, rows.width + 5, rows.height + 8);
+  if (frame == OPENING_FRAMES) {
+    const Box box = FrameAround(rows);
+    g.NoteBox(box.x, box.y, box.width, box.height);
+  }
 }
 
 /// How far the frame reaches past the rows on the right and below them (see DrawFrame).
@@ -115,6 +122,11 @@ bool MenuForm::Confirm(const String& question) { return Push(question, "はい\t
 bool MenuForm::TakeYes() {
   const SubFormPtr answer = TakeDialog();
   return answer && answer->result_ == YES;
+}
+
+Box MenuForm::GetFrameBox(const Graphics& g) const {
+  const Seb& plateSeb = *apdat().resCom_->seb[RESCOM_SEB_MENU_PLATE];
+  return FrameAround(KeptOnScreen(g, plateSeb.GetSprite(0, 0).w, ROW_HEIGHT * menus_.Size()));
 }
 
 void MenuForm::DrawMenu(Graphics& g, bool cursor, bool alpha) {

@@ -80,6 +80,8 @@ class MenuForm : public SubForm {
   std::optional<MenuId> FrameMenu(int backResult = NO_RESULT);
   /// `cursor` shows the finger on the selected row, and `alpha` dims the menu.
   void DrawMenu(Graphics& g, bool cursor = true, bool alpha = false);
+  /// Where the rows' frame stands once the menu has opened, kept on the screen, in the context's present origin.
+  Box GetFrameBox(const Graphics& g) const;
   /// A row's label: light when it is selected, else dark with an optional outline.
   static void DrawLabel(Graphics& g, const String& label, int x, int y, int anchor, bool selected, bool outline);
   /// Closes every menu, and opens `next` if there is one. Returns true.

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "drive/game/text_room.h"
 #include "framework/draw/resource_manager.h"
 #include "framework/draw/seb.h"
 #include "game/gamedata/area.h"
 #include "game/gamedata/island.h"
+#include "game/island/human.h"
 #include "game/island/map.h"
 #include "game/island/map_chip.h"
 #include "game/screens/main/game_form.h"
@@ -145,6 +148,50 @@ TEST_F(ChartLabelTest, AnAreasLabelOnTheIslandStaysWholeInTheViewAtEverySizeOfWi
     }
   }
   EXPECT_GE(labels, 3);
+}
+
+// Choosing which map to see just after coming to an island, its name's banner still shows above the choice's title.
+TEST_F(ChartLabelTest, TheTitleOfTheChoiceOfMapsLeavesTheIslandsNameWhole) {
+  GameForm& form = *apdat().frmGame_;
+  Player& me = player();
+  int visited = -1;
+  for (const data::Island& island : apdat().islandList_) {
+    if (visited == -1 && !island.IsHome()) visited = island.id_;
+  }
+  ASSERT_NE(visited, -1);
+  driver.Post([&] {
+    me.map_[Player::MAP_SEARCH] = Map::CreateMap(visited, false);
+    me.human_->SetMap(me.GetSearchMap());
+    me.currentMapIndex_ = Player::MAP_SEARCH;
+  });
+  for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    driver.Resize(width, height);
+    form.ChangeState(GameForm::STATE_MAIN);
+    driver.UntilText("Map");
+    driver.ClickText("Map");
+    driver.Frames(5);
+    ASSERT_EQ(form.state_, GameForm::STATE_MAP_SELECT);
+    const std::string island = me.GetCurrentIsland().GetName().ToUtf8();
+    const auto name = std::ranges::find_if(driver.Texts(), [&](const auto& t) { return t.text == island; });
+    ASSERT_NE(name, driver.Texts().end()) << "the banner shows";
+    // The banner is the box that its name is written on, and the title's plate a box of its own further down.
+    std::vector<platform::TextRect> boxes;
+    for (const platform::DrawnBox& box : driver.Boxes()) {
+      if (!box.mark) boxes.push_back(box.rect);
+    }
+    const auto on = [](const platform::TextRect& box, const platform::TextRect& text) {
+      return box.x <= text.x && box.y <= text.y && text.y + text.height <= box.y + box.height;
+    };
+    const auto banner = std::ranges::find_if(boxes, [&](const auto& box) { return on(box, name->rect); });
+    ASSERT_NE(banner, boxes.end());
+    const auto title =
+        std::ranges::find_if(driver.Texts(), [](const auto& t) { return t.text == "Follow the explorers"; });
+    ASSERT_NE(title, driver.Texts().end());
+    const auto plate = std::ranges::find_if(boxes, [&](const auto& box) { return on(box, title->rect); });
+    ASSERT_NE(plate, boxes.end()) << "the title stands on its plate";
+    EXPECT_GE(plate->y, banner->y + banner->height) << "the plate covers the banner's foot";
+  }
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 
 #include "drive/game/text_room.h"
 #include "framework/core/property.h"
+#include "framework/draw/text_layout.h"
 #include "framework/host/touch_event.h"
 #include "game/app/form_manager.h"
+#include "game/gamedata/chip_model.h"
 #include "game/island/human.h"
 #include "game/island/map.h"
 #include "game/screens/main/map_effects.h"
@@ -45,18 +47,49 @@ class GameFormTest : public GameTest {
   }
 };
 
-TEST_F(GameFormTest, AMessageThatSlidesInStandsWholeOnItsPlateInEverySizeOfWindow) {
+TEST_F(GameFormTest, EveryHintOfTheBuildMenuStandsWholeOnItsPlateInEverySizeOfWindow) {
   apdat().RemoveAllSubForms();
   for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
     SCOPED_TRACE(testing::Message() << width << "x" << height);
     driver.Resize(width, height);
     driver.Frames(2);
-    AddPopup("Research is done here.");
-    // It slides in, and its words come one after another.
-    driver.Until([&] { return driver.HasText("Research is done here."); }, "the whole message");
-    for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
-    RemoveAllPopup();
+    for (const data::ChipModel& model : apdat().chipModel_) {
+      if (model.explain_.IsEmpty()) continue;
+      SCOPED_TRACE(model.explain_.ToUtf8());
+      // Placement begins with it, as the build menu shows it. Once it has slid in, its words are all shown at once
+      // rather than one after another.
+      AddPopup(model.explain_);
+      Popup& popup = game().popups_[0];
+      driver.Until([&] { return popup.step == Popup::Step::Show; }, "the plate in its place");
+      popup.text->Flush();
+      driver.Frames(1);
+      ASSERT_TRUE(driver.HasText(model.explain_.ToUtf8()));
+      for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+      RemoveAllPopup();
+    }
   }
+}
+
+// Going home, the leader walks to the middle of the hut's cell, where it would be drawn over the thatch, and goes in.
+TEST_F(GameFormTest, WhoWalksIntoTheirOwnHomeIsInsideOnceOnItsCell) {
+  Human& leader = *player().human_;
+  const MapChip* home = leader.GetHouseChip();
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(home->GetModel().HidesPeopleInside());
+  bool outside = false;
+  bool walkingIn = false;
+  for (int frame = 0; frame < 4000 && !(outside && walkingIn); ++frame) {
+    driver.Frames(1);
+    const bool resting = leader.script_.IsHead(Human::SCR_REST_HOUSE);
+    if (leader.GetUnderChip() == home && !resting) {
+      walkingIn = true;
+      EXPECT_TRUE(leader.IsIndoors()) << "drawn over its hut, " << frame << " frames on";
+    } else if (leader.GetUnderChip() != home) {
+      outside = true;
+      EXPECT_FALSE(leader.IsIndoors()) << "hidden away from its hut, " << frame << " frames on";
+    }
+  }
+  EXPECT_TRUE(outside && walkingIn) << "the leader never went home and out again";
 }
 
 TEST_F(GameFormTest, TheClockRunsOnlyOnTheIslandAndTwiceAsFastInFastMode) {

@@ -23,7 +23,7 @@ class PlayBonusTest : public GameTest {
   void Offer(int medals) {
     StoredBonus() = medals;
     FormManager::GetInstance().Push(CreatePlayBonus());
-    driver.UntilText("Take them");
+    driver.UntilText("Take");
     driver.Frames(40);
   }
 };
@@ -54,7 +54,7 @@ TEST_F(PlayBonusTest, NextTimeLeavesTheBonusForALaterRun) {
   driver.Key("right");
   driver.Key("select");
   driver.Frames(5);
-  EXPECT_FALSE(driver.HasText("Take them"));
+  EXPECT_FALSE(driver.HasText("Take"));
   EXPECT_EQ(StoredBonus(), 3);
   EXPECT_EQ(player().GetGoldPoint(), medals);
 }

@@ -3,22 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "drive/game/text_room.h"
+#include "framework/core/property.h"
 #include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
 #include "framework/draw/seb.h"
 #include "framework/render/image.h"
+#include "game/gamedata/survival.h"
 #include "game/gameutil/texts.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "game/state/save_slots.h"
 #include "game/view/game_view.h"
+#include "generated/res_body.h"
 #include "generated/res_windowitem.h"
 #include "support/game_test.h"
 
@@ -75,6 +81,29 @@ TEST_F(ResearchReportTest, ASucceedingStepIsAppliedWhenTheReportCloses) {
   }
   EXPECT_EQ(research->investPoint_, 0);
   EXPECT_EQ(research->progressPoint_, 0);
+}
+
+TEST_F(ResearchReportTest, TheTalkThatOpensTheFindsNamesTheStudyInASentence) {
+  // The longest name, which must still share its line with the words around it.
+  for (data::Research& candidate : apdat().researchList_) {
+    if (!candidate.info_.IsEmpty() && candidate.name_.Length() > research->name_.Length()) research = &candidate;
+  }
+  research->end_ = 0;
+  research->progressPoint_ = research->GetCost();
+  research->investPoint_ = research->GetCost();
+  driver.Post([this] {
+    apdat().RemoveAllSubForms();
+    apdat().frmGame_->Push(CreateResearchEnd(*research));
+  });
+  driver.Frames(15);
+  driver.Key("select");
+  driver.Frames(120);
+  const std::string name = research->name_.ToUtf8();
+  bool named = false;
+  for (const platform::DrawnText& text : driver.Texts()) {
+    named = named || (text.text.find(name) != std::string::npos && text.text.size() > name.size() + 8);
+  }
+  EXPECT_TRUE(named) << "a line that tells what the news is about " << name;
 }
 
 const platform::DrawnText* Drawn(const TestDriver& driver, const String& text) {
@@ -181,6 +210,231 @@ TEST_F(DrawnResearchTest, TheBadgeOfAStudyUnderWayHasRoomAboveAndBelowItsWord) {
   EXPECT_GE(lettered.front(), 3) << "a row of the tag between its light edge and the word";
   EXPECT_LE(lettered.back(), badge.h - 3) << "and one between the word and the frame";
   EXPECT_EQ(lettered.back() - lettered.front() + 1, std::ssize(lettered)) << "one line of letters";
+}
+
+TEST_F(DrawnResearchTest, AStepDoneIsTickedOnItsPlateInTheList) {
+  driver.Frames(10);
+  // The first study of the table heads the list; it has steps after its first.
+  data::Research& study = apdat().researchList_[0];
+  ASSERT_GE(study.info_.Size(), 2);
+  ASSERT_FALSE(study.IsRepeatable());
+  study.find_ = YES;
+  study.end_ = 1;
+  study.investPoint_ = 0;
+  driver.Post([] {
+    apdat().RemoveAllSubForms();
+    apdat().frmGame_->Push(CreateResearch());
+  });
+  driver.Frames(20);
+  const int scale = static_cast<int>(GameView::GetInstance().GetScaleRatio() / 100);
+  std::optional<Point> window;
+  for (const platform::DrawnBox& box : driver.Boxes()) {
+    if (box.rect.width == 223 * scale && box.rect.height == 174 * scale) window = Point{box.rect.x, box.rect.y};
+  }
+  ASSERT_TRUE(window);
+  const platform::Bitmap screen = driver.Screen();
+  // The plate of each step stands at 96 + 18 i on the first row, at 49.
+  const auto greens = [&](int step) {
+    int n = 0;
+    for (int x = window->x + (96 + 18 * step) * scale; x < window->x + (116 + 18 * step) * scale; ++x) {
+      for (int y = window->y + 49 * scale; y < window->y + 64 * scale; ++y) {
+        const uint32_t argb = screen.At(x, y);
+        const int r = (argb >> 16) & 0xFF;
+        const int g = (argb >> 8) & 0xFF;
+        const int b = argb & 0xFF;
+        n += g > r + 40 && g > b + 40;
+      }
+    }
+    return n;
+  };
+  EXPECT_GT(greens(0), 8 * scale * scale) << "the step done has a tick";
+  EXPECT_EQ(greens(1), 0) << "the step to come has the study's icon";
+}
+
+using Info = data::Research::ResearchInfo;
+
+/// The first study whose first step finds what `wanted` accepts.
+data::Research* StudyFinding(const std::function<bool(const Info::Find&)>& wanted) {
+  for (data::Research& candidate : apdat().researchList_) {
+    if (!candidate.info_.IsEmpty() && std::ranges::any_of(candidate.info_[0].findScript_, wanted)) return &candidate;
+  }
+  return nullptr;
+}
+
+bool Within(const platform::TextRect& inner, const platform::TextRect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+bool Overlap(const platform::TextRect& a, const platform::TextRect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// A study's report, run in a window of each size from its first step to the list that waits to be closed.
+class ReportListTest : public DrawnResearchTest {
+ protected:
+  static constexpr uint32_t FILL = 0xFFF4F5F1;
+
+  void SetUp() override {
+    DrawnResearchTest::SetUp();
+    driver.Frames(10);
+  }
+
+  /// Opens the report of `study`'s first step and presses select until `until` holds, or the list is shown.
+  void Open(data::Research& study, const std::function<bool()>& until = {}) {
+    study.end_ = 0;
+    study.progressPoint_ = study.GetCost();
+    study.investPoint_ = study.GetCost();
+    driver.Post([&study] {
+      apdat().RemoveAllSubForms();
+      apdat().frmGame_->Push(CreateResearchEnd(study));
+    });
+    driver.Frames(15);
+    for (int i = 0; i < 80; ++i) {
+      driver.Frames(10);
+      if (AtStep(2) || (until && until())) return;
+      driver.Key("select");
+    }
+  }
+
+  /// Whether the report is on top at that step: 1 while the finds come in, 2 while their list waits to be closed.
+  bool AtStep(int step) const {
+    return driver.Forms().back() == "SubForm:" + std::to_string(TYPE_RESEARCH_END) + "," + std::to_string(step) + ",-1";
+  }
+
+  /// The scale, and the top left corner of the report's window on the screen.
+  void FindWindow() {
+    scale = static_cast<int>(GameView::GetInstance().GetScaleRatio() / 100);
+    for (const platform::DrawnBox& box : driver.Boxes()) {
+      if (box.rect.width == 223 * scale && box.rect.height == 174 * scale) {
+        window = {box.rect.x, box.rect.y};
+        return;
+      }
+    }
+    ADD_FAILURE() << "no report window is drawn";
+  }
+
+  /// A window's point on the screen.
+  int X(int x) const { return window.x + x * scale; }
+  int Y(int y) const { return window.y + y * scale; }
+
+  int scale = 1;
+  Point window;
+};
+
+TEST_F(ReportListTest, AFoundModelIsPicturedWholeOnItsBox) {
+  data::Research* study = StudyFinding([](const Info::Find& find) { return find.kind == Info::GET_BUILD; });
+  ASSERT_NE(study, nullptr);
+  for (const auto& [width, height] : {std::pair{480, 657}, {1280, 720}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    driver.Resize(width, height);
+    Open(*study);
+    FindWindow();
+    const platform::Bitmap screen = driver.Screen();
+    const Vector<Info::Find>& finds = study->info_[0].findScript_;
+    for (int k = 0; k < std::min(finds.Size(), 3); ++k) {
+      if (finds[k].kind != Info::GET_BUILD) continue;
+      // The box's fill, inside its outline; the picture has the part of it left of the count.
+      const int left = X(20 + 1);
+      const int top = Y(51 + 31 * k + 1);
+      int pictured = 0;
+      int below = 0;
+      for (int x = left; x < left + 70 * scale; ++x) {
+        for (int y = top; y < top + 27 * scale; ++y) pictured += screen.At(x, y) != FILL;
+        for (int y = top + 27 * scale; y < top + 28 * scale; ++y) below += screen.At(x, y) != FILL;
+      }
+      EXPECT_GT(pictured, 100 * scale * scale) << "the model of row " << k << " is pictured";
+      EXPECT_EQ(below, 0) << "and it ends above the foot of its box, so it is not cut there";
+    }
+  }
+}
+
+TEST_F(ReportListTest, TheGlowOfAToolsPoseStaysOnItsBox) {
+  data::Research* study = StudyFinding([](const Info::Find& find) {
+    const data::Survival* tool = find.kind == Info::GET_SURVIVAL ? apdat().survivalList_.Find(find.id) : nullptr;
+    return tool != nullptr && (tool->mainSeb_ == RESBODY_SEB_EAT || tool->mainSeb_ == RESBODY_SEB_EAT_RIGHT);
+  });
+  ASSERT_NE(study, nullptr);
+  const Vector<Info::Find>& finds = study->info_[0].findScript_;
+  const auto meal = std::ranges::find_if(finds, [](const Info::Find& find) {
+    const data::Survival* tool = find.kind == Info::GET_SURVIVAL ? apdat().survivalList_.Find(find.id) : nullptr;
+    return tool != nullptr && (tool->mainSeb_ == RESBODY_SEB_EAT || tool->mainSeb_ == RESBODY_SEB_EAT_RIGHT);
+  });
+  const int k = static_cast<int>(meal - finds.begin());
+  ASSERT_LT(k, 3) << "the tool is in a row in view";
+  // The camp fire of the pose glows by night.
+  apdat().save_->ints[SAVEI_SEC] = 21 * 3600;
+  driver.Resize(480, 657);
+  Open(*study);
+  FindWindow();
+  const platform::Bitmap screen = driver.Screen();
+  // The gap between the list's outline and the box's, beside the upper half of the box, is as it is beside a box of
+  // another row.
+  const int other = k == 0 ? 1 : 0;
+  for (int x = X(18); x < X(20); ++x) {
+    for (int dy = 0; dy < 14 * scale; ++dy) {
+      ASSERT_EQ(screen.At(x, Y(51 + 31 * k) + dy), screen.At(x, Y(51 + 31 * other) + dy))
+          << "at " << x << ", " << Y(51 + 31 * k) + dy;
+    }
+  }
+}
+
+TEST_F(ReportListTest, TheFiguresStandWholeUnderTheListWhileTheFindsComeIn) {
+  data::Research* study = StudyFinding([](const Info::Find&) { return true; });
+  ASSERT_NE(study, nullptr);
+  driver.Resize(480, 657);
+  // While the finds come in, the report shows its title and no command yet.
+  Open(*study, [this] { return AtStep(1); });
+  ASSERT_TRUE(AtStep(1));
+  FindWindow();
+  const platform::Bitmap screen = driver.Screen();
+  // The leader stands at the left under the list, in a blue shirt; the mascot at the right in a red one.
+  const auto count = [&](int from, int to, const std::function<bool(int, int, int)>& colour) {
+    int n = 0;
+    for (int x = X(from); x < X(to); ++x) {
+      for (int y = Y(150); y < Y(168); ++y) {
+        const uint32_t argb = screen.At(x, y);
+        n += colour((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+      }
+    }
+    return n;
+  };
+  EXPECT_GT(count(18, 46, [](int r, int, int b) { return b > r + 60; }), 20 * scale * scale) << "the leader";
+  EXPECT_GT(count(180, 210, [](int r, int g, int b) { return r > g + 60 && r > b + 60; }), 10 * scale * scale)
+      << "the mascot";
+}
+
+TEST_F(ReportListTest, TheMascotsBalloonLeavesTheLabelsOfTheFindsClear) {
+  data::Research* study = nullptr;
+  for (data::Research& candidate : apdat().researchList_) {
+    if (!candidate.info_.IsEmpty() && candidate.info_[0].findScript_.Size() >= 3) {
+      study = &candidate;
+      break;
+    }
+  }
+  ASSERT_NE(study, nullptr);
+  const std::vector<std::string> labels = {LT("動きｹﾞｯﾄ").ToUtf8(), LT("建築可能").ToUtf8(), LT("道具GET").ToUtf8(),
+                                           LT("装備GET").ToUtf8()};
+  for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    driver.Resize(width, height);
+    Open(*study);
+    const platform::DrawnText* words = Drawn(driver, LT("できました"));
+    ASSERT_NE(words, nullptr);
+    std::optional<platform::TextRect> balloon;
+    for (const platform::DrawnBox& box : driver.Boxes()) {
+      if (Within(words->rect, box.rect) && (!balloon || box.rect.width < balloon->width)) balloon = box.rect;
+    }
+    ASSERT_TRUE(balloon);
+    int shown = 0;
+    for (const platform::DrawnText& text : driver.Texts()) {
+      if (std::ranges::find(labels, text.text) == labels.end()) continue;
+      ++shown;
+      EXPECT_FALSE(Overlap(text.rect, *balloon)) << '"' << text.text << "\" at " << text.rect.x << ", " << text.rect.y
+                                                 << " under the balloon at " << balloon->x << ", " << balloon->y;
+    }
+    EXPECT_EQ(shown, 3);
+  }
 }
 
 }  // namespace

@@ -48,15 +48,6 @@ bool IsOnRaft(const Human& human) {
   return chip != nullptr && chip->GetModel() != nullptr && chip->GetModel()->IsSea();
 }
 
-bool IsIndoors(const Human& human) {
-  const bool busy = human.type_ == Human::TYPE_GUEST
-                        ? IsDoing(human, Human::SCR_VISIT_ACTION, Human::SCR_VISIT_HOTEL)
-                        : IsDoing(human, Human::SCR_REST_HOUSE, Human::SCR_ENEMY_REST_HEAL) ||
-                              (IsDoing(human, Human::SCR_DOJO) && human.script_[0][1] == DOJO_TRAINING);
-  const MapChip* chip = busy ? human.GetUnderChip() : nullptr;
-  return chip != nullptr && chip->GetModel().HidesPeopleInside();
-}
-
 void DrawBalloonRide(Graphics& g, const Human& human, int x, int y) {
   const int height = human.script_[0][FLIGHT_HEIGHT];
   apdat().vehicleList_[data::VEHICLE_BALLOON].DrawMain(g, x, y, height, 0, 0);
@@ -131,10 +122,21 @@ Human::Pose Human::GetDrawInfo() const {
   return {(CheckOnWater() ? RESBODY_SEB_SWIM_WALK_UP : RESBODY_SEB_WALK_UP) + dir_, frame_};
 }
 
+bool Human::IsIndoors() const {
+  const MapChip* chip = GetUnderChip();
+  if (chip == nullptr || !chip->GetModel().HidesPeopleInside()) return false;
+  if (type_ == TYPE_GUEST) return IsDoing(*this, SCR_VISIT_ACTION, SCR_VISIT_HOTEL);
+  if (IsDoing(*this, SCR_REST_HOUSE, SCR_ENEMY_REST_HEAL)) return true;
+  if (IsDoing(*this, SCR_DOJO) && script_[0][1] == DOJO_TRAINING) return true;
+  // The way in is at the middle of the cell, well inside the walls: one drawn there on the way in or out would stand
+  // on the roof.
+  return chip == GetHouseChip() && !chip->building_->IsBuild();
+}
+
 void Human::Draw(Graphics& g, int px, int py) {
   if (vehicleType_ == VEHICLE_TYPE_BALLOON && IsFlying(*this)) return DrawBalloonRide(g, *this, px, py);
   if (vehicleType_ == VEHICLE_TYPE_VOMELMAN) return DrawMascotRide(g, *this, px, py);
-  if (IsIndoors(*this)) return;
+  if (IsIndoors()) return;
   if (type_ != TYPE_ENEMY) return DrawPerson(g, *this, px, py);
   const Pose pose = GetDrawInfo();
   enemyModel_->Draw(g, px, py, 0, pose.seb, pose.frame, enemyModel_->workFlash_ > 0, true, false);

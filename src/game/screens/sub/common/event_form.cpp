@@ -8,6 +8,7 @@
 #include "framework/draw/resource_manager.h"
 #include "framework/draw/text_layout.h"
 #include "framework/host/canvas.h"
+#include "game/gameutil/numbers.h"
 #include "game/gameutil/strings.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/sub/sub_form.h"
@@ -59,8 +60,9 @@ class EventForm final : public SubForm {
     DrawText(g);
     DrawPicture(g);
     if (++frame_ >= ROLL_FRAMES) {
-      apdat().resCom_->seb[RESCOM_SEB_PUSH_BLINK]->Frame();
-      apdat().resCom_->DrawSeb(g, 196, 162, RESCOM_SEB_PUSH_BLINK);
+      Seb& marker = *apdat().resCom_->seb[RESCOM_SEB_PUSH_BLINK];
+      marker.Frame();
+      DrawComMark(g, 196, 162, RESCOM_SEB_PUSH_BLINK, marker.GetCurFrame());
     }
     AddScreenTouch(g);
   }

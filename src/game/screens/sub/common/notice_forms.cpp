@@ -118,16 +118,18 @@ class UserAgreementForm final : public SubForm {
     resFriend_->DrawSeb(g, 154, 157, RESFRIEND_SEB_OBJ01, 0);
   }
 
-  /// A row's highlight reaches 20 pixels past its text, but no further than the band, where a translation is long.
+  /// A row's highlight reaches 20 pixels past its text, but where a translation is long, no further than leaves its
+  /// touch area, which glows while the row is not chosen, inside the band.
   CommandStyle Style(Graphics& g, int command, const char* text) const {
     constexpr int BAND_WIDTH = 212;
+    constexpr int TOUCH_RANGE = 5;
     const bool active = select_ == command;
     return {.anchor = Graphics::ANCHOR_CENTER,
             .active = active,
             .cursor = active,
-            .margin = std::clamp((BAND_WIDTH - g.StringWidth(text)) / 2, 0, 20),
+            .margin = std::clamp((BAND_WIDTH - g.StringWidth(text)) / 2 - TOUCH_RANGE, 0, 20),
             .touch = Drug(Tv(GameView::VALUE_SELECT, command)),
-            .addTouchRange = 5};
+            .addTouchRange = TOUCH_RANGE};
   }
 
   void TearDown() override {

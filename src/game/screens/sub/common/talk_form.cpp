@@ -6,6 +6,7 @@
 #include "game/gamedata/client.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/talk.h"
+#include "game/gameutil/numbers.h"
 #include "game/gameutil/shapes.h"
 #include "game/gameutil/strings.h"
 #include "game/gameutil/windows.h"
@@ -79,7 +80,7 @@ class TalkForm final : public SubForm {
     DrawBoxOrignal(g, 26, 81, 213, 158);
     res.DrawSeb(g, 166, 154, RESCOM_SEB_TALK_PLATE);
     layout_->Draw(g, 36, 90);
-    if (layout_->IsEnd()) res.DrawSeb(g, 201, 151, RESCOM_SEB_PUSH_BLINK, Advance(res, RESCOM_SEB_PUSH_BLINK));
+    if (layout_->IsEnd()) DrawComMark(g, 201, 151, RESCOM_SEB_PUSH_BLINK, Advance(res, RESCOM_SEB_PUSH_BLINK));
 
     const String name = DrawSpeaker(g);
     g.SetColor(TEXT_COLOR);

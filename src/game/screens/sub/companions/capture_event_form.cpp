@@ -8,6 +8,7 @@
 #include "game/app/form_manager.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/fix_event.h"
+#include "game/gameutil/numbers.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
 #include "game/screens/main/game_form.h"
@@ -193,8 +194,7 @@ void CaptureEventForm::Paint(Graphics& g) {
       g.DrawString(lines[i], 109, 142 - 7 * lines.Size() + 15 * i, Graphics::ANCHOR_CENTER);
     }
   }
-  apdat().resCom_->DrawSeb(g, 192, 163, RESCOM_SEB_PUSH_BLINK,
-                           draw_ % std::max(1, apdat().resCom_->seb[RESCOM_SEB_PUSH_BLINK]->GetMaxFrame()));
+  DrawComMark(g, 192, 163, RESCOM_SEB_PUSH_BLINK, draw_);
 }
 
 }  // namespace

@@ -71,7 +71,10 @@ void DrawBattleMembar(Graphics& g, int x, int y, int anchor, bool search) {
   const Vector<int> slots = PartySlots(size);
   const int a = std::max(19, 156 / size);
   const int width = size * a + (size <= FRONT ? 2 : 5);
-  if (search) Fill(g, Rgb(158, 191, 221), x - 1, y - 1, width + 2, 44);
+  if (search) {
+    Fill(g, Rgb(158, 191, 221), x - 1, y - 1, width + 2, 44);
+    g.NoteBox(static_cast<float>(x - 1), static_cast<float>(y - 1), static_cast<float>(width + 2), 44);
+  }
   if (anchor == Graphics::ANCHOR_RIGHT) x -= width;
   if (anchor == Graphics::ANCHOR_CENTER) x -= width / 2;
 

@@ -247,8 +247,7 @@ void GameEventForm::Paint(Graphics& g) {
     DrawSubject(g);
   }
   if (frame_ >= WAIT_FRAMES)
-    apdat().resCom_->DrawSeb(g, 196, 162, RESCOM_SEB_PUSH_BLINK,
-                             draw_ % FrameCount(*apdat().resCom_, RESCOM_SEB_PUSH_BLINK));
+    DrawComMark(g, 196, 162, RESCOM_SEB_PUSH_BLINK, draw_);
 }
 
 void GameEventForm::DrawBuilding(Graphics& g, int modelIndex, int groundFrame, int height) const {

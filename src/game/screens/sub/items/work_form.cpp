@@ -391,7 +391,7 @@ void WorkForm::DrawTexts(Graphics& g) {
     if (step_ == STEP_RESULT) {
       const ResourceManager& com = *apdat().resCom_;
       blink_ = (blink_ + 1) % std::max(com.seb[RESCOM_SEB_PUSH_BLINK]->GetMaxFrame(), 1);
-      com.DrawSeb(g, 192, 163, RESCOM_SEB_PUSH_BLINK, blink_);
+      DrawComMark(g, 192, 163, RESCOM_SEB_PUSH_BLINK, blink_);
     }
     return;
   }

@@ -23,6 +23,8 @@ namespace orvanta {
 namespace {
 
 constexpr Point MAIN_MENU_POSITION = {5, 28};
+/// The top of the party's strip, above the screen's bottom edge.
+int PartyTop() { return SubForm::SCREEN_HEIGHT - 43; }
 
 bool HasAnyAction() {
   return std::ranges::any_of(
@@ -136,10 +138,21 @@ class MainMenu final : public MenuForm {
   void Paint(Graphics& g) override {
     if (IsTop()) {
       DrawPointLimits(g);
+      const int left = PartyLeft(g);
       const auto origin = g.ScopedOrigin(0, 0, false);
-      DrawBattleMembar(g, PartyBarLeft(), SCREEN_HEIGHT - 43, Graphics::ANCHOR_LEFT, true);
+      DrawBattleMembar(g, left, PartyTop(), Graphics::ANCHOR_LEFT, true);
     }
     DrawMenu(g, mode_ == 0, !IsTop());
+  }
+
+  /// The party stands at the screen's left edge, unless the rows reach down to it, as in a window wider than it is
+  /// tall: then it stands beside them.
+  int PartyLeft(const Graphics& g) const {
+    constexpr int GAP = 4;
+    const Box frame = GetFrameBox(g);
+    const int left = PartyBarLeft();
+    if (g.GetOriginY() + frame.y + frame.height < PartyTop() - 1) return left;
+    return std::max(left, g.GetOriginX() + frame.x + frame.width + GAP);
   }
 
   void DrawRow(Graphics& g, int index, const Box& plate) override {

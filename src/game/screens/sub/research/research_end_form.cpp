@@ -1,9 +1,12 @@
 // The research report: the mascot tells that a research has moved, and then what its step has found.
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/draw/graphics.h"
+#include "framework/draw/matrix.h"
 #include "framework/draw/resource_manager.h"
+#include "framework/draw/seb.h"
 #include "framework/host/canvas.h"
 #include "framework/render/graph.h"
 #include "game/gamedata/chip_model.h"
@@ -60,6 +63,33 @@ struct Row {
   bool arrow = false;
   Point saved;
 };
+
+/// A model's picture at its place in a result box, made smaller where it would not fit on the box's fill beside the
+/// count: a field or a building is larger than the box is high.
+void DrawModel(Graphics& g, const data::ChipModel& model, int x, int y) {
+  constexpr int LEFT = 4;
+  constexpr int TOP = 12;
+  constexpr Box ROOM = {2, 2, 68, 26};
+  const SpriteBounds b = apdat().resChip_->seb[model.seb_]->GetBoundingRect();
+  const bool fits = b.w <= 0 || b.h <= 0 ||
+                    (LEFT + b.x >= ROOM.x && TOP + b.y >= ROOM.y && LEFT + b.x + b.w <= ROOM.x + ROOM.width &&
+                     TOP + b.y + b.h <= ROOM.y + ROOM.height);
+  if (fits) {
+    model.Draw(g, x + LEFT, y + TOP);
+    return;
+  }
+  const float scale = std::min({1.0F, static_cast<float>(ROOM.width) / static_cast<float>(b.w),
+                                static_cast<float>(ROOM.height) / static_cast<float>(b.h)});
+  // The scaled picture keeps the left edge of the place it has and stands in the middle of the room's height.
+  const float left = static_cast<float>(x + LEFT) - scale * static_cast<float>(b.x);
+  const float middle = static_cast<float>(y + ROOM.y) + static_cast<float>(ROOM.height) / 2;
+  const float top = middle - scale * (static_cast<float>(b.y) + static_cast<float>(b.h) / 2);
+  // The image clip would crop the picture before it is scaled; the clip, which the caller has narrowed to what shows,
+  // crops it after.
+  const auto unclipped = g.ScopedImageClip(NAN, NAN, NAN, NAN);
+  const auto smaller = g.ScopedMatrix(Matrix::ScaleTemporary(scale, scale));
+  model.Draw(g, static_cast<int>(left), static_cast<int>(top));
+}
 
 int LeaderFrameOf(int seb) {
   switch (seb) {
@@ -239,12 +269,16 @@ void ResearchEndForm::DrawResults(Graphics& g) {
   const Player& me = player();
   if (processStep_ == RESEARCH_END_STEP_LIST_CHECK) {
     DrawScroll(g, 215, 45, 109, std::max(value1_ - 2, 0), 1);
-    const auto clip = g.ScopedImageClip(17, 49, 188, 96);
-    for (int i = ary1_.Size() - 1; i >= 0; --i) {
-      const Row& row = ary1_[i];
-      if (i > value1_) continue;
-      DrawBox(g, finds[row.find], row.x, row.y, row.flash, row.arrow);
+    {
+      const auto clip = g.ScopedImageClip(17, 49, 188, 96);
+      const auto shapes = g.ScopedClip(17, 49, 188, 96);
+      for (int i = ary1_.Size() - 1; i >= 0; --i) {
+        const Row& row = ary1_[i];
+        if (i > value1_) continue;
+        DrawBox(g, finds[row.find], row.x, row.y, row.flash, row.arrow);
+      }
     }
+    // The figures stand below the list, outside its clip.
     me.Draw(g, 31, 169, 1, 0);
     apdat().resMokiran_->DrawSeb(g, 194, 169, RESMOKIRAN_SEB_STAND);
     return;
@@ -267,7 +301,9 @@ void ResearchEndForm::DrawBox(Graphics& g, const Find& find, int x, int y, bool 
   g.DrawRect(x, y, 181, 29);
   g.SetColor(244, 245, 241);
   g.FillRect(x + 1, y + 1, 180, 28);
+  // What a box holds stays on its fill: the image clip crops pictures, and the clip the glows that some poses carry.
   const auto clip = g.ScopedImageClip(x + 1, y + 1, 180, 28);
+  const auto shapes = g.ScopedClip(x + 1, y + 1, 180, 28);
   String name;
   String label;
   int nameX = x + 37;
@@ -286,7 +322,7 @@ void ResearchEndForm::DrawBox(Graphics& g, const Find& find, int x, int y, bool 
       label = "動きｹﾞｯﾄ";
       break;
     case Research::ResearchInfo::GET_BUILD:
-      if (const data::ChipModel* model = apdat().chipModel_.Find(find.id)) model->Draw(g, x + 4, y + 12);
+      if (const data::ChipModel* model = apdat().chipModel_.Find(find.id)) DrawModel(g, *model, x, y);
       if (find.count > 1) {
         com.DrawSeb(g, x + 72, y + 11, RESCOM_SEB_NUM_YELLOW_2, TIMES_GLYPH);
         DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, find.count, x + 89, y + 10);

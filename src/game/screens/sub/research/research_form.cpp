@@ -259,7 +259,8 @@ void ResearchForm::DrawList(Graphics& g) {
     if (!research.IsExeNow()) {
       for (int i = 0; i < research.info_.Size(); ++i) {
         const bool done = i < research.end_;
-        items.DrawSeb(g, 96 + 18 * i, y, RESWINDOW_RESEARCH_BASE, done ? 1 : 0);
+        items.DrawSeb(g, 96 + 18 * i, y, RESWINDOW_RESEARCH_BASE,
+                      done ? RESWINDOW_FRAME_RESEARCH_BASE_DONE : RESWINDOW_FRAME_RESEARCH_BASE_OPEN);
         if (done) continue;
         research.DrawIcon(g, 97 + 18 * i, y - 1);
         if (!research.IsRepeatable()) {

@@ -1,0 +1,294 @@
+#include "platform/engine/gl_damage.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace platform::gl {
+namespace {
+
+/// An op's triangles, as indices into its list's vertices.
+struct Triangles {
+  const OpList& list;
+  const RecordedOp& op;
+
+  size_t size() const { return op.index_count / 3; }
+  const Vertex& Corner(size_t triangle, size_t corner) const {
+    return list.vertices[op.first_vertex + list.indices[op.first_index + triangle * 3 + corner]];
+  }
+  bool Same(size_t triangle, const Triangles& other, size_t other_triangle) const {
+    for (size_t corner = 0; corner < 3; ++corner) {
+      if (std::memcmp(&Corner(triangle, corner), &other.Corner(other_triangle, corner), sizeof(Vertex)) != 0) {
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
+/// The whole pixels, counted from the top left, that a box of positions from the bottom left may touch, with a pixel
+/// to spare all round.
+PixelRect PixelsAround(float left, float right, float bottom, float top, int height) {
+  if (!(left <= right && bottom <= top)) return {};
+  const auto clamp = [](double value) { return static_cast<int>(std::clamp(value, -1e6, 1e6)); };
+  const int x0 = clamp(std::floor(left)) - 1;
+  const int x1 = clamp(std::ceil(right)) + 1;
+  const int y0 = height - clamp(std::ceil(top)) - 1;
+  const int y1 = height - clamp(std::floor(bottom)) + 1;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect TriangleArea(const Triangles& triangles, size_t triangle, int height) {
+  float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+  for (size_t corner = 0; corner < 3; ++corner) {
+    const Vector3& p = triangles.Corner(triangle, corner).position;
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    bottom = std::min(bottom, p.y);
+    top = std::max(top, p.y);
+  }
+  return PixelsAround(left, right, bottom, top, height);
+}
+
+/// Where a triangle, the same in both lists, shows texels of `changed` (texture coordinates).
+PixelRect WhereTexelsShow(const Triangles& triangles, size_t triangle, const FloatRect& changed, int height) {
+  const Vertex& a = triangles.Corner(triangle, 0);
+  const Vertex& b = triangles.Corner(triangle, 1);
+  const Vertex& c = triangles.Corner(triangle, 2);
+  const PixelRect whole = TriangleArea(triangles, triangle, height);
+  const float u_low = std::min({a.u, b.u, c.u});
+  const float u_high = std::max({a.u, b.u, c.u});
+  const float v_low = std::min({a.v, b.v, c.v});
+  const float v_high = std::max({a.v, b.v, c.v});
+  if (u_high < changed.x || u_low > changed.x + changed.width || v_high < changed.y ||
+      v_low > changed.y + changed.height) {
+    return {};
+  }
+  // Positions are an affine function of texture coordinates across a triangle: solve for it, and map the changed
+  // rectangle's corners through it.
+  const double du1 = b.u - a.u, dv1 = b.v - a.v, du2 = c.u - a.u, dv2 = c.v - a.v;
+  const double det = du1 * dv2 - du2 * dv1;
+  if (std::abs(det) < 1e-12) return whole;
+  const auto solve = [&](double p0, double p1, double p2) {
+    const double dp1 = p1 - p0, dp2 = p2 - p0;
+    const double per_u = (dp1 * dv2 - dp2 * dv1) / det;
+    const double per_v = (du1 * dp2 - du2 * dp1) / det;
+    return std::array<double, 3>{per_u, per_v, p0 - per_u * a.u - per_v * a.v};
+  };
+  const auto x = solve(a.position.x, b.position.x, c.position.x);
+  const auto y = solve(a.position.y, b.position.y, c.position.y);
+  double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+  for (const double u : {static_cast<double>(changed.x), static_cast<double>(changed.x + changed.width)}) {
+    for (const double v : {static_cast<double>(changed.y), static_cast<double>(changed.y + changed.height)}) {
+      const double px = x[0] * u + x[1] * v + x[2];
+      const double py = y[0] * u + y[1] * v + y[2];
+      left = std::min(left, px);
+      right = std::max(right, px);
+      bottom = std::min(bottom, py);
+      top = std::max(top, py);
+    }
+  }
+  const auto limit = [](double value) { return static_cast<float>(std::clamp(value, -1e6, 1e6)); };
+  return Intersect(whole, PixelsAround(limit(left), limit(right), limit(bottom), limit(top), height));
+}
+
+bool SameSettings(const RecordedOp& a, const RecordedOp& b) {
+  if (a.kind != b.kind) return false;
+  if (a.kind == RecordedOp::Kind::Clear) {
+    return a.area == b.area && a.clear.color == b.clear.color && a.clear.depth == b.clear.depth &&
+           a.clear.stencil == b.clear.stencil;
+  }
+  return a.state.pipeline == b.state.pipeline && a.state.tint == b.state.tint && a.state.scissor == b.state.scissor &&
+         a.texture_id == b.texture_id && a.filter == b.filter;
+}
+
+/// What two ops with the same settings and texture differ in: their triangles that differ, and those that show texels
+/// that changed between the two generations of the texture.
+void AddDamageBetween(Damage& damage, const RecordedOp& old_op, const OpList& before, const RecordedOp& new_op,
+                      const OpList& now, const PixelRect& limit, int height, const ChangedTexels& changed) {
+  const Triangles old_triangles{before, old_op};
+  const Triangles new_triangles{now, new_op};
+  std::optional<TexelArea> texels;
+  const bool retextured = old_op.texture_generation != new_op.texture_generation;
+  if (retextured) {
+    texels = changed ? changed(new_op.texture_id, old_op.texture_generation, new_op.texture_generation) : std::nullopt;
+    if (!texels) return damage.Add(limit);
+  }
+  // Triangles are matched from the start and from the end; those left between differ.
+  const size_t old_count = old_triangles.size();
+  const size_t new_count = new_triangles.size();
+  size_t head = 0;
+  while (head < old_count && head < new_count && new_triangles.Same(head, old_triangles, head)) ++head;
+  size_t tail = 0;
+  while (tail < old_count - head && tail < new_count - head &&
+         new_triangles.Same(new_count - 1 - tail, old_triangles, old_count - 1 - tail)) {
+    ++tail;
+  }
+  const auto add = [&](const PixelRect& area) { damage.Add(Intersect(area, limit)); };
+  const auto same = [&](size_t new_triangle) {
+    if (!retextured) return;
+    for (const FloatRect& area : texels->rects()) add(WhereTexelsShow(new_triangles, new_triangle, area, height));
+  };
+  for (size_t i = 0; i < head; ++i) same(i);
+  for (size_t i = new_count - tail; i < new_count; ++i) same(i);
+  // Between them, a triangle that differs is passed over in either list, or in both, until the two meet again a few
+  // triangles on: what is passed over differs, and what meets is the same, in the same order in both.
+  constexpr size_t LOOK_AHEAD = 12;
+  size_t old_at = head;
+  size_t new_at = head;
+  const size_t old_end = old_count - tail;
+  const size_t new_end = new_count - tail;
+  while (old_at < old_end && new_at < new_end) {
+    if (new_triangles.Same(new_at, old_triangles, old_at)) {
+      same(new_at++);
+      ++old_at;
+      continue;
+    }
+    size_t skip_old = 0, skip_new = 0;
+    bool met = false;
+    for (size_t reach = 1; reach <= LOOK_AHEAD && !met; ++reach) {
+      for (size_t in_old = 0; in_old <= reach && !met; ++in_old) {
+        const size_t in_new = reach - in_old;
+        if (old_at + in_old < old_end && new_at + in_new < new_end &&
+            new_triangles.Same(new_at + in_new, old_triangles, old_at + in_old)) {
+          skip_old = in_old;
+          skip_new = in_new;
+          met = true;
+        }
+      }
+    }
+    // Neither meets the other soon: both differ, and the search goes on past them.
+    if (!met) skip_old = skip_new = 1;
+    for (size_t i = 0; i < skip_old; ++i) add(TriangleArea(old_triangles, old_at++, height));
+    for (size_t i = 0; i < skip_new; ++i) add(TriangleArea(new_triangles, new_at++, height));
+  }
+  for (; old_at < old_end; ++old_at) add(TriangleArea(old_triangles, old_at, height));
+  for (; new_at < new_end; ++new_at) add(TriangleArea(new_triangles, new_at, height));
+}
+
+}  // namespace
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+  const int left = std::max(a.x, b.x);
+  const int top = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.width, b.x + b.width);
+  const int bottom = std::min(a.y + a.height, b.y + b.height);
+  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+FloatRect Intersect(const FloatRect& a, const FloatRect& b) {
+  const float left = std::max(a.x, b.x);
+  const float bottom = std::max(a.y, b.y);
+  const float right = std::min(a.x + a.width, b.x + b.width);
+  const float top = std::min(a.y + a.height, b.y + b.height);
+  return {left, bottom, std::max(right - left, 0.0F), std::max(top - bottom, 0.0F)};
+}
+
+FloatRect Unite(const FloatRect& a, const FloatRect& b) {
+  if (IsEmpty(a)) return IsEmpty(b) ? FloatRect{} : b;
+  if (IsEmpty(b)) return a;
+  const float left = std::min(a.x, b.x);
+  const float bottom = std::min(a.y, b.y);
+  const float right = std::max(a.x + a.width, b.x + b.width);
+  const float top = std::max(a.y + a.height, b.y + b.height);
+  return {left, bottom, right - left, top - bottom};
+}
+
+PixelRect Unite(const PixelRect& a, const PixelRect& b) {
+  if (IsEmpty(a)) return IsEmpty(b) ? PixelRect{} : b;
+  if (IsEmpty(b)) return a;
+  const int left = std::min(a.x, b.x);
+  const int top = std::min(a.y, b.y);
+  const int right = std::max(a.x + a.width, b.x + b.width);
+  const int bottom = std::max(a.y + a.height, b.y + b.height);
+  return {left, top, right - left, bottom - top};
+}
+
+PixelRect OpArea(const RecordedOp& op, std::span<const Vertex> vertices, std::span<const uint32_t> indices, int width,
+                 int height) {
+  const PixelRect whole{0, 0, width, height};
+  if (op.kind == RecordedOp::Kind::Clear) return Intersect(op.area, whole);
+  float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+  for (uint32_t i = 0; i < op.index_count; ++i) {
+    const Vector3& p = vertices[op.first_vertex + indices[op.first_index + i]].position;
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    bottom = std::min(bottom, p.y);
+    top = std::max(top, p.y);
+  }
+  const PixelRect limit = op.state.scissor ? Intersect(*op.state.scissor, whole) : whole;
+  return Intersect(PixelsAround(left, right, bottom, top, height), limit);
+}
+
+bool PaintsOver(const RecordedOp& op, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                const PixelRect& area, int height) {
+  const PipelineState& pipeline = op.state.pipeline;
+  const bool blind = pipeline.blend == Blend::Replace || pipeline.blend == Blend::Alpha;
+  if (op.kind != RecordedOp::Kind::Draw || op.texture_id != 0 || !blind || pipeline.alpha_test != AlphaTest::Off ||
+      pipeline.stencil != StencilMode::Off || pipeline.shading == Shading::Tint || op.index_count < 6 ||
+      (op.state.scissor && !op.state.scissor->Contains(area))) {
+    return false;
+  }
+  static constexpr std::array<uint32_t, 6> QUAD{0, 1, 2, 0, 2, 3};
+  if (!std::equal(QUAD.begin(), QUAD.end(), indices.begin() + op.first_index)) return false;
+  const auto corners = vertices.subspan(op.first_vertex, 4);
+  // A depth test passes anywhere the clear left the far depth, as nothing is farther.
+  for (const Vertex& corner : corners) {
+    if ((pipeline.blend == Blend::Alpha && corner.color.a != 1.0F) || !(corner.position.z <= FAR_DEPTH)) return false;
+  }
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vector3& from = corners[i].position;
+    const Vector3& to = corners[(i + 1) % corners.size()].position;
+    if ((from.x == to.x) == (from.y == to.y)) return false;
+  }
+  const float left = std::min(corners[0].position.x, corners[2].position.x);
+  const float right = std::max(corners[0].position.x, corners[2].position.x);
+  const float bottom = std::min(corners[0].position.y, corners[2].position.y);
+  const float top = std::max(corners[0].position.y, corners[2].position.y);
+  return left <= static_cast<float>(area.x) && right >= static_cast<float>(area.x + area.width) &&
+         bottom <= static_cast<float>(height - area.y - area.height) && top >= static_cast<float>(height - area.y);
+}
+
+bool SameOp(const RecordedOp& a, const OpList& a_list, const RecordedOp& b, const OpList& b_list) {
+  if (!SameSettings(a, b)) return false;
+  if (a.kind == RecordedOp::Kind::Clear) return true;
+  return a.texture_generation == b.texture_generation && a.vertex_count == b.vertex_count &&
+         a.index_count == b.index_count &&
+         std::memcmp(&a_list.vertices[a.first_vertex], &b_list.vertices[b.first_vertex],
+                     a.vertex_count * sizeof(Vertex)) == 0 &&
+         std::memcmp(&a_list.indices[a.first_index], &b_list.indices[b.first_index],
+                     a.index_count * sizeof(uint32_t)) == 0;
+}
+
+Damage FindDamage(const OpList& before, const OpList& now, int width, int height, const ChangedTexels& changed) {
+  const size_t old_count = before.ops.size();
+  const size_t new_count = now.ops.size();
+  size_t head = 0;
+  while (head < old_count && head < new_count && SameOp(before.ops[head], before, now.ops[head], now)) ++head;
+  size_t tail = 0;
+  while (tail < old_count - head && tail < new_count - head &&
+         SameOp(before.ops[old_count - 1 - tail], before, now.ops[new_count - 1 - tail], now)) {
+    ++tail;
+  }
+  // Between them, ops in the same place with the same settings differ only where their triangles or texels do.
+  Damage damage;
+  const PixelRect whole{0, 0, width, height};
+  const size_t old_end = old_count - tail;
+  const size_t new_end = new_count - tail;
+  for (size_t i = head; i < std::max(old_end, new_end); ++i) {
+    const RecordedOp* old_op = i < old_end ? &before.ops[i] : nullptr;
+    const RecordedOp* new_op = i < new_end ? &now.ops[i] : nullptr;
+    if (old_op && new_op && old_op->kind == RecordedOp::Kind::Draw && SameSettings(*old_op, *new_op)) {
+      const PixelRect limit = Unite(OpArea(*old_op, before.vertices, before.indices, width, height),
+                                    OpArea(*new_op, now.vertices, now.indices, width, height));
+      AddDamageBetween(damage, *old_op, before, *new_op, now, Intersect(limit, whole), height, changed);
+      continue;
+    }
+    if (old_op) damage.Add(OpArea(*old_op, before.vertices, before.indices, width, height));
+    if (new_op) damage.Add(OpArea(*new_op, now.vertices, now.indices, width, height));
+  }
+  return damage;
+}
+
+}  // namespace platform::gl

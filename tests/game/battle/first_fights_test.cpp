@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "drive/game/game_start.h"
+#include "game/battle/battle_form.h"
+#include "game/battle/fighter.h"
+#include "game/gamedata/course.h"
+#include "game/gamedata/enemy.h"
+#include "game/gamedata/group.h"
+#include "game/gamedata/island.h"
+#include "game/gameutil/random.h"
+#include "game/state/app_data.h"
+#include "game/state/player.h"
+#include "support/game_test.h"
+
+namespace orvanta {
+namespace {
+
+/// The fights that a new player is led to next, after the grove's first path: the first path of the meadow that the
+/// map offers then, and the waters of the island that the raft is first sent to.
+class FirstFightsTest : public TitleTest {
+ protected:
+  static constexpr int TRIES = 12;
+  static constexpr int KIT = 1;
+  static constexpr int PUFFIN = 0;
+
+  void SetUp() override {
+    TitleTest::SetUp();
+    // The fire fox, whose element fares worst against the water met on both.
+    EnterNewGame(driver, {.species = KIT});
+    // What the grove's first path leaves: the fox a level up, and the puffin caught there.
+    Player& p = player();
+    p.enemyBox_[0]->ItemLvUp();
+    const EnemyPtr puffin = apdat().enemyList_[PUFFIN].GetInitEnemy(1);
+    puffin->LearnSkill(true);
+    puffin->SetForceID(1);
+    p.AddEnemyBox(puffin);
+    ASSERT_EQ(p.GetForce().Size(), 2);
+  }
+
+  static data::Course& CourseNamed(const char* name) {
+    for (data::Course& course : apdat().courseList_) {
+      if (course.name_ == String(name)) return course;
+    }
+    throw std::runtime_error(std::string("no course ") + name);
+  }
+
+  static data::Island& IslandNamed(const char* name) {
+    for (data::Island& island : apdat().islandList_) {
+      if (island.name_ == String(name)) return island;
+    }
+    throw std::runtime_error(std::string("no island ") + name);
+  }
+
+  /// Battles won of `TRIES` against `group` on `course`, each begun whole, the party fighting as its tactics choose:
+  /// with the attacks and the skills that the battle menu offers.
+  int Wins(const std::shared_ptr<data::Course>& course, int group) {
+    int wins = 0;
+    for (int i = 0; i < TRIES; ++i) {
+      Randomize(1000 + i);
+      for (const EnemyPtr& member : player().enemyBox_) {
+        member->battleHP_ = member->GetParam(data::Enemy::PARAM_HP_MAX);
+        member->battleMP_ = member->GetParam(data::Enemy::PARAM_MP_MAX);
+      }
+      auto battle = std::make_shared<BattleForm>();
+      player().frmBattle_ = battle;
+      battle->SetArea(course, apdat().groupList_[group], 1);
+      battle->Init();
+      bool ended = false;
+      for (int frame = 0; frame < 40000 && !ended; ++frame) ended = !battle->_updata();
+      EXPECT_TRUE(ended) << "the battle against group " << group << " does not end";
+      if (battle->endState_ == BattleForm::END_STATE_WIN) ++wins;
+      battle->Finish();
+      player().frmBattle_ = nullptr;
+      apdat().RemoveAllSubForms();
+    }
+    return wins;
+  }
+};
+
+TEST_F(FirstFightsTest, TheMeadowsFirstPathAndTheWatersOfTheFirstVoyageAreWonThreeTimesInFour) {
+  constexpr int ENOUGH = TRIES * 3 / 4;
+  data::Course& bank = CourseNamed("Brook Bank");
+  const std::shared_ptr<data::Course> path(std::shared_ptr<data::Course>(), &bank);
+  for (const data::Course::GroupChance& row : bank.battleGroup_) {
+    EXPECT_GE(Wins(path, row.group), ENOUGH) << "on Brook Bank, group " << row.group;
+  }
+  for (const data::Course::GroupChance& row : bank.battleExtGroup_) {
+    EXPECT_GE(Wins(path, row.group), ENOUGH) << "on Brook Bank by night, group " << row.group;
+  }
+  // A sea battle's course, as the voyage makes it.
+  const data::Island& gull = IslandNamed("Gull Rock");
+  auto sea = std::make_shared<data::Course>();
+  sea->areaTmpLv_ = gull.seaLv_;
+  sea->attribute_ = 2;
+  sea->battleBack_ = 12;
+  sea->areaIndex_ = -1;
+  ASSERT_FALSE(gull.seaEnemy_.IsEmpty());
+  for (const data::Island::GroupChance& row : gull.seaEnemy_) {
+    EXPECT_GE(Wins(sea, row.group), ENOUGH) << "in the waters of Gull Rock, group " << row.group;
+  }
+}
+
+}  // namespace
+}  // namespace orvanta
