@@ -440,6 +440,7 @@ void Device::OpenBatch(const DrawState& state) {
   batch_.texture_name = state.texture != nullptr && pixels_enabled_ ? Realize(*state.texture).texture : 0;
   batch_.samples_target = dynamic_cast<const RenderTexture*>(state.texture) != nullptr;
   batch_.texture_generation = state.texture != nullptr ? GenerationOf(*state.texture) : 0;
+  batch_.filter = state.texture != nullptr ? state.texture->filter() : TextureFilter::Point;
   // What can fail is done now, so that flushing is safe in a destructor.
   if (pixels_enabled_) {
     Realize(target());
@@ -456,7 +457,7 @@ void Device::CloseBatch() {
                   .state = batch_.state,
                   .texture_id = batch_.texture_id,
                   .texture_generation = batch_.texture_generation,
-                  .filter = batch_.state.texture != nullptr ? batch_.state.texture->filter() : TextureFilter::Point,
+                  .filter = batch_.filter,
                   .first_vertex = static_cast<uint32_t>(pending_vertices_.size()),
                   .vertex_count = static_cast<uint32_t>(batch_.vertices.size()),
                   .first_index = static_cast<uint32_t>(pending_indices_.size()),

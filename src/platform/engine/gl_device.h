@@ -72,6 +72,7 @@ class Device {
     int64_t covered = 0;
     bool covered_screen = false;
     uint64_t texture_generation = 0;
+    TextureFilter filter = TextureFilter::Point;
     bool samples_target = false;
   };
 
