@@ -5,6 +5,8 @@
 // that, what is rasterised once each target is drawn only where it differs from what it held (the `redrawn` and
 // `recleared` counters) must stay within 0.6 screens a frame on the title and 0.9 on the early island, as it is now
 // (0.34, and 0.43 to 0.72), and within 4 on the late island (3.2), whose people and creatures move all over the view.
+// Beside it, the draws that this comes to, one for each part of the damage that a draw meets: finer damage saves
+// pixels only at the cost of more of them.
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +40,7 @@ void CountFill(benchmark::State& state, vomel::Driver& driver) {
     sum.texture_pixels_redrawn += frame.texture_pixels_redrawn;
     sum.pixels_recleared += frame.pixels_recleared;
     sum.draw_calls += frame.draw_calls;
+    sum.draws_rasterised += frame.draws_rasterised;
     ++frames;
   }
   const double screen = static_cast<double>(gpu::GetScreenWidth()) * gpu::GetScreenHeight();
@@ -50,6 +53,7 @@ void CountFill(benchmark::State& state, vomel::Driver& driver) {
   state.counters["textures_redrawn"] = screens(sum.texture_pixels_redrawn);
   state.counters["recleared"] = screens(sum.pixels_recleared);
   state.counters["draw_calls"] = static_cast<double>(sum.draw_calls) / frames;
+  state.counters["draws_rasterised"] = static_cast<double>(sum.draws_rasterised) / frames;
 }
 
 void TitleFill(benchmark::State& state) { CountFill(state, bench::BootedDriver()); }

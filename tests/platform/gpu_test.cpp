@@ -638,6 +638,7 @@ TEST_F(GpuTest, AFrameIsRasterisedOnlyWhereItDiffersToThePixelsOfDrawingItWhole)
     const gpu::Stats stats = gpu::GetStats();
     EXPECT_EQ(stats.screen_pixels_redrawn, stats.screen_pixels_drawn);
     EXPECT_EQ(stats.texture_pixels_redrawn, stats.texture_pixels_drawn);
+    EXPECT_EQ(stats.draws_rasterised, stats.draw_calls);
     whole.push_back(gpu::ReadScreen());
   }
   const RenderTexture layer(64, 64);
@@ -660,6 +661,7 @@ TEST_F(GpuTest, AFrameIsRasterisedOnlyWhereItDiffersToThePixelsOfDrawingItWhole)
   }
   EXPECT_EQ(gpu::ReadScreen(), whole[5]);
   EXPECT_EQ(gpu::GetStats().screen_pixels_redrawn + gpu::GetStats().texture_pixels_redrawn, 0);
+  EXPECT_EQ(gpu::GetStats().draws_rasterised, 0);
 }
 
 // What a frame draws over its kept frame, such as a message, is drawn over a copy; the frames after it are drawn

@@ -199,6 +199,7 @@ void Device::Execute(const PendingOp& pending, const std::optional<Damage>& dama
   parts(reach, [&](const PixelRect& area) {
     DrawState state = op.state;
     if (damage) state.scissor = area;
+    ++stats_.draws_rasterised;
     // A part that holds all of the op has all of its pixels, as counted when it was drawn.
     redrawn += damage && area != reach ? CoveredPixels(vertices, indices, state.scissor, pending.width, pending.height)
                                        : pending.covered;

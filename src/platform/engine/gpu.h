@@ -128,6 +128,9 @@ struct Stats {
   int64_t screen_pixels_redrawn = 0;
   int64_t texture_pixels_redrawn = 0;
   int64_t pixels_recleared = 0;
+  /// The draws issued once the damage had been found: one for each part of it that a draw meets, one for a draw drawn
+  /// whole; each costs the rasteriser the draw's geometry again.
+  int draws_rasterised = 0;
 };
 Stats GetStats();
 
