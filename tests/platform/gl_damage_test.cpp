@@ -83,6 +83,18 @@ TEST(DamageTest, IsWhereTheOpsOfTwoFramesDiffer) {
     EXPECT_EQ(Describe(FindDamage(each.before.List(), each.now.List(), WIDTH, HEIGHT, {})), each.damage) << each.what;
   }
 
+  // A long run of sprites that all differ, within one draw, leaves the same sprites after it out: here those between
+  // it and the last sprite, which differs too.
+  const auto row = [](const Color& changed) {
+    Frame frame;
+    frame.Clear().Draw();
+    for (int i = 0; i < 30; ++i) {
+      frame.Rect(static_cast<float>(i * 3), 0, 2, 2, (i >= 5 && i < 15) || i == 29 ? changed : WHITE);
+    }
+    return frame;
+  };
+  EXPECT_EQ(Describe(FindDamage(row(WHITE).List(), row(BLACK).List(), WIDTH, HEIGHT, {})), "14,0 76x3 in 2");
+
   // Of a texture whose generation moved, where its changed texels show, when they are known.
   Frame before;
   before.Clear().Draw(7, 1).Rect(0, 0, 100, 80);
@@ -139,10 +151,10 @@ TEST(DamageTest, OnlyAnOpaqueUprightRectangleOverTheWholeAreaPaintsOverIt) {
   Frame cut;
   cut.Draw().Rect(10, 10, 50, 40);
   cut.ops.back().state.pipeline.alpha_test = AlphaTest::Visible;
-  for (const Case& each : {Case{"opaque, larger", Frame().Draw().Rect(0, 0, 100, 80), true},
-                           Case{"opaque, exactly", Frame().Draw().Rect(10, 10, 50, 40), true},
-                           Case{"translucent", blended, false}, Case{"textured", textured, false},
-                           Case{"short of an edge", small, false}, Case{"alpha-tested", cut, false}}) {
+  for (const Case& each :
+       {Case{"opaque, larger", Frame().Draw().Rect(0, 0, 100, 80), true},
+        Case{"opaque, exactly", Frame().Draw().Rect(10, 10, 50, 40), true}, Case{"translucent", blended, false},
+        Case{"textured", textured, false}, Case{"short of an edge", small, false}, Case{"alpha-tested", cut, false}}) {
     EXPECT_EQ(PaintsOver(each.frame.ops[0], each.frame.vertices, each.frame.indices, area, HEIGHT), each.paints_over)
         << each.what;
   }

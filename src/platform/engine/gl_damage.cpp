@@ -133,7 +133,7 @@ void AddDamageBetween(Damage& damage, const RecordedOp& old_op, const OpList& be
   for (size_t i = 0; i < head; ++i) same(i);
   for (size_t i = new_count - tail; i < new_count; ++i) same(i);
   // Between them, a triangle that differs is passed over in either list, or in both, until the two meet again a few
-  // triangles on: what is passed over differs, and what meets is the same.
+  // triangles on: what is passed over differs, and what meets is the same, in the same order in both.
   constexpr size_t LOOK_AHEAD = 12;
   size_t old_at = head;
   size_t new_at = head;
@@ -158,7 +158,8 @@ void AddDamageBetween(Damage& damage, const RecordedOp& old_op, const OpList& be
         }
       }
     }
-    if (!met) break;
+    // Neither meets the other soon: both differ, and the search goes on past them.
+    if (!met) skip_old = skip_new = 1;
     for (size_t i = 0; i < skip_old; ++i) add(TriangleArea(old_triangles, old_at++, height));
     for (size_t i = 0; i < skip_new; ++i) add(TriangleArea(new_triangles, new_at++, height));
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -9,8 +10,6 @@
 #include "platform/engine/draw_state.h"
 #include "platform/engine/gpu.h"
 #include "platform/engine/texture.h"
-
-#include <algorithm>
 
 /// The inside of the GPU layer. Use gpu.h.
 namespace platform::gl {

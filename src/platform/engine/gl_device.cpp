@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/gl_raster.h"
+
 namespace platform::gl {
 namespace {
 
@@ -41,22 +43,6 @@ void DescribeAttribute(GLuint attribute, int floats, size_t offset) {
   glEnableVertexAttribArray(attribute);
   // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
   glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
-}
-
-/// Clears the bound framebuffer, or only `area` of it, counted from the top left of its `height` rows.
-void ClearBoundFramebuffer(const gpu::ClearOptions& what, const std::optional<PixelRect>& area = std::nullopt,
-                           int height = 0) {
-  if (area) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(area->x, height - area->y - area->height, area->width, area->height);
-  } else {
-    glDisable(GL_SCISSOR_TEST);
-  }
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDepthMask(GL_TRUE);
-  if (what.color) glClearColor(what.color->r, what.color->g, what.color->b, what.color->a);
-  glClear((what.color ? GL_COLOR_BUFFER_BIT : 0) | (what.depth ? GL_DEPTH_BUFFER_BIT : 0) |
-          (what.stencil ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
 void AttachFramebuffer(Names& names, const RenderTexture& target) {
@@ -128,6 +114,20 @@ double CoveredArea(const Vertex& a, const Vertex& b, const Vertex& c, const Floa
   // The triangle is cut by each edge of the bounds in turn; a triangle cut four times has at most seven corners.
   std::array<Point, 8> corners{
       {{a.position.x, a.position.y}, {b.position.x, b.position.y}, {c.position.x, c.position.y}}};
+  const auto [low_x, high_x] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+  const auto [low_y, high_y] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+  if (high_x <= bounds.x || low_x >= bounds.x + bounds.width || high_y <= bounds.y ||
+      low_y >= bounds.y + bounds.height) {
+    return 0;
+  }
+  if (low_x >= bounds.x && high_x <= bounds.x + bounds.width && low_y >= bounds.y &&
+      high_y <= bounds.y + bounds.height) {
+    double twice_area = 0;
+    for (size_t i = 0; i < 3; ++i) {
+      twice_area += corners[i].x * corners[(i + 1) % 3].y - corners[(i + 1) % 3].x * corners[i].y;
+    }
+    return std::abs(twice_area) / 2;
+  }
   std::array<Point, 8> cut{};
   size_t count = 3;
   const auto clip = [&](auto inside, auto crossing) {
@@ -168,6 +168,25 @@ double CoveredArea(const Vertex& a, const Vertex& b, const Vertex& c, const Floa
   return std::abs(twice_area) / 2;
 }
 
+int64_t Area(const RenderTexture& target) { return static_cast<int64_t>(target.width()) * target.height(); }
+
+}  // namespace
+
+/// Clears the bound framebuffer, or only `area` of it, counted from the top left of its `height` rows.
+void ClearBoundFramebuffer(const gpu::ClearOptions& what, const std::optional<PixelRect>& area, int height) {
+  if (area) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area->x, height - area->y - area->height, area->width, area->height);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  if (what.color) glClearColor(what.color->r, what.color->g, what.color->b, what.color->a);
+  glClear((what.color ? GL_COLOR_BUFFER_BIT : 0) | (what.depth ? GL_DEPTH_BUFFER_BIT : 0) |
+          (what.stencil ? GL_STENCIL_BUFFER_BIT : 0));
+}
+
 /// The pixels of triangles that lie within a scissor, counted from the top left, and a target's `width` × `height`.
 template <typename Index>
 int64_t CoveredPixels(std::span<const Vertex> vertices, std::span<const Index> indices,
@@ -188,12 +207,10 @@ int64_t CoveredPixels(std::span<const Vertex> vertices, std::span<const Index> i
   return std::llround(area);
 }
 
-/// How many of a Content's ops it keeps before it forgets them, for a target drawn over and over without a clear.
-constexpr size_t MAX_KEPT_OPS = 4096;
-
-int64_t Area(const RenderTexture& target) { return static_cast<int64_t>(target.width()) * target.height(); }
-
-}  // namespace
+template int64_t CoveredPixels(std::span<const Vertex>, std::span<const uint16_t>, const std::optional<PixelRect>&, int,
+                               int);
+template int64_t CoveredPixels(std::span<const Vertex>, std::span<const uint32_t>, const std::optional<PixelRect>&, int,
+                               int);
 
 Device::Device(int screen_width, int screen_height) {
   GLint version = 0;
@@ -423,6 +440,7 @@ void Device::OpenBatch(const DrawState& state) {
   batch_.texture_name = state.texture != nullptr && pixels_enabled_ ? Realize(*state.texture).texture : 0;
   batch_.samples_target = dynamic_cast<const RenderTexture*>(state.texture) != nullptr;
   batch_.texture_generation = state.texture != nullptr ? GenerationOf(*state.texture) : 0;
+  batch_.filter = state.texture != nullptr ? state.texture->filter() : TextureFilter::Point;
   // What can fail is done now, so that flushing is safe in a destructor.
   if (pixels_enabled_) {
     Realize(target());
@@ -439,7 +457,7 @@ void Device::CloseBatch() {
                   .state = batch_.state,
                   .texture_id = batch_.texture_id,
                   .texture_generation = batch_.texture_generation,
-                  .filter = batch_.state.texture != nullptr ? batch_.state.texture->filter() : TextureFilter::Point,
+                  .filter = batch_.filter,
                   .first_vertex = static_cast<uint32_t>(pending_vertices_.size()),
                   .vertex_count = static_cast<uint32_t>(batch_.vertices.size()),
                   .first_index = static_cast<uint32_t>(pending_indices_.size()),
@@ -485,206 +503,6 @@ void Device::Clear(const gpu::ClearOptions& what) {
   pending.height = cleared.height();
   pending.depth_and_stencil = cleared.buffers() == RenderTexture::Buffers::ColourDepthAndStencil;
   pending.on_screen = &cleared == screen_.get();
-}
-
-void Device::Content::Changed(uint64_t to, const std::optional<Damage>& area) {
-  changes[next_change] = {.from = generation, .to = to, .area = area};
-  next_change = (next_change + 1) % changes.size();
-  generation = to;
-}
-
-Device::Content& Device::ContentOf(uint64_t target_id) {
-  Content& content = contents_[target_id];
-  content.last_frame = frame_number_;
-  return content;
-}
-
-uint64_t Device::GenerationOf(const Texture& texture) const {
-  if (dynamic_cast<const RenderTexture*>(&texture) == nullptr) return texture.storage_->generation;
-  const auto found = contents_.find(texture.storage_->id);
-  return found != contents_.end() ? found->second.generation : 0;
-}
-
-std::optional<TexelArea> Device::ChangedTexels(uint64_t texture_id, uint64_t from, uint64_t to) const {
-  const auto found = contents_.find(texture_id);
-  if (found == contents_.end()) return std::nullopt;
-  const Content& content = found->second;
-  if (content.width <= 0 || content.height <= 0) return std::nullopt;
-  const auto width = static_cast<float>(content.width);
-  const auto height = static_cast<float>(content.height);
-  constexpr float BEYOND = 1e6F;
-  TexelArea texels;
-  // Back along the changes from the newer generation to the older one.
-  uint64_t reached = to;
-  for (size_t step = 0; step < content.changes.size() && reached != from; ++step) {
-    const auto change = std::ranges::find(content.changes, reached, &Content::Change::to);
-    if (change == content.changes.end() || !change->area || change->from == change->to) return std::nullopt;
-    for (const PixelRect& area : change->area->rects()) {
-      // A texel more all round, and past an edge that it touches, since coordinates clamp to it.
-      const float left = area.x <= 1 ? -BEYOND : static_cast<float>(area.x - 1) / width;
-      const float right =
-          area.x + area.width + 1 >= content.width ? BEYOND : static_cast<float>(area.x + area.width + 1) / width;
-      const float bottom = area.y + area.height + 1 >= content.height
-                               ? -BEYOND
-                               : static_cast<float>(content.height - area.y - area.height - 1) / height;
-      const float top = area.y <= 1 ? BEYOND : static_cast<float>(content.height - area.y + 1) / height;
-      texels.Add({left, bottom, right - left, top - bottom});
-    }
-    reached = change->from;
-  }
-  if (reached != from) return std::nullopt;
-  return texels;
-}
-
-bool Device::IsRecorded(uint64_t texture_id) const {
-  return std::ranges::any_of(pending_, [texture_id](const PendingOp& pending) {
-    return pending.op.kind == RecordedOp::Kind::Draw && pending.op.texture_id == texture_id;
-  });
-}
-
-Device::TargetWork* Device::WorkOf(uint64_t target_id) {
-  const auto found = std::ranges::find(work_, target_id, &TargetWork::id);
-  return found != work_.end() ? &*found : nullptr;
-}
-
-void Device::Resolve() {
-  if (pending_.empty()) return;
-  work_.clear();
-  for (size_t i = 0; i < pending_.size(); ++i) {
-    if (TargetWork* work = WorkOf(pending_[i].target_id)) {
-      work->last = i;
-    } else {
-      work_.push_back({.id = pending_[i].target_id, .first = i, .last = i, .damage = std::nullopt, .generation = 0});
-    }
-  }
-  // A target that is sampled after its draws is settled before the target that samples it.
-  std::ranges::sort(work_, {}, &TargetWork::last);
-  for (TargetWork& work : work_) FindTargetDamage(work);
-  for (const PendingOp& pending : pending_) Execute(pending, WorkOf(pending.target_id)->damage);
-  pending_.clear();
-  pending_vertices_.clear();
-  pending_indices_.clear();
-}
-
-void Device::FindTargetDamage(TargetWork& work) {
-  target_ops_.clear();
-  for (size_t i = work.first; i <= work.last; ++i) {
-    PendingOp& pending = pending_[i];
-    if (pending.target_id != work.id) continue;
-    if (pending.samples_target) {
-      // A target sampled after all of its draws shows what they came to; one sampled between them, neither.
-      if (const TargetWork* sampled = WorkOf(pending.op.texture_id); sampled != nullptr && sampled != &work) {
-        if (sampled->last < i) {
-          pending.op.texture_generation = sampled->generation;
-        } else if (sampled->first < i) {
-          pending.op.texture_generation = ++last_generation_;
-        }
-      }
-    }
-    target_ops_.push_back(pending.op);
-  }
-  const PendingOp& first = pending_[work.first];
-  const PixelRect whole{0, 0, first.width, first.height};
-  // Only a target that this begins afresh, by clearing all that its ops touch, can be compared with what it holds.
-  const RecordedOp& opening = first.op;
-  // Its colour is either cleared too, or painted over whole by the first draw.
-  const bool colour_set =
-      opening.clear.color ||
-      (target_ops_.size() > 1 && opening.clear.depth &&
-       PaintsOver(target_ops_[1], pending_vertices_, pending_indices_, opening.area, first.height));
-  const bool afresh =
-      opening.kind == RecordedOp::Kind::Clear && colour_set &&
-      (!first.depth_and_stencil || (opening.clear.depth && opening.clear.stencil)) &&
-      std::ranges::all_of(target_ops_, [&](const RecordedOp& op) {
-        const PixelRect reach =
-            op.kind == RecordedOp::Kind::Clear ? op.area : (op.state.scissor ? Intersect(*op.state.scissor, whole) : whole);
-        return opening.area.Contains(reach) || IsEmpty(reach);
-      });
-  Content& content = ContentOf(work.id);
-  const OpList now{target_ops_, pending_vertices_, pending_indices_};
-  work.damage = std::nullopt;
-  if (afresh && content.known && content.width == first.width && content.height == first.height) {
-    work.damage = FindDamage(content.List(), now, first.width, first.height,
-                             [this](uint64_t id, uint64_t from, uint64_t to) { return ChangedTexels(id, from, to); });
-  }
-  // What the target holds from now on.
-  std::optional<Damage> changed = work.damage;
-  if (afresh) {
-    content.ops.clear();
-    content.vertices.clear();
-    content.indices.clear();
-    content.known = true;
-  } else if (content.known) {
-    changed = Damage{};
-    for (const RecordedOp& op : target_ops_) {
-      changed->Add(OpArea(op, pending_vertices_, pending_indices_, first.width, first.height));
-    }
-  }
-  if (content.known) {
-    for (RecordedOp op : target_ops_) {
-      if (op.kind == RecordedOp::Kind::Draw) {
-        const auto vertices = std::span(pending_vertices_).subspan(op.first_vertex, op.vertex_count);
-        const auto indices = std::span(pending_indices_).subspan(op.first_index, op.index_count);
-        op.first_vertex = static_cast<uint32_t>(content.vertices.size());
-        op.first_index = static_cast<uint32_t>(content.indices.size());
-        content.vertices.insert(content.vertices.end(), vertices.begin(), vertices.end());
-        content.indices.insert(content.indices.end(), indices.begin(), indices.end());
-      }
-      content.ops.push_back(op);
-    }
-    if (content.ops.size() > MAX_KEPT_OPS) content.known = false;
-  }
-  content.width = first.width;
-  content.height = first.height;
-  if (!changed || !changed->empty()) content.Changed(++last_generation_, changed);
-  work.generation = content.generation;
-}
-
-void Device::Execute(const PendingOp& pending, const std::optional<Damage>& damage) {
-  const RecordedOp& op = pending.op;
-  const PixelRect whole{0, 0, pending.width, pending.height};
-  // Each part of the damage in turn; they do not overlap, so no pixel meets the op twice.
-  const auto parts = [&](const PixelRect& reach, auto each) {
-    if (!damage) return each(reach);
-    for (const PixelRect& part : damage->rects()) {
-      const PixelRect within = Intersect(reach, part);
-      if (!IsEmpty(within)) each(within);
-    }
-  };
-  if (op.kind == RecordedOp::Kind::Clear) {
-    parts(op.area, [&](const PixelRect& area) {
-      stats_.pixels_recleared += AreaOf(area);
-      if (!pixels_enabled_) return;
-      glBindFramebuffer(GL_FRAMEBUFFER, pending.framebuffer);
-      ClearBoundFramebuffer(op.clear, area, pending.height);
-    });
-    return;
-  }
-  const auto vertices = std::span<const Vertex>(pending_vertices_).subspan(op.first_vertex, op.vertex_count);
-  const auto indices = std::span<const uint32_t>(pending_indices_).subspan(op.first_index, op.index_count);
-  int64_t& redrawn = pending.on_screen ? stats_.screen_pixels_redrawn : stats_.texture_pixels_redrawn;
-  bool bound = false;
-  parts(damage ? OpArea(op, pending_vertices_, pending_indices_, pending.width, pending.height)
-               : (op.state.scissor ? Intersect(*op.state.scissor, whole) : whole),
-        [&](const PixelRect& area) {
-          DrawState state = op.state;
-          if (damage) state.scissor = area;
-          redrawn += damage ? CoveredPixels(vertices, indices, state.scissor, pending.width, pending.height)
-                            : pending.covered;
-          if (!pixels_enabled_) return;
-          if (!std::exchange(bound, true)) {
-            glBindFramebuffer(GL_FRAMEBUFFER, pending.framebuffer);
-            glBindVertexArray(vertex_array_);
-            glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
-                         GL_STREAM_DRAW);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                         GL_STREAM_DRAW);
-          }
-          pipelines_.Use(state, pending.texture_name != 0, pending.width, pending.height);
-          glBindTexture(GL_TEXTURE_2D, pending.texture_name);
-          glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
-        });
 }
 
 Bitmap Device::ReadPixels(const PixelRect& area) {

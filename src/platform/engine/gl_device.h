@@ -72,6 +72,8 @@ class Device {
     int64_t covered = 0;
     bool covered_screen = false;
     uint64_t texture_generation = 0;
+    /// Its texture's filter, read while the texture was there.
+    TextureFilter filter = TextureFilter::Point;
     bool samples_target = false;
   };
 

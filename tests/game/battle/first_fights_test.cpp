@@ -27,7 +27,7 @@ class FirstFightsTest : public TitleTest {
 
   void SetUp() override {
     TitleTest::SetUp();
-    // The fire fox, whom both of those who played it by hand chose, meets water on both.
+    // The fire fox, whose element fares worst against the water met on both.
     EnterNewGame(driver, {.species = KIT});
     // What the grove's first path leaves: the fox a level up, and the puffin caught there.
     Player& p = player();

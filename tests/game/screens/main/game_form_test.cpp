@@ -8,6 +8,7 @@
 
 #include "drive/game/text_room.h"
 #include "framework/core/property.h"
+#include "framework/draw/text_layout.h"
 #include "framework/host/touch_event.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/chip_model.h"
@@ -55,10 +56,14 @@ TEST_F(GameFormTest, EveryHintOfTheBuildMenuStandsWholeOnItsPlateInEverySizeOfWi
     for (const data::ChipModel& model : apdat().chipModel_) {
       if (model.explain_.IsEmpty()) continue;
       SCOPED_TRACE(model.explain_.ToUtf8());
-      // Placement begins with it, as the build menu shows it.
+      // Placement begins with it, as the build menu shows it. Once it has slid in, its words are all shown at once
+      // rather than one after another.
       AddPopup(model.explain_);
-      // It slides in, and its words come one after another.
-      driver.Until([&] { return driver.HasText(model.explain_.ToUtf8()); }, "the whole message");
+      Popup& popup = game().popups_[0];
+      driver.Until([&] { return popup.step == Popup::Step::Show; }, "the plate in its place");
+      popup.text->Flush();
+      driver.Frames(1);
+      ASSERT_TRUE(driver.HasText(model.explain_.ToUtf8()));
       for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
       RemoveAllPopup();
     }
