@@ -100,7 +100,11 @@ class AudioMixer {
     const std::lock_guard lock(opening_mutex_);
     if (tried_ || Clock::IsVirtual()) return;
     tried_ = true;
-    opening_ = std::thread([this] { TryDevice(); });
+    opening_ = std::thread([this] {
+      TryDevice();
+      // SDL keeps what it says of an error for each thread, and lets go of it only for threads of its own.
+      SDL_TLSCleanup();
+    });
   }
 
   /// Tries the device once after start or `Close`; says whether it is open. Virtual time stays silent.
