@@ -21,14 +21,19 @@ void ExpectCount(benchmark::State& state, const char* name, int count, int expec
   if (count != expected) state.SkipWithError((std::string(name) + " is " + std::to_string(count)).c_str());
 }
 
-/// The GPU layer alone. With argument 1 the frame is rasterised, and waited for.
+/// The GPU layer alone. With argument 1 the frame is rasterised, and waited for: each frame's sprites stand a pixel
+/// aside from the last one's, so that all of it differs from what the screen holds, and is rasterised whole.
 void GpuQuadsOfOneSheet(benchmark::State& state) {
   const DrawStage stage;
   const platform::Texture2D sheet(platform::Bitmap(256, 256, 0xFF336699));
   gpu::SetPixelsEnabled(state.range(0) != 0);
+  float aside = 0;
   const auto frame = [&] {
     gpu::BeginFrame();
-    for (int i = 0; i < SPRITES; ++i) gpu::DrawRect({.texture = &sheet}, {Scatter(i, 7), Scatter(i, 13), 16, 16});
+    aside = 1 - aside;
+    for (int i = 0; i < SPRITES; ++i) {
+      gpu::DrawRect({.texture = &sheet}, {Scatter(i, 7) + aside, Scatter(i, 13), 16, 16});
+    }
     gpu::Flush();
   };
   if (gpu::ArePixelsEnabled()) {

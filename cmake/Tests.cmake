@@ -142,6 +142,9 @@ until-text Palmhaven
   add_test(NAME Scenario.ShopShortages COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/scenarios/shop-shortages.play)
   add_test(NAME Scenario.HowToPlaySaysWhoBuildsAndHarvests COMMAND sh -c "${check}" ${drive}
            ${PROJECT_SOURCE_DIR}/tests/scenarios/how-to-play.play)
+  # The first area explored brings a resident, and the first hour's talks say what is true then, whole in their windows.
+  add_test(NAME Scenario.TheFirstHoursTalksAreTrueWhenSaid COMMAND sh -c "${check}" ${drive}
+           ${PROJECT_SOURCE_DIR}/tests/scenarios/first-area-explored.play)
   # A money event shows its sum and pays it only once the message is dismissed; run with pixels, from a folder of its
   # own, so that the scenario's shot is drawn and written too.
   set(check [=[dir=$(mktemp -d) && mkdir "$dir/data" "$dir/build" && cd "$dir" && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --data-dir "$dir/data" "$1" >/dev/null && test -s "$dir/build/gift-event.png"; status=$?; rm -rf "$dir"; exit $status]=])
@@ -160,6 +163,7 @@ until-text Palmhaven
                        Scenario.AKeptSaveLoads
                        Scenario.ShopShortages Scenario.AMoneyEventPaysWhenItsMessageIsDismissed
                        Scenario.TheOpeningEventTalksThenWelcomes Scenario.HowToPlaySaysWhoBuildsAndHarvests
+                       Scenario.TheFirstHoursTalksAreTrueWhenSaid
                        Scenario.ADamagedSystemSaveStartsAfreshAndBothSlotsGoOn PROPERTIES ENVIRONMENT "${shell_environment}")
 endif()
 

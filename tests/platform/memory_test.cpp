@@ -10,6 +10,9 @@
 #include <fstream>
 #include <vector>
 
+// A sanitizer keeps an allocator of its own, which neither hands memory back when asked nor maps blocks apart.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+
 namespace platform::memory {
 namespace {
 
@@ -51,9 +54,6 @@ void LookOften() {
 }
 
 TEST(TrimFreedTest, GivesBackWhatWasFreedAgainAfterItWasTakenAgain) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  GTEST_SKIP() << "a sanitizer's allocator does not hand memory back when asked";
-#endif
   void* first = UseAndFree();
   LookOften();
   // The same free blocks are taken and freed again: as much lies free as before, but all of it is resident again.
@@ -66,9 +66,6 @@ TEST(TrimFreedTest, GivesBackWhatWasFreedAgainAfterItWasTakenAgain) {
 }
 
 TEST(MapLargeBlocksTest, MapsBlocksBelowTheLargestFreedSoFar) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  GTEST_SKIP() << "a sanitizer keeps its own allocator";
-#endif
   MapLargeBlocks();
   std::free(Allocate(30 * MIB));
   const size_t mapped = mallinfo2().hblks;
@@ -81,3 +78,5 @@ TEST(MapLargeBlocksTest, MapsBlocksBelowTheLargestFreedSoFar) {
 
 }  // namespace
 }  // namespace platform::memory
+
+#endif

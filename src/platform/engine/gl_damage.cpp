@@ -125,7 +125,16 @@ void AddDamageBetween(Damage& damage, const RecordedOp& old_op, const OpList& be
          new_triangles.Same(new_count - 1 - tail, old_triangles, old_count - 1 - tail)) {
     ++tail;
   }
-  const auto add = [&](const PixelRect& area) { damage.Add(Intersect(area, limit)); };
+  // Once the damage holds all that the ops reach, nothing more can add to it.
+  const auto holds_all = [&] {
+    return std::ranges::any_of(damage.rects(), [&](const PixelRect& part) { return part.Contains(limit); });
+  };
+  bool all = holds_all();
+  const auto add = [&](const PixelRect& area) {
+    if (all) return;
+    damage.Add(Intersect(area, limit));
+    all = holds_all();
+  };
   const auto same = [&](size_t new_triangle) {
     if (!retextured) return;
     for (const FloatRect& area : texels->rects()) add(WhereTexelsShow(new_triangles, new_triangle, area, height));
@@ -134,37 +143,44 @@ void AddDamageBetween(Damage& damage, const RecordedOp& old_op, const OpList& be
   for (size_t i = new_count - tail; i < new_count; ++i) same(i);
   // Between them, a triangle that differs is passed over in either list, or in both, until the two meet again a few
   // triangles on: what is passed over differs, and what meets is the same, in the same order in both.
-  constexpr size_t LOOK_AHEAD = 12;
+  constexpr size_t LOOK_AHEAD = 8;
+  // Where everything differs, as when the view moves, searching at every triangle would cost more than the drawing
+  // that it saves: between searches that fail, the two lists go on side by side.
+  constexpr size_t SEARCH_EVERY = 16;
   size_t old_at = head;
   size_t new_at = head;
   const size_t old_end = old_count - tail;
   const size_t new_end = new_count - tail;
-  while (old_at < old_end && new_at < new_end) {
+  size_t since_search = SEARCH_EVERY;
+  while (!all && old_at < old_end && new_at < new_end) {
     if (new_triangles.Same(new_at, old_triangles, old_at)) {
       same(new_at++);
       ++old_at;
+      since_search = SEARCH_EVERY;
       continue;
     }
-    size_t skip_old = 0, skip_new = 0;
-    bool met = false;
-    for (size_t reach = 1; reach <= LOOK_AHEAD && !met; ++reach) {
-      for (size_t in_old = 0; in_old <= reach && !met; ++in_old) {
-        const size_t in_new = reach - in_old;
-        if (old_at + in_old < old_end && new_at + in_new < new_end &&
-            new_triangles.Same(new_at + in_new, old_triangles, old_at + in_old)) {
-          skip_old = in_old;
-          skip_new = in_new;
-          met = true;
+    size_t skip_old = 1, skip_new = 1;
+    if (since_search++ >= SEARCH_EVERY) {
+      since_search = 0;
+      bool met = false;
+      for (size_t reach = 1; reach <= LOOK_AHEAD && !met; ++reach) {
+        for (size_t in_old = 0; in_old <= reach && !met; ++in_old) {
+          const size_t in_new = reach - in_old;
+          if (old_at + in_old < old_end && new_at + in_new < new_end &&
+              new_triangles.Same(new_at + in_new, old_triangles, old_at + in_old)) {
+            skip_old = in_old;
+            skip_new = in_new;
+            met = true;
+          }
         }
       }
     }
-    // Neither meets the other soon: both differ, and the search goes on past them.
-    if (!met) skip_old = skip_new = 1;
+    // What is passed over differs; with no meeting found, one of each, and the search goes on past them.
     for (size_t i = 0; i < skip_old; ++i) add(TriangleArea(old_triangles, old_at++, height));
     for (size_t i = 0; i < skip_new; ++i) add(TriangleArea(new_triangles, new_at++, height));
   }
-  for (; old_at < old_end; ++old_at) add(TriangleArea(old_triangles, old_at, height));
-  for (; new_at < new_end; ++new_at) add(TriangleArea(new_triangles, new_at, height));
+  for (; !all && old_at < old_end; ++old_at) add(TriangleArea(old_triangles, old_at, height));
+  for (; !all && new_at < new_end; ++new_at) add(TriangleArea(new_triangles, new_at, height));
 }
 
 }  // namespace
@@ -277,6 +293,7 @@ Damage FindDamage(const OpList& before, const OpList& now, int width, int height
   const size_t old_end = old_count - tail;
   const size_t new_end = new_count - tail;
   for (size_t i = head; i < std::max(old_end, new_end); ++i) {
+    if (std::ranges::any_of(damage.rects(), [&](const PixelRect& part) { return part.Contains(whole); })) break;
     const RecordedOp* old_op = i < old_end ? &before.ops[i] : nullptr;
     const RecordedOp* new_op = i < new_end ? &now.ops[i] : nullptr;
     if (old_op && new_op && old_op->kind == RecordedOp::Kind::Draw && SameSettings(*old_op, *new_op)) {

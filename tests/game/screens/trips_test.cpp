@@ -890,7 +890,7 @@ TEST_F(TripsTest, TheInvestedLabelStandsAtItsOwnColumnAlsoInEnglish) {
   for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
 }
 
-TEST_F(TripsTest, TheSumInvestedStandsOnTheLineOfItsLabel) {
+TEST_F(TripsTest, TheSumInvestedStandsOnTheLineBelowItsLabel) {
   WorldChip* chip = InhabitedIslandAway();
   ASSERT_NE(chip, nullptr);
   FormManager::GetInstance().Push(CreateIslnadInfo(*chip));
@@ -902,15 +902,17 @@ TEST_F(TripsTest, TheSumInvestedStandsOnTheLineOfItsLabel) {
   }
   ASSERT_NE(label, nullptr);
   const platform::TextRect at = label->rect;
-  // The sum is drawn in digit pictures to the right of its label, and shares its line.
+  // The sum is drawn in digit pictures right of its label, on the next line down: none of them shares the label's
+  // line.
   int beside = 0;
+  int below = 0;
   for (const platform::DrawnBox& box : driver.Boxes()) {
-    if (box.mark && box.rect.x > at.x + at.width && box.rect.y < at.y + at.height &&
-        at.y < box.rect.y + box.rect.height) {
-      ++beside;
-    }
+    if (!box.mark || box.rect.x <= at.x + at.width) continue;
+    if (box.rect.y < at.y + at.height && at.y < box.rect.y + box.rect.height) ++beside;
+    if (box.rect.y >= at.y + at.height && box.rect.y < at.y + 3 * at.height) ++below;
   }
-  EXPECT_GE(beside, 1) << "the sum, beside \"" << label->text << "\" at " << at.x << ", " << at.y;
+  EXPECT_EQ(beside, 0) << "a figure beside \"" << label->text << "\" at " << at.x << ", " << at.y;
+  EXPECT_GE(below, 1) << "the sum, below \"" << label->text << "\" at " << at.x << ", " << at.y;
 }
 
 TEST_F(TripsTest, EveryAreasTitleStaysOnItsBannerWithOrWithoutItsNewMark) {

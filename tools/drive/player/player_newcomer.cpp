@@ -129,10 +129,13 @@ bool TestPlayer::BuildAsNewcomer() {
       }
     }
   }
-  // "Homes bring new residents": one free home at a time, as the guide asks when one moves in.
+  // A home for every resident, once the guide has asked for "a free home" when the first one moved in: a hut built
+  // before that stands empty.
   const int residents = std::stoi(GetGameValue("residents"));
   const int hands = residents + player().enemyBox_.Size();
-  if (std::stoi(GetGameValue("houses")) <= residents && build(ChipModel::TYPE_HOME)) return true;
+  if (Heard("a free home") && std::stoi(GetGameValue("houses")) < residents && build(ChipModel::TYPE_HOME)) {
+    return true;
+  }
   // Bushes and timber trees cost nothing, fields a little: a couple for each pair of hands.
   if (CountOnHome(ChipModel::TYPE_FRUIT_TREE) < 2 * hands && build(ChipModel::TYPE_FRUIT_TREE)) return true;
   if (CountOnHome(ChipModel::TYPE_WOOT_TREE) < 2 * hands && build(ChipModel::TYPE_WOOT_TREE)) return true;
@@ -229,7 +232,7 @@ bool TestPlayer::ExploreAsNewcomer() {
   if (!trip) return false;
   // The page shows what setting out costs, and the tip of the first page may say how much more to take along.
   // Short of it on an island visited, the party goes home, where the berries and fields are, as the refusal says.
-  const int share = Heard("take along three times the cost") ? 3 : 1;
+  const int share = Heard("three times the cost in store") ? 3 : 1;
   if (me.GetResearchPoint(Player::POINT_FOOD) < share * trip->area->GetDepartureCost()) {
     return me.IsCharSearchMap() && ReturnHome();
   }

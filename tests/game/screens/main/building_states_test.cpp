@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <utility>
+
+#include "game/app/form_manager.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/survival.h"
 #include "game/island/map.h"
@@ -10,6 +14,7 @@
 #include "game/screens/main/scene/map_scene.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "game/view/game_view.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -197,6 +202,57 @@ TEST_F(BuildingStatesTest, WhatWasJustBuiltShowsUntilTheCursorMovesOn) {
   const auto back = MarkAtRest(driver);
   ASSERT_TRUE(back);
   EXPECT_TRUE(back->refused);
+}
+
+/// Where map pixel `at` of the island shown stands in the window.
+std::pair<int, int> WindowPointOf(Point at) {
+  const GameForm& game = *apdat().frmGame_;
+  const GameView& view = GameView::GetInstance();
+  const float ratio = view.GetScaleRatio() / 100;
+  const int x = game.GetViewOffsetX() + at.x * game.GetScale() / 100;
+  const int y = game.GetViewOffsetY() + at.y * game.GetScale() / 100;
+  return {view.GetX() + static_cast<int>((static_cast<float>(x) + 0.5F) * ratio),
+          view.GetY() + static_cast<int>((static_cast<float>(y) + 0.5F) * ratio)};
+}
+
+// A click away from the building cursor picks the cell under it and pans the view there, bringing the cursor with it;
+// it builds nothing.
+TEST_F(BuildingStatesTest, AClickOnAnotherCellPansTheViewToItAndBuildsNothing) {
+  const ChipModel* bush = ModelOf(ChipModel::TYPE_FRUIT_TREE);
+  ASSERT_NE(bush, nullptr);
+  SetWood(bush->buildCost_ + 10);
+  game().BuildMode(bush->id_);
+  driver.Frames(2);
+  const Point cursor = game().GetCursorChip()->GetCell();
+  const int w = game().GetGameWidth();
+  const int h = game().GetGameHeight();
+  // A free cell well inside the view, and off the cursor's cell and its neighbours.
+  MapChip* target = nullptr;
+  for (MapChip& chip : home().mapchips_) {
+    const Point c = chip.GetCenter();
+    const int x = c.x + game().GetViewOffsetX() - GameForm::VIEW_X;
+    const int y = c.y + game().GetViewOffsetY() - GameForm::VIEW_Y;
+    const bool inside = x > w / 5 && x < w * 4 / 5 && y > h / 4 && y < h * 3 / 4;
+    const bool far = std::abs(chip.GetAX() - cursor.x) + std::abs(chip.GetAY() - cursor.y) > 2;
+    if (target == nullptr && inside && far && chip.CheckBuild(bush) && chip.IsSelectChip() &&
+        chip.GetArea() == nullptr) {
+      target = &chip;
+    }
+  }
+  ASSERT_NE(target, nullptr);
+  const Point view = {game().GetViewOffsetX(), game().GetViewOffsetY()};
+  const int wood = Wood();
+  const auto [x, y] = WindowPointOf(target->GetCenter());
+
+  driver.Click(x, y);
+  driver.Frames(2);
+  EXPECT_TRUE(FormManager::GetInstance().GetTopForm() != apdat().frmGame_) << "no pan over the island";
+  driver.Until([] { return FormManager::GetInstance().GetTopForm() == apdat().frmGame_; }, "the pan's end");
+  driver.Frames(2);
+  EXPECT_EQ(game().GetCursorChip()->GetCell(), target->GetCell());
+  EXPECT_NE((Point{game().GetViewOffsetX(), game().GetViewOffsetY()}), view) << "the view stayed";
+  EXPECT_NE(target->GetModelID(), bush->id_) << "built at once";
+  EXPECT_EQ(Wood(), wood);
 }
 
 TEST_F(BuildingStatesTest, BackLeavesTheMovingStateAnywhere) {

@@ -246,8 +246,7 @@ void GameEventForm::Paint(Graphics& g) {
                        Graphics::ANCHOR_LEFT | Graphics::ANCHOR_BOTTOM);
     DrawSubject(g);
   }
-  if (frame_ >= WAIT_FRAMES)
-    DrawComMark(g, 196, 162, RESCOM_SEB_PUSH_BLINK, draw_);
+  if (frame_ >= WAIT_FRAMES) DrawComMark(g, 196, 162, RESCOM_SEB_PUSH_BLINK, draw_);
 }
 
 void GameEventForm::DrawBuilding(Graphics& g, int modelIndex, int groundFrame, int height) const {

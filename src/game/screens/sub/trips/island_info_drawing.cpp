@@ -142,9 +142,9 @@ void IslandInfoForm::DrawSelect(Graphics& g, const data::Island& island) {
   DrawNumImage(g, RESCOM_SEB_NUM2, ratio, 195, 67 - lift, 0, Graphics::ANCHOR_RIGHT);
   apdat().resCom_->DrawSeb(g, 196, 67 - lift, RESCOM_SEB_NUM2, 11);
   if (investable) {
-    // The sum rises with the rest of the box, onto the line of its label.
-    DrawNumImage(g, RESCOM_SEB_NUM_BLUE, island.GetTotalInvestMoney(), 182, 83 - lift, 0, Graphics::ANCHOR_RIGHT);
-    apdat().resCom_->DrawSeb(g, 184, 83 - lift, RESCOM_SEB_NUM_BLUE, 12);
+    // The sum stands on the line below its label, at the box's right; only the achievement row rises to make room.
+    DrawNumImage(g, RESCOM_SEB_NUM_BLUE, island.GetTotalInvestMoney(), 182, 83, 0, Graphics::ANCHOR_RIGHT);
+    apdat().resCom_->DrawSeb(g, 184, 83, RESCOM_SEB_NUM_BLUE, 12);
   }
   g.SetColor(label);
   const auto line = [&](const char* text, int y) { g.DrawString(text, 111, y, Graphics::ANCHOR_CENTER); };
