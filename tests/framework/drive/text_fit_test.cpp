@@ -58,6 +58,20 @@ INSTANTIATE_TEST_SUITE_P(Marks, MarkFitTest,
                              MarkCase{"OverAWordOnItsWindow",
                                       {{{0, 0, 300, 200}, 0}, {{100, 50, 20, 18}, 2, true}},
                                       {Text("No den", {90, 52, 80, 18}, 1)},
+                                      true},
+                             // A frame around a marked row is drawn over the row's words, and stands on its cell.
+                             MarkCase{"AFrameAroundItsWords",
+                                      {{{0, 0, 300, 200}, 0}, {{80, 40, 100, 40}, 1}, {{84, 44, 92, 32}, 3, true, true}},
+                                      {Text("Salve", {90, 50, 40, 18}, 2)},
+                                      false},
+                             // A plate that the frame surrounds is not what it stands on.
+                             MarkCase{"AFrameAroundAPlate",
+                                      {{{80, 40, 100, 40}, 1}, {{100, 46, 30, 10}, 2}, {{84, 44, 92, 32}, 3, true, true}},
+                                      {},
+                                      false},
+                             MarkCase{"AFramePastItsCell",
+                                      {{{0, 0, 300, 200}, 0}, {{80, 40, 100, 40}, 1}, {{64, 44, 108, 32}, 3, true, true}},
+                                      {Text("Salve", {90, 50, 40, 18}, 2)},
                                       true}),
                          [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.what); });
 
