@@ -199,8 +199,9 @@ TEST_F(BuildMenuTest, TheRingOfAMarkedCellStandsOnThatCellInEveryCategoryAndWind
         const TouchComponent* cell = view.GetComponent(GameView::ID_SLIST, GameView::VALUE_SELECT + index);
         ASSERT_NE(cell, nullptr) << where;
         const float scale = view.GetScaleRatio() / 100;
-        driver.Click(view.GetX() + static_cast<int>(static_cast<float>(cell->drawn.x + cell->drawn.width / 2) * scale),
-                     view.GetY() + static_cast<int>(static_cast<float>(cell->drawn.y + cell->drawn.height / 2) * scale));
+        driver.Click(
+            view.GetX() + static_cast<int>(static_cast<float>(cell->drawn.x + cell->drawn.width / 2) * scale),
+            view.GetY() + static_cast<int>(static_cast<float>(cell->drawn.y + cell->drawn.height / 2) * scale));
         driver.Frames(2);
         ASSERT_FALSE(game().IsTop()) << where << ": the click took the cell";
         EXPECT_TRUE(std::ranges::any_of(driver.Boxes(), [](const platform::DrawnBox& box) { return box.frame; }))
