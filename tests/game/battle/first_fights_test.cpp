@@ -133,7 +133,6 @@ TEST_F(FirstFightsTest, TheMeadowsFirstPathAndTheWatersOfTheFirstVoyageAreWonThr
   }
 }
 
-
 /// A newcomer who caught nothing on the grove's path goes on with the starter alone, at level 1 or 2 after it, to the
 /// meadow that the map offers next or to the grove's hollow that the guide names: the fire fox that both players who
 /// went to the meadow had, the puffin and the bulbkin. (The newt, whose one skill at level 1 mends, is the starter
@@ -164,13 +163,12 @@ TEST_P(LoneStarterTest, WinsThreeBattlesInFourOnTheMeadowsFirstPathAndInTheHollo
 }
 
 INSTANTIATE_TEST_SUITE_P(Starters, LoneStarterTest,
-                         testing::Values(LoneStarter{KIT, 1}, LoneStarter{KIT, 2},
-                                         LoneStarter{PUFFIN, 1}, LoneStarter{PUFFIN, 2},
-                                         LoneStarter{BULBKIN, 1}, LoneStarter{BULBKIN, 2}),
+                         testing::Values(LoneStarter{KIT, 1}, LoneStarter{KIT, 2}, LoneStarter{PUFFIN, 1},
+                                         LoneStarter{PUFFIN, 2}, LoneStarter{BULBKIN, 1}, LoneStarter{BULBKIN, 2}),
                          [](const testing::TestParamInfo<LoneStarter>& info) {
                            const char* name = info.param.species == KIT      ? "Fox"
                                               : info.param.species == PUFFIN ? "Puffin"
-                                                                                         : "Bulbkin";
+                                                                             : "Bulbkin";
                            return std::string(name) + "Level" + std::to_string(info.param.level);
                          });
 
