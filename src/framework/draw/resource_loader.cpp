@@ -59,8 +59,8 @@ class ResourceManager::PictureDecoding {
         jobs_.push_back({entry.file, entry.format, entry.filter, std::move(*data), {}, false});
       }
     }
-    const unsigned threads = std::min({MAX_DECODERS, std::max(1U, std::thread::hardware_concurrency()),
-                                       static_cast<unsigned>(jobs_.size())});
+    const unsigned threads = std::min(
+        {MAX_DECODERS, std::max(1U, std::thread::hardware_concurrency()), static_cast<unsigned>(jobs_.size())});
     for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Decode(); });
   }
 
@@ -104,7 +104,8 @@ class ResourceManager::PictureDecoding {
     for (size_t i = next_++; i < jobs_.size(); i = next_++) {
       Job& job = jobs_[i];
       try {
-        job.decoded.set_value({Image::DecodeByteArray(job.data, job.format, job.filter), Image::GetAlphaType(job.data)});
+        job.decoded.set_value(
+            {Image::DecodeByteArray(job.data, job.format, job.filter), Image::GetAlphaType(job.data)});
       } catch (...) {
         job.decoded.set_exception(std::current_exception());
       }

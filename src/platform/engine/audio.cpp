@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <deque>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <mutex>
 #include <numeric>

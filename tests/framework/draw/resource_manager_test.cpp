@@ -96,8 +96,9 @@ TEST_F(ResourceManagerTest, EachEntryGetsThePictureOfItsOwnFileAndFormat) {
   set.Load(Archive({{"img.inf", BytesOf("p.png\np.png,4444\n1.png\np.png,565\np.png")}, {"p.png", png}}));
   ASSERT_THAT(Widths(set), ElementsAre(3, 3, 1, 3, 3));
   for (const int slot : {0, 1, 3, 4}) {
-    const Image::Format format = slot == 1 ? Image::Format::ARGB4444 : slot == 3 ? Image::Format::RGB565
-                                                                                 : Image::Format::Default;
+    const Image::Format format = slot == 1   ? Image::Format::ARGB4444
+                                 : slot == 3 ? Image::Format::RGB565
+                                             : Image::Format::Default;
     const std::shared_ptr<Image> expected = Image::Load(png, format);
     EXPECT_EQ(set.img[slot]->GetARGBPixels(0, 0, 3, 2), expected->GetARGBPixels(0, 0, 3, 2)) << slot;
     EXPECT_EQ(set.img[slot]->GetAlphaType(), expected->GetAlphaType()) << slot;

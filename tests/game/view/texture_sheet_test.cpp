@@ -24,7 +24,8 @@ Bytes Picture() {
 /// In real time the picture is decoded on a thread of its own; both ways the sheet draws what the file holds.
 TEST(TextureSheet, LoadsThePictureOfItsFileInRealAndVirtualTime) {
   const Bytes png = Picture();
-  const JarInflater jar(support::PackArchive({{"sheet.png", png}, {"damaged.png", Bytes(png.begin(), png.begin() + 40)}}));
+  const JarInflater jar(
+      support::PackArchive({{"sheet.png", png}, {"damaged.png", Bytes(png.begin(), png.begin() + 40)}}));
   const std::shared_ptr<Image> expected = Image::Load(png);
   for (const bool real : {true, false}) {
     SCOPED_TRACE(real ? "real time" : "virtual time");
