@@ -2,14 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <exception>
-#include <future>
 #include <map>
-#include <thread>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "framework/core/caught_errors.h"
 #include "framework/core/config.h"
@@ -21,7 +16,6 @@
 #include "framework/draw/resource_manager.h"
 #include "framework/host/ui_thread.h"
 #include "framework/render/image_atlas.h"
-#include "platform/engine/texture.h"
 
 namespace vomel {
 namespace {
@@ -40,89 +34,12 @@ void LoadOrReport(const char* failure, const String& file, const auto& load) {
   }
 }
 
-/// Most threads that decode a set's pictures at once.
-constexpr unsigned MAX_DECODERS = 4;
-
 }  // namespace
-
-/// The pictures that a first load decodes, decoded in the order of the list by a few threads, while the slices of the
-/// load run on the UI thread. Its threads end before it does.
-class ResourceManager::PictureDecoding {
- public:
-  PictureDecoding(const ResourceManager& set, const JarInflater& jar) {
-    if (set.loaded_) return;  // A later load reads only the deferred entries, which are few.
-    for (const String& body : NumberedList::Parse(set.list_[RES_IMAGE]).bodies) {
-      if (!set.CheckFileEffective(body)) continue;
-      const ImageEntry entry = ImageEntry::Parse(GetFileName(body));
-      if (entry.res || entry.bin || !entry.palette.IsEmpty()) continue;
-      if (std::optional<Bytes> data = jar.GetData(entry.file)) {
-        jobs_.push_back({entry.file, entry.format, entry.filter, std::move(*data), {}, false});
-      }
-    }
-    const unsigned threads = std::min(
-        {MAX_DECODERS, std::max(1U, std::thread::hardware_concurrency()), static_cast<unsigned>(jobs_.size())});
-    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Decode(); });
-  }
-
-  ~PictureDecoding() {
-    next_ = jobs_.size();  // What is left is not wanted.
-    for (std::thread& thread : threads_) thread.join();
-  }
-
-  PictureDecoding(const PictureDecoding&) = delete;
-  PictureDecoding& operator=(const PictureDecoding&) = delete;
-
-  /// The image of an entry that was decoded here, as `Image::Load` would have made it, or null when the entry was not
-  /// among them. It throws what the decoding threw.
-  std::shared_ptr<Image> Take(const ImageEntry& entry) {
-    for (Job& job : jobs_) {
-      if (job.taken || job.file != entry.file || job.format != entry.format || job.filter != entry.filter) continue;
-      job.taken = true;
-      auto [texture, alphaType] = job.decoded.get_future().get();
-      auto image = std::make_shared<Image>(std::move(texture));
-      image->SetAlphaType(alphaType);
-      return image;
-    }
-    return nullptr;
-  }
-
- private:
-  struct Decoded {
-    std::shared_ptr<platform::Texture2D> texture;
-    int alphaType;
-  };
-  struct Job {
-    String file;
-    Image::Format format;
-    Image::Filter filter;
-    Bytes data;
-    std::promise<Decoded> decoded;
-    bool taken = false;  ///< Only the UI thread reads and writes it.
-  };
-
-  void Decode() {
-    for (size_t i = next_++; i < jobs_.size(); i = next_++) {
-      Job& job = jobs_[i];
-      try {
-        job.decoded.set_value(
-            {Image::DecodeByteArray(job.data, job.format, job.filter), Image::GetAlphaType(job.data)});
-      } catch (...) {
-        job.decoded.set_exception(std::current_exception());
-      }
-      job.data = Bytes();
-    }
-  }
-
-  std::vector<Job> jobs_;
-  std::atomic<size_t> next_ = 0;
-  std::vector<std::thread> threads_;
-};
 
 /// The steps of one load. They run on the UI thread.
 class ResourceManager::Loader {
  public:
-  Loader(ResourceManager& set, const JarInflater& jar, PictureDecoding& decoding)
-      : set_(set), jar_(jar), decoding_(decoding) {}
+  Loader(ResourceManager& set, const JarInflater& jar) : set_(set), jar_(jar) {}
 
   /// Takes the numbers off the entries, and makes a slot for each line.
   void MakeSlots() {
@@ -192,9 +109,6 @@ class ResourceManager::Loader {
       return std::make_shared<Image>(jar_.GetDirectory() + entry.file, entry.palette, entry.format, entry.filter);
     }
     if (set_.loaded_ && !jar_.Exist(entry.file)) throw IOException("The archive has no " + entry.file);
-    if (entry.palette.IsEmpty() && !entry.bin) {
-      if (auto decoded = decoding_.Take(entry)) return decoded;
-    }
     Bytes data = Read(entry.file);
     if (!entry.palette.IsEmpty()) {
       if (const auto palette = jar_.GetData(entry.palette)) Image::OverwritePaletteData(data, *palette);
@@ -258,7 +172,6 @@ class ResourceManager::Loader {
 
   ResourceManager& set_;
   const JarInflater& jar_;
-  PictureDecoding& decoding_;
   std::array<NumberedList, LIST_COUNT> numbers_;
   std::unordered_map<String, int> firstSebSlots_;  ///< By file name: entries that name one file share its tables.
 };
@@ -292,8 +205,7 @@ void ResourceManager::LoadReady(JarInflater& jar) {
 }
 
 void ResourceManager::LoadStart(JarInflater& jar) {
-  PictureDecoding decoding(*this, jar);
-  Loader loader(*this, jar, decoding);
+  Loader loader(*this, jar);
   StartAsyncTask(YieldTime, [&](int position) {
     if (position == 0 && !loaded_) loader.MakeSlots();
     if (loader.LoadEntry(position)) return true;

@@ -76,8 +76,7 @@ class ResourceManager {
   /// Loads from the shipped archive of a folder: "sound" or "sound.dat".
   void Load(const String& directory);
 
-  /// The two halves of a load: reading the lists, then the resources. The pictures that a first load decodes are
-  /// read on the thread that calls LoadStart and decoded on threads of their own beside the slices, which take them.
+  /// The two halves of a load: reading the lists, then the resources.
   void LoadReady(JarInflater& jar);
   void LoadStart(JarInflater& jar);
 
@@ -128,7 +127,6 @@ class ResourceManager {
 
  private:
   class Loader;
-  class PictureDecoding;
 
   void Init(bool keepFileList);
 

@@ -12,7 +12,6 @@
 #include "framework/render/image.h"
 #include "media_test.h"
 #include "platform/engine/debug_log.h"
-#include "platform/engine/texture.h"
 #include "support/bytes.h"
 #include "support/resource_files.h"
 #include "support/temp_folder.h"
@@ -87,25 +86,6 @@ TEST_F(ResourceManagerTest, ReadsImageOptions) {
   EXPECT_EQ(set.img[0]->renderQueue_, 3);
   EXPECT_EQ(set.img[0]->GetName(), "1.png");
   EXPECT_NE(set.img[1]->GetAtlasRegion(), nullptr);
-}
-
-TEST_F(ResourceManagerTest, EachEntryGetsThePictureOfItsOwnFileAndFormat) {
-  platform::Bitmap pixels(3, 2, 0x80FF8040);
-  pixels.Fill({1, 1, 2, 1}, 0xFF123456);
-  const Bytes png = support::PngFile(pixels);
-  set.Load(Archive({{"img.inf", BytesOf("p.png\np.png,4444\n1.png\np.png,565\np.png")}, {"p.png", png}}));
-  ASSERT_THAT(Widths(set), ElementsAre(3, 3, 1, 3, 3));
-  for (const int slot : {0, 1, 3, 4}) {
-    const Image::Format format = slot == 1   ? Image::Format::ARGB4444
-                                 : slot == 3 ? Image::Format::RGB565
-                                             : Image::Format::Default;
-    const std::shared_ptr<Image> expected = Image::Load(png, format);
-    EXPECT_EQ(set.img[slot]->GetARGBPixels(0, 0, 3, 2), expected->GetARGBPixels(0, 0, 3, 2)) << slot;
-    EXPECT_EQ(set.img[slot]->GetAlphaType(), expected->GetAlphaType()) << slot;
-    EXPECT_EQ(set.img[slot]->GetImage()->format(), expected->GetImage()->format()) << slot;
-  }
-  EXPECT_NE(set.img[0], set.img[4]);
-  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(ResourceManagerTest, AMissingOrDamagedEntryLeavesOnlyItsSlotEmpty) {
