@@ -1,6 +1,7 @@
 #include "platform/engine/audio.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -55,6 +56,19 @@ TEST_F(SilentAudioTest, OpeningSoonLeavesVirtualTimeSilent) {
   audio::OpenSoon();
   EXPECT_FALSE(audio::IsAudible());
   EXPECT_TRUE(AudioClip::Decode(ToneFile())->Samples().empty());
+}
+
+TEST_F(SilentAudioTest, ASilentClipKeepsNothingOfItsFile) {
+  const vomel::Bytes tone = ToneFile();
+  const auto in_use = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+  };
+  std::vector<std::shared_ptr<AudioClip>> clips;
+  clips.reserve(100);
+  const int64_t before = in_use();
+  for (int i = 0; i < 100; ++i) clips.push_back(AudioClip::Decode(tone));
+  EXPECT_LT(in_use() - before, 100 * static_cast<int64_t>(tone.size()) / 4);
 }
 
 TEST_F(SilentAudioTest, ALoopThatIsReleasedFinishesItsPass) {

@@ -272,8 +272,8 @@ std::shared_ptr<AudioClip> AudioClip::Make(std::vector<uint8_t> ogg) {
   const auto length = VorbisLengthMillis(ogg);
   if (!length) return nullptr;
   AudioMixer& mixer = AudioMixer::Get();
-  // A silent output needs no samples, so only the length is kept.
-  if (!mixer.Open()) ogg.clear();
+  // A silent output needs no samples, so only the length is kept, and the bytes go.
+  if (!mixer.Open()) ogg = std::vector<uint8_t>();
   std::shared_ptr<AudioClip> clip(new AudioClip(*length, std::move(ogg)));
   if (!clip->IsDecoded()) mixer.DecodeSoon(clip);
   return clip;
