@@ -164,3 +164,20 @@ class CacheTest(ContentTest):
         self.assertEqual(repainted("leaf", "# This moves every line.\n"), [])
         self.assertEqual(repainted("gold"), ["a"])
         self.assertTrue((pixels(self.entries("com")["com-page-0.png"])[1, 1] == palette.colour("gold")).all())
+
+
+class DigitSheetTest(ContentTest):
+    def test_every_sign_of_the_game_stands_whole_in_its_frame(self):
+        from support import ROOT
+        source = (ROOT / "content/art/interface/digits.py").read_text("utf-8")
+        self.write("art/digits.py", source.replace("from tools.content.art import *\n", ""))
+        self.build()
+        for name in ["NUM_MINI", "NUM_MINI_WHITE", "NUM_BLUE", "NUM_YELLOW_2", "NUM_CRITICAL"]:
+            frames = [sprite.source.picture().pixels for _, sprite in COM.find("animation", f"RESCOM_SEB_{name}").lines[0]]
+            # The outline is the first thing inked, in reading order, on the zero.
+            outline = frames[0][frames[0][..., 3] > 0][0]
+            for frame, shown in enumerate(frames):
+                with self.subTest(sheet=name, frame=frame):
+                    # A sign drawn whole has only its outline at the frame's edges; one cut off shows its fill there.
+                    edges = np.concatenate([shown[0], shown[-1], shown[:, 0], shown[:, -1]])
+                    self.assertFalse(((edges[:, 3] > 0) & (edges != outline).any(axis=1)).any())

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <random>
+#include <vector>
 
 #include "platform/engine/clock.h"
 #include "support/resource_files.h"
@@ -97,6 +100,34 @@ TEST_F(AudioTest, OpenedSoonTheDeviceTakesTheFirstClipAndIsTriedAgainAfterShutdo
   audio::OpenSoon();
   EXPECT_FALSE(audio::IsAudible());
   EXPECT_TRUE(AudioClip::Decode(ToneFile())->Samples().empty());
+}
+
+TEST_F(AudioTest, ClipsAreDecodedOffTheCallersThreadAndOnItWhenNeededFirst) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::vector<std::shared_ptr<AudioClip>> clips;
+  for (int i = 0; i < 12; ++i) clips.push_back(AudioClip::Decode(ToneFile()));
+  ASSERT_TRUE(audio::IsAudible());
+
+  // The last is wanted before the thread can have reached it, and is decoded here; the rest come by themselves.
+  const auto wanted = clips.back()->Samples();
+  EXPECT_GE(wanted.size(), size_t{2 * 44100 * TONE_MILLIS / 1000});
+  for (int waited = 0; waited < 10'000 && !std::ranges::all_of(clips, &AudioClip::IsDecoded); waited += 10) {
+    Clock::Sleep(10);
+  }
+  for (const auto& clip : clips) {
+    ASSERT_TRUE(clip->IsDecoded());
+    EXPECT_TRUE(std::ranges::equal(clip->Samples(), wanted));
+  }
+
+  // A source starts on a clip that is still waiting only once it is decoded; the device closes under clips that wait.
+  for (int i = 0; i < 12; ++i) clips.push_back(AudioClip::Decode(ToneFile()));
+  AudioSource source;
+  source.SetClip(clips.back());
+  source.Play();
+  EXPECT_TRUE(clips.back()->IsDecoded());
+  EXPECT_TRUE(source.IsPlaying());
+  audio::Shutdown();
+  for (const auto& clip : clips) EXPECT_TRUE(clip->Samples().size() == wanted.size() || clip->Samples().empty());
 }
 
 TEST_F(AudioTest, DamagedFilesGiveNoClipOrAShortOne) {

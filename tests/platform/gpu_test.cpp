@@ -510,6 +510,7 @@ TEST_F(GpuTest, ABlankTextureHoldsNoPixelsInMainMemoryUntilTheyAreRead) {
   EXPECT_THAT(Pixel(1, 0), IsAbout(0xFF8080FF));
   EXPECT_EQ(Pixel(2, 0), ARGB_BLACK);
   EXPECT_EQ(Pixel(3, 0), RED);
+  EXPECT_EQ(gpu::GetStats().pixels_uploaded, 2) << "only the pixels written go up; the GPU clears the rest";
   EXPECT_EQ(glyphs.pixels().At(0, 0), 0x00FFFFFFU);
   EXPECT_EQ(glyphs.pixels().At(1, 0), 0x80FFFFFFU);
 

@@ -237,7 +237,10 @@ void Script::AddLookingCommands() {
     args.End();
     for (const platform::DrawnBox& box : driver_.Boxes()) {
       out << box.rect.x << ' ' << box.rect.y << ' ' << box.rect.width << ' ' << box.rect.height
-          << (box.mark ? " mark" : "") << '\n';
+          << (box.frame  ? " frame"
+              : box.mark ? " mark"
+                         : "")
+          << '\n';
     }
   });
   AddCommand("forms", [this](Arguments& args, std::ostream& out) {

@@ -32,11 +32,13 @@ bool Meet(const TextRect& mark, const TextRect& text, int slack) {
          std::min(Bottom(mark), Bottom(text)) - std::max(mark.y, text.y) > slack;
 }
 
-/// The box that a text or mark is written on: the last one drawn before it that it overlaps.
+/// The box that a text or mark is written on: the last one drawn before it that it overlaps. A frame stands on the
+/// last one that it does not surround.
 const platform::DrawnBox* BoxUnder(const TextRect& rect, int order, const std::vector<platform::DrawnBox>& boxes,
-                                   int slack) {
+                                   int slack, bool frame = false) {
   const platform::DrawnBox* under = nullptr;
   for (const platform::DrawnBox& box : boxes) {
+    if (frame && Inside(box.rect, rect, slack)) continue;
     if (!box.mark && box.order < order && Overlap(rect, box.rect, slack) &&
         (under == nullptr || box.order > under->order)) {
       under = &box;
@@ -74,13 +76,15 @@ std::vector<std::string> MisplacedTexts(const std::vector<platform::DrawnText>& 
   }
   for (const platform::DrawnBox& mark : boxes) {
     if (!mark.mark) continue;
-    const std::string where = "a mark at " + Where(mark.rect);
-    if (const platform::DrawnBox* box = BoxUnder(mark.rect, mark.order, boxes, room.slack)) {
+    const std::string where = std::string(mark.frame ? "a frame around " : "a mark at ") + Where(mark.rect);
+    if (const platform::DrawnBox* box = BoxUnder(mark.rect, mark.order, boxes, room.slack, mark.frame)) {
       if (!Inside(mark.rect, box->rect, room.slack))
         faults.push_back(where + " runs past its box at " + Where(box->rect));
     } else if (!Inside(mark.rect, room.window, 0)) {
       faults.push_back(where + " runs past the window");
     }
+    // A frame surrounds the words that it points out.
+    if (mark.frame) continue;
     for (const platform::DrawnText& text : texts) {
       if (MeetInSight(mark, text, boxes, room.slack)) {
         faults.push_back(where + " meets \"" + text.text + "\" at " + Where(text.line));

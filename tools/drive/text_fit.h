@@ -18,7 +18,8 @@ struct TextRoom {
 /// A text is wrong when a clip cut part of it off, when it runs past the edge of the box that it is written on (the
 /// last box drawn before it that it overlaps), or, written on no box, past the window. A box is wrong when it stands
 /// partly outside the view. A mark is wrong where a text would be, and where it meets a text, unless the one of the two
-/// drawn first lies under a box drawn between them.
+/// drawn first lies under a box drawn between them. A frame is wrong where a text would be; the texts that it surrounds
+/// are its point.
 std::vector<std::string> MisplacedTexts(const std::vector<platform::DrawnText>& texts,
                                         const std::vector<platform::DrawnBox>& boxes, const TextRoom& room);
 

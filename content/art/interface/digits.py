@@ -1,7 +1,8 @@
 """Digit sheets. A character's frame is its code less 48, so 0 to 9 are the digits; 11 is the comma and 45 the minus.
 
 Every frame is drawn from its top left corner, and the width of frame 0 is the pitch. Besides the digits a sheet holds
-the few signs that its screens write after or before a number; the rest of its frames are empty.
+the few signs that its screens write after or before a number; the rest of its frames are empty. A sign that is drawn
+on its own, such as "Lv", may be wider than a digit: its frame is as wide as the sign needs.
 """
 import functools
 
@@ -32,7 +33,8 @@ DEFAULT_SIGNS = {10: "-", 11: ",", 45: "-"}
 
 # Small marks by hand, as masks.
 MARKS = {
-    "Lv": "#.... #.... #.#.# #.#.# ##.#.",
+    # An L and a v, a column apart, so that the two read as letters and not as one "w".
+    "Lv": "#...... #...#.# #...#.# #...#.# ###..#.",
     "x": "#.# .#. #.#",
     "coin": ".###. ##.## #.#.# ##.## .###.",
     "/": "..# ..# .#. .#. #.. #..",
@@ -80,17 +82,41 @@ def glyph_mask(sign, size):
     return mask
 
 
+def sign_of(sheet, frame):
+    return str(frame) if frame < 10 else SIGNS.get(sheet, DEFAULT_SIGNS).get(frame)
+
+
+def frame_size(sheet, size, frame):
+    """A digit's cell, or a cell wide enough for a mark with its outline."""
+    sign = sign_of(sheet, frame)
+    if sign not in MARKS:
+        return size
+    return max(size[0], mark_mask(sign).shape[1] + 2), size[1]
+
+
 def sign_picture(sheet, size, frame):
-    sign = str(frame) if frame < 10 else SIGNS.get(sheet, DEFAULT_SIGNS).get(frame)
+    sign = sign_of(sheet, frame)
     if sign is None:
         return Picture(size)
     mask = glyph_mask(sign, size)
     fill, outline = LOOKS[sheet]
     glyph = Picture(mask.shape[::-1]).bands(fill, dither=0, where=mask).outlined(outline, corners=True)
+    if glyph.width > size[0] or glyph.height > size[1]:
+        raise ValueError(f"the sign {sign!r} of {sheet} is {glyph.width} x {glyph.height} with its outline, and its "
+                         f"frame {size[0]} x {size[1]}")
     cell = Picture(size)
     # Digits stand on the cell's floor; a comma hangs low; narrow signs are centred.
     top = size[1] - glyph.height if sign != "-" else (size[1] - glyph.height) // 2
     return cell.paste(glyph, (size[0] - glyph.width + 1) // 2, max(top, 0))
+
+
+def frames_of(name, size):
+    """One sprite a frame, each of its own size."""
+    line = []
+    for frame in range(FRAMES):
+        own = frame_size(name, size, frame)
+        line.append(Sprites(1, own, draw=functools.partial(sign_picture, name, own, frame), label=name)[0])
+    return line
 
 
 for index, name, size in [
@@ -107,5 +133,8 @@ for index, name, size in [
     (57, "NUM_MINI", (5, 7)),
     (60, "NUM_MINI_WHITE", (5, 7)),
 ]:
-    COM.animation(index, f"RESCOM_SEB_{name}", size=size, frames=FRAMES,
-                  draw=functools.partial(sign_picture, name, size))
+    if all(frame_size(name, size, frame) == size for frame in range(FRAMES)):
+        COM.animation(index, f"RESCOM_SEB_{name}", size=size, frames=FRAMES,
+                      draw=functools.partial(sign_picture, name, size))
+    else:
+        COM.animation(index, f"RESCOM_SEB_{name}", lines=[frames_of(name, size)])

@@ -186,6 +186,8 @@ class Graphics {
   void NoteBox(float x, float y, float width, float height);
   /// Draws nothing: marks the area of a mark drawn on the screen, a badge or a figure, which keeps within its box.
   void NoteMark(float x, float y, float width, float height);
+  /// Draws nothing: marks what a frame drawn around it surrounds, such as a marked row, which keeps within its box.
+  void NoteFrame(float x, float y, float width, float height);
 
   // ---- Images. Source regions are in the image's standard resolution when it has one.
 
@@ -393,7 +395,8 @@ class Graphics {
   static inline int DepthBits = 0;
 
  private:
-  void Note(float x, float y, float width, float height, bool mark);
+  enum class NoteKind { Box, Mark, Frame };
+  void Note(float x, float y, float width, float height, NoteKind kind);
   static void ResetAutoTextLayout();
   void EndGLRenderLevel() { EndGLRender(false); }
 

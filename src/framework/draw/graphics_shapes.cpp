@@ -120,11 +120,13 @@ void Graphics::FillArc(float x, float y, float width, float height, float startA
   DrawShape(s, "* FillArc", s.arcPoints, s.arcIndices);
 }
 
-void Graphics::NoteBox(float x, float y, float width, float height) { Note(x, y, width, height, false); }
+void Graphics::NoteBox(float x, float y, float width, float height) { Note(x, y, width, height, NoteKind::Box); }
 
-void Graphics::NoteMark(float x, float y, float width, float height) { Note(x, y, width, height, true); }
+void Graphics::NoteMark(float x, float y, float width, float height) { Note(x, y, width, height, NoteKind::Mark); }
 
-void Graphics::Note(float x, float y, float width, float height, bool mark) {
+void Graphics::NoteFrame(float x, float y, float width, float height) { Note(x, y, width, height, NoteKind::Frame); }
+
+void Graphics::Note(float x, float y, float width, float height, NoteKind kind) {
   if (!state_->backend.IsScreen()) return;
   // Under local matrices the box, like a text, is mapped about its corner.
   const DrawTransform::RenderMatrix bracket(state_->transform, x, y);
@@ -132,10 +134,16 @@ void Graphics::Note(float x, float y, float width, float height, bool mark) {
   const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
   const platform::TextRect rect{round(area.left), round(area.top), round(area.right) - round(area.left),
                                 round(area.bottom) - round(area.top)};
-  if (mark) {
-    platform::NoteMark(rect);
-  } else {
-    platform::NoteBox(rect);
+  switch (kind) {
+    case NoteKind::Box:
+      platform::NoteBox(rect);
+      break;
+    case NoteKind::Mark:
+      platform::NoteMark(rect);
+      break;
+    case NoteKind::Frame:
+      platform::NoteFrame(rect);
+      break;
   }
 }
 

@@ -97,6 +97,9 @@ void DrawMarker(Graphics& g, Box area, int frame) {
   const int phase = frame / (large ? 3 : 2) % std::ssize(ALPHAS);
 
   const auto mode = g.ScopedRenderMode(Graphics::OP_ADD, ALPHAS[phase]);
+  // What the ring surrounds, so that the fit check sees it stand on the row or cell that was marked.
+  g.NoteFrame(static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
+              static_cast<float>(area.height));
   DrawMarkerFrame(g, area, 0);
   if (phase > 0) DrawMarkerFrame(g, area, phase);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <mutex>
 #include <numeric>
@@ -118,6 +119,7 @@ class AudioMixer {
   }
 
   void Close() {
+    StopDecoding();
     const std::lock_guard lock(opening_mutex_);
     FinishOpening();
     tried_ = false;
@@ -139,6 +141,16 @@ class AudioMixer {
   }
 
   [[nodiscard]] std::unique_lock<std::mutex> Lock() { return std::unique_lock(mutex_); }
+
+  /// Has the decoding thread decode `clip` after those before it, starting the thread when none runs.
+  void DecodeSoon(const std::shared_ptr<AudioClip>& clip) {
+    const std::lock_guard lock(decoding_mutex_);
+    to_decode_.push_back(clip);
+    if (decoding_) return;
+    if (decoder_.joinable()) decoder_.join();
+    decoding_ = true;
+    decoder_ = std::thread([this] { DecodeQueue(); });
+  }
 
   void Add(AudioSource& source) {
     const auto lock = Lock();
@@ -179,6 +191,36 @@ class AudioMixer {
     if (opening_.joinable()) opening_.join();
   }
 
+  /// The decoding thread's body: it ends once nothing is left to decode.
+  void DecodeQueue() {
+    for (;;) {
+      std::shared_ptr<AudioClip> clip;
+      {
+        const std::lock_guard lock(decoding_mutex_);
+        if (to_decode_.empty()) {
+          decoding_ = false;
+          break;
+        }
+        clip = to_decode_.front().lock();
+        to_decode_.pop_front();
+      }
+      if (clip) clip->DecodeHere();
+    }
+    SDL_TLSCleanup();
+  }
+
+  /// Lets the clip that is being decoded finish, and leaves the rest to whoever needs them, so that the device can
+  /// close under no decoder.
+  void StopDecoding() {
+    std::thread decoder;
+    {
+      const std::lock_guard lock(decoding_mutex_);
+      to_decode_.clear();
+      decoder = std::move(decoder_);
+    }
+    if (decoder.joinable()) decoder.join();
+  }
+
   /// Runs on the device's thread.
   static void FillBuffer(void* self, Uint8* stream, int size) {
     auto& mixer = *static_cast<AudioMixer*>(self);
@@ -199,6 +241,11 @@ class AudioMixer {
   std::thread opening_;
   /// Written by the attempt's thread.
   std::atomic<bool> open_ = false;
+  /// Guards the clips waiting to be decoded, and the thread that decodes them.
+  std::mutex decoding_mutex_;
+  std::deque<std::weak_ptr<AudioClip>> to_decode_;
+  bool decoding_ = false;
+  std::thread decoder_;
 };
 
 void audio::SetPaused(bool paused) { AudioMixer::Get().SetPaused(paused); }
@@ -209,35 +256,77 @@ void audio::Shutdown() { AudioMixer::Get().Close(); }
 
 bool audio::IsAudible() { return AudioMixer::Get().IsOpenOnceTried(); }
 
+AudioClip::AudioClip(int64_t length_millis, std::vector<uint8_t> ogg)
+    : length_millis_(length_millis), step_(ogg.empty() ? Step::Done : Step::Waiting), ogg_(std::move(ogg)) {}
+
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
-  const auto file = resources::Load(name + ".ogg");
-  return file ? Decode(*file) : nullptr;
+  auto file = resources::Load(name + ".ogg");
+  return file ? Make(std::move(*file)) : nullptr;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const uint8_t> ogg) {
+  return Make(std::vector<uint8_t>(ogg.begin(), ogg.end()));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Make(std::vector<uint8_t> ogg) {
   const auto length = VorbisLengthMillis(ogg);
   if (!length) return nullptr;
-  auto clip = std::make_shared<AudioClip>();
-  clip->length_millis_ = *length;
-  if (AudioMixer::Get().Open()) {
-    clip->samples_ = DecodeSamples(ogg);
-    if (clip->samples_.empty()) return nullptr;
-  }
+  AudioMixer& mixer = AudioMixer::Get();
+  // A silent output needs no samples, so only the length is kept.
+  if (!mixer.Open()) ogg.clear();
+  std::shared_ptr<AudioClip> clip(new AudioClip(*length, std::move(ogg)));
+  if (!clip->IsDecoded()) mixer.DecodeSoon(clip);
   return clip;
+}
+
+void AudioClip::DecodeHere() {
+  std::vector<uint8_t> ogg;
+  {
+    const std::lock_guard lock(mutex_);
+    if (step_ != Step::Waiting) return;
+    step_ = Step::Decoding;
+    ogg.swap(ogg_);
+  }
+  std::vector<int16_t> samples = DecodeSamples(ogg);
+  {
+    const std::lock_guard lock(mutex_);
+    samples_ = std::move(samples);
+    step_ = Step::Done;
+  }
+  decoded_.notify_all();
+}
+
+std::span<const int16_t> AudioClip::Samples() {
+  DecodeHere();
+  std::unique_lock lock(mutex_);
+  decoded_.wait(lock, [this] { return step_ == Step::Done; });
+  return samples_;
+}
+
+bool AudioClip::IsDecoded() const {
+  const std::lock_guard lock(mutex_);
+  return step_ == Step::Done;
 }
 
 AudioSource::AudioSource() { AudioMixer::Get().Add(*this); }
 
 AudioSource::~AudioSource() { AudioMixer::Get().Remove(*this); }
 
-void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
+void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
   const auto lock = AudioMixer::Get().Lock();
   started_ = false;
   clip_.swap(clip);  // The old clip is freed after the lock is released.
 }
 
 void AudioSource::Play() {
-  const auto lock = AudioMixer::Get().Lock();
+  auto lock = AudioMixer::Get().Lock();
+  // The device's thread must never wait for a decoding, so the samples are made ready before the source starts.
+  while (clip_ && !clip_->IsDecoded()) {
+    const std::shared_ptr<AudioClip> clip = clip_;
+    lock.unlock();
+    clip->Samples();
+    lock.lock();
+  }
   started_ = clip_ != nullptr;
   position_ = 0;
   start_millis_ = AudioMixer::Get().PlayTimeMillis();
@@ -277,7 +366,8 @@ void AudioSource::SetVolume(float volume) {
 void AudioSource::MixInto(std::span<int16_t> output) {
   using Limits = std::numeric_limits<int16_t>;
   if (!started_) return;
-  const auto samples = clip_->Samples();
+  // Started only once decoded, and never written again.
+  const std::span<const int16_t> samples = clip_->samples_;
   for (int16_t& out : output) {
     if (position_ == samples.size()) {
       position_ = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,22 +31,43 @@ bool IsAudible();
 
 }  // namespace audio
 
-/// A loaded Ogg Vorbis sound.
+/// A loaded Ogg Vorbis sound. While the output is open, a clip is decoded into samples on a thread of the audio's own,
+/// in the order the clips were made, so that loading sounds costs the drawing thread only the reading of their files;
+/// whoever needs the samples first decodes them, or waits for the thread that is decoding them.
 class AudioClip {
  public:
   /// The clip in the resource `name`, given without its extension. Null when it is missing or damaged.
   static std::shared_ptr<AudioClip> Load(const std::string& name);
 
-  /// The clip in the bytes of a file. Null when they are damaged.
+  /// The clip in the bytes of a file. Null when its pages are damaged; a clip whose sound proves damaged when it is
+  /// decoded has no samples.
   static std::shared_ptr<AudioClip> Decode(std::span<const uint8_t> ogg);
 
   int64_t LengthMillis() const { return length_millis_; }
 
-  /// Interleaved stereo at the output's rate; empty when the clip was made while the output was silent.
-  std::span<const int16_t> Samples() const { return samples_; }
+  /// Interleaved stereo at the output's rate; empty when the clip was made while the output was silent. Decodes the
+  /// clip here, or waits for its decoding, when that is not done yet.
+  std::span<const int16_t> Samples();
+
+  /// Whether the samples are ready; always so for a clip made while the output was silent.
+  bool IsDecoded() const;
 
  private:
+  friend class AudioMixer;
+  friend class AudioSource;
+  enum class Step { Waiting, Decoding, Done };
+
+  AudioClip(int64_t length_millis, std::vector<uint8_t> ogg);
+  static std::shared_ptr<AudioClip> Make(std::vector<uint8_t> ogg);
+
+  /// Decodes the clip unless another thread has begun to.
+  void DecodeHere();
+
   int64_t length_millis_ = 0;
+  mutable std::mutex mutex_;
+  std::condition_variable decoded_;
+  Step step_ = Step::Done;
+  std::vector<uint8_t> ogg_;  ///< Until it is decoded.
   std::vector<int16_t> samples_;
 };
 
@@ -57,9 +80,9 @@ class AudioSource {
   AudioSource& operator=(const AudioSource&) = delete;
 
   /// Stops the source and gives it another clip, or none.
-  void SetClip(std::shared_ptr<const AudioClip> clip);
+  void SetClip(std::shared_ptr<AudioClip> clip);
 
-  /// Plays the clip from its beginning.
+  /// Plays the clip from its beginning, once its samples are ready.
   void Play();
   void Stop();
   bool IsPlaying() const;
@@ -79,7 +102,7 @@ class AudioSource {
   void MixInto(std::span<int16_t> output);
 
   // All guarded by the mixer's lock, since the device's thread reads them.
-  std::shared_ptr<const AudioClip> clip_;
+  std::shared_ptr<AudioClip> clip_;
   float volume_ = 1;
   bool loop_ = false;
   bool started_ = false;

@@ -564,7 +564,8 @@ const Names& Device::Realize(const Texture& texture) {
 }
 
 void Device::Allocate(const Texture& texture) {
-  const bool is_target = texture.GetSource() == nullptr;
+  // Not from GetSource, which would make a blank texture's pixels in main memory.
+  const bool is_target = texture.IsTarget();
   Storage& storage = *texture.storage_;
   storage = {.id = storage.id, .graveyard = graveyard_, .stale_bottom = is_target ? 0 : texture.height()};
 
@@ -587,9 +588,11 @@ void Device::Upload(const Texture& texture) {
   Storage& storage = *texture.storage_;
   if (texture.IsSourceReleased()) {
     for (Texture::Block& block : texture.TakeAppliedBlocks()) {
+      stats_.pixels_uploaded += int64_t{block.pixels.width()} * block.pixels.height();
       UploadPixels(texture, block.x, block.y, std::move(block.pixels));
     }
   } else {
+    stats_.pixels_uploaded += int64_t{texture.width()} * (storage.stale_bottom - storage.stale_top);
     UploadPixels(
         texture, 0, storage.stale_top,
         texture.GetSource()->Crop({0, storage.stale_top, texture.width(), storage.stale_bottom - storage.stale_top}));

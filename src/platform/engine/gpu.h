@@ -118,6 +118,8 @@ bool ArePixelsEnabled();
 struct Stats {
   int draw_calls = 0;
   int texture_uploads = 0;
+  /// Of the textures' pixels, those sent from main memory.
+  int64_t pixels_uploaded = 0;
   int64_t screen_pixels_drawn = 0;
   /// Into textures: offscreen layers, cameras, pictures that screens draw into.
   int64_t texture_pixels_drawn = 0;

@@ -139,6 +139,10 @@ void NoteMark(const TextRect& mark) {
   if (unrecordedDepth == 0 && !IsEmpty(mark)) boxes.push_back({mark, TakeDrawOrder(), true});
 }
 
+void NoteFrame(const TextRect& frame) {
+  if (unrecordedDepth == 0 && !IsEmpty(frame)) boxes.push_back({frame, TakeDrawOrder(), true, true});
+}
+
 void DrawLabel(std::string_view text, const TextStyle& style, float x, float y, const std::optional<TextRect>& clip,
                int order) {
   const bool hasInk = text.find_first_not_of(" \t\r\n") != std::string_view::npos && style.color >> 24 != 0;

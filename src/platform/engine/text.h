@@ -51,11 +51,14 @@ struct DrawnText {
 };
 
 /// A window, frame or box that texts are written into, as it stands on the screen; or a mark, a small picture such as
-/// a badge or a figure of digits, which must stand within its box as a text must.
+/// a badge or a figure of digits, which must stand within its box as a text must. A frame is a mark drawn around what
+/// it points out, such as the ring around a list row that a first tap marked: it stands within its box too, and the
+/// texts that it surrounds are its point.
 struct DrawnBox {
   TextRect rect;
   int order = 0;
   bool mark = false;
+  bool frame = false;
 };
 
 /// The next place in the frame's drawing order, for a text that is queued now and drawn later.
@@ -65,6 +68,8 @@ int TakeDrawOrder();
 void NoteBox(const TextRect& box);
 /// Notes a mark drawn on the screen now, so that tests can tell whether it keeps within its box and off the texts.
 void NoteMark(const TextRect& mark);
+/// Notes what a frame drawn on the screen now surrounds, so that tests can tell whether it keeps within its box.
+void NoteFrame(const TextRect& frame);
 
 /// Empties the record of drawn texts. The loop calls it before it paints a frame.
 void BeginTextFrame();

@@ -49,8 +49,9 @@ class Texture {
 
   Texture(int width, int height, TextureFormat format, TextureFilter filter);
 
-  /// The pixels to upload, or null for a texture that lives on the GPU alone.
+  /// The pixels to upload, or null for a texture that lives on the GPU alone. Asking may make them in main memory.
   virtual const Bitmap* GetSource() const { return nullptr; }
+  virtual bool IsTarget() const { return false; }
   /// Has rows from `top` up to `bottom` uploaded before the next draw.
   void Invalidate(int top, int bottom);
   /// Brings back the pixels that ReleaseSource let go, from the GPU. Only the drawing thread can (std::logic_error).
@@ -145,6 +146,8 @@ class RenderTexture final : public Texture {
   Buffers buffers() const { return buffers_; }
 
  private:
+  bool IsTarget() const override { return true; }
+
   Buffers buffers_;
 };
 

@@ -33,33 +33,48 @@ TEST_P(MarkFitTest, MeetsATextOnlyWhereBothAreSeen) {
   EXPECT_EQ(!faults.empty(), c.fault) << (faults.empty() ? std::string("no fault") : faults.front());
 }
 
-INSTANTIATE_TEST_SUITE_P(Marks, MarkFitTest,
-                         testing::Values(
-                             // A figure on a window, run into a word written on the same window.
-                             MarkCase{"OnTheWord",
-                                      {{{0, 0, 300, 200}, 0}, {{100, 50, 20, 18}, 1, true}},
-                                      {Text("Left", {60, 50, 40, 18}, 2)},
-                                      true},
-                             MarkCase{"ClearOfTheWord",
-                                      {{{0, 0, 300, 200}, 0}, {{104, 50, 20, 18}, 1, true}},
-                                      {Text("Left", {60, 50, 40, 18}, 2)},
-                                      false},
-                             // A figure of the island, under a window that a later screen drew over it, is not seen.
-                             MarkCase{"UnderALaterWindow",
-                                      {{{100, 50, 20, 18}, 0, true}, {{0, 0, 300, 200}, 1}},
-                                      {Text("Part Ways", {90, 52, 80, 18}, 2)},
-                                      false},
-                             // A word under a window drawn before the figure on it is not seen either.
-                             MarkCase{"OverAnEarlierWord",
-                                      {{{0, 0, 300, 200}, 1}, {{100, 50, 20, 18}, 2, true}},
-                                      {Text("No den", {90, 52, 80, 18}, 0)},
-                                      false},
-                             // A mark drawn over a word on the same window hides part of it.
-                             MarkCase{"OverAWordOnItsWindow",
-                                      {{{0, 0, 300, 200}, 0}, {{100, 50, 20, 18}, 2, true}},
-                                      {Text("No den", {90, 52, 80, 18}, 1)},
-                                      true}),
-                         [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Marks, MarkFitTest,
+    testing::Values(
+        // A figure on a window, run into a word written on the same window.
+        MarkCase{"OnTheWord",
+                 {{{0, 0, 300, 200}, 0}, {{100, 50, 20, 18}, 1, true}},
+                 {Text("Left", {60, 50, 40, 18}, 2)},
+                 true},
+        MarkCase{"ClearOfTheWord",
+                 {{{0, 0, 300, 200}, 0}, {{104, 50, 20, 18}, 1, true}},
+                 {Text("Left", {60, 50, 40, 18}, 2)},
+                 false},
+        // A figure of the island, under a window that a later screen drew over it, is not seen.
+        MarkCase{"UnderALaterWindow",
+                 {{{100, 50, 20, 18}, 0, true}, {{0, 0, 300, 200}, 1}},
+                 {Text("Part Ways", {90, 52, 80, 18}, 2)},
+                 false},
+        // A word under a window drawn before the figure on it is not seen either.
+        MarkCase{"OverAnEarlierWord",
+                 {{{0, 0, 300, 200}, 1}, {{100, 50, 20, 18}, 2, true}},
+                 {Text("No den", {90, 52, 80, 18}, 0)},
+                 false},
+        // A mark drawn over a word on the same window hides part of it.
+        MarkCase{"OverAWordOnItsWindow",
+                 {{{0, 0, 300, 200}, 0}, {{100, 50, 20, 18}, 2, true}},
+                 {Text("No den", {90, 52, 80, 18}, 1)},
+                 true},
+        // A frame around a marked row is drawn over the row's words, and stands on its cell.
+        MarkCase{"AFrameAroundItsWords",
+                 {{{0, 0, 300, 200}, 0}, {{80, 40, 100, 40}, 1}, {{84, 44, 92, 32}, 3, true, true}},
+                 {Text("Salve", {90, 50, 40, 18}, 2)},
+                 false},
+        // A plate that the frame surrounds is not what it stands on.
+        MarkCase{"AFrameAroundAPlate",
+                 {{{80, 40, 100, 40}, 1}, {{100, 46, 30, 10}, 2}, {{84, 44, 92, 32}, 3, true, true}},
+                 {},
+                 false},
+        MarkCase{"AFramePastItsCell",
+                 {{{0, 0, 300, 200}, 0}, {{80, 40, 100, 40}, 1}, {{64, 44, 108, 32}, 3, true, true}},
+                 {Text("Salve", {90, 50, 40, 18}, 2)},
+                 true}),
+    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace vomel

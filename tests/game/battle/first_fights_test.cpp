@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "drive/game/game_start.h"
 #include "game/battle/battle_form.h"
@@ -17,27 +18,15 @@
 namespace orvanta {
 namespace {
 
-/// The fights that a new player is led to next, after the grove's first path: the first path of the meadow that the
-/// map offers then, and the waters of the island that the raft is first sent to.
-class FirstFightsTest : public TitleTest {
+// Species of the starters.
+constexpr int PUFFIN = 0;
+constexpr int KIT = 1;
+constexpr int BULBKIN = 7;
+
+/// The battles of the first courses, fought whole with a party set up by each test.
+class FightsTest : public TitleTest {
  protected:
   static constexpr int TRIES = 12;
-  static constexpr int KIT = 1;
-  static constexpr int PUFFIN = 0;
-
-  void SetUp() override {
-    TitleTest::SetUp();
-    // The fire fox, whose element fares worst against the water met on both.
-    EnterNewGame(driver, {.species = KIT});
-    // What the grove's first path leaves: the fox a level up, and the puffin caught there.
-    Player& p = player();
-    p.enemyBox_[0]->ItemLvUp();
-    const EnemyPtr puffin = apdat().enemyList_[PUFFIN].GetInitEnemy(1);
-    puffin->LearnSkill(true);
-    puffin->SetForceID(1);
-    p.AddEnemyBox(puffin);
-    ASSERT_EQ(p.GetForce().Size(), 2);
-  }
 
   static data::Course& CourseNamed(const char* name) {
     for (data::Course& course : apdat().courseList_) {
@@ -77,6 +66,48 @@ class FirstFightsTest : public TitleTest {
     }
     return wins;
   }
+
+  /// The share in percent of the battles of `name` that the party wins, each group counted as often as the course
+  /// draws it: the course picks a row at random and keeps it when its chance reaches a draw of 0 to 100, so each row
+  /// comes in proportion to its chance + 1. By night the rows of the night join those of the whole day.
+  int WinsAsDrawn(const char* name, bool night) {
+    data::Course& course = CourseNamed(name);
+    const std::shared_ptr<data::Course> path(std::shared_ptr<data::Course>(), &course);
+    int won = 0;
+    int fought = 0;
+    const auto fight = [&](const data::Course::GroupChance& row) {
+      won += Wins(path, row.group) * (row.chance + 1);
+      fought += TRIES * (row.chance + 1);
+    };
+    for (const data::Course::GroupChance& row : course.battleGroup_) fight(row);
+    if (night) {
+      for (const data::Course::GroupChance& row : course.battleExtGroup_) {
+        if (row.timeZone == NIGHT) fight(row);
+      }
+    }
+    return fought == 0 ? 0 : won * 100 / fought;
+  }
+
+  static constexpr int NIGHT = 3;
+};
+
+/// The fights that a new player is led to next, after the grove's first path: the first path of the meadow that the
+/// map offers then, and the waters of the island that the raft is first sent to.
+class FirstFightsTest : public FightsTest {
+ protected:
+  void SetUp() override {
+    FightsTest::SetUp();
+    // The fire fox, whose element fares worst against the water met on both.
+    EnterNewGame(driver, {.species = KIT});
+    // What the grove's first path leaves: the fox a level up, and the puffin caught there.
+    Player& p = player();
+    p.enemyBox_[0]->ItemLvUp();
+    const EnemyPtr puffin = apdat().enemyList_[PUFFIN].GetInitEnemy(1);
+    puffin->LearnSkill(true);
+    puffin->SetForceID(1);
+    p.AddEnemyBox(puffin);
+    ASSERT_EQ(p.GetForce().Size(), 2);
+  }
 };
 
 TEST_F(FirstFightsTest, TheMeadowsFirstPathAndTheWatersOfTheFirstVoyageAreWonThreeTimesInFour) {
@@ -101,6 +132,54 @@ TEST_F(FirstFightsTest, TheMeadowsFirstPathAndTheWatersOfTheFirstVoyageAreWonThr
     EXPECT_GE(Wins(sea, row.group), ENOUGH) << "in the waters of Gull Rock, group " << row.group;
   }
 }
+
+/// A newcomer who caught nothing on the grove's path goes on with the starter alone, at level 1 or 2 after it, to the
+/// meadow that the map offers next or to the grove's hollow that the guide names: the fire fox that both players who
+/// went to the meadow had, the puffin and the bulbkin. (The newt, whose one skill at level 1 mends, is the starter
+/// that a player picks for a slower start.)
+struct LoneStarter {
+  int species;
+  int level;
+};
+
+/// The name of a case: the starter, then its level.
+std::string LoneStarterName(const testing::TestParamInfo<LoneStarter>& info) {
+  const char* name = info.param.species == KIT ? "Fox" : info.param.species == PUFFIN ? "Puffin" : "Bulbkin";
+  return std::string(name) + "Level" + std::to_string(info.param.level);
+}
+
+class LoneStarterTest : public FightsTest, public testing::WithParamInterface<LoneStarter> {
+ protected:
+  static constexpr int ENOUGH = 75;
+
+  void SetUp() override {
+    FightsTest::SetUp();
+    EnterNewGame(driver, {.species = GetParam().species});
+    data::Enemy& starter = *player().enemyBox_[0];
+    while (starter.Lv_ < GetParam().level) starter.ItemLvUp();
+    // A player uses the skills that the battle menu offers, as the first battle's tip teaches.
+    starter.battleAI_ = Fighter::ACTION_AI_SKILL;
+    ASSERT_EQ(player().GetForce().Size(), 1);
+  }
+};
+
+TEST_P(LoneStarterTest, WinsThreeBattlesInFourOnTheMeadowsFirstPath) {
+  EXPECT_GE(WinsAsDrawn("Brook Bank", false), ENOUGH) << "by day";
+  EXPECT_GE(WinsAsDrawn("Brook Bank", true), ENOUGH) << "by night";
+}
+
+INSTANTIATE_TEST_SUITE_P(Starters, LoneStarterTest,
+                         testing::Values(LoneStarter{KIT, 1}, LoneStarter{KIT, 2}, LoneStarter{PUFFIN, 1},
+                                         LoneStarter{PUFFIN, 2}, LoneStarter{BULBKIN, 1}, LoneStarter{BULBKIN, 2}),
+                         LoneStarterName);
+
+/// The hollow's wild kits, whose Ember hits a puffin or a bulbkin as hard as the fox's own, are the first catch of
+/// many a fox: the fox alone wins there.
+using LoneFoxTest = LoneStarterTest;
+
+TEST_P(LoneFoxTest, WinsThreeBattlesInFourInTheHollow) { EXPECT_GE(WinsAsDrawn("Hollow", false), ENOUGH); }
+
+INSTANTIATE_TEST_SUITE_P(Fox, LoneFoxTest, testing::Values(LoneStarter{KIT, 1}, LoneStarter{KIT, 2}), LoneStarterName);
 
 }  // namespace
 }  // namespace orvanta

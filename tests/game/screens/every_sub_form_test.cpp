@@ -9,6 +9,8 @@
 #include "drive/game/fixture.h"
 #include "drive/game/text_room.h"
 #include "framework/core/property.h"
+#include "framework/host/touch_component.h"
+#include "framework/host/touch_option.h"
 #include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"
 #include "game/gamedata/area.h"
@@ -33,6 +35,7 @@
 #include "game/state/player.h"
 #include "game/state/save_slots.h"
 #include "game/store/market.h"
+#include "game/view/game_view.h"
 #include "game/world/search_course.h"
 #include "game/world/world_map.h"
 #include "support/game_test.h"
@@ -413,6 +416,19 @@ class TextFitTest : public SubFormStage, public testing::WithParamInterface<std:
   }
 };
 
+/// Clicks the middle of a row that a first tap only marks, other than the one chosen; false where there is none.
+bool MarkAnotherRow(Driver& driver) {
+  const GameView& view = GameView::GetInstance();
+  for (const TouchComponent* c : view.GetComponents()) {
+    if (!c->Check(TouchOption::FLAG_MARKER) || c->Check(TouchOption::FLAG_CURRENT) || c->drawn.width <= 0) continue;
+    const float scale = view.GetScaleRatio() / 100;
+    driver.Click(view.GetX() + static_cast<int>(static_cast<float>(c->drawn.x + c->drawn.width / 2) * scale),
+                 view.GetY() + static_cast<int>(static_cast<float>(c->drawn.y + c->drawn.height / 2) * scale));
+    return true;
+  }
+  return false;
+}
+
 TEST_P(TextFitTest, EveryTextStaysWholeInItsBox) {
   const auto top = Open(std::get<0>(GetParam()));
   ASSERT_NE(top, nullptr);
@@ -422,6 +438,11 @@ TEST_P(TextFitTest, EveryTextStaysWholeInItsBox) {
   driver.Key("down");
   driver.Frames(5);
   for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+  // And a row marked by a first tap shows the ring around it.
+  if (MarkAnotherRow(driver)) {
+    driver.Frames(3);
+    for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << "with a row marked: " << fault;
+  }
 }
 
 std::string KindAndSize(const testing::TestParamInfo<std::tuple<Opening, WindowSize>>& info) {

@@ -110,6 +110,31 @@ TEST_F(TripsTest, DepartingPaysTheExactCostAndSetsOut) {
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
 }
 
+TEST_F(TripsTest, APressHeldWhileTheDepartureClosesItselfActsOnNothingBeneath) {
+  // No talk of the first expedition comes between.
+  apdat().eventList_.Clear();
+  apdat().RemoveAllSubForms();
+  MapChip& chip = AreaChip();
+  player().researchPoint_[Player::POINT_FOOD] = chip.GetArea()->GetDepartureCost();
+  FormManager::GetInstance().Push(CreateAreaSelect(chip));
+  driver.Frames(3);
+  driver.Key("select");
+  driver.Frames(3);
+  ASSERT_EQ(Top(), "DepartureEvent");
+  // Over the map, where a click on a finished building opens its information.
+  constexpr int X = 240, Y = 400;
+  driver.PressMouse(X, Y);
+  driver.Until([] { return Top() != "DepartureEvent"; }, "the departure closing itself", 200);
+  driver.Frames(2);
+  driver.ReleaseMouse(X, Y);
+  driver.Frames(6);
+  EXPECT_EQ(Top(), "");
+  // A click begun once the scene has gone is the map's.
+  driver.Click(X, Y);
+  driver.Frames(4);
+  EXPECT_EQ(Top(), "ChipInfo");
+}
+
 TEST_F(TripsTest, TheResultCountsEachMedalOnceAndPaysTheCasketsOnConfirmation) {
   data::Course& course = *AreaChip().GetArea()->GetOpenCourse()[0];
   data::Island& island = course.GetArea()->GetIsLand();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "drive/game/text_room.h"
 #include "game/app/form_manager.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
@@ -154,7 +155,7 @@ TEST_F(BuildMenuTest, AClickAnywhereOnACellChoosesThatCellInEveryCategoryAndWind
       for (int index = 0; index < 6; ++index) {
         const TouchComponent* cell = view.GetComponent(GameView::ID_SLIST, GameView::VALUE_SELECT + index);
         ASSERT_NE(cell, nullptr) << width << "x" << height << " category " << category << " cell " << index;
-        cells.emplace_back(index, Box{cell->paintX + (index % 2 == 0 ? 11 : 1), cell->paintY, 78, 54});
+        cells.emplace_back(index, Box{cell->paintX + 1, cell->paintY, 78, 54});
       }
       const float scale = view.GetScaleRatio() / 100;
       // The right column's last 20 units lie under the reach of the scroll bar beside it.
@@ -174,6 +175,38 @@ TEST_F(BuildMenuTest, AClickAnywhereOnACellChoosesThatCellInEveryCategoryAndWind
           EXPECT_EQ(selected(), index) << width << "x" << height << " category " << category << " at (" << dx << ", "
                                        << dy << ") of cell " << index;
         }
+      }
+    }
+  }
+}
+
+TEST_F(BuildMenuTest, TheRingOfAMarkedCellStandsOnThatCellInEveryCategoryAndWindow) {
+  GameView& view = GameView::GetInstance();
+  for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
+    driver.Resize(width, height);
+    driver.Frames(3);
+    for (int category = 0; category < 3; ++category) {
+      for (int index = 0; index < 6; ++index) {
+        const std::string where = std::to_string(width) + "x" + std::to_string(height) + " category " +
+                                  std::to_string(category) + " cell " + std::to_string(index);
+        // Another cell is chosen, so that the click on this one only marks it.
+        driver.Post([category, index] {
+          auto& menu = *FormManager::GetInstance().GetTopForm();
+          menu.SetTouchValue(GameView::VALUE_BUILDCATEGORY, category);
+          menu.SetTouchValue(GameView::VALUE_SELECT, index == 0 ? 1 : 0);
+        });
+        driver.Frames(2);
+        const TouchComponent* cell = view.GetComponent(GameView::ID_SLIST, GameView::VALUE_SELECT + index);
+        ASSERT_NE(cell, nullptr) << where;
+        const float scale = view.GetScaleRatio() / 100;
+        driver.Click(
+            view.GetX() + static_cast<int>(static_cast<float>(cell->drawn.x + cell->drawn.width / 2) * scale),
+            view.GetY() + static_cast<int>(static_cast<float>(cell->drawn.y + cell->drawn.height / 2) * scale));
+        driver.Frames(2);
+        ASSERT_FALSE(game().IsTop()) << where << ": the click took the cell";
+        EXPECT_TRUE(std::ranges::any_of(driver.Boxes(), [](const platform::DrawnBox& box) { return box.frame; }))
+            << where << ": no cell was marked";
+        for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << where << ": " << fault;
       }
     }
   }

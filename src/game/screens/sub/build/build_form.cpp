@@ -31,6 +31,7 @@
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/view/game_view.h"
+#include "game/view/touch_areas.h"
 #include "game/view/touch_effect.h"
 #include "generated/events.h"
 #include "generated/res_com.h"
@@ -48,6 +49,8 @@ constexpr int ENGLISH_TAB_FONT = 10;
 constexpr int REMOVAL_TOOL = -1;
 constexpr int SWAP_TOOL = -2;
 constexpr int PANEL_BACKING = Graphics::GetColorOfRGB(222, 167, 75);
+/// How much further left than a list row's the touch of a cell of the left column reaches.
+constexpr int LEFT_COLUMN_REACH = 10;
 
 /// One cell of the menu: a facility with the stock it had when the menu opened, or one of the two tools.
 struct Entry {
@@ -323,9 +326,16 @@ void BuildForm::DrawCells(Graphics& g, int cx, int top) {
     g.SetColor(PANEL_BACKING);
     g.FillRect(x - 2, y - 3, 78, 54);
     com.DrawSeb(g, x - 2, y - 3, RESCOM_SEB_BUILD_UI, (row < 2 ? 2 : 4) + (index == select_ ? 1 : 0));
-    GameView::AddTouch(g, GameView::ID_SLIST, cx - 80 + 78 * column - (column == 0 ? 10 : 0), top + 50 + 54 * row,
-                       79 + (column == 0 ? 10 : 0), 56, GameView::VALUE_SELECT + index,
-                       GameView::MarkerRow(index == select_));
+    g.NoteBox(static_cast<float>(x - 2), static_cast<float>(y - 3), 78, 54);
+    // The left column reaches further left beyond the cell that it draws, so that the ring of a marked cell, drawn
+    // around the area, stands on the cell.
+    TouchOption* touch = GameView::MarkerRow(index == select_);
+    if (column == 0) {
+      const TouchMargin& row = view::GetTouchParams(GameView::ID_SLIST).margin;
+      touch->Margin(row.left + LEFT_COLUMN_REACH, row.right, row.top, row.bottom);
+    }
+    GameView::AddTouch(g, GameView::ID_SLIST, cx - 80 + 78 * column, top + 50 + 54 * row, 79, 56,
+                       GameView::VALUE_SELECT + index, touch);
     if (index >= Entries().Size()) continue;
     const auto clip = g.ScopedImageClip(x, y - 1, 73, 50);
     DrawEntry(g, Entries()[index], x, y, row, top);
