@@ -260,19 +260,22 @@ AudioClip::AudioClip(int64_t length_millis, std::vector<uint8_t> ogg)
     : length_millis_(length_millis), step_(ogg.empty() ? Step::Done : Step::Waiting), ogg_(std::move(ogg)) {}
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
-  const auto file = resources::Load(name + ".ogg");
-  return file ? Decode(*file) : nullptr;
+  auto file = resources::Load(name + ".ogg");
+  return file ? Make(std::move(*file)) : nullptr;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const uint8_t> ogg) {
+  return Make(std::vector<uint8_t>(ogg.begin(), ogg.end()));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Make(std::vector<uint8_t> ogg) {
   const auto length = VorbisLengthMillis(ogg);
   if (!length) return nullptr;
   AudioMixer& mixer = AudioMixer::Get();
   // A silent output needs no samples, so only the length is kept.
-  const bool audible = mixer.Open();
-  std::shared_ptr<AudioClip> clip(
-      new AudioClip(*length, audible ? std::vector<uint8_t>(ogg.begin(), ogg.end()) : std::vector<uint8_t>{}));
-  if (audible) mixer.DecodeSoon(clip);
+  if (!mixer.Open()) ogg.clear();
+  std::shared_ptr<AudioClip> clip(new AudioClip(*length, std::move(ogg)));
+  if (!clip->IsDecoded()) mixer.DecodeSoon(clip);
   return clip;
 }
 

@@ -58,6 +58,7 @@ class AudioClip {
   enum class Step { Waiting, Decoding, Done };
 
   AudioClip(int64_t length_millis, std::vector<uint8_t> ogg);
+  static std::shared_ptr<AudioClip> Make(std::vector<uint8_t> ogg);
 
   /// Decodes the clip unless another thread has begun to.
   void DecodeHere();

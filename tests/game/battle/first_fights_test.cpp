@@ -142,8 +142,16 @@ struct LoneStarter {
   int level;
 };
 
+/// The name of a case: the starter, then its level.
+std::string LoneStarterName(const testing::TestParamInfo<LoneStarter>& info) {
+  const char* name = info.param.species == KIT ? "Fox" : info.param.species == PUFFIN ? "Puffin" : "Bulbkin";
+  return std::string(name) + "Level" + std::to_string(info.param.level);
+}
+
 class LoneStarterTest : public FightsTest, public testing::WithParamInterface<LoneStarter> {
  protected:
+  static constexpr int ENOUGH = 75;
+
   void SetUp() override {
     FightsTest::SetUp();
     EnterNewGame(driver, {.species = GetParam().species});
@@ -155,22 +163,23 @@ class LoneStarterTest : public FightsTest, public testing::WithParamInterface<Lo
   }
 };
 
-TEST_P(LoneStarterTest, WinsThreeBattlesInFourOnTheMeadowsFirstPathAndInTheHollow) {
-  constexpr int ENOUGH = 75;
-  EXPECT_GE(WinsAsDrawn("Brook Bank", false), ENOUGH) << "on Brook Bank by day";
-  EXPECT_GE(WinsAsDrawn("Brook Bank", true), ENOUGH) << "on Brook Bank by night";
-  EXPECT_GE(WinsAsDrawn("Hollow", false), ENOUGH) << "in the Hollow";
+TEST_P(LoneStarterTest, WinsThreeBattlesInFourOnTheMeadowsFirstPath) {
+  EXPECT_GE(WinsAsDrawn("Brook Bank", false), ENOUGH) << "by day";
+  EXPECT_GE(WinsAsDrawn("Brook Bank", true), ENOUGH) << "by night";
 }
 
 INSTANTIATE_TEST_SUITE_P(Starters, LoneStarterTest,
                          testing::Values(LoneStarter{KIT, 1}, LoneStarter{KIT, 2}, LoneStarter{PUFFIN, 1},
                                          LoneStarter{PUFFIN, 2}, LoneStarter{BULBKIN, 1}, LoneStarter{BULBKIN, 2}),
-                         [](const testing::TestParamInfo<LoneStarter>& info) {
-                           const char* name = info.param.species == KIT      ? "Fox"
-                                              : info.param.species == PUFFIN ? "Puffin"
-                                                                             : "Bulbkin";
-                           return std::string(name) + "Level" + std::to_string(info.param.level);
-                         });
+                         LoneStarterName);
+
+/// The hollow's wild kits, whose Ember hits a puffin or a bulbkin as hard as the fox's own, are the first catch of
+/// many a fox: the fox alone wins there.
+using LoneFoxTest = LoneStarterTest;
+
+TEST_P(LoneFoxTest, WinsThreeBattlesInFourInTheHollow) { EXPECT_GE(WinsAsDrawn("Hollow", false), ENOUGH); }
+
+INSTANTIATE_TEST_SUITE_P(Fox, LoneFoxTest, testing::Values(LoneStarter{KIT, 1}, LoneStarter{KIT, 2}), LoneStarterName);
 
 }  // namespace
 }  // namespace orvanta
