@@ -558,6 +558,58 @@ TEST_F(TripsTest, ComingHomeFromAnotherIslandAfterABattleBringsTheLeaderAndThePa
   driver.Frames(600);
 }
 
+TEST_F(TripsTest, TheLandingOnGullRockSaysHowToSailHomeAndThatWayLeads) {
+  Player& me = player();
+  const data::Island* rock = nullptr;
+  for (const data::Island& island : apdat().islandList_) {
+    if (island.GetName() == String("Gull Rock")) rock = &island;
+  }
+  ASSERT_NE(rock, nullptr);
+  // Its cliffs, opened by then in a game.
+  for (data::Area& area : apdat().areaList_) {
+    if (&area.GetIsLand() == rock) area.hide_ = NO;
+  }
+  std::set<std::string> said;
+  driver.WatchFrames([&] {
+    for (const platform::DrawnText& text : driver.Texts()) said.insert(text.text);
+  });
+  me.GoSearchMap(rock->id_);
+  driver.Until(
+      [&] {
+        if (FormManager::GetInstance().GetTopForm().get() != apdat().frmGame_.get()) driver.Key("select");
+        return me.IsCharSearchMap() && me.state_ == Player::STATE_NORMAL &&
+               FormManager::GetInstance().GetTopForm().get() == apdat().frmGame_.get();
+      },
+      "the landing and its talk", 6000);
+  driver.WatchFrames({});
+  // The talk's lines, wrapped: one says where to, the next ones how.
+  EXPECT_TRUE(said.count("When you want to sail home, ")) << "no page of the landing says how to sail home";
+  EXPECT_TRUE(said.count("click any area of Gull Rock "));
+  EXPECT_TRUE(said.count("and choose Go home."));
+
+  // What the page says: any area of the island, and its Go home.
+  Map& map = *me.GetCurrentMap();
+  MapChip* area = nullptr;
+  for (int y = 0; y < map.GetHeightNum() && area == nullptr; ++y) {
+    for (int x = 0; x < map.GetWidthNum() && area == nullptr; ++x) {
+      MapChip& chip = map.At(x, y);
+      if (chip.GetArea() != nullptr && map.GetParentChip(&chip) == &chip) area = &chip;
+    }
+  }
+  ASSERT_NE(area, nullptr);
+  FormManager::GetInstance().Push(CreateAreaSelect(*area));
+  driver.Frames(3);
+  driver.ExpectText("Go home");
+  driver.Key("left");
+  driver.Key("select");
+  driver.UntilText("go back to");
+  driver.Key("right");
+  driver.Key("select");
+  driver.UntilText("Back home");
+  EXPECT_TRUE(me.IsCharHomeMap());
+  EXPECT_EQ(me.searchIslandIndex_, me.GetHomeIsland()->id_);
+}
+
 }  // namespace
 }  // namespace orvanta
 namespace orvanta {
