@@ -135,6 +135,27 @@ TEST_F(TripsTest, APressHeldWhileTheDepartureClosesItselfActsOnNothingBeneath) {
   EXPECT_EQ(Top(), "ChipInfo");
 }
 
+TEST_F(TripsTest, APartyThatIsAllDownIsToldWhatHealsIt) {
+  for (const EnemyPtr& member : player().GetForce()) member->battleHP_ = 0;
+  FormManager::GetInstance().Push(CreateAreaSelect(AreaChip()));
+  driver.Frames(3);
+  driver.Key("select");
+  driver.UntilText("too hurt to go");
+  const int food = player().GetResearchPoint(Player::POINT_FOOD);
+  std::string said;
+  driver.Until(
+      [&] {
+        driver.Key("select");
+        driver.Frames(10);
+        said.clear();
+        for (const platform::DrawnText& text : driver.Texts()) said += text.text;
+        return said.find("by resting in a den of its own") != std::string::npos;
+      },
+      "the page that says what heals", 600);
+  EXPECT_EQ(player().GetResearchPoint(Player::POINT_FOOD), food);
+  EXPECT_EQ(player().state_, Player::STATE_NORMAL);
+}
+
 TEST_F(TripsTest, TheResultCountsEachMedalOnceAndPaysTheCasketsOnConfirmation) {
   data::Course& course = *AreaChip().GetArea()->GetOpenCourse()[0];
   data::Island& island = course.GetArea()->GetIsLand();
