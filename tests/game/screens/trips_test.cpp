@@ -857,6 +857,58 @@ TEST_F(TripsPictureTest, AFirstPerfectRunsStampStandsOnItsBarAndClearOfTheNext) 
   EXPECT_LT(bottom, barMiddle + pitch / 2) << "the stamp reaches across the gap to the next bar";
 }
 
+TEST_F(TripsPictureTest, TheExpeditionsTagLeavesTheRatioOfTheRunReadable) {
+  apdat().eventList_.Find(data::EV_FIRST_SELECT_AREA)->exeNum_ = 1;
+  MapChip* chip = nullptr;
+  Map& map = *player().GetCurrentMap();
+  for (int y = 0; y < map.GetHeightNum() && chip == nullptr; ++y) {
+    for (int x = 0; x < map.GetWidthNum() && chip == nullptr; ++x) {
+      MapChip& each = map.At(x, y);
+      if (each.GetArea() != nullptr && map.GetParentChip(&each) == &each && !each.GetArea()->GetOpenCourse().IsEmpty())
+        chip = &each;
+    }
+  }
+  ASSERT_NE(chip, nullptr);
+  data::Area& area = *chip->GetArea();
+  area.new_ = NO;
+  Player& me = player();
+  me.GoSearchArea(*area.GetOpenCourse()[0]);
+  SearchCourse& run = *me.searchCourse_;
+  const String title = area.name_ + " Lv" + static_cast<int>(area.lv_);
+  const double scale = 480.0 / GameView::GetInstance().GetGameWidth();
+  // The ratio stands right-aligned at 93 + p over the track at 91; under way the tag of the expedition is drawn too,
+  // on its way there it is not, and nothing else in that band differs between the two.
+  for (const int ratio : {0, 7, 46, 99}) {
+    run.playerPosX_ = static_cast<float>(run.GetCourse().GetLength() * ratio / 100 + 1);
+    std::vector<platform::Bitmap> shots;
+    int left = 0;
+    int top = 0;
+    for (const Player::State state : {Player::STATE_GOING, Player::STATE_SEARCH}) {
+      me.state_ = state;
+      FormManager::GetInstance().Push(CreateAreaSelect(*chip));
+      driver.Frames(2);
+      shots.push_back(driver.Screen());
+      const auto drawn = std::ranges::find_if(driver.Texts(), [&](const auto& t) { return t.text == title.ToUtf8(); });
+      ASSERT_NE(drawn, driver.Texts().end()) << title.ToUtf8();
+      left = static_cast<int>(drawn->rect.x + drawn->rect.width / 2.0 - 146 * scale);
+      top = static_cast<int>(drawn->rect.y - 51 * scale);
+      apdat().RemoveAllSubForms();
+      driver.Frames(1);
+    }
+    const int p = run.GetSearchRatio() * 112 / 100;
+    int covered = 0;
+    for (int y = top + static_cast<int>(90 * scale); y < top + static_cast<int>(99 * scale); ++y) {
+      for (int x = left + static_cast<int>((93 + p - 22) * scale); x < left + static_cast<int>((93 + p + 7) * scale);
+           ++x) {
+        covered += shots[0].At(x, y) != shots[1].At(x, y) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(covered, 0) << "the tag covers the ratio at " << run.GetSearchRatio() << " %";
+  }
+  me.state_ = Player::STATE_NORMAL;
+  EXPECT_EQ(driver.Stats().caughtErrors, 0);
+}
+
 TEST_F(TripsPictureTest, AnExploredCoursesStripAndTheCostsLabelKeepToTheirPlaces) {
   apdat().eventList_.Find(data::EV_FIRST_SELECT_AREA)->exeNum_ = 1;
   MapChip* chip = nullptr;
