@@ -1,11 +1,15 @@
 // The party formation, worked by keys over a game with a party of three.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "game/app/form_manager.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/fix_event.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
+#include "platform/engine/text.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -96,6 +100,33 @@ TEST_F(BattleEditTest, AwayTheFrontRowMustHaveSomeoneStanding) {
   Press("soft2");
   EXPECT_NE(FormManager::GetInstance().GetCurrentForm(), form_);
   player().state_ = Player::STATE_NORMAL;
+}
+
+TEST_F(BattleEditTest, EachSlotsLevelStandsApartFromItsLvSign) {
+  // Levels of one and of two digits: the sign and the figure on a slot's header must not run together.
+  party_[0]->Lv_ = 7;
+  party_[1]->Lv_ = 12;
+  party_[2]->Lv_ = 99;
+  Open(BATTLE_EDIT_MODE_ALL);
+  std::vector<platform::TextRect> marks;
+  for (const platform::DrawnBox& box : driver.Boxes()) {
+    if (box.mark && !box.frame) marks.push_back(box.rect);
+  }
+  std::ranges::sort(marks, {}, &platform::TextRect::x);
+  int pairs = 0;
+  for (size_t i = 0; i < marks.size(); ++i) {
+    for (size_t j = i + 1; j < marks.size(); ++j) {
+      const platform::TextRect& a = marks[i];
+      const platform::TextRect& b = marks[j];
+      const bool sameRow = a.y < b.y + b.height && b.y < a.y + a.height;
+      // Neighbours on one slot's header; the slots themselves stand far further apart.
+      if (!sameRow || b.x > a.x + a.width + 40) continue;
+      ++pairs;
+      EXPECT_GT(b.x, a.x + a.width) << "marks at " << a.x << "," << a.y << " " << a.width << "x" << a.height << " and "
+                                    << b.x << "," << b.y << " " << b.width << "x" << b.height << " meet";
+    }
+  }
+  EXPECT_GE(pairs, 3) << "each of the three slots shows its sign and its level";
 }
 
 }  // namespace

@@ -401,8 +401,9 @@ void BattleEditForm::DrawCard(Graphics& g, const Cell& cell, bool large) {
     if (!creature->IsDead() && creature->friend_ == YES && frame_ / 20 % 2 == 0) {
       com.DrawSeb(g, left + 2, top + 1, RESCOM_SEB_UP_ARROW, 1);
     }
-    com.DrawSeb(g, left + 14, top + 2, RESCOM_SEB_NUM_MINI, LV_GLYPH);
-    DrawNumImage(g, RESCOM_SEB_NUM_MINI, creature->Lv_, left + 33, top + 2, 0, Graphics::ANCHOR_RIGHT);
+    // The level, right-aligned, leaves a column between the Lv sign, nine pixels wide, and a level of two digits.
+    DrawComMark(g, left + 14, top + 2, RESCOM_SEB_NUM_MINI, LV_GLYPH);
+    DrawNumImage(g, RESCOM_SEB_NUM_MINI, creature->Lv_, left + 34, top + 2, 0, Graphics::ANCHOR_RIGHT);
   } else {
     com.DrawSeb(g, left + 2, top + 2, RESCOM_SEB_NUM_MINI, LV_GLYPH);
     com.DrawSeb(g, left + 12, top + 2, RESCOM_SEB_NUM_MINI, DASH_GLYPH);
