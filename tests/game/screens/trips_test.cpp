@@ -640,6 +640,21 @@ namespace {
 class TripsPictureTest : public GameTest {
  protected:
   TripsPictureTest() : GameTest(DriverOptions{.pixels = true}) {}
+
+  /// The parent cell of the first area of the island shown that has an open course.
+  static MapChip* AreaWithACourse() {
+    Map& map = *player().GetCurrentMap();
+    for (int y = 0; y < map.GetHeightNum(); ++y) {
+      for (int x = 0; x < map.GetWidthNum(); ++x) {
+        MapChip& each = map.At(x, y);
+        if (each.GetArea() != nullptr && map.GetParentChip(&each) == &each &&
+            !each.GetArea()->GetOpenCourse().IsEmpty()) {
+          return &each;
+        }
+      }
+    }
+    return nullptr;
+  }
 };
 
 TEST_F(TripsPictureTest, TheLastLevelsMarkBlinksWithItsPipAndThePlateIsOutlinedAllRound) {
@@ -859,15 +874,7 @@ TEST_F(TripsPictureTest, AFirstPerfectRunsStampStandsOnItsBarAndClearOfTheNext) 
 
 TEST_F(TripsPictureTest, TheExpeditionsTagLeavesTheRatioOfTheRunReadable) {
   apdat().eventList_.Find(data::EV_FIRST_SELECT_AREA)->exeNum_ = 1;
-  MapChip* chip = nullptr;
-  Map& map = *player().GetCurrentMap();
-  for (int y = 0; y < map.GetHeightNum() && chip == nullptr; ++y) {
-    for (int x = 0; x < map.GetWidthNum() && chip == nullptr; ++x) {
-      MapChip& each = map.At(x, y);
-      if (each.GetArea() != nullptr && map.GetParentChip(&each) == &each && !each.GetArea()->GetOpenCourse().IsEmpty())
-        chip = &each;
-    }
-  }
+  MapChip* chip = AreaWithACourse();
   ASSERT_NE(chip, nullptr);
   data::Area& area = *chip->GetArea();
   area.new_ = NO;
@@ -911,15 +918,7 @@ TEST_F(TripsPictureTest, TheExpeditionsTagLeavesTheRatioOfTheRunReadable) {
 
 TEST_F(TripsPictureTest, AnExploredCoursesStripAndTheCostsLabelKeepToTheirPlaces) {
   apdat().eventList_.Find(data::EV_FIRST_SELECT_AREA)->exeNum_ = 1;
-  MapChip* chip = nullptr;
-  Map& map = *player().GetCurrentMap();
-  for (int y = 0; y < map.GetHeightNum() && chip == nullptr; ++y) {
-    for (int x = 0; x < map.GetWidthNum() && chip == nullptr; ++x) {
-      MapChip& each = map.At(x, y);
-      if (each.GetArea() != nullptr && map.GetParentChip(&each) == &each && !each.GetArea()->GetOpenCourse().IsEmpty())
-        chip = &each;
-    }
-  }
+  MapChip* chip = AreaWithACourse();
   ASSERT_NE(chip, nullptr);
   data::Area& area = *chip->GetArea();
   // Seen before, so that no mark stands before the title.
