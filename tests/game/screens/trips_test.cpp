@@ -639,7 +639,68 @@ namespace {
 /// The result with its pictures drawn.
 class TripsPictureTest : public GameTest {
  protected:
-  TripsPictureTest() : GameTest(DriverOptions{.pixels = true}) {}
+  explicit TripsPictureTest(DriverOptions options = {.pixels = true}) : GameTest(std::move(options)) {}
+
+  /// The parent cell of the first area of the island shown that has an open course.
+  static MapChip* AreaWithACourse() {
+    Map& map = *player().GetCurrentMap();
+    for (int y = 0; y < map.GetHeightNum(); ++y) {
+      for (int x = 0; x < map.GetWidthNum(); ++x) {
+        MapChip& each = map.At(x, y);
+        if (each.GetArea() != nullptr && map.GetParentChip(&each) == &each &&
+            !each.GetArea()->GetOpenCourse().IsEmpty()) {
+          return &each;
+        }
+      }
+    }
+    return nullptr;
+  }
+
+  /// In the area box of a run under way, the expedition's tag leaves the run's ratio as it would be without it.
+  void ExpectTheTagLeavesTheRatioReadable() {
+    apdat().eventList_.Find(data::EV_FIRST_SELECT_AREA)->exeNum_ = 1;
+    MapChip* chip = AreaWithACourse();
+    ASSERT_NE(chip, nullptr);
+    data::Area& area = *chip->GetArea();
+    area.new_ = NO;
+    Player& me = player();
+    me.GoSearchArea(*area.GetOpenCourse()[0]);
+    SearchCourse& run = *me.searchCourse_;
+    const String title = area.name_ + " Lv" + static_cast<int>(area.lv_);
+    const double scale = static_cast<double>(driver.Screen().width()) / GameView::GetInstance().GetGameWidth();
+    // The ratio stands right-aligned at 93 + p over the track at 91; under way the tag of the expedition is drawn too,
+    // on its way there it is not, and nothing else in that band differs between the two.
+    for (const int ratio : {0, 7, 46, 99}) {
+      run.playerPosX_ = static_cast<float>(run.GetCourse().GetLength() * ratio / 100 + 1);
+      std::vector<platform::Bitmap> shots;
+      int left = 0;
+      int top = 0;
+      for (const Player::State state : {Player::STATE_GOING, Player::STATE_SEARCH}) {
+        me.state_ = state;
+        FormManager::GetInstance().Push(CreateAreaSelect(*chip));
+        driver.Frames(2);
+        shots.push_back(driver.Screen());
+        const auto drawn =
+            std::ranges::find_if(driver.Texts(), [&](const auto& t) { return t.text == title.ToUtf8(); });
+        ASSERT_NE(drawn, driver.Texts().end()) << title.ToUtf8();
+        left = static_cast<int>(drawn->rect.x + drawn->rect.width / 2.0 - 146 * scale);
+        top = static_cast<int>(drawn->rect.y - 51 * scale);
+        apdat().RemoveAllSubForms();
+        driver.Frames(1);
+      }
+      const int p = run.GetSearchRatio() * 112 / 100;
+      int covered = 0;
+      for (int y = top + static_cast<int>(90 * scale); y < top + static_cast<int>(99 * scale); ++y) {
+        for (int x = left + static_cast<int>((93 + p - 22) * scale); x < left + static_cast<int>((93 + p + 7) * scale);
+             ++x) {
+          covered += shots[0].At(x, y) != shots[1].At(x, y) ? 1 : 0;
+        }
+      }
+      EXPECT_EQ(covered, 0) << "the tag covers the ratio at " << run.GetSearchRatio() << " %";
+    }
+    me.state_ = Player::STATE_NORMAL;
+    EXPECT_EQ(driver.Stats().caughtErrors, 0);
+  }
 };
 
 TEST_F(TripsPictureTest, TheLastLevelsMarkBlinksWithItsPipAndThePlateIsOutlinedAllRound) {
@@ -746,9 +807,9 @@ TEST_F(TripsPictureTest, AnIslandsProgressIsTheGaugeOfTheResultAndTheMainScreen)
 }
 
 /// The same in a wide window.
-class WideTripsPictureTest : public GameTest {
+class WideTripsPictureTest : public TripsPictureTest {
  protected:
-  WideTripsPictureTest() : GameTest(DriverOptions{.width = 1280, .height = 720, .pixels = true}) {}
+  WideTripsPictureTest() : TripsPictureTest(DriverOptions{.width = 1280, .height = 720, .pixels = true}) {}
 };
 
 TEST_F(WideTripsPictureTest, TheArrivalsSeaRunsAcrossTheWholeBand) {
@@ -857,69 +918,13 @@ TEST_F(TripsPictureTest, AFirstPerfectRunsStampStandsOnItsBarAndClearOfTheNext) 
   EXPECT_LT(bottom, barMiddle + pitch / 2) << "the stamp reaches across the gap to the next bar";
 }
 
-TEST_F(TripsPictureTest, TheExpeditionsTagLeavesTheRatioOfTheRunReadable) {
-  apdat().eventList_.Find(data::EV_FIRST_SELECT_AREA)->exeNum_ = 1;
-  MapChip* chip = nullptr;
-  Map& map = *player().GetCurrentMap();
-  for (int y = 0; y < map.GetHeightNum() && chip == nullptr; ++y) {
-    for (int x = 0; x < map.GetWidthNum() && chip == nullptr; ++x) {
-      MapChip& each = map.At(x, y);
-      if (each.GetArea() != nullptr && map.GetParentChip(&each) == &each && !each.GetArea()->GetOpenCourse().IsEmpty())
-        chip = &each;
-    }
-  }
-  ASSERT_NE(chip, nullptr);
-  data::Area& area = *chip->GetArea();
-  area.new_ = NO;
-  Player& me = player();
-  me.GoSearchArea(*area.GetOpenCourse()[0]);
-  SearchCourse& run = *me.searchCourse_;
-  const String title = area.name_ + " Lv" + static_cast<int>(area.lv_);
-  const double scale = 480.0 / GameView::GetInstance().GetGameWidth();
-  // The ratio stands right-aligned at 93 + p over the track at 91; under way the tag of the expedition is drawn too,
-  // on its way there it is not, and nothing else in that band differs between the two.
-  for (const int ratio : {0, 7, 46, 99}) {
-    run.playerPosX_ = static_cast<float>(run.GetCourse().GetLength() * ratio / 100 + 1);
-    std::vector<platform::Bitmap> shots;
-    int left = 0;
-    int top = 0;
-    for (const Player::State state : {Player::STATE_GOING, Player::STATE_SEARCH}) {
-      me.state_ = state;
-      FormManager::GetInstance().Push(CreateAreaSelect(*chip));
-      driver.Frames(2);
-      shots.push_back(driver.Screen());
-      const auto drawn = std::ranges::find_if(driver.Texts(), [&](const auto& t) { return t.text == title.ToUtf8(); });
-      ASSERT_NE(drawn, driver.Texts().end()) << title.ToUtf8();
-      left = static_cast<int>(drawn->rect.x + drawn->rect.width / 2.0 - 146 * scale);
-      top = static_cast<int>(drawn->rect.y - 51 * scale);
-      apdat().RemoveAllSubForms();
-      driver.Frames(1);
-    }
-    const int p = run.GetSearchRatio() * 112 / 100;
-    int covered = 0;
-    for (int y = top + static_cast<int>(90 * scale); y < top + static_cast<int>(99 * scale); ++y) {
-      for (int x = left + static_cast<int>((93 + p - 22) * scale); x < left + static_cast<int>((93 + p + 7) * scale);
-           ++x) {
-        covered += shots[0].At(x, y) != shots[1].At(x, y) ? 1 : 0;
-      }
-    }
-    EXPECT_EQ(covered, 0) << "the tag covers the ratio at " << run.GetSearchRatio() << " %";
-  }
-  me.state_ = Player::STATE_NORMAL;
-  EXPECT_EQ(driver.Stats().caughtErrors, 0);
-}
+TEST_F(TripsPictureTest, TheExpeditionsTagLeavesTheRatioOfTheRunReadable) { ExpectTheTagLeavesTheRatioReadable(); }
+
+TEST_F(WideTripsPictureTest, TheExpeditionsTagLeavesTheRatioOfTheRunReadable) { ExpectTheTagLeavesTheRatioReadable(); }
 
 TEST_F(TripsPictureTest, AnExploredCoursesStripAndTheCostsLabelKeepToTheirPlaces) {
   apdat().eventList_.Find(data::EV_FIRST_SELECT_AREA)->exeNum_ = 1;
-  MapChip* chip = nullptr;
-  Map& map = *player().GetCurrentMap();
-  for (int y = 0; y < map.GetHeightNum() && chip == nullptr; ++y) {
-    for (int x = 0; x < map.GetWidthNum() && chip == nullptr; ++x) {
-      MapChip& each = map.At(x, y);
-      if (each.GetArea() != nullptr && map.GetParentChip(&each) == &each && !each.GetArea()->GetOpenCourse().IsEmpty())
-        chip = &each;
-    }
-  }
+  MapChip* chip = AreaWithACourse();
   ASSERT_NE(chip, nullptr);
   data::Area& area = *chip->GetArea();
   // Seen before, so that no mark stands before the title.
