@@ -36,6 +36,7 @@
 #include "game/state/save_slots.h"
 #include "game/store/market.h"
 #include "game/view/game_view.h"
+#include "game/screens/sub/trips/search_end_form.h"
 #include "game/world/search_course.h"
 #include "game/world/world_map.h"
 #include "support/game_test.h"
@@ -587,6 +588,22 @@ const std::vector<MainScreen>& MainScreens() {
            throw std::runtime_error("no den");
          });
          driver.Frames(5);
+       }},
+      // A first perfect run's stamp and its "GET" badge, under the course's row with its level.
+      {"FirstPerfect", Over::NewGame,
+       [](Driver& driver) {
+         SubFormPtr form;
+         driver.Post([&form] {
+           data::Course& course = *AreaChip().GetArea()->GetOpenCourse()[0];
+           course.GetArea()->perfect_ = NO;
+           player().searchCourse_ = std::make_shared<SearchCourse>(course);
+           player().searchCourse_->perfect_ = YES;
+           form = CreateSearchEnd(player().searchCourse_);
+           FormManager::GetInstance().Push(form);
+         });
+         // The badge shows once the stamp's sparkle has begun.
+         driver.Until([&] { return form && form->ToString().EndsWith(String(",") + int{SearchEndForm::SEARCH_END_STEP_FIRST_PERFECT} + ",-1"); }, "the stamp");
+         driver.Frames(10);
        }},
       {"MedalGet", Over::NewGame,
        [](Driver& driver) {
