@@ -31,12 +31,12 @@
 #include "game/screens/sub/common/new_game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
+#include "game/screens/sub/trips/search_end_form.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/state/save_slots.h"
 #include "game/store/market.h"
 #include "game/view/game_view.h"
-#include "game/screens/sub/trips/search_end_form.h"
 #include "game/world/search_course.h"
 #include "game/world/world_map.h"
 #include "support/game_test.h"
@@ -602,7 +602,12 @@ const std::vector<MainScreen>& MainScreens() {
            FormManager::GetInstance().Push(form);
          });
          // The badge shows once the stamp's sparkle has begun.
-         driver.Until([&] { return form && form->ToString().EndsWith(String(",") + int{SearchEndForm::SEARCH_END_STEP_FIRST_PERFECT} + ",-1"); }, "the stamp");
+         driver.Until(
+             [&] {
+               return form && form->ToString().EndsWith(String(",") +
+                                                        int{SearchEndForm::SEARCH_END_STEP_FIRST_PERFECT} + ",-1");
+             },
+             "the stamp");
          driver.Frames(10);
        }},
       {"MedalGet", Over::NewGame,

@@ -759,7 +759,8 @@ TEST_F(TripsPictureTest, TheStoresCountersStayOverTheCellsOfAnAreaFoundOrCleared
     for (int i = 0; i < 1500 && animating(); ++i) {
       driver.Frames(1);
       const std::vector<uint32_t> now = counters(driver.Screen());
-      worst = std::max(worst, static_cast<size_t>(std::ranges::count_if(own, [&](size_t n) { return now[n] != before[n]; })));
+      worst = std::max(worst,
+                       static_cast<size_t>(std::ranges::count_if(own, [&](size_t n) { return now[n] != before[n]; })));
     }
     EXPECT_FALSE(animating());
     // A few of the island's own pixels may have been alike in both places.
