@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "drive/player/player_common.h"
 #include "drive/player/test_player.h"
@@ -48,6 +49,12 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
   const Vector<const Fighter*> enemies = standing(battle.force_[1]);
   if (party.IsEmpty() || enemies.IsEmpty()) return false;
   const bool event = battle.group_ != nullptr && battle.group_->IsEventBattle();
+  // What the battle said of the foes: the newcomer goes by it, where the strong player reads their hit points.
+  for (const platform::DrawnText& text : driver_.Texts()) {
+    constexpr std::string_view WEAKENING = " is weakening";
+    if (text.text.ends_with(WEAKENING)) saidWeakening_.insert(text.text.substr(0, text.text.size() - WEAKENING.size()));
+  }
+  const auto saidWeak = [this](const Fighter* f) { return saidWeakening_.contains(ShownName(f->GetName())); };
   // Outnumbered, or losing: a lost battle costs the whole party's strength and counts as a wipe-out, fleeing only
   // the trip.
   const auto health = [](const Vector<const Fighter*>& side, const Vector<Fighter*>& all) {
@@ -60,9 +67,12 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
   const int partyHealth = health(party, battle.force_[0]);
   // A lone companion, as the first one is, has no one to stand in for it: it goes sooner.
   const bool alone = battle.force_[0].Size() == 1;
+  // The newcomer sees only its own party's hit points, and how the battle says that the foes fare.
+  const bool foesLookStronger =
+      options_.newcomer ? std::ranges::none_of(enemies, saidWeak) : health(enemies, battle.force_[1]) > partyHealth;
   // A guardian that training no longer helps against is fought to the end.
   const bool losing =
-      partyHealth < (alone ? 50 : 35) && health(enemies, battle.force_[1]) > partyHealth &&
+      partyHealth < (alone ? 50 : 35) && foesLookStronger &&
       !(event && !options_.noTraining && tripsWithoutLevel_ >= STALE_TRIPS && guardianLevel_.contains(guardianCourse_));
   const auto inBag = [](int type) -> const data::Consumables* {
     for (const data::Consumables& item : apdat().consList_) {
@@ -94,7 +104,10 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
   const bool canHeal = salve != nullptr && hurt != nullptr && salvesUsed_ < salves;
   const Fighter* weakest = enemies[0];
   for (const Fighter* f : enemies) {
-    if (f->GetNowParam(Fighter::PARAM_HP) < weakest->GetNowParam(Fighter::PARAM_HP)) weakest = f;
+    if (options_.newcomer ? saidWeak(f) && !saidWeak(weakest)
+                          : f->GetNowParam(Fighter::PARAM_HP) < weakest->GetNowParam(Fighter::PARAM_HP)) {
+      weakest = f;
+    }
   }
   // The last one is weak: a bait may win it over. Keen for a first catch, the player throws as soon as it has lost a
   // quarter of its strength, a few times while it stands, keeping the rest for the next, and one badly hurt takes a
@@ -105,9 +118,12 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
   const bool wanted = keen || options_.noTraining || player().enemyBox_.Size() < BENCH ||
                       weakest->Model().Lv_ + CATCH_LEVELS >= TeamLevel() ||
                       !apdat().enemyList_[weakest->Model().id_].IsCaptured();
+  // The newcomer throws as the guide's tip says: once the battle has said that the foe is weakening.
+  const bool weakEnough = options_.newcomer ? saidWeak(weakest)
+                                            : weakest->GetNowParam(Fighter::PARAM_HP) * 100 <=
+                                                  weakest->GetMaxParam(Fighter::PARAM_HP) * (keen ? 75 : 60);
   const bool weakened =
-      !event && bait != nullptr && enemies.Size() == 1 && wanted && baitsThrown_ < BAITS_A_BATTLE &&
-      weakest->GetNowParam(Fighter::PARAM_HP) * 100 <= weakest->GetMaxParam(Fighter::PARAM_HP) * (keen ? 75 : 60);
+      !event && bait != nullptr && enemies.Size() == 1 && wanted && baitsThrown_ < BAITS_A_BATTLE && weakEnough;
   // Outnumbered, the party flees only when it is hurt too. A guardian is fled only when it is winning: the party goes
   // home, and trains for it.
   const bool outnumbered = !event && enemies.Size() > party.Size() && (options_.noTraining || partyHealth < 60);
@@ -163,7 +179,8 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
   };
   // Keen for a first catch, the player weakens a lone foe that it means to bait, rather than knock it out: the
   // hardest blow that leaves it standing, a little luck allowed for, or else the lightest.
-  const bool spare = keen && wanted && !event && bait != nullptr && enemies.Size() == 1;
+  // The newcomer, who does not see the foe's hit points, simply hits hard.
+  const bool spare = !options_.newcomer && keen && wanted && !event && bait != nullptr && enemies.Size() == 1;
   const int left = weakest->GetNowParam(Fighter::PARAM_HP);
   const auto spares = [&](int hits) { return hits * 12 / 10 < left; };
   const data::Skill* skill = nullptr;

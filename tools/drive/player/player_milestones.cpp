@@ -81,6 +81,7 @@ void TestPlayer::WatchBattle() {
     battleGoneAt_ = -1;
     salvesUsed_ = 0;
     baitsThrown_ = 0;
+    saidWeakening_.clear();
     // The next battle begins with its mana's worth of skills again.
     plainAttack_ = false;
     Note("first battle");

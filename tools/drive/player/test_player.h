@@ -410,6 +410,8 @@ class TestPlayer {
   int salvesUsed_ = 0;                          ///< In this battle.
   static constexpr int SALVES_A_BATTLE = 3;
   int baitsThrown_ = 0;  ///< In this battle.
+  /// The foes that the battle has said are weakening, by their shown names: in this battle.
+  std::set<std::string> saidWeakening_;
   static constexpr int BAITS_A_BATTLE = 3;
   /// Companions to have before only catches that could fight in front are baited: those within so many levels of
   /// the strongest three.
