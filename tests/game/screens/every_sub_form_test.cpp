@@ -31,6 +31,7 @@
 #include "game/screens/sub/common/new_game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
+#include "game/screens/sub/trips/search_end_form.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/state/save_slots.h"
@@ -587,6 +588,27 @@ const std::vector<MainScreen>& MainScreens() {
            throw std::runtime_error("no den");
          });
          driver.Frames(5);
+       }},
+      // A first perfect run's stamp and its "GET" badge, under the course's row with its level.
+      {"FirstPerfect", Over::NewGame,
+       [](Driver& driver) {
+         SubFormPtr form;
+         driver.Post([&form] {
+           data::Course& course = *AreaChip().GetArea()->GetOpenCourse()[0];
+           course.GetArea()->perfect_ = NO;
+           player().searchCourse_ = std::make_shared<SearchCourse>(course);
+           player().searchCourse_->perfect_ = YES;
+           form = CreateSearchEnd(player().searchCourse_);
+           FormManager::GetInstance().Push(form);
+         });
+         // The badge shows once the stamp's sparkle has begun.
+         driver.Until(
+             [&] {
+               return form && form->ToString().EndsWith(String(",") +
+                                                        int{SearchEndForm::SEARCH_END_STEP_FIRST_PERFECT} + ",-1");
+             },
+             "the stamp");
+         driver.Frames(10);
        }},
       {"MedalGet", Over::NewGame,
        [](Driver& driver) {

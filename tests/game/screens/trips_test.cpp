@@ -30,6 +30,7 @@
 #include "game/island/map.h"
 #include "game/island/map_chip.h"
 #include "game/screens/main/game_form.h"
+#include "game/screens/main/hud.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
@@ -827,6 +828,78 @@ TEST_F(WideTripsPictureTest, TheArrivalsSeaRunsAcrossTheWholeBand) {
   for (int y = top + 34; y < top + 63; ++y) {
     const int row = GameView::GetInstance().GetY() + static_cast<int>(static_cast<float>(y) * scale);
     EXPECT_NE(screen.At(x, row), FILL) << "bare band at x " << x << ", y " << row;
+  }
+}
+
+/// The store's counters hang over the island's view: the cells of an area that is found or cleared move beneath them.
+TEST_F(TripsPictureTest, TheStoresCountersStayOverTheCellsOfAnAreaFoundOrCleared) {
+  // The widest area of the home island, which reaches the top of the view when the camera stands on its middle.
+  data::Area* area = nullptr;
+  std::map<int, int> cells;
+  const Map& map = *player().GetCurrentMap();
+  for (int y = 0; y < map.GetHeightNum(); ++y) {
+    for (int x = 0; x < map.GetWidthNum(); ++x) ++cells[map.At(x, y).areaID_];
+  }
+  for (data::Area& each : apdat().areaList_) {
+    if (!each.GetIsLand().IsHome() || each.IsHide() || each.IsRemoved()) continue;
+    if (area == nullptr || cells[each.id_] > cells[area->id_]) area = &each;
+  }
+  ASSERT_NE(area, nullptr);
+  const GameView& view = GameView::GetInstance();
+  const float scale = view.GetScaleRatio() / 100;
+  const int shift = apdat().frmGame_->GetGameWidth() - 240;
+  const auto across = [&](int x) { return view.GetX() + static_cast<int>(static_cast<float>(shift + x) * scale); };
+  const auto down = [&](int y) { return view.GetY() + static_cast<int>(static_cast<float>(y) * scale); };
+  // From the food's icon to the medals' gauge.
+  const int left = across(106);
+  const int right = across(239);
+  const int top = down(GameForm::VIEW_Y);
+  const int bottom = down(Hud::PointGaugesBottom());
+  const auto counters = [&](const platform::Bitmap& screen) {
+    std::vector<uint32_t> pixels;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) pixels.push_back(screen.At(x, y));
+    }
+    return pixels;
+  };
+  // The counters' own pixels are those that stay when the island moves beneath them.
+  for (int i = 0; i < 100 && FormManager::GetInstance().GetTopForm() != apdat().frmGame_; ++i) driver.Key("select");
+  driver.Frames(30);
+  const std::vector<uint32_t> before = counters(driver.Screen());
+  driver.Drag(240, 400, 300, 480);
+  driver.Frames(2);
+  const std::vector<uint32_t> moved = counters(driver.Screen());
+  std::vector<size_t> own;
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (before[i] == moved[i]) own.push_back(i);
+  }
+  ASSERT_GT(own.size(), before.size() / 2);
+
+  // The area is found, its cells falling into place from above, and then cleared, the cells fading in.
+  for (const SubFormType kind : {TYPE_FIND_AREA, TYPE_BREAK_AREA}) {
+    SCOPED_TRACE(KindOf(kind).name);
+    const auto animating = [kind] {
+      const auto sub = std::dynamic_pointer_cast<SubForm>(FormManager::GetInstance().GetTopForm());
+      return sub && sub->type_ == kind;
+    };
+    if (kind == TYPE_FIND_AREA) {
+      area->hide_ = YES;
+      FormManager::GetInstance().Push(CreateFindArea(*area));
+    } else {
+      area->searchEnd_ = NO;
+      FormManager::GetInstance().Push(CreateBreakArea(*area));
+    }
+    size_t worst = 0;
+    for (int i = 0; i < 1500 && animating(); ++i) {
+      driver.Frames(1);
+      const std::vector<uint32_t> now = counters(driver.Screen());
+      worst = std::max(worst,
+                       static_cast<size_t>(std::ranges::count_if(own, [&](size_t n) { return now[n] != before[n]; })));
+    }
+    EXPECT_FALSE(animating());
+    // A few of the island's own pixels may have been alike in both places.
+    EXPECT_LT(worst, own.size() / 100) << "of " << own.size() << " pixels of the counters";
+    for (int i = 0; i < 40 && FormManager::GetInstance().GetTopForm() != apdat().frmGame_; ++i) driver.Key("select");
   }
 }
 

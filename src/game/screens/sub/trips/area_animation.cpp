@@ -9,9 +9,11 @@
 #include "game/island/map.h"
 #include "game/island/map_chip.h"
 #include "game/screens/main/game_form.h"
+#include "game/screens/main/hud.h"
 #include "game/screens/sub/panels.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "game/view/game_view.h"
 
 namespace orvanta {
 
@@ -98,5 +100,10 @@ Point AreaAnimationForm::ViewOf(int x, int y) {
 }
 
 void AreaAnimationForm::DrawFade(Graphics& g, bool darken) const { FadeEffect(g, darken, fadeFrame_); }
+
+void AreaAnimationForm::DrawStoreCounters(Graphics& g) {
+  const auto origin = g.ScopedOrigin(GameView::GetInstance().GetGameWidth() - 240, 0, false);
+  Hud::DrawPointGauges(g);
+}
 
 }  // namespace orvanta

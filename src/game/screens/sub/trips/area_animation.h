@@ -47,6 +47,8 @@ class AreaAnimationForm : public SubForm {
   /// Where a map pixel lands on the screen.
   static Point ViewOf(int x, int y);
   void DrawFade(Graphics& g, bool darken) const;
+  /// The store's counters again: they hang over the island's view, and stay over the cells animated beneath them.
+  static void DrawStoreCounters(Graphics& g);
 
   data::Area& area_;
   int processStep_ = STEP_MOVE_CAMERA;

@@ -314,6 +314,7 @@ void FindAreaForm::Paint(Graphics& g) {
   {
     const auto origin = g.ScopedOrigin(0, 0, false);
     DrawCells(g);
+    DrawStoreCounters(g);
     if (processStep_ == FIND_AREA_STEP_EVENT_CHAR || processStep_ == FIND_AREA_STEP_RISE_TITLE) DrawFigures(g);
     if (processStep_ == FIND_AREA_STEP_RISE_TITLE) DrawTitle(g);
   }

@@ -56,11 +56,18 @@ int CasketSprite(int type) {
 
 /// The top of the stamp of an area's conquest, 3 below its row's bar; a stamp that would hang below the bar into the
 /// next one stands centred on it instead.
+/// The top of the conquest row's bar.
+int ConquestBarTop() {
+  const SpriteBounds bar =
+      apdat().resWindowItem_->seb[RESWINDOW_SEARCH_END_BAR]->GetBoundingRect(RESWINDOW_FRAME_SEARCH_END_BAR_WHOLE);
+  return 106 + 22 + bar.y;
+}
+
 int ConquestY() {
   constexpr int PLACE = 131;
   const SpriteBounds bar =
       apdat().resWindowItem_->seb[RESWINDOW_SEARCH_END_BAR]->GetBoundingRect(RESWINDOW_FRAME_SEARCH_END_BAR_WHOLE);
-  const int top = 106 + 22 + bar.y;
+  const int top = ConquestBarTop();
   const int cell = apdat().resCom_->seb[RESCOM_SEB_TROPHY]->GetSprite(0, 0).h;
   return PLACE + cell <= top + bar.h ? PLACE : top + (bar.h - cell) / 2;
 }
@@ -230,7 +237,6 @@ void SearchEndForm::DrawCourseRows(Graphics& g) const {
   const data::Course& course = GetCourse();
   const data::Area& area = GetArea();
   const int rows = processStep_ == SEARCH_END_STEP_STR_OPEN ? std::min(row_, ROWS) : ROWS;
-  const ResourceManager& com = *apdat().resCom_;
   for (int i = 0; i < rows; ++i) {
     const int y = ResultRowTextY(g, 106 + 22 * i);
     g.SetColor(255, 255, 255);
@@ -264,7 +270,8 @@ void SearchEndForm::DrawCourseRows(Graphics& g) const {
   const int lift = 131 - ConquestY();
   if (counter_ / 2 < GetEffectFrames())
     apdat().resEffect_->DrawSeb(g, 113, 137 - lift, RESEFFECT_SEB_GET_EFFECT, counter_ / 2);
-  com.DrawSeb(g, 98, 121 - lift, RESCOM_SEB_GET);
+  // The badge stays on the stamp's own bar, clear of the course's level on the bar above.
+  DrawComMark(g, 98, std::max(121 - lift, ConquestBarTop()), RESCOM_SEB_GET);
 }
 
 void SearchEndForm::DrawIslandRows(Graphics& g) const {
