@@ -685,5 +685,96 @@ TEST_F(GpuTest, WhatIsDrawnOverTheKeptFrameIsComparedWithToo) {
   for (int step = 0; step < 6; ++step) EXPECT_EQ(paint(step, step >= 2 && step < 4), whole[step]) << step;
 }
 
+// A layer shown at a scale that changes, as the island is while the view zooms: it draws only the view's part of
+// itself, at the zoom, and the screen scales that part to the view, at scales other than whole numbers. Each frame
+// comes to the pixels of drawing it whole, also where the zoom is back to one that the screen compares with.
+TEST_F(GpuTest, ALayerShownAtAChangingScaleComesToThePixelsOfDrawingItWhole) {
+  constexpr int SIDE = 64;
+  static constexpr std::array<int, 14> VIEW_WIDTHS{40, 40, 33, 33, 33, 27, 27, 40, 48, 48, 48, 33, 33, 40};
+  const auto paint = [](size_t step, const RenderTexture& layer) {
+    const int width = VIEW_WIDTHS[step];
+    const float zoom = 40.0F / static_cast<float>(width);
+    {
+      const gpu::TargetScope scope(&layer);
+      const gpu::BoundsScope bounds(PixelRect{0, 4, width, 40});
+      gpu::Clear({.depth = true, .stencil = true});
+      // The sea's colour moves a little with the time of day.
+      Fill({0, 4, static_cast<float>(width), 40}, step < 10 ? 0xFF3993CDU : 0xFF3A94CCU,
+           {.depth = DepthMode::TestAndWrite});
+      for (int cell = 0; cell < 6; ++cell) {
+        Fill({static_cast<float>(cell) * 7 * zoom, 10 + static_cast<float>(cell % 3) * 9 * zoom, 4 * zoom, 3 * zoom},
+             0x80FFE0A0);
+      }
+      Fill({static_cast<float>(step % 5) * 3, 30, 2, 2}, RED);
+    }
+    const float shown = static_cast<float>(width) / SIDE;
+    gpu::DrawRect({.texture = &layer}, {0, 40, 150, 150}, WHITE, {0, 20.0F / SIDE, shown, 40.0F / SIDE});
+    Fill({160, static_cast<float>(20 + step), 6, 6}, 0xC00000FF);
+    gpu::KeepFrame();
+    gpu::Flush();
+  };
+  std::vector<Bitmap> whole;
+  for (size_t step = 0; step < VIEW_WIDTHS.size(); ++step) {
+    gpu::ResizeScreen(257, 336);
+    gpu::ResizeScreen(256, 336);
+    gpu::BeginFrame();
+    paint(step, RenderTexture(SIDE, SIDE));
+    whole.push_back(gpu::ReadScreen());
+  }
+  const RenderTexture layer(SIDE, SIDE);
+  for (size_t step = 0; step < VIEW_WIDTHS.size(); ++step) {
+    gpu::BeginFrame();
+    paint(step, layer);
+    EXPECT_EQ(gpu::ReadScreen(), whole[step]) << step;
+    // Where the screen shows the layer as it did two frames before, only what moved is drawn again.
+    if (step == 4) {
+      EXPECT_LT(gpu::GetStats().screen_pixels_redrawn, gpu::GetStats().screen_pixels_drawn / 4);
+    }
+  }
+}
+
+// A layer that keeps its picture gets only depth and stencil, or draws that write only them, from the frames after
+// it was painted: its pixels do not change, so the screen does not draw it again, until a frame gives it colour.
+TEST_F(GpuTest, ALayerGivenOnlyDepthAndStencilIsNotDrawnAgainOnTheScreen) {
+  const auto frame = [](int step, const RenderTexture& bar, bool paint, bool mark) {
+    gpu::BeginFrame();
+    {
+      const gpu::TargetScope scope(&bar);
+      gpu::Clear({.depth = true, .stencil = true});
+      if (paint) {
+        Fill({0, 0, 64, 8}, 0xFF205080);
+        Fill({4, 2, 10, 4}, GREEN);
+      }
+      Fill({20, 0, 8, 8}, 0xFFFFFFFF, {.blend = Blend::Keep, .stencil = StencilMode::Set});
+      if (mark) Fill({40, 2, 4, 4}, RED);
+    }
+    gpu::DrawRect({.texture = &bar}, {0, 0, 256, 32});
+    Fill({static_cast<float>(100 + step * 6), 100, 8, 8}, 0xC00000FF);
+    gpu::KeepFrame();
+    gpu::Flush();
+    return gpu::ReadScreen();
+  };
+  constexpr int STEPS = 7;
+  constexpr int MARKED = 4;
+  std::vector<Bitmap> whole;
+  for (int step = 0; step < STEPS; ++step) {
+    gpu::ResizeScreen(257, 336);
+    gpu::ResizeScreen(256, 336);
+    whole.push_back(frame(step, RenderTexture(64, 8), true, step >= MARKED));
+  }
+  const RenderTexture bar(64, 8);
+  for (int step = 0; step < STEPS; ++step) {
+    EXPECT_EQ(frame(step, bar, step == 0, step == MARKED), whole[step]) << step;
+    const int64_t redrawn = gpu::GetStats().screen_pixels_redrawn;
+    // The sprite where it was two frames before and where it is now; the bar only where a frame gave it red.
+    if (step == MARKED - 1 || step == STEPS - 1) {
+      EXPECT_LT(redrawn, 400) << step;
+    }
+    if (step == MARKED) {
+      EXPECT_GT(redrawn, 400) << step;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -16,6 +16,10 @@ namespace {
 /// How many of a Content's ops it keeps before it forgets them, for a target drawn over and over without a clear.
 constexpr size_t MAX_KEPT_OPS = 4096;
 
+bool WritesColour(const RecordedOp& op) {
+  return op.kind == RecordedOp::Kind::Clear ? op.clear.color.has_value() : op.state.pipeline.blend != Blend::Keep;
+}
+
 }  // namespace
 
 void Device::Content::Changed(uint64_t to, const std::optional<Damage>& area) {
@@ -144,10 +148,11 @@ void Device::FindTargetDamage(TargetWork& work) {
     content.vertices.clear();
     content.indices.clear();
     content.known = true;
-  } else if (content.known) {
+  } else if (content.known || std::ranges::none_of(target_ops_, WritesColour)) {
+    // Only colours are sampled: a clear of depth or stencil alone, or a draw that writes only them, changes none.
     changed = Damage{};
     for (const RecordedOp& op : target_ops_) {
-      changed->Add(OpArea(op, pending_vertices_, pending_indices_, first.width, first.height));
+      if (WritesColour(op)) changed->Add(OpArea(op, pending_vertices_, pending_indices_, first.width, first.height));
     }
   }
   if (content.known) {
