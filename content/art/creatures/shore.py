@@ -50,12 +50,13 @@ def bramblehog(pose):  # small, stone: a hedgehog whose spines are thorns and pe
 
 
 def dusk_bat(pose):  # small, wind: a ball of fur with tall ears, wings wider than itself
-    flap = 60 if pose.sleep else 10 + pose.stride * 1.6
+    # The wings beat low, and no wider than the third foe's room at the battle stage's right edge.
+    flap = 60 if pose.sleep else -10 + pose.stride * .85
     body = ball((0, 0, 10), (3.6, 3.4, 3.9), "teal", clumps) + pose.eyes((1.5, 3, 11.4))
     ears = cone((1.6, .4, 12.5), (3.4, 0, 18.5), 1.7, "teal").pair()
     fangs = cone((.8, 3.1, 8.6), (.8, 3.4, 7.4 - pose.bite), .5, "plaster+1").pair()
-    wing = sheet([(3, 0, 12), (9, -.5, 16), (14, -1, 13), (12, -1, 9), (9, -1, 10), (6, -.5, 7), (3, 0, 8)], "pine",
-                 stripes("x", 3, 1)).roll(flap - 10, about=(3, 0, 10))
+    wing = sheet([(3, 0, 12), (6.8, -.2, 17.4), (10, 0, 14.4), (8.8, 0, 9.6), (6.8, 0, 10.4), (5, 0, 7), (3, 0, 8)],
+                 "pine", stripes("x", 3, 1)).roll(flap - 10, about=(3, 0, 10))
     return body, ears, fangs, wing.pair(), legs(pose, [(1.2, 0), (-1.2, 0)], 7, .5, "pine", 3)
 
 
@@ -86,7 +87,9 @@ def swiftlet(pose):  # small, wind: a swift all scythe wings and forked tail
     body = ball((0, 0, 8), (2.8, 5, 3.2), "teal").stain(ball((0, 3, 7), (2.4, 2.4, 2), "plaster+1"))
     head = ball((0, 4, 11), 2.8, "teal") + pose.eyes((1.4, 6, 11.8))
     beak = cone((0, 6.4, 11), (0, 8 + pose.bite, 10.6), .9, "gold")
-    wing = sheet([(2, 1, 10), (8, -1, 14), (15, -6, 15), (9, -3, 11), (2, -2, 9)], "pine", stripes("x", 4, 1))
+    # Short scythes, swept up more than back: turned to face the player, a wing swept back reaches far to the right.
+    wing = sheet([(2, 1, 10), (7, -1, 14.6), (10.4, -3.4, 16.8), (7, -2.4, 11.4), (2, -2, 9)], "pine",
+                 stripes("x", 4, 1))
     tail = cone((0, -4, 8), (1.8, -11, 7.5), 1, "teal").pair()
     return (Model(body, head, beak, tail), wing.roll(-pose.stride * 1.2 - 60 * pose.sleep, about=(2, 0, 10)).pair(),
             legs(pose, [(1, 0), (-1, 0)], 5, .5, "gold", 2))

@@ -120,8 +120,10 @@ def moth(pose):  # small, wind: a furry body between four broad wings, feathered
     flap = 35 + pose.stride * 1.5 if not pose.sleep else 80
     body = ball((0, 0, 12), (2.6, 2.6, 5), "plaster", clumps) + ball((0, 1, 18), 2.8, "plaster") + pose.eyes(
         (1.5, 3.4, 18.6))
-    wing = ball((6.5, -1, 15), (6, .8, 5), "teal", stripes("x", 3, 1)).stain(ball((7, -1, 16), 1.8, "leaf+1"))
-    low = ball((5, -1, 9), (4, .7, 3.4), "leaf")
+    # Taller than wide, so that the third of three foes keeps within the battle stage.
+    wing = ball((5.4, -1, 15.6), (4.9, .8, 5.6), "teal", stripes("x", 3, 1)).stain(
+        ball((5.8, -1, 16.6), 1.8, "leaf+1"))
+    low = ball((4.2, -1, 9), (3.3, .7, 3.4), "leaf")
     feelers = chain([(.8, 2, 20.5), (2.5, 4, 24), (4.5, 3, 25)], (.4, .3, .6), "plaster").pair()
     feet = legs(pose, [(1, 1), (-1, 1)], 8, .5, "plaster", 3)
     return body, Model(wing, low).roll(-flap + 35, about=(1, 0, 14)).pair(), feelers, feet

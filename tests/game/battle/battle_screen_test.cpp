@@ -652,15 +652,13 @@ TEST_F(DrawnBattleScreenTest, EveryAttributesNameReadsOnTheDarkPanel) {
   }
 }
 
-/// A battle on the battle screen against three foes, the most that a group brings.
+/// Battles on the battle screen against every group of the tables, each at its largest draw: three foes at most.
 class ThreeFoesTest : public FixtureScreenTest<Stage::Middle> {
  protected:
   ThreeFoesTest() : FixtureScreenTest({.pixels = true}) {}
 };
 
-TEST_F(ThreeFoesTest, TheThirdOfThreeFoesStandsWhollyOnTheStage) {
-  // The stage fills the window's width here, so that a foe cut by its right edge is cut by the window's.
-  ASSERT_EQ(driver.Screen().width(), 480);
+TEST_F(ThreeFoesTest, TheLastFoeOfEveryGroupStandsWhollyOnTheStageInEverySizeOfWindow) {
   data::Course* course = nullptr;
   for (data::Course& each : apdat().courseList_) {
     if (each.GetArea() != nullptr) {
@@ -669,19 +667,16 @@ TEST_F(ThreeFoesTest, TheThirdOfThreeFoesStandsWhollyOnTheStage) {
     }
   }
   ASSERT_NE(course, nullptr);
+  const GameView& view = GameView::GetInstance();
   int battles = 0;
   for (data::Group& group : apdat().groupList_) {
-    // Every group whose largest draw is three, with the crab of the rocks among them.
-    int most = 0;
-    bool crab = false;
-    for (const data::Group::Member& member : group.data_) {
-      most += member.count.max;
-      crab = crab || apdat().enemyList_[member.species].name_ == String("Pincher");
-    }
-    if (!crab || most != 3 || group.IsEventBattle()) continue;
     SCOPED_TRACE(testing::Message() << "group " << group.id_);
     const Vector<data::Group::Member> kept = group.data_;
-    for (data::Group::Member& member : group.data_) member.count.min = member.count.max;
+    int most = 0;
+    for (data::Group::Member& member : group.data_) {
+      member.count.min = member.count.max;
+      most += member.count.max;
+    }
     StartSearchBattle(*course, group.id_, 1, false);
     driver.Frames(1);
     const std::shared_ptr<BattleForm> battle = apdat().frmBattle_;
@@ -695,30 +690,38 @@ TEST_F(ThreeFoesTest, TheThirdOfThreeFoesStandsWhollyOnTheStage) {
         },
         "the first input");
     group.data_ = kept;
-    ASSERT_EQ(battle->force_[1].Size(), 3);
-    // Where the foes are drawn: what changes when they are hidden, in both of their standing frames.
-    for (int frame = 0; frame < 16; frame += 8) {
-      for (Fighter* foe : battle->force_[1]) {
-        foe->hide_ = 1;
-        foe->frame_ = frame;
+    ASSERT_EQ(battle->force_[1].Size(), most);
+    for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
+      SCOPED_TRACE(testing::Message() << width << "x" << height);
+      driver.Resize(width, height);
+      driver.Frames(2);
+      // The last column of the battle area, in window pixels.
+      const int left = BattleForm::IsSide() ? (view.GetGameWidth() - 240) / 2 : 0;
+      const int edge = view.GetX() + static_cast<int>(static_cast<float>(left + 240) * view.GetScaleRatio() / 100) - 1;
+      // Where the foes are drawn: what changes when they are hidden, in both of their standing frames.
+      for (int frame = 0; frame < 16; frame += 8) {
+        for (Fighter* foe : battle->force_[1]) {
+          foe->hide_ = 1;
+          foe->frame_ = frame;
+        }
+        driver.Frames(1);
+        const platform::Bitmap shown = driver.Screen();
+        for (Fighter* foe : battle->force_[1]) foe->hide_ = 0;
+        driver.Frames(1);
+        const platform::Bitmap hidden = driver.Screen();
+        int reached = 0;
+        for (int y = 0; y < shown.height(); ++y) reached += shown.At(edge, y) != hidden.At(edge, y);
+        EXPECT_EQ(reached, 0) << "a foe reaches the battle area's right edge, x " << edge << ", in frame " << frame;
       }
-      driver.Frames(1);
-      const platform::Bitmap shown = driver.Screen();
-      for (Fighter* foe : battle->force_[1]) foe->hide_ = 0;
-      driver.Frames(1);
-      const platform::Bitmap hidden = driver.Screen();
-      const int edge = shown.width() - 1;
-      for (int y = 0; y < shown.height(); ++y) {
-        EXPECT_EQ(shown.At(edge, y), hidden.At(edge, y)) << "a foe reaches the stage's right edge at y " << y;
-      }
+      for (Fighter* foe : battle->force_[1]) foe->hide_ = 1;
     }
-    for (Fighter* foe : battle->force_[1]) foe->hide_ = 1;
     ++battles;
+    driver.Resize(480, 657);
     FormManager::GetInstance().ChangeCurrentForm(apdat().frmGame_);
     driver.Until([] { return apdat().IsTopForm(apdat().frmGame_.get()); }, "the island");
     driver.Frames(2);
   }
-  EXPECT_GT(battles, 0);
+  EXPECT_EQ(battles, apdat().groupList_.Size());
 }
 
 }  // namespace

@@ -184,12 +184,15 @@ TEST_F(WipeOutTalkTest, AsksOnlyWhatAPartyOfOneCanDo) {
   std::string said;
   for (int i = 0; i < 400 && !(battle->state_ >= BattleForm::STATE_FADE_OUT && driver.IsTopForm("GameForm")); ++i) {
     driver.Frames(40);
-    for (const platform::DrawnText& line : driver.Texts()) said += line.text + " ";
+    // A wrapped line keeps the space at which it broke.
+    for (const platform::DrawnText& line : driver.Texts()) {
+      said += line.text.substr(0, line.text.find_last_not_of(' ') + 1) + " ";
+    }
     driver.Key("select");
   }
   ASSERT_EQ(battle->endState_, BattleForm::END_STATE_LOSE);
   EXPECT_NE(said.find("We lost this one"), std::string::npos) << said;
-  EXPECT_NE(said.find("rest a while"), std::string::npos) << said;
+  EXPECT_NE(said.find("every win makes the party stronger"), std::string::npos) << said;
   EXPECT_EQ(said.find("stronger team"), std::string::npos) << "a starter alone has no team to change";
 }
 

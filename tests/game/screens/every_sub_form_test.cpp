@@ -563,6 +563,21 @@ const std::vector<MainScreen>& MainScreens() {
          driver.ClickText("Building");
          driver.Frames(10);
        }},
+      // The build menu as the player opens it, from the main menu's row, which shows beside it: the tabs' "NEW"
+      // badges keep clear of the row's label behind and of the tabs' own captions.
+      {"BuildFromMenu", Over::NewGame,
+       [](Driver& driver) {
+         Press(driver, "soft2");
+         driver.ClickText("Build");
+         driver.Frames(10);
+         // The first opening's talk.
+         const auto building = [] {
+           const auto top = std::dynamic_pointer_cast<SubForm>(FormManager::GetInstance().GetTopForm());
+           return top && top->type_ == TYPE_BUILD;
+         };
+         for (int i = 0; i < 20 && !building(); ++i) Press(driver, "select");
+         ASSERT_TRUE(building());
+       }},
       {"PlaceDen", Over::NewGame,
        [](Driver& driver) {
          driver.Post([] {

@@ -135,6 +135,27 @@ TEST_F(TripsTest, APressHeldWhileTheDepartureClosesItselfActsOnNothingBeneath) {
   EXPECT_EQ(Top(), "ChipInfo");
 }
 
+TEST_F(TripsTest, APartyThatIsAllDownIsToldWhatHealsIt) {
+  for (const EnemyPtr& member : player().GetForce()) member->battleHP_ = 0;
+  FormManager::GetInstance().Push(CreateAreaSelect(AreaChip()));
+  driver.Frames(3);
+  driver.Key("select");
+  driver.UntilText("too hurt to go");
+  const int food = player().GetResearchPoint(Player::POINT_FOOD);
+  std::string said;
+  driver.Until(
+      [&] {
+        driver.Key("select");
+        driver.Frames(10);
+        said.clear();
+        for (const platform::DrawnText& text : driver.Texts()) said += text.text;
+        return said.find("by resting in a den of its own") != std::string::npos;
+      },
+      "the page that says what heals", 600);
+  EXPECT_EQ(player().GetResearchPoint(Player::POINT_FOOD), food);
+  EXPECT_EQ(player().state_, Player::STATE_NORMAL);
+}
+
 TEST_F(TripsTest, TheResultCountsEachMedalOnceAndPaysTheCasketsOnConfirmation) {
   data::Course& course = *AreaChip().GetArea()->GetOpenCourse()[0];
   data::Island& island = course.GetArea()->GetIsLand();
@@ -558,6 +579,58 @@ TEST_F(TripsTest, ComingHomeFromAnotherIslandAfterABattleBringsTheLeaderAndThePa
   driver.Frames(600);
 }
 
+TEST_F(TripsTest, TheLandingOnGullRockSaysHowToSailHomeAndThatWayLeads) {
+  Player& me = player();
+  const data::Island* rock = nullptr;
+  for (const data::Island& island : apdat().islandList_) {
+    if (island.GetName() == String("Gull Rock")) rock = &island;
+  }
+  ASSERT_NE(rock, nullptr);
+  // Its cliffs, opened by then in a game.
+  for (data::Area& area : apdat().areaList_) {
+    if (&area.GetIsLand() == rock) area.hide_ = NO;
+  }
+  std::set<std::string> said;
+  driver.WatchFrames([&] {
+    for (const platform::DrawnText& text : driver.Texts()) said.insert(text.text);
+  });
+  me.GoSearchMap(rock->id_);
+  driver.Until(
+      [&] {
+        if (FormManager::GetInstance().GetTopForm().get() != apdat().frmGame_.get()) driver.Key("select");
+        return me.IsCharSearchMap() && me.state_ == Player::STATE_NORMAL &&
+               FormManager::GetInstance().GetTopForm().get() == apdat().frmGame_.get();
+      },
+      "the landing and its talk", 6000);
+  driver.WatchFrames({});
+  // The talk's lines, wrapped: one says where to, the next ones how.
+  EXPECT_TRUE(said.count("When you want to sail home, ")) << "no page of the landing says how to sail home";
+  EXPECT_TRUE(said.count("click any area of Gull Rock "));
+  EXPECT_TRUE(said.count("and choose Go home."));
+
+  // What the page says: any area of the island, and its Go home.
+  Map& map = *me.GetCurrentMap();
+  MapChip* area = nullptr;
+  for (int y = 0; y < map.GetHeightNum() && area == nullptr; ++y) {
+    for (int x = 0; x < map.GetWidthNum() && area == nullptr; ++x) {
+      MapChip& chip = map.At(x, y);
+      if (chip.GetArea() != nullptr && map.GetParentChip(&chip) == &chip) area = &chip;
+    }
+  }
+  ASSERT_NE(area, nullptr);
+  FormManager::GetInstance().Push(CreateAreaSelect(*area));
+  driver.Frames(3);
+  driver.ExpectText("Go home");
+  driver.Key("left");
+  driver.Key("select");
+  driver.UntilText("go back to");
+  driver.Key("right");
+  driver.Key("select");
+  driver.UntilText("Back home");
+  EXPECT_TRUE(me.IsCharHomeMap());
+  EXPECT_EQ(me.searchIslandIndex_, me.GetHomeIsland()->id_);
+}
+
 }  // namespace
 }  // namespace orvanta
 namespace orvanta {
@@ -782,6 +855,58 @@ TEST_F(TripsPictureTest, AFirstPerfectRunsStampStandsOnItsBarAndClearOfTheNext) 
   ASSERT_GE(top, 0) << "no stamp";
   EXPECT_NEAR((top + bottom) / 2.0, barMiddle, 2 * scale);
   EXPECT_LT(bottom, barMiddle + pitch / 2) << "the stamp reaches across the gap to the next bar";
+}
+
+TEST_F(TripsPictureTest, TheExpeditionsTagLeavesTheRatioOfTheRunReadable) {
+  apdat().eventList_.Find(data::EV_FIRST_SELECT_AREA)->exeNum_ = 1;
+  MapChip* chip = nullptr;
+  Map& map = *player().GetCurrentMap();
+  for (int y = 0; y < map.GetHeightNum() && chip == nullptr; ++y) {
+    for (int x = 0; x < map.GetWidthNum() && chip == nullptr; ++x) {
+      MapChip& each = map.At(x, y);
+      if (each.GetArea() != nullptr && map.GetParentChip(&each) == &each && !each.GetArea()->GetOpenCourse().IsEmpty())
+        chip = &each;
+    }
+  }
+  ASSERT_NE(chip, nullptr);
+  data::Area& area = *chip->GetArea();
+  area.new_ = NO;
+  Player& me = player();
+  me.GoSearchArea(*area.GetOpenCourse()[0]);
+  SearchCourse& run = *me.searchCourse_;
+  const String title = area.name_ + " Lv" + static_cast<int>(area.lv_);
+  const double scale = 480.0 / GameView::GetInstance().GetGameWidth();
+  // The ratio stands right-aligned at 93 + p over the track at 91; under way the tag of the expedition is drawn too,
+  // on its way there it is not, and nothing else in that band differs between the two.
+  for (const int ratio : {0, 7, 46, 99}) {
+    run.playerPosX_ = static_cast<float>(run.GetCourse().GetLength() * ratio / 100 + 1);
+    std::vector<platform::Bitmap> shots;
+    int left = 0;
+    int top = 0;
+    for (const Player::State state : {Player::STATE_GOING, Player::STATE_SEARCH}) {
+      me.state_ = state;
+      FormManager::GetInstance().Push(CreateAreaSelect(*chip));
+      driver.Frames(2);
+      shots.push_back(driver.Screen());
+      const auto drawn = std::ranges::find_if(driver.Texts(), [&](const auto& t) { return t.text == title.ToUtf8(); });
+      ASSERT_NE(drawn, driver.Texts().end()) << title.ToUtf8();
+      left = static_cast<int>(drawn->rect.x + drawn->rect.width / 2.0 - 146 * scale);
+      top = static_cast<int>(drawn->rect.y - 51 * scale);
+      apdat().RemoveAllSubForms();
+      driver.Frames(1);
+    }
+    const int p = run.GetSearchRatio() * 112 / 100;
+    int covered = 0;
+    for (int y = top + static_cast<int>(90 * scale); y < top + static_cast<int>(99 * scale); ++y) {
+      for (int x = left + static_cast<int>((93 + p - 22) * scale); x < left + static_cast<int>((93 + p + 7) * scale);
+           ++x) {
+        covered += shots[0].At(x, y) != shots[1].At(x, y) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(covered, 0) << "the tag covers the ratio at " << run.GetSearchRatio() << " %";
+  }
+  me.state_ = Player::STATE_NORMAL;
+  EXPECT_EQ(driver.Stats().caughtErrors, 0);
 }
 
 TEST_F(TripsPictureTest, AnExploredCoursesStripAndTheCostsLabelKeepToTheirPlaces) {

@@ -109,6 +109,21 @@ TEST_F(EnemyListTest, AHealingItemIsUsedUpOnlyOnAWoundedCompanionAndOnlyOnceAckn
   EXPECT_TRUE(IsOpen());
 }
 
+TEST_F(EnemyListTest, ASalveLeavesAKnockedOutCompanionAsItWasAndSaysSoInASentence) {
+  Enter(Stage::Middle);
+  Consumables& herb = ItemOfType(Consumables::TYPE_HP_HEAL);
+  herb.num_ = 2;
+  const EnemyPtr first = player().GetForce()[0];
+  first->battleHP_ = 0;
+  Open(CreateEnemyListToUse(herb));
+  Press("select");
+  EXPECT_EQ(first->battleHP_, 0);
+  EXPECT_EQ(herb.num_, 2);
+  std::string said;
+  for (const platform::DrawnText& text : driver.Texts()) said += text.text;
+  EXPECT_NE(said.find("It has no effect on " + first->name_.ToUtf8() + "."), std::string::npos) << said;
+}
+
 TEST_F(EnemyListTest, TheMessageOfAnItemRisesIntoPlaceOnceAndStaysThere) {
   Enter(Stage::Middle);
   Consumables& herb = ItemOfType(Consumables::TYPE_HP_HEAL);

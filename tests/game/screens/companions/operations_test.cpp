@@ -1,6 +1,10 @@
 // The tactics of battles left to the companions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 #include "game/app/form_manager.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/fix_event.h"
@@ -57,6 +61,32 @@ TEST_F(OperationsTest, YesLeavesTheBattlesAndTheRowsSetCaptureAndEachMembersFocu
   Press("up");  // To "Done".
   Press("select");
   EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(OperationsTest, TheWordOnLeavingTheBattlesSaysThatEachCompanionFightsAsItIsSetHere) {
+  // The answer hands the battles met on the way to the companions, each fighting by the focus set on this screen. The
+  // word must not speak of the battle screen's Auto key, with which every member only attacks.
+  apdat().eventList_[data::EV_FIRST_SELECT_AUTO_BATTLE].exeNum_ = 0;
+  player().autoBattleMode_ = NO;
+  Press("left");  // From "No" to "Yes".
+  Press("select");
+  ASSERT_TRUE(player().IsAutoBattle());
+  driver.Frames(10);
+  ASSERT_NE(Top(), form_) << "no word on leaving the battles";
+  // Each page, once it has typed itself out, until the word closes.
+  std::string said;
+  for (int page = 0; page < 4 && Top() != form_; ++page) {
+    driver.Frames(90);
+    for (const platform::DrawnText& line : driver.Texts()) said += line.text + " ";
+    Press("select");
+    driver.Frames(10);
+  }
+  EXPECT_EQ(Top(), form_);
+  std::ranges::transform(said, said.begin(), [](unsigned char c) { return std::tolower(c); });
+  EXPECT_NE(said.find("left to your companions"), std::string::npos) << said;
+  EXPECT_NE(said.find("mostly attacks"), std::string::npos) << said;
+  EXPECT_NE(said.find("mostly skills"), std::string::npos) << said;
+  EXPECT_EQ(said.find("auto battle"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -292,10 +292,11 @@ void BuildForm::DrawTabs(Graphics& g, int cx, int top) {
     for (const Entry& entry : buildList_[j]) {
       fresh = fresh || (entry.IsFacility() && apdat().chipModel_[entry.model].IsNew());
     }
-    // Raised onto the tab's upper edge, where it keeps clear of the longer English captions.
-    if (fresh) DrawNewMark(g, x, top + 24);
+    if (fresh) DrawNewMark(g, x, top + 27);
+    // The longer English captions reach under the badge, so they stand 2 px lower, still well inside the tab.
+    const int captionY = top + 33 + (Language::English() ? 2 : 0);
     g.SetColor(current ? Graphics::GetColorOfRGB(101, 92, 77) : Graphics::GetColorOfRGB(234, 208, 150));
-    g.DrawString(ChipModel::CATEGORY_STR[j], static_cast<float>(x + 26), static_cast<float>(top + 33),
+    g.DrawString(ChipModel::CATEGORY_STR[j], static_cast<float>(x + 26), static_cast<float>(captionY),
                  Graphics::ANCHOR_CENTER);
   }
 }

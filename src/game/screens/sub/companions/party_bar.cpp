@@ -123,7 +123,14 @@ void DrawBattleMembar(Graphics& g, int x, int y, int anchor, bool search) {
     DrawHpGauge(g, creature, cellX, a, y + 39);
   }
   if (player().state_ == Player::STATE_SEARCH) {
-    items.DrawSebAnchor(g, frontX + frontW / 2, y - 12, RESWINDOW_SEARCH_NOW, 0, Graphics::ANCHOR_CENTER);
+    if (search) {
+      items.DrawSebAnchor(g, frontX + frontW / 2, y - 12, RESWINDOW_SEARCH_NOW, 0, Graphics::ANCHOR_CENTER);
+    } else {
+      // The area box draws the run's ratio just above the bar, wherever its leader has got to; so there the tag sits on
+      // the bar's top edge, right of the main label, below the track that the ratio rides on.
+      items.DrawSebAnchor(g, frontX + frontW / 2 + 12, y - 5, RESWINDOW_SEARCH_NOW, 0,
+                          Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
+    }
   }
 }
 
