@@ -203,7 +203,8 @@ bool TestPlayer::ExploreAsNewcomer() {
   // one walked again.
   std::optional<Trip> first;
   std::optional<Trip> again;
-  // A guardian that beat the party waits, as the talk of the defeat says, for a stronger team: a few levels more.
+  // A guardian that beat the party waits, as the talk of the defeat says, until wins make it stronger: a few levels
+  // more.
   const auto unwalked = [this](const data::Course& course) {
     return course.clearNum_ <= 0 && ReadyForGuardian(course);
   };
