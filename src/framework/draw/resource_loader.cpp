@@ -112,9 +112,9 @@ class ResourceManager::Loader {
     // untranslated: logged
     LoadOrReport("loadImageに失敗:", entry.file, [&] {
       if (entry.res && !entry.bin) {
-        return Place(slot, entry,
-                     std::make_shared<Image>(jar_.GetDirectory() + entry.file, entry.palette, entry.format,
-                                             entry.filter));
+        return Place(
+            slot, entry,
+            std::make_shared<Image>(jar_.GetDirectory() + entry.file, entry.palette, entry.format, entry.filter));
       }
       Bytes data = ReadPicture(entry);
       if (entry.bin) return Place(slot, entry, std::make_shared<Image>(std::move(data), entry.format, entry.filter));
@@ -122,11 +122,11 @@ class ResourceManager::Loader {
       if (platform::Clock::IsVirtual()) return Place(slot, entry, Image::Load(data, entry.format, entry.filter));
       if (decoding_.size() == MOST_DECODING) TakeOldestDecoding();
       const int alphaType = Image::GetAlphaType(data);
-      decoding_.push_back({slot, entry, alphaType,
-                           std::async(std::launch::async, [data = std::move(data), format = entry.format,
-                                                           filter = entry.filter] {
-                             return Image::DecodeByteArray(data, format, filter);
-                           })});
+      decoding_.push_back(
+          {slot, entry, alphaType,
+           std::async(std::launch::async, [data = std::move(data), format = entry.format, filter = entry.filter] {
+             return Image::DecodeByteArray(data, format, filter);
+           })});
     });
   }
 
