@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <future>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -16,12 +18,17 @@
 #include "framework/draw/resource_manager.h"
 #include "framework/host/ui_thread.h"
 #include "framework/render/image_atlas.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/texture.h"
 
 namespace vomel {
 namespace {
 
 /// By `SoundFormat`.
 constexpr std::array SOUND_EXT = {"mld", "mmf", "spf", "mid", "wav", "jet", "ogg"};
+
+/// Pictures of one set that may be decoding at once, each on a thread of its own.
+constexpr size_t MOST_DECODING = 4;
 
 /// Runs `load`; its failure is reported under `failure` and `file`, and does not end the set's load.
 void LoadOrReport(const char* failure, const String& file, const auto& load) {
@@ -66,6 +73,7 @@ class ResourceManager::Loader {
   }
 
   void Finish() {
+    while (!decoding_.empty()) TakeOldestDecoding();
     if (!set_.loaded_) MoveToIndexes();
     LoadDrawingTables();
     PackAtlases();
@@ -92,29 +100,64 @@ class ResourceManager::Loader {
     ++set_.loadCnt_;
   }
 
+  /// A picture that is decoded on a thread of its own while the slice goes on, and what its image is to be given.
+  struct Decoding {
+    int slot;
+    ImageEntry entry;
+    int alphaType;
+    std::future<std::shared_ptr<platform::Texture2D>> texture;
+  };
+
   void LoadImage(int slot, const ImageEntry& entry) {
     // untranslated: logged
     LoadOrReport("loadImageに失敗:", entry.file, [&] {
-      auto image = MakeImage(entry);
-      image->SetStandardResolution(entry.standardWidth, entry.standardHeight);
-      image->imageAtlasId_ = entry.atlasId;
-      image->renderQueue_ = entry.renderQueue;
-      if (KeepsName(NAME_IMAGES)) image->SetName(entry.file);
-      set_.img[slot] = std::move(image);
+      if (entry.res && !entry.bin) {
+        return Place(
+            slot, entry,
+            std::make_shared<Image>(jar_.GetDirectory() + entry.file, entry.palette, entry.format, entry.filter));
+      }
+      Bytes data = ReadPicture(entry);
+      if (entry.bin) return Place(slot, entry, std::make_shared<Image>(std::move(data), entry.format, entry.filter));
+      // Under virtual time no thread may run that the clock does not know of.
+      if (platform::Clock::IsVirtual()) return Place(slot, entry, Image::Load(data, entry.format, entry.filter));
+      if (decoding_.size() == MOST_DECODING) TakeOldestDecoding();
+      const int alphaType = Image::GetAlphaType(data);
+      decoding_.push_back(
+          {slot, entry, alphaType,
+           std::async(std::launch::async, [data = std::move(data), format = entry.format, filter = entry.filter] {
+             return Image::DecodeByteArray(data, format, filter);
+           })});
     });
   }
 
-  std::shared_ptr<Image> MakeImage(const ImageEntry& entry) const {
-    if (entry.res && !entry.bin) {
-      return std::make_shared<Image>(jar_.GetDirectory() + entry.file, entry.palette, entry.format, entry.filter);
-    }
+  /// The picture's bytes, with its palette laid over them.
+  Bytes ReadPicture(const ImageEntry& entry) const {
     if (set_.loaded_ && !jar_.Exist(entry.file)) throw IOException("The archive has no " + entry.file);
     Bytes data = Read(entry.file);
     if (!entry.palette.IsEmpty()) {
       if (const auto palette = jar_.GetData(entry.palette)) Image::OverwritePaletteData(data, *palette);
     }
-    if (entry.bin) return std::make_shared<Image>(std::move(data), entry.format, entry.filter);
-    return Image::Load(data, entry.format, entry.filter);
+    return data;
+  }
+
+  /// Waits for the picture that began decoding first, and gives its slot the image, or reports its failure.
+  void TakeOldestDecoding() {
+    Decoding decoding = std::move(decoding_.front());
+    decoding_.pop_front();
+    // untranslated: logged
+    LoadOrReport("loadImageに失敗:", decoding.entry.file, [&] {
+      auto image = std::make_shared<Image>(decoding.texture.get());
+      image->SetAlphaType(decoding.alphaType);
+      Place(decoding.slot, decoding.entry, std::move(image));
+    });
+  }
+
+  void Place(int slot, const ImageEntry& entry, std::shared_ptr<Image> image) {
+    image->SetStandardResolution(entry.standardWidth, entry.standardHeight);
+    image->imageAtlasId_ = entry.atlasId;
+    image->renderQueue_ = entry.renderQueue;
+    if (KeepsName(NAME_IMAGES)) image->SetName(entry.file);
+    set_.img[slot] = std::move(image);
   }
 
   void LoadSeb(int slot, const SebEntry& entry) {
@@ -174,6 +217,8 @@ class ResourceManager::Loader {
   const JarInflater& jar_;
   std::array<NumberedList, LIST_COUNT> numbers_;
   std::unordered_map<String, int> firstSebSlots_;  ///< By file name: entries that name one file share its tables.
+  /// In real time, the pictures still decoding, oldest first; all are taken before the set is numbered.
+  std::deque<Decoding> decoding_;
 };
 
 void ResourceManager::Load(JarInflater& jar) {

@@ -3,9 +3,9 @@
 #include "framework/core/property.h"
 #include "game/app/form_manager.h"
 #include "game/app/my_config.h"
-#include "game/state/player.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
+#include "game/state/player.h"
 #include "game/state/save_slots.h"
 #include "support/game_test.h"
 
@@ -54,7 +54,8 @@ TEST_F(PlayBonusTest, AnOfferLeftOpenPastTheNextMedalGivesWhatItShowsAndStillCou
   const int medals = player().GetGoldPoint();
   const int played = player().playTime_;
   Offer(6);
-  driver.Frames(FormManager::TARGET_FPS * 150);  // Two and a half minutes on the offer: a medal would be due after the first.
+  driver.Frames(FormManager::TARGET_FPS *
+                150);  // Two and a half minutes on the offer: a medal would be due after the first.
   EXPECT_EQ(StoredBonus(), 6);
   EXPECT_GE(player().playTime_, played + 2);
   driver.Key("select");
