@@ -174,9 +174,9 @@ class ResourceManager::Loader {
     // untranslated: logged
     LoadOrReport("loadImageに失敗:", entry.file, [&] {
       if (entry.res && !entry.bin) {
-        return Place(slot, entry,
-                     std::make_shared<Image>(jar_.GetDirectory() + entry.file, entry.palette, entry.format,
-                                             entry.filter));
+        return Place(
+            slot, entry,
+            std::make_shared<Image>(jar_.GetDirectory() + entry.file, entry.palette, entry.format, entry.filter));
       }
       Bytes data = ReadPicture(entry);
       if (entry.bin) return Place(slot, entry, std::make_shared<Image>(std::move(data), entry.format, entry.filter));
