@@ -16,6 +16,8 @@ namespace vomel {
 namespace {
 
 void ShippedPacksLoad(benchmark::State& state) {
+  // A benchmark of the driver may have left the clock virtual.
+  const bool wasVirtual = platform::Clock::IsVirtual();
   platform::Clock::UseRealTime();
   Encrypter::SetEncryptionKey(platform::Settings::Get().keys.record);
   const Bytes list = AssetReader::GetData("filelist").value();
@@ -39,7 +41,7 @@ void ShippedPacksLoad(benchmark::State& state) {
     }
   }
   AssetReader::SetSecurity({}, false);
-  platform::Clock::UseVirtualTime();
+  if (wasVirtual) platform::Clock::UseVirtualTime();
   state.counters["pictures"] = pictures;
 }
 BENCHMARK(ShippedPacksLoad)->Unit(benchmark::kMillisecond);
