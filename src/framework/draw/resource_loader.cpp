@@ -5,8 +5,12 @@
 #include <deque>
 #include <future>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "framework/core/caught_errors.h"
 #include "framework/core/config.h"
@@ -27,8 +31,55 @@ namespace {
 /// By `SoundFormat`.
 constexpr std::array SOUND_EXT = {"mld", "mmf", "spf", "mid", "wav", "jet", "ogg"};
 
-/// Pictures of one set that may be decoding at once, each on a thread of its own.
-constexpr size_t MOST_DECODING = 4;
+/// Decodes pictures on up to four threads of its own, in the order that they are given. It waits for them as it goes.
+class Decoder {
+ public:
+  using Result = std::future<std::shared_ptr<platform::Texture2D>>;
+
+  Decoder() = default;
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+  ~Decoder() = default;
+
+  Result Decode(Bytes data, Image::Format format, Image::Filter filter) {
+    std::packaged_task<std::shared_ptr<platform::Texture2D>()> task(
+        [data = std::move(data), format, filter] { return Image::DecodeByteArray(data, format, filter); });
+    Result result = task.get_future();
+    const std::scoped_lock lock(mutex_);
+    queue_.push_back(std::move(task));
+    if (working_ < MOST_THREADS) {
+      ++working_;
+      threads_.emplace_back([this] { Work(); });
+    }
+    return result;
+  }
+
+ private:
+  static constexpr int MOST_THREADS = 4;
+
+  void Work() {
+    for (;;) {
+      std::packaged_task<std::shared_ptr<platform::Texture2D>()> task;
+      {
+        const std::scoped_lock lock(mutex_);
+        if (queue_.empty()) {
+          --working_;
+          return;
+        }
+        task = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      // A failure goes to the result.
+      task();
+    }
+  }
+
+  std::mutex mutex_;
+  std::deque<std::packaged_task<std::shared_ptr<platform::Texture2D>()>> queue_;
+  int working_ = 0;
+  /// Last, so that they are joined before what they use goes.
+  std::vector<std::jthread> threads_;
+};
 
 /// Runs `load`; its failure is reported under `failure` and `file`, and does not end the set's load.
 void LoadOrReport(const char* failure, const String& file, const auto& load) {
@@ -43,10 +94,21 @@ void LoadOrReport(const char* failure, const String& file, const auto& load) {
 
 }  // namespace
 
-/// The steps of one load. They run on the UI thread.
+/// The steps of one load. They run on the UI thread. In real time the pictures are decoded on threads of their own
+/// meanwhile, and the thread that loads the set waits for them after the last slice.
 class ResourceManager::Loader {
  public:
-  Loader(ResourceManager& set, const JarInflater& jar) : set_(set), jar_(jar) {}
+  Loader(ResourceManager& set, const JarInflater& jar) : set_(set), jar_(jar) {
+    // Under virtual time no thread may run that the clock does not know of.
+    if (!platform::Clock::IsVirtual()) decoder_.emplace();
+  }
+
+  bool DecodesBeside() const { return decoder_.has_value(); }
+
+  /// Waits for the pictures that are still decoding, without taking them.
+  void WaitForDecoding() const {
+    for (const Decoding& decoding : decoding_) decoding.texture.wait();
+  }
 
   /// Takes the numbers off the entries, and makes a slot for each line.
   void MakeSlots() {
@@ -105,7 +167,7 @@ class ResourceManager::Loader {
     int slot;
     ImageEntry entry;
     int alphaType;
-    std::future<std::shared_ptr<platform::Texture2D>> texture;
+    Decoder::Result texture;
   };
 
   void LoadImage(int slot, const ImageEntry& entry) {
@@ -118,15 +180,9 @@ class ResourceManager::Loader {
       }
       Bytes data = ReadPicture(entry);
       if (entry.bin) return Place(slot, entry, std::make_shared<Image>(std::move(data), entry.format, entry.filter));
-      // Under virtual time no thread may run that the clock does not know of.
-      if (platform::Clock::IsVirtual()) return Place(slot, entry, Image::Load(data, entry.format, entry.filter));
-      if (decoding_.size() == MOST_DECODING) TakeOldestDecoding();
+      if (!decoder_) return Place(slot, entry, Image::Load(data, entry.format, entry.filter));
       const int alphaType = Image::GetAlphaType(data);
-      decoding_.push_back(
-          {slot, entry, alphaType,
-           std::async(std::launch::async, [data = std::move(data), format = entry.format, filter = entry.filter] {
-             return Image::DecodeByteArray(data, format, filter);
-           })});
+      decoding_.push_back({slot, entry, alphaType, decoder_->Decode(std::move(data), entry.format, entry.filter)});
     });
   }
 
@@ -217,8 +273,10 @@ class ResourceManager::Loader {
   const JarInflater& jar_;
   std::array<NumberedList, LIST_COUNT> numbers_;
   std::unordered_map<String, int> firstSebSlots_;  ///< By file name: entries that name one file share its tables.
-  /// In real time, the pictures still decoding, oldest first; all are taken before the set is numbered.
+  /// The pictures still decoding, oldest first; all are taken before the set is numbered.
   std::deque<Decoding> decoding_;
+  /// Last, so that its threads end before what they decode into goes.
+  std::optional<Decoder> decoder_;
 };
 
 void ResourceManager::Load(JarInflater& jar) {
@@ -254,9 +312,13 @@ void ResourceManager::LoadStart(JarInflater& jar) {
   StartAsyncTask(YieldTime, [&](int position) {
     if (position == 0 && !loaded_) loader.MakeSlots();
     if (loader.LoadEntry(position)) return true;
-    loader.Finish();
+    if (!loader.DecodesBeside()) loader.Finish();
     return false;
   });
+  if (!loader.DecodesBeside()) return;
+  // The UI thread goes on drawing while this thread waits for the pictures.
+  loader.WaitForDecoding();
+  OnUiThread([&] { loader.Finish(); });
 }
 
 }  // namespace vomel
