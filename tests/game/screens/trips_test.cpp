@@ -111,6 +111,34 @@ TEST_F(TripsTest, DepartingPaysTheExactCostAndSetsOut) {
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
 }
 
+TEST_F(TripsTest, OneTapOnAnyCourseOfTheListSetsOutOnIt) {
+  // The course list's rows take the touch without the marker: a tap on a row that the cursor is not on departs at
+  // once, as its footer "Click to set out" says.
+  Map& map = *player().GetCurrentMap();
+  MapChip* chip = nullptr;
+  for (int y = 0; y < map.GetHeightNum() && chip == nullptr; ++y) {
+    for (int x = 0; x < map.GetWidthNum() && chip == nullptr; ++x) {
+      MapChip& c = map.At(x, y);
+      if (c.GetArea() != nullptr && map.GetParentChip(&c) == &c && c.GetArea()->course_.Size() >= 2) chip = &c;
+    }
+  }
+  ASSERT_NE(chip, nullptr);
+  for (const int id : chip->GetArea()->course_) apdat().courseList_[id].hide_ = NO;
+  const Vector<data::Course*> courses = chip->GetArea()->GetOpenCourse();
+  player().researchPoint_[Player::POINT_FOOD] = chip->GetArea()->GetDepartureCost();
+  FormManager::GetInstance().Push(CreateAreaSelect(*chip));
+  driver.Frames(3);
+  driver.Key("select");
+  driver.Frames(3);
+  ASSERT_EQ(Top(), "AreaSelect");
+  driver.ClickText(courses[1]->name_.ToUtf8());
+  driver.Frames(3);
+  ASSERT_NE(player().searchCourse_, nullptr) << "the tap only marked the course";
+  EXPECT_EQ(&player().searchCourse_->GetCourse(), courses[1]);
+  EXPECT_EQ(Top(), "DepartureEvent");
+  EXPECT_EQ(driver.Stats().caughtErrors, 0);
+}
+
 TEST_F(TripsTest, APressHeldWhileTheDepartureClosesItselfActsOnNothingBeneath) {
   // No talk of the first expedition comes between.
   apdat().eventList_.Clear();

@@ -92,6 +92,24 @@ TEST_F(CompanionScreensTest, ACompanionJoinsTheFirstFreeSlotOfTheParty) {
   EXPECT_FALSE(IsOpen(form_));
 }
 
+TEST_F(CompanionScreensTest, OneClickOnEitherAnswerOfTheNamingQuestionAnswersIt) {
+  // A dialog's buttons take the touch without the marker: the button that the cursor is not on is chosen by one click.
+  Enter(Stage::Middle);
+  const EnemyPtr creature = Caught();
+  const String name = creature->name_;
+  Open(CreateCaptureEvent(creature));
+  Press("select");  // "Keep".
+  ASSERT_EQ(Top()->type_, TYPE_DIALOG);
+  ASSERT_EQ(Top()->select_, 0) << "the question starts on Yes";
+  driver.ClickText("No");
+  driver.Frames(2);
+  EXPECT_NE(Top()->type_, TYPE_DIALOG) << "the click only marked No";
+  driver.Frames(30);
+  Press("select");
+  EXPECT_FALSE(IsOpen(form_));
+  EXPECT_EQ(creature->name_, name);
+}
+
 TEST_F(CompanionScreensTest, TheWordBeforeANewCompanionFitsALotteryPrizeAsWellAsACapture) {
   Enter(Stage::Middle);
   data::FixEvent& word = apdat().eventList_[data::EV_CAPTURE_TALK];
