@@ -106,6 +106,7 @@ void Hud::DrawDownBar(Graphics& g, int x, int y, int w) {
   // The bar's picture may share its texture with others: stretch only its own region.
   g.DrawScaledImage(game().img[bar.texId], static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
                     static_cast<float>(bar.h), bar.u, bar.v, bar.w, bar.h);
+  g.NoteBox(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(bar.h));
 }
 
 void Hud::DrawNoHouseInfo(Graphics& g, const data::ChipModel& model, int x, int y) {
