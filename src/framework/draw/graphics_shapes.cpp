@@ -126,7 +126,8 @@ namespace {
 platform::TextRect NotedRect(const Graphics& g, float x, float y, float width, float height) {
   const RectangleF area = g.GetTransRect(x, y, width, height);
   const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-  return {round(area.left), round(area.top), round(area.right) - round(area.left), round(area.bottom) - round(area.top)};
+  return {round(area.left), round(area.top), round(area.right) - round(area.left),
+          round(area.bottom) - round(area.top)};
 }
 
 }  // namespace
@@ -144,8 +145,6 @@ void Graphics::NoteBalloon(float x, float y, float width, float height, float sp
   };
   platform::NoteBalloon(noted(x, y, width, height), noted(speakerX, speakerY, 0, 0));
 }
-
-
 
 void Graphics::NoteFrame(float x, float y, float width, float height) { Note(x, y, width, height, NoteKind::Frame); }
 
