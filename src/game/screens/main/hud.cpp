@@ -106,7 +106,6 @@ void Hud::DrawDownBar(Graphics& g, int x, int y, int w) {
   // The bar's picture may share its texture with others: stretch only its own region.
   g.DrawScaledImage(game().img[bar.texId], static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
                     static_cast<float>(bar.h), bar.u, bar.v, bar.w, bar.h);
-  g.NoteBox(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(bar.h));
 }
 
 void Hud::DrawNoHouseInfo(Graphics& g, const data::ChipModel& model, int x, int y) {
@@ -339,6 +338,9 @@ void Hud::DrawExpeditionMarks(Graphics& g, int o, int r) const {
 void Hud::DrawHumanInfo(Graphics& g, const Human& human) {
   const auto origin = BottomOrigin(g);
   DrawDownBar(g, 0, BAR_Y, BarWidth());
+  // The person's name and figures stand on the bar, which stays put at the bottom of the view while it is shown.
+  g.NoteBox(0, BAR_Y, static_cast<float>(BarWidth()),
+            static_cast<float>(game().seb[RESGAME_SEB_DOWN_BAR]->GetSprite(0, 0).h));
   g.SetColor(WHITE);
   switch (human.type_) {
     case Human::TYPE_RESIDENT: {
