@@ -181,3 +181,42 @@ class DigitSheetTest(ContentTest):
                     # A sign drawn whole has only its outline at the frame's edges; one cut off shows its fill there.
                     edges = np.concatenate([shown[0], shown[-1], shown[:, 0], shown[:, -1]])
                     self.assertFalse(((edges[:, 3] > 0) & (edges != outline).any(axis=1)).any())
+
+
+class BuildingValueLabelTest(ContentTest):
+    def test_the_first_value_of_a_facility_is_labelled_as_what_its_guests_pay(self):
+        # Beside the build menu's cost strip, a label that read as a price was taken for the building's cost.
+        from support import ROOT
+
+        from tools.content.art import font
+        source = (ROOT / "content/art/interface/hud.py").read_text("utf-8")
+        self.write("art/hud.py", source.replace("from tools.content.art import *\n", ""))
+        self.build()
+        frames = [sprite.source.picture().pixels for _, sprite in COM.find("animation", "RESCOM_SEB_BUILD_PARAM").lines[0]]
+        for frame, word in [(4, "GUEST"), (5, "UPKEEP")]:
+            with self.subTest(word=word):
+                shown = frames[frame]
+                inked = (shown[..., :3] == palette.colour("white")[:3]).all(axis=-1) & (shown[..., 3] > 0)
+                rows, columns = np.nonzero(inked)
+                drawn = inked[rows.min():rows.max() + 1, columns.min():columns.max() + 1]
+                self.assertTrue(np.array_equal(drawn, font.text_mask(word, "small", False)))
+
+
+class BalloonWordTest(ContentTest):
+    def test_the_companion_lists_word_for_a_knocked_out_one_is_what_the_texts_call_it(self):
+        # The list draws the first balloon word in place of the hit points of a companion that is down; the island's
+        # balloons, the party bar and the battle say it in words, and the list said something else.
+        import tomllib
+
+        from support import ROOT
+
+        from tools.content.art import font
+        source = (ROOT / "content/art/interface/windows.py").read_text("utf-8")
+        self.write("art/windows.py", source.replace("from tools.content.art import *\n", ""))
+        self.build()
+        texts = tomllib.loads((ROOT / "content/text/common.toml").read_text("utf-8"))
+        shown = COM.find("animation", "RESCOM_SEB_FUKIDASHI").lines[0][0][1].source.picture().pixels
+        inked = shown[..., 3] > 0
+        rows, columns = np.nonzero(inked)
+        drawn = inked[rows.min():rows.max() + 1, columns.min():columns.max() + 1]
+        self.assertTrue(np.array_equal(drawn, font.text_mask(texts["text"]["大ケガ"].upper(), "small", False)))

@@ -239,8 +239,9 @@ void Script::AddLookingCommands() {
       out << box.rect.x << ' ' << box.rect.y << ' ' << box.rect.width << ' ' << box.rect.height
           << (box.frame  ? " frame"
               : box.mark ? " mark"
-                         : "")
-          << '\n';
+                         : "");
+      if (box.speaker) out << " balloon over " << box.speaker->x << ' ' << box.speaker->y;
+      out << '\n';
     }
   });
   AddCommand("forms", [this](Arguments& args, std::ostream& out) {

@@ -63,6 +63,14 @@ bool MeetInSight(const platform::DrawnBox& mark, const platform::DrawnText& text
                                  : !CoveredBetween(text.line, text.order, mark.order, boxes, slack);
 }
 
+/// Whether the box is a balloon whose speaker stands outside the view, where a balloon over it may run out of the
+/// view as its speaker does.
+bool SpeakerOutOfView(const platform::DrawnBox& box, const TextRoom& room) {
+  if (!box.speaker) return false;
+  const TextRect& at = *box.speaker;
+  return at.x < room.view.x || at.x >= Right(room.view) || at.y < room.view.y || at.y >= Bottom(room.view);
+}
+
 }  // namespace
 
 std::vector<std::string> MisplacedTexts(const std::vector<platform::DrawnText>& texts,
@@ -70,7 +78,8 @@ std::vector<std::string> MisplacedTexts(const std::vector<platform::DrawnText>& 
   std::vector<std::string> faults;
   for (const platform::DrawnBox& box : boxes) {
     // One wholly outside, such as a balloon over a person off the map's view, is not seen at all.
-    if (!box.mark && Overlap(box.rect, room.view, room.slack) && !Inside(box.rect, room.view, room.slack)) {
+    if (!box.mark && !SpeakerOutOfView(box, room) && Overlap(box.rect, room.view, room.slack) &&
+        !Inside(box.rect, room.view, room.slack)) {
       faults.push_back(fmt::format("a box at {} runs past the view at {}", Where(box.rect), Where(room.view)));
     }
   }
@@ -96,12 +105,14 @@ std::vector<std::string> MisplacedTexts(const std::vector<platform::DrawnText>& 
     // The upper and lower edges of a line are mostly empty, so a clip may graze them.
     const TextRect& line = text.line;
     const int grazed = std::max(room.slack, line.height / 4);
+    const platform::DrawnBox* box = BoxUnder(text.line, text.order, boxes, room.slack);
+    if (box != nullptr && SpeakerOutOfView(*box, room)) continue;
     if (text.rect.x > line.x + room.slack || Right(text.rect) < Right(line) - room.slack ||
         text.rect.y > line.y + grazed || Bottom(text.rect) < Bottom(line) - grazed) {
       faults.push_back(quoted + " is cut to " + Where(text.rect));
       continue;
     }
-    if (const platform::DrawnBox* box = BoxUnder(text.line, text.order, boxes, room.slack)) {
+    if (box != nullptr) {
       if (!Inside(line, box->rect, room.slack)) faults.push_back(quoted + " runs past its box at " + Where(box->rect));
     } else if (!Inside(line, room.window, 0)) {
       faults.push_back(quoted + " runs past the window");

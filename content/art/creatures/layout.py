@@ -89,18 +89,24 @@ ENEMY.animation(38, "MAP_SLEEP", lines=[afoot("sleep"), hold([sprite.at(4, -30) 
 
 # ---- In battle. Line 0 holds the cues and line 1 the body, whose foot is also where thrown bait starts.
 
+# A hit throws a companion back along the diagonal, but a foe only up: the last of three foes stands with no more
+# room at the stage's right edge than its standing pose takes.
 SIDES = {
     "player": dict(stand=pose("back"), step=pose("back_step"), attack=pose("back_attack"), hurt=pose("back_step"),
-                   away=[pose("front"), pose("step")], forward=1),
+                   away=[pose("front"), pose("step")], forward=1, thrown_sideways=True),
     "enemy": dict(stand=pose("front"), step=pose("step"), attack=pose("attack"), hurt=pose("hurt"),
-                  away=[pose("back"), pose("back_step")], forward=-1),
+                  away=[pose("back"), pose("back_step")], forward=-1, thrown_sideways=False),
 }
 
 
-def battle_motions(side, stand, step, attack, hurt, away, forward):
+def battle_motions(side, stand, step, attack, hurt, away, forward, thrown_sideways):
     def moved(sprite, distances):
         """A frame for each distance towards the opponent."""
         return [sprite.at(2 * forward * distance, -forward * distance) for distance in distances]
+
+    def thrown(sprite, distances):
+        """A frame for each distance that a hit throws it back, a negative distance towards the opponent."""
+        return moved(sprite, distances) if thrown_sideways else [sprite.at(0, d) for d in distances]
 
     def motion(name, body, cues=()):
         ENEMY.animation(AUTO, f"{side}_{name}", lines=[[CUE if i in cues else None for i in range(len(body))], body])
@@ -109,8 +115,8 @@ def battle_motions(side, stand, step, attack, hurt, away, forward):
     motion("attack", moved(step, [-1, -2, -2, -2]) + moved(attack, [2, 5, 6, 6, 6]) + moved(stand, [3, 1, 0]), [6])
     motion("critical_attack", moved(step, [-1, -2, -3, -4, -3, -4, -3, -4]) + moved(attack, [2, 7, 9, 9, 9, 9])
            + moved(stand, [5, 2, 0]), [10])
-    motion("damage", moved(hurt, [-2, -3, -3, -2, -2, -1]) + moved(stand, [-1, 0]))
-    motion("critical_damage", moved(hurt, [-3, -6, -5, -6, -5, -6, -4, -3, -2]) + moved(stand, [-1, 0]))
+    motion("damage", thrown(hurt, [-2, -3, -3, -2, -2, -1]) + thrown(stand, [-1, 0]))
+    motion("critical_damage", thrown(hurt, [-3, -6, -5, -6, -5, -6, -4, -3, -2]) + thrown(stand, [-1, 0]))
     motion("defence", moved(step, [-1] * 8))
     motion("evade", [stand.at(-forward * x, 0) for x in [4, 8, 10, 10, 10, 8, 4, 0]])
     motion("eat", hold([stand, attack, stand, attack, stand, attack, stand], 3), [3])

@@ -63,11 +63,23 @@ def fitted(build, size):
     return min(max(1 if size == "small" else .9, TALL[size] / bulk), room)
 
 
+def reach(picture):
+    """How far the picture reaches right of its origin."""
+    return int(picture.mask.any(axis=0).nonzero()[0].max()) + 1 - picture.origin[0]
+
+
 def species(index, name, build):
     size = SIZES[name]
 
     def draw(cell):
-        return standing(posed(build, cell).scale(fitted(build, size)))
+        shown = standing(posed(build, cell).scale(fitted(build, size)))
+        if cell == "hurt":
+            # A flinch draws back, never out: the last of three foes has no more room at the stage's right edge than
+            # its standing pose takes, and a spread wing thrown back would pass it.
+            over = reach(shown) - reach(draw("front"))
+            if over > 0:
+                shown = shown.anchored(shown.origin[0] + over, shown.origin[1])
+        return shown
     creature(index, name, draw=draw)
 
 

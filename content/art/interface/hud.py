@@ -260,10 +260,11 @@ def chip_set_effect(light):
     big = 9 if light == "lit" else 6
     return glow.fill("gold3", reach < big).fill("gold4", reach < big - 3).fill("white", reach < 2)
 # The labels of a building's values, from their top left corner: frames 0 to 3 the values by `ChipModel::Param`, which
-# also rise over a building whose neighbourhood changes them; 4 the price, 5 the upkeep, 6 the stock; and 7 the icon
-# of a building among the prizes of a course, in its left 16 pixels.
+# also rise over a building whose neighbourhood changes them; 4 what each guest pays (not what the building costs, which
+# the build menu's strip shows beside it), 5 the upkeep, 6 the stock; and 7 the icon of a building among the prizes of a
+# course, in its left 16 pixels.
 PARAMS = [("CIVIC", "sea"), ("REST", "rose"), ("POWER", "gold"), ("SIGHT", "leaf"),
-          ("PRICE", "wood"), ("UPKEEP", "wood"), ("STOCK", "wood")]
+          ("GUEST", "wood"), ("UPKEEP", "wood"), ("STOCK", "wood")]
 
 
 @COM.animation(71, "RESCOM_SEB_BUILD_PARAM", size=(30, 11), frames=8)

@@ -139,10 +139,11 @@ def balloon_part(part):
 
 
 # The balloons' words, as the game's island says them, each on a small label of its own.
-BALLOON_WORDS = ["HURT", "IN CARE", "NO HOME", "NOWHERE", "SHORT", "FREE", "FROM", "EASY", "FAIRLY EASY", "BE BRAVE",
-                 "YOU CAN", "HARD", "GOOD LUCK", "SMART", "FRIENDS", "DONE", "NO LAB", "WELCOME", "START", "FIRST PAL",
-                 "OFF WE GO", "HERE", "THANKS", "ARRIVED", "HUNGRY", "BUILT", "HEALED", "REPAIRED", "REPAIRING",
-                 "RENOVATED", "NO RANCH", "WAITING", "EXP", "SHOP FAR", "FULL", "SPECIAL", "INN FAR", "NO CROP"]
+BALLOON_WORDS = ["KNOCKED OUT", "IN CARE", "NO HOME", "NOWHERE", "SHORT", "FREE", "FROM", "EASY", "FAIRLY EASY",
+                 "BE BRAVE", "YOU CAN", "HARD", "GOOD LUCK", "SMART", "FRIENDS", "DONE", "NO LAB", "WELCOME", "START",
+                 "FIRST PAL", "OFF WE GO", "HERE", "THANKS", "ARRIVED", "HUNGRY", "BUILT", "HEALED", "REPAIRED",
+                 "REPAIRING", "RENOVATED", "NO RANCH", "WAITING", "EXP", "SHOP FAR", "FULL", "SPECIAL", "INN FAR",
+                 "NO CROP"]
 RED_WORDS = {0, 1, 2, 3, 4, 16, 30, 34, 37}
 
 

@@ -165,7 +165,7 @@ void Balloon::DrawFrame(Graphics& g, const Shape& shape, float x, float y) const
   const RectangleF inner{outer.left + F(shape.border.left), outer.top + F(shape.border.top),
                          outer.right - F(shape.border.right), outer.bottom - F(shape.border.bottom)};
 
-  g.NoteBox(outer.left, outer.top, outer.Width(), outer.Height());
+  g.NoteBalloon(outer.left, outer.top, outer.Width(), outer.Height(), x, y);
   once(TOP_LEFT, outer.left, outer.top);
   DrawRepeat(g, inner.left, outer.top, shape.middleWidth, ONE_TILE, *seb_, TOP);
   once(TOP_RIGHT, inner.right, outer.top);

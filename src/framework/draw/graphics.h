@@ -184,6 +184,8 @@ class Graphics {
   void FillArc(float x, float y, float width, float height, float startAngle, float arcAngle);
   /// Draws nothing: marks the area of a window or box drawn on the screen, which the texts drawn on it keep within.
   void NoteBox(float x, float y, float width, float height);
+  /// Draws nothing: marks the area of a speech balloon drawn on the screen, and the point where its speaker stands.
+  void NoteBalloon(float x, float y, float width, float height, float speakerX, float speakerY);
   /// Draws nothing: marks the area of a mark drawn on the screen, a badge or a figure, which keeps within its box.
   void NoteMark(float x, float y, float width, float height);
   /// Draws nothing: marks what a frame drawn around it surrounds, such as a marked row, which keeps within its box.

@@ -120,9 +120,31 @@ void Graphics::FillArc(float x, float y, float width, float height, float startA
   DrawShape(s, "* FillArc", s.arcPoints, s.arcIndices);
 }
 
+namespace {
+
+/// The area of a box in window pixels, as it is noted.
+platform::TextRect NotedRect(const Graphics& g, float x, float y, float width, float height) {
+  const RectangleF area = g.GetTransRect(x, y, width, height);
+  const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+  return {round(area.left), round(area.top), round(area.right) - round(area.left),
+          round(area.bottom) - round(area.top)};
+}
+
+}  // namespace
+
 void Graphics::NoteBox(float x, float y, float width, float height) { Note(x, y, width, height, NoteKind::Box); }
 
 void Graphics::NoteMark(float x, float y, float width, float height) { Note(x, y, width, height, NoteKind::Mark); }
+
+void Graphics::NoteBalloon(float x, float y, float width, float height, float speakerX, float speakerY) {
+  if (!state_->backend.IsScreen()) return;
+  // Each is mapped about its own corner, as `Note` maps a box.
+  const auto noted = [this](float left, float top, float w, float h) {
+    const DrawTransform::RenderMatrix bracket(state_->transform, left, top);
+    return NotedRect(*this, left, top, w, h);
+  };
+  platform::NoteBalloon(noted(x, y, width, height), noted(speakerX, speakerY, 0, 0));
+}
 
 void Graphics::NoteFrame(float x, float y, float width, float height) { Note(x, y, width, height, NoteKind::Frame); }
 
@@ -130,10 +152,7 @@ void Graphics::Note(float x, float y, float width, float height, NoteKind kind) 
   if (!state_->backend.IsScreen()) return;
   // Under local matrices the box, like a text, is mapped about its corner.
   const DrawTransform::RenderMatrix bracket(state_->transform, x, y);
-  const RectangleF area = GetTransRect(x, y, width, height);
-  const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-  const platform::TextRect rect{round(area.left), round(area.top), round(area.right) - round(area.left),
-                                round(area.bottom) - round(area.top)};
+  const platform::TextRect rect = NotedRect(*this, x, y, width, height);
   switch (kind) {
     case NoteKind::Box:
       platform::NoteBox(rect);

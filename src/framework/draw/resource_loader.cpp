@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <future>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "framework/core/caught_errors.h"
 #include "framework/core/config.h"
@@ -16,12 +22,64 @@
 #include "framework/draw/resource_manager.h"
 #include "framework/host/ui_thread.h"
 #include "framework/render/image_atlas.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/texture.h"
 
 namespace vomel {
 namespace {
 
 /// By `SoundFormat`.
 constexpr std::array SOUND_EXT = {"mld", "mmf", "spf", "mid", "wav", "jet", "ogg"};
+
+/// Decodes pictures on up to four threads of its own, in the order that they are given. It waits for them as it goes.
+class Decoder {
+ public:
+  using Result = std::future<std::shared_ptr<platform::Texture2D>>;
+
+  Decoder() = default;
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+  ~Decoder() = default;
+
+  Result Decode(Bytes data, Image::Format format, Image::Filter filter) {
+    std::packaged_task<std::shared_ptr<platform::Texture2D>()> task(
+        [data = std::move(data), format, filter] { return Image::DecodeByteArray(data, format, filter); });
+    Result result = task.get_future();
+    const std::scoped_lock lock(mutex_);
+    queue_.push_back(std::move(task));
+    if (working_ < MOST_THREADS) {
+      ++working_;
+      threads_.emplace_back([this] { Work(); });
+    }
+    return result;
+  }
+
+ private:
+  static constexpr int MOST_THREADS = 4;
+
+  void Work() {
+    for (;;) {
+      std::packaged_task<std::shared_ptr<platform::Texture2D>()> task;
+      {
+        const std::scoped_lock lock(mutex_);
+        if (queue_.empty()) {
+          --working_;
+          return;
+        }
+        task = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      // A failure goes to the result.
+      task();
+    }
+  }
+
+  std::mutex mutex_;
+  std::deque<std::packaged_task<std::shared_ptr<platform::Texture2D>()>> queue_;
+  int working_ = 0;
+  /// Last, so that they are joined before what they use goes.
+  std::vector<std::jthread> threads_;
+};
 
 /// Runs `load`; its failure is reported under `failure` and `file`, and does not end the set's load.
 void LoadOrReport(const char* failure, const String& file, const auto& load) {
@@ -36,10 +94,21 @@ void LoadOrReport(const char* failure, const String& file, const auto& load) {
 
 }  // namespace
 
-/// The steps of one load. They run on the UI thread.
+/// The steps of one load. They run on the UI thread. In real time the pictures are decoded on threads of their own
+/// meanwhile, and the thread that loads the set waits for them after the last slice.
 class ResourceManager::Loader {
  public:
-  Loader(ResourceManager& set, const JarInflater& jar) : set_(set), jar_(jar) {}
+  Loader(ResourceManager& set, const JarInflater& jar) : set_(set), jar_(jar) {
+    // Under virtual time no thread may run that the clock does not know of.
+    if (!platform::Clock::IsVirtual()) decoder_.emplace();
+  }
+
+  bool DecodesBeside() const { return decoder_.has_value(); }
+
+  /// Waits for the pictures that are still decoding, without taking them.
+  void WaitForDecoding() const {
+    for (const Decoding& decoding : decoding_) decoding.texture.wait();
+  }
 
   /// Takes the numbers off the entries, and makes a slot for each line.
   void MakeSlots() {
@@ -66,6 +135,7 @@ class ResourceManager::Loader {
   }
 
   void Finish() {
+    while (!decoding_.empty()) TakeOldestDecoding();
     if (!set_.loaded_) MoveToIndexes();
     LoadDrawingTables();
     PackAtlases();
@@ -92,29 +162,58 @@ class ResourceManager::Loader {
     ++set_.loadCnt_;
   }
 
+  /// A picture that is decoded on a thread of its own while the slice goes on, and what its image is to be given.
+  struct Decoding {
+    int slot;
+    ImageEntry entry;
+    int alphaType;
+    Decoder::Result texture;
+  };
+
   void LoadImage(int slot, const ImageEntry& entry) {
     // untranslated: logged
     LoadOrReport("loadImageに失敗:", entry.file, [&] {
-      auto image = MakeImage(entry);
-      image->SetStandardResolution(entry.standardWidth, entry.standardHeight);
-      image->imageAtlasId_ = entry.atlasId;
-      image->renderQueue_ = entry.renderQueue;
-      if (KeepsName(NAME_IMAGES)) image->SetName(entry.file);
-      set_.img[slot] = std::move(image);
+      if (entry.res && !entry.bin) {
+        return Place(
+            slot, entry,
+            std::make_shared<Image>(jar_.GetDirectory() + entry.file, entry.palette, entry.format, entry.filter));
+      }
+      Bytes data = ReadPicture(entry);
+      if (entry.bin) return Place(slot, entry, std::make_shared<Image>(std::move(data), entry.format, entry.filter));
+      if (!decoder_) return Place(slot, entry, Image::Load(data, entry.format, entry.filter));
+      const int alphaType = Image::GetAlphaType(data);
+      decoding_.push_back({slot, entry, alphaType, decoder_->Decode(std::move(data), entry.format, entry.filter)});
     });
   }
 
-  std::shared_ptr<Image> MakeImage(const ImageEntry& entry) const {
-    if (entry.res && !entry.bin) {
-      return std::make_shared<Image>(jar_.GetDirectory() + entry.file, entry.palette, entry.format, entry.filter);
-    }
+  /// The picture's bytes, with its palette laid over them.
+  Bytes ReadPicture(const ImageEntry& entry) const {
     if (set_.loaded_ && !jar_.Exist(entry.file)) throw IOException("The archive has no " + entry.file);
     Bytes data = Read(entry.file);
     if (!entry.palette.IsEmpty()) {
       if (const auto palette = jar_.GetData(entry.palette)) Image::OverwritePaletteData(data, *palette);
     }
-    if (entry.bin) return std::make_shared<Image>(std::move(data), entry.format, entry.filter);
-    return Image::Load(data, entry.format, entry.filter);
+    return data;
+  }
+
+  /// Waits for the picture that began decoding first, and gives its slot the image, or reports its failure.
+  void TakeOldestDecoding() {
+    Decoding decoding = std::move(decoding_.front());
+    decoding_.pop_front();
+    // untranslated: logged
+    LoadOrReport("loadImageに失敗:", decoding.entry.file, [&] {
+      auto image = std::make_shared<Image>(decoding.texture.get());
+      image->SetAlphaType(decoding.alphaType);
+      Place(decoding.slot, decoding.entry, std::move(image));
+    });
+  }
+
+  void Place(int slot, const ImageEntry& entry, std::shared_ptr<Image> image) {
+    image->SetStandardResolution(entry.standardWidth, entry.standardHeight);
+    image->imageAtlasId_ = entry.atlasId;
+    image->renderQueue_ = entry.renderQueue;
+    if (KeepsName(NAME_IMAGES)) image->SetName(entry.file);
+    set_.img[slot] = std::move(image);
   }
 
   void LoadSeb(int slot, const SebEntry& entry) {
@@ -174,6 +273,10 @@ class ResourceManager::Loader {
   const JarInflater& jar_;
   std::array<NumberedList, LIST_COUNT> numbers_;
   std::unordered_map<String, int> firstSebSlots_;  ///< By file name: entries that name one file share its tables.
+  /// The pictures still decoding, oldest first; all are taken before the set is numbered.
+  std::deque<Decoding> decoding_;
+  /// Last, so that its threads end before what they decode into goes.
+  std::optional<Decoder> decoder_;
 };
 
 void ResourceManager::Load(JarInflater& jar) {
@@ -209,9 +312,13 @@ void ResourceManager::LoadStart(JarInflater& jar) {
   StartAsyncTask(YieldTime, [&](int position) {
     if (position == 0 && !loaded_) loader.MakeSlots();
     if (loader.LoadEntry(position)) return true;
-    loader.Finish();
+    if (!loader.DecodesBeside()) loader.Finish();
     return false;
   });
+  if (!loader.DecodesBeside()) return;
+  // The UI thread goes on drawing while this thread waits for the pictures.
+  loader.WaitForDecoding();
+  OnUiThread([&] { loader.Finish(); });
 }
 
 }  // namespace vomel

@@ -76,7 +76,9 @@ class ResourceManager {
   /// Loads from the shipped archive of a folder: "sound" or "sound.dat".
   void Load(const String& directory);
 
-  /// The two halves of a load: reading the lists, then the resources.
+  /// The two halves of a load: reading the lists, then the resources. The resources are read in slices on the UI
+  /// thread; in real time their pictures are decoded on threads of their own meanwhile, and the calling thread waits
+  /// for them before the set is numbered and its atlases are packed, on the UI thread again.
   void LoadReady(JarInflater& jar);
   void LoadStart(JarInflater& jar);
 

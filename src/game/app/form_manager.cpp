@@ -1,5 +1,7 @@
 #include "game/app/form_manager.h"
 
+#include <algorithm>
+
 #include "framework/core/caught_errors.h"
 #include "game/battle/battle_form.h"
 #include "game/gameutil/sounds.h"
@@ -54,7 +56,12 @@ void FormManager::CountPlayTimeAwayFromTheIsland() const {
   const Vector<FormPtr> forms = GetForms();
   const bool inBattle = !forms.IsEmpty() && dynamic_cast<const BattleForm*>(forms[0].get()) != nullptr;
   if (!inBattle && !forms.Contains(app.frmGame_)) return;
-  if (PlayBonusCount()) ++player().playTime_;
+  // While the bonus is on offer its medals stay as shown, so that Take gives what the offer said.
+  const bool offered = std::any_of(forms.begin(), forms.end(), [](const FormPtr& form) {
+    const auto* sub = dynamic_cast<const SubForm*>(form.get());
+    return sub && sub->type_ == TYPE_PLAY_BONUS;
+  });
+  if (PlayBonusCount(!offered)) ++player().playTime_;
 }
 
 bool FormManager::DoTerminationDialog() {

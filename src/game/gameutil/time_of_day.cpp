@@ -25,7 +25,7 @@ TimeZone GetTimeZone() {
   return TIME_ZONE_NIGHT;
 }
 
-bool PlayBonusCount() {
+bool PlayBonusCount(bool medals) {
   AppData& app = apdat();
   const int64_t now = JSystem::CurrentTimeMillis();
   if (app.playBonusTmpTime_ == 0) {
@@ -38,6 +38,7 @@ bool PlayBonusCount() {
   if (++app.playBonusTmpSec_ < TIME_MINUTE) return false;
 
   app.playBonusTmpSec_ = 0;
+  if (!medals) return true;
   Vector<int>& ints = app.sysSave_->ints;
   if (++ints[SYSSAVEI_PLAY_BONUS_TIME] >= MyConfig::PLAY_BONUS_WAIT) {
     ints[SYSSAVEI_PLAY_BONUS_TIME] = 0;

@@ -31,7 +31,8 @@ constexpr int GetSeasonTime(int month, int time) {
 }
 constexpr int GetSeasonHour(int month, int time) { return GetSeasonTime(month, time) / TIME_HOUR; }
 
-/// Counts real time towards the play bonus; call it at every update. True when another minute is full.
-bool PlayBonusCount();
+/// Counts real time towards the play bonus; call it at every update. True when another minute is full. A minute
+/// counted while `medals` is false is play time but brings the next bonus medal no nearer.
+bool PlayBonusCount(bool medals = true);
 
 }  // namespace orvanta

@@ -135,6 +135,10 @@ void NoteBox(const TextRect& box) {
   if (unrecordedDepth == 0 && !IsEmpty(box)) boxes.push_back({box, TakeDrawOrder()});
 }
 
+void NoteBalloon(const TextRect& box, const TextRect& speaker) {
+  if (unrecordedDepth == 0 && !IsEmpty(box)) boxes.push_back({box, TakeDrawOrder(), false, false, speaker});
+}
+
 void NoteMark(const TextRect& mark) {
   if (unrecordedDepth == 0 && !IsEmpty(mark)) boxes.push_back({mark, TakeDrawOrder(), true});
 }

@@ -59,6 +59,9 @@ struct DrawnBox {
   int order = 0;
   bool mark = false;
   bool frame = false;
+  /// For a speech balloon, the point under it that its tail points at, where its speaker stands, as a rectangle of
+  /// no size.
+  std::optional<TextRect> speaker = std::nullopt;
 };
 
 /// The next place in the frame's drawing order, for a text that is queued now and drawn later.
@@ -66,6 +69,8 @@ int TakeDrawOrder();
 
 /// Notes a box drawn on the screen now, so that tests can tell whether the texts on it keep within it.
 void NoteBox(const TextRect& box);
+/// Notes a speech balloon drawn on the screen now, and the point where its speaker stands.
+void NoteBalloon(const TextRect& box, const TextRect& speaker);
 /// Notes a mark drawn on the screen now, so that tests can tell whether it keeps within its box and off the texts.
 void NoteMark(const TextRect& mark);
 /// Notes what a frame drawn on the screen now surrounds, so that tests can tell whether it keeps within its box.

@@ -58,6 +58,20 @@ TEST_F(BalloonTest, StandsCenteredAboveItsPointAndScalesAboutIt) {
   EXPECT_EQ(platform::DrawnTexts().at(0).rect.height, 18);
 }
 
+TEST_F(BalloonTest, NotesItsFrameAndThePointOfItsSpeaker) {
+  Balloon balloon = Make("<co=ffffff>一二三</co>");
+  for (const float scale : {1.0F, 2.0F}) {
+    SCOPED_TRACE(scale);
+    balloon.SetScale(scale);
+    const Rectangle red = BoxOfColor(Show(balloon), RED);
+    const std::vector<platform::DrawnBox> boxes = platform::DrawnBoxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].rect, (platform::TextRect{red.left, red.top, red.right - red.left, red.bottom - red.top}));
+    ASSERT_TRUE(boxes[0].speaker);
+    EXPECT_EQ(*boxes[0].speaker, (platform::TextRect{100, 100, 0, 0}));
+  }
+}
+
 TEST_F(BalloonTest, HandsItsSpacesToTheCallbackAndCutsTheLastTile) {
   Balloon balloon = Make("一二三");
   std::vector<RectangleF> spaces;

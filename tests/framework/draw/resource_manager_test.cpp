@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
+#include <string>
 
 #include "framework/core/caught_errors.h"
 #include "framework/core/exceptions.h"
@@ -101,6 +103,45 @@ TEST_F(ResourceManagerTest, AMissingOrDamagedEntryLeavesOnlyItsSlotEmpty) {
   EXPECT_THAT(errors, testing::IsSupersetOf({EndsWith("loadImageに失敗:gone.png"), EndsWith("loadImageに失敗:bad.png"),
                                              EndsWith("loadSebに失敗:new.seb")}));
   EXPECT_EQ(CaughtErrorCount(), 3);
+}
+
+TEST_F(ResourceManagerTest, PicturesDecodedBesideTheLoadFillTheSameSlotsInRealTime) {
+  // More pictures than decode at once, numbered out of order, one of them cut short after its header.
+  const std::array<std::string, 7> names{"1.png", "2.png", "3.png", "4.png", "5.png", "6.png", "7.png"};
+  std::vector<support::ArchiveEntry> files;
+  std::string list;
+  for (int width = 1; width <= 7; ++width) {
+    platform::Bitmap pixels(width, 2, Graphics::BLUE);
+    pixels.Fill({0, 1, 1, 1}, width % 2 == 0 ? 0x80FF0000 : 0x00000000);
+    files.push_back({names[width - 1], support::PngFile(pixels)});
+    list += std::to_string(8 - width) + "\t" + names[width - 1] + "\n";
+  }
+  const Bytes whole = support::PngFile(platform::Bitmap(9, 9, Graphics::RED));
+  files.push_back({"cut.png", Bytes(whole.begin(), whole.begin() + 40)});
+  list += "0\tcut.png\n";
+  files.push_back({"img.inf", BytesOf(list)});
+  const Bytes archive = support::PackArchive(files);
+
+  for (const bool real : {true, false}) {
+    SCOPED_TRACE(real ? "real time" : "virtual time");
+    real ? platform::Clock::UseRealTime() : platform::Clock::UseVirtualTime();
+    errors.clear();
+    const int caught = CaughtErrorCount();
+    set.Dispose();
+    set.Load(archive);
+    EXPECT_THAT(Widths(set), ElementsAre(0, 7, 6, 5, 4, 3, 2, 1, 0));
+    for (const auto& image : set.img) {
+      if (!image) continue;
+      const int width = image->GetWidth();
+      const auto expected = Image::Load(files[width - 1].data);
+      EXPECT_EQ(image->GetARGBPixels(0, 0, width, 2), expected->GetARGBPixels(0, 0, width, 2)) << width;
+      EXPECT_EQ(image->GetAlphaType(), expected->GetAlphaType()) << width;
+      EXPECT_EQ(image->GetName(), names[width - 1]);
+    }
+    EXPECT_THAT(errors, ElementsAre(EndsWith("loadImageに失敗:cut.png")));
+    EXPECT_EQ(CaughtErrorCount() - caught, 1);
+  }
+  platform::Clock::UseVirtualTime();
 }
 
 TEST_F(ResourceManagerTest, ALaterLoadFillsOnlyTheDeferredEntries) {

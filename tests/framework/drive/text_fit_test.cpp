@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,36 @@ INSTANTIATE_TEST_SUITE_P(
                  {{{0, 0, 300, 200}, 0}, {{80, 40, 100, 40}, 1}, {{64, 44, 108, 32}, 3, true, true}},
                  {Text("Salve", {90, 50, 40, 18}, 2)},
                  true}),
+    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.what); });
+
+class BalloonFitTest : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(BalloonFitTest, CountsOnlyWhereItsSpeakerIsSeen) {
+  const MarkCase& c = GetParam();
+  const std::vector<std::string> faults = MisplacedTexts(c.texts, c.boxes, ROOM);
+  EXPECT_EQ(!faults.empty(), c.fault) << (faults.empty() ? std::string("no fault") : faults.front());
+}
+
+/// A balloon standing over the point at `x`, `y`, with its words cut by the window's left edge.
+MarkCase Balloon(const char* what, int x, int y, bool fault) {
+  const TextRect frame{x - 93, y - 54, 186, 51};
+  const TextRect line{frame.x + 8, frame.y + 12, 173, 27};
+  const TextRect seen{0, line.y, std::max(line.x + line.width, 0), line.height};
+  return {what,
+          {{frame, 0, false, false, TextRect{x, y, 0, 0}}},
+          {{.text = "Can't harvest", .rect = seen, .line = line, .order = 1}},
+          fault};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Balloons, BalloonFitTest,
+    testing::Values(
+        // Its speaker stands off the island's view, and the balloon over it runs out of the view with it.
+        Balloon("OverASpeakerPastTheEdge", -84, 690, false),
+        // Over one standing in the view, a balloon cut by the edge is a fault.
+        Balloon("OverASpeakerInTheView", 60, 400, true),
+        // A box that is no balloon has no speaker to excuse it.
+        MarkCase{"ABoxPastTheEdge", {{{-40, 100, 186, 51}, 0}}, {}, true}),
     [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "drive/game/text_room.h"
 #include "framework/core/property.h"
 #include "framework/draw/font.h"
+#include "framework/draw/resource_manager.h"
 #include "game/app/form_manager.h"
 #include "game/battle/battle_command.h"
 #include "game/battle/battle_form.h"
@@ -21,6 +22,7 @@
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/fix_event.h"
 #include "game/gamedata/group.h"
+#include "game/gamedata/motion.h"
 #include "game/gamedata/skill.h"
 #include "game/gameutil/random.h"
 #include "game/gameutil/texts.h"
@@ -656,6 +658,20 @@ TEST_F(DrawnBattleScreenTest, EveryAttributesNameReadsOnTheDarkPanel) {
 class ThreeFoesTest : public FixtureScreenTest<Stage::Middle> {
  protected:
   ThreeFoesTest() : FixtureScreenTest({.pixels = true}) {}
+
+  /// A motion and the frame of it to draw; motion -1 is the standing one.
+  struct Pose {
+    int motion;
+    int frame;
+  };
+  static std::vector<Pose> Poses() {
+    std::vector<Pose> poses = {{-1, 1}, {-1, 9}};
+    for (const int motion : {data::Motion::DAMAGE, data::Motion::CRITICAL_DAMAGE}) {
+      const int frames = apdat().resEnemy_->seb[apdat().motionList_[motion].seb_[Fighter::TYPE_ENEMY]]->GetMaxFrame();
+      for (int frame = 1; frame < frames; ++frame) poses.push_back({motion, frame});
+    }
+    return poses;
+  }
 };
 
 TEST_F(ThreeFoesTest, TheLastFoeOfEveryGroupStandsWhollyOnTheStageInEverySizeOfWindow) {
@@ -668,6 +684,7 @@ TEST_F(ThreeFoesTest, TheLastFoeOfEveryGroupStandsWhollyOnTheStageInEverySizeOfW
   }
   ASSERT_NE(course, nullptr);
   const GameView& view = GameView::GetInstance();
+  const std::vector<Pose> poses = Poses();
   int battles = 0;
   for (data::Group& group : apdat().groupList_) {
     SCOPED_TRACE(testing::Message() << "group " << group.id_);
@@ -698,20 +715,27 @@ TEST_F(ThreeFoesTest, TheLastFoeOfEveryGroupStandsWhollyOnTheStageInEverySizeOfW
       // The last column of the battle area, in window pixels.
       const int left = BattleForm::IsSide() ? (view.GetGameWidth() - 240) / 2 : 0;
       const int edge = view.GetX() + static_cast<int>(static_cast<float>(left + 240) * view.GetScaleRatio() / 100) - 1;
-      // Where the foes are drawn: what changes when they are hidden, in both of their standing frames.
-      for (int frame = 0; frame < 16; frame += 8) {
-        for (Fighter* foe : battle->force_[1]) {
-          foe->hide_ = 1;
-          foe->frame_ = frame;
-        }
-        driver.Frames(1);
-        const platform::Bitmap shown = driver.Screen();
-        for (Fighter* foe : battle->force_[1]) foe->hide_ = 0;
-        driver.Frames(1);
-        const platform::Bitmap hidden = driver.Screen();
+      // Where the foes are drawn: what changes when they are hidden, in both of their standing frames and in every
+      // frame of the flinch from a hit, which throws them back towards that edge. The flinch moves them on the stage
+      // alone, which is the same at every size, so it is looked at in the first. Each update moves a frame on before
+      // the stage is drawn, so the frame set here is the one before the frame drawn.
+      for (const Pose& pose : poses) {
+        if (pose.motion != -1 && width != 480) continue;
+        const auto hold = [&](int hide) {
+          for (Fighter* foe : battle->force_[1]) {
+            foe->hide_ = hide;
+            foe->overwriteMotion_ = pose.motion;
+            foe->frame_ = pose.frame - 1;
+          }
+          driver.Frames(1);
+          return driver.Screen();
+        };
+        const platform::Bitmap shown = hold(1);
+        const platform::Bitmap hidden = hold(0);
         int reached = 0;
         for (int y = 0; y < shown.height(); ++y) reached += shown.At(edge, y) != hidden.At(edge, y);
-        EXPECT_EQ(reached, 0) << "a foe reaches the battle area's right edge, x " << edge << ", in frame " << frame;
+        EXPECT_EQ(reached, 0) << "a foe reaches the battle area's right edge, x " << edge << ", in motion "
+                              << pose.motion << ", frame " << pose.frame;
       }
       for (Fighter* foe : battle->force_[1]) foe->hide_ = 1;
     }

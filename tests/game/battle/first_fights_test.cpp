@@ -4,15 +4,19 @@
 #include <string>
 
 #include "drive/game/game_start.h"
+#include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"
 #include "game/battle/fighter.h"
+#include "game/gamedata/consumables.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/group.h"
 #include "game/gamedata/island.h"
+#include "game/gamedata/search_event.h"
 #include "game/gameutil/random.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
+#include "game/world/search_course.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -21,12 +25,21 @@ namespace {
 // Species of the starters.
 constexpr int PUFFIN = 0;
 constexpr int KIT = 1;
+constexpr int NEWT = 2;
 constexpr int BULBKIN = 7;
+
+/// How the party is led through a fight.
+enum class Lead {
+  Tactics,  ///< handed to the companions, each acting by the tactic that the tactics menu shows for it
+  Auto,     ///< on the battle screen with Auto pressed, where every member attacks
+};
 
 /// The battles of the first courses, fought whole with a party set up by each test.
 class FightsTest : public TitleTest {
  protected:
   static constexpr int TRIES = 12;
+  static constexpr int DAY = 1;
+  static constexpr int NIGHT = 3;
 
   static data::Course& CourseNamed(const char* name) {
     for (data::Course& course : apdat().courseList_) {
@@ -42,41 +55,96 @@ class FightsTest : public TitleTest {
     throw std::runtime_error(std::string("no island ") + name);
   }
 
-  /// Battles won of `TRIES` against `group` on `course`, each begun whole, the party fighting as its tactics choose:
-  /// with the attacks and the skills that the battle menu offers.
-  int Wins(const std::shared_ptr<data::Course>& course, int group) {
+  /// The party and the bag as they are, to begin each battle with.
+  struct Kept {
+    Vector<data::Enemy> members;
+    Vector<EnemyPtr> box;
+    Vector<int> bag;
+  };
+
+  static Kept Keep() {
+    Kept kept;
+    kept.box = player().enemyBox_;
+    for (const EnemyPtr& member : kept.box) kept.members.Add(*member);
+    for (const data::Consumables& item : apdat().consList_) kept.bag.Add(item.num_);
+    return kept;
+  }
+
+  static void Restore(const Kept& kept) {
+    player().enemyBox_ = kept.box;
+    for (int k = 0; k < kept.box.Size(); ++k) {
+      data::Enemy& member = *kept.box[k];
+      member = kept.members[k];
+      member.battleHP_ = member.GetParam(data::Enemy::PARAM_HP_MAX);
+      member.battleMP_ = member.GetParam(data::Enemy::PARAM_MP_MAX);
+    }
+    for (int k = 0; k < kept.bag.Size(); ++k) apdat().consList_[k].num_ = static_cast<int8_t>(kept.bag[k]);
+  }
+
+  /// Whether the party wins a battle against `group` on `course`. By `Lead::Tactics` it fights as its tactics choose,
+  /// with the attacks and the skills that the battle menu offers; by `Lead::Auto` on the battle screen with Auto
+  /// pressed, every message read with select.
+  bool Fight(const std::shared_ptr<data::Course>& course, int group, Lead lead, int timeZone) {
+    const bool won = lead == Lead::Auto ? WinOnAuto(course, group, timeZone) : WinByTactics(course, group, timeZone);
+    apdat().RemoveAllSubForms();
+    return won;
+  }
+
+  /// Battles won of `TRIES` against `group` on `course`, each begun with the party and the bag as they are now.
+  int Wins(const std::shared_ptr<data::Course>& course, int group, Lead lead = Lead::Tactics, int timeZone = DAY) {
+    const Kept kept = Keep();
     int wins = 0;
     for (int i = 0; i < TRIES; ++i) {
       Randomize(1000 + i);
-      for (const EnemyPtr& member : player().enemyBox_) {
-        member->battleHP_ = member->GetParam(data::Enemy::PARAM_HP_MAX);
-        member->battleMP_ = member->GetParam(data::Enemy::PARAM_MP_MAX);
-      }
-      auto battle = std::make_shared<BattleForm>();
-      player().frmBattle_ = battle;
-      battle->SetArea(course, apdat().groupList_[group], 1);
-      battle->Init();
-      bool ended = false;
-      for (int frame = 0; frame < 40000 && !ended; ++frame) ended = !battle->_updata();
-      EXPECT_TRUE(ended) << "the battle against group " << group << " does not end";
-      if (battle->endState_ == BattleForm::END_STATE_WIN) ++wins;
-      battle->Finish();
-      player().frmBattle_ = nullptr;
-      apdat().RemoveAllSubForms();
+      Restore(kept);
+      if (Fight(course, group, lead, timeZone)) ++wins;
     }
     return wins;
+  }
+
+  bool WinByTactics(const std::shared_ptr<data::Course>& course, int group, int timeZone) {
+    auto battle = std::make_shared<BattleForm>();
+    player().frmBattle_ = battle;
+    battle->SetArea(course, apdat().groupList_[group], timeZone);
+    battle->Init();
+    bool ended = false;
+    for (int frame = 0; frame < 40000 && !ended; ++frame) ended = !battle->_updata();
+    EXPECT_TRUE(ended) << "the battle against group " << group << " does not end";
+    const bool won = battle->endState_ == BattleForm::END_STATE_WIN;
+    battle->Finish();
+    player().frmBattle_ = nullptr;
+    return won;
+  }
+
+  bool WinOnAuto(const std::shared_ptr<data::Course>& course, int group, int timeZone) {
+    auto battle = std::make_shared<BattleForm>();
+    battle->SetArea(course, apdat().groupList_[group], timeZone);
+    apdat().frmBattle_ = battle;
+    FormManager::GetInstance().ChangeCurrentForm(battle);
+    // Set once the screen has made the battle, as the soft key would at the first command.
+    driver.Frames(1);
+    battle->autoBattle_ = true;
+    const int mp = player().enemyBox_[0]->battleMP_;
+    const auto over = [&] { return battle->state_ >= BattleForm::STATE_FADE_OUT; };
+    for (int i = 0; i < 3000 && !over(); ++i) driver.Key("select");
+    EXPECT_TRUE(over()) << "the battle against group " << group << " goes on";
+    const bool won = battle->endState_ == BattleForm::END_STATE_WIN;
+    EXPECT_EQ(player().enemyBox_[0]->battleMP_, mp) << "on Auto no skill is used";
+    for (int i = 0; i < 3000 && !driver.IsTopForm("GameForm"); ++i) driver.Key("select");
+    EXPECT_TRUE(driver.IsTopForm("GameForm")) << "the battle against group " << group << " leaves its screen up";
+    return won;
   }
 
   /// The share in percent of the battles of `name` that the party wins, each group counted as often as the course
   /// draws it: the course picks a row at random and keeps it when its chance reaches a draw of 0 to 100, so each row
   /// comes in proportion to its chance + 1. By night the rows of the night join those of the whole day.
-  int WinsAsDrawn(const char* name, bool night) {
+  int WinsAsDrawn(const char* name, bool night, Lead lead = Lead::Tactics) {
     data::Course& course = CourseNamed(name);
     const std::shared_ptr<data::Course> path(std::shared_ptr<data::Course>(), &course);
     int won = 0;
     int fought = 0;
     const auto fight = [&](const data::Course::GroupChance& row) {
-      won += Wins(path, row.group) * (row.chance + 1);
+      won += Wins(path, row.group, lead, night ? NIGHT : DAY) * (row.chance + 1);
       fought += TRIES * (row.chance + 1);
     };
     for (const data::Course::GroupChance& row : course.battleGroup_) fight(row);
@@ -87,8 +155,6 @@ class FightsTest : public TitleTest {
     }
     return fought == 0 ? 0 : won * 100 / fought;
   }
-
-  static constexpr int NIGHT = 3;
 };
 
 /// The fights that a new player is led to next, after the grove's first path: the first path of the meadow that the
@@ -132,6 +198,89 @@ TEST_F(FirstFightsTest, TheMeadowsFirstPathAndTheWatersOfTheFirstVoyageAreWonThr
     EXPECT_GE(Wins(sea, row.group), ENOUGH) << "in the waters of Gull Rock, group " << row.group;
   }
 }
+
+/// The very first fight of a new game: the starter chosen on the new-game screen, alone at level 1 and with the bag
+/// that the game gives, meets it on the tutorial grove's first walk, led by its own tactics or on Auto.
+struct FirstFight {
+  int species;
+  Lead lead;
+};
+
+std::string FirstFightName(const testing::TestParamInfo<FirstFight>& info) {
+  const int s = info.param.species;
+  const char* name = s == PUFFIN ? "Puffin" : s == KIT ? "Fox" : s == NEWT ? "Newt" : "Bulbkin";
+  return std::string(name) + (info.param.lead == Lead::Auto ? "OnAuto" : "ByTactics");
+}
+
+class GroveFirstFightTest : public FightsTest, public testing::WithParamInterface<FirstFight> {
+ protected:
+  static constexpr int ENOUGH = 9;
+
+  void SetUp() override {
+    FightsTest::SetUp();
+    EnterNewGame(driver, {.species = GetParam().species});
+    apdat().RemoveAllSubForms();
+    ASSERT_EQ(player().GetForce().Size(), 1);
+    ASSERT_EQ(player().enemyBox_[0]->Lv_, 1);
+  }
+
+  struct Met {
+    int group = -1;
+    int timeZone = -1;
+  };
+
+  /// The battle that the grove's first walk of a new game meets first, the walk drawn from `seed`.
+  Met FirstFightOfTheFirstWalk(int seed) {
+    // Each walk is the game's first: the events met once stay to be met.
+    Vector<int> done;
+    for (const data::SearchEvent& event : apdat().searchEventList_) done.Add(event.exeNum_);
+    Player& me = player();
+    // Met in the background, where the walk hands the battle to the player's state before it is fought.
+    const Flag autoBattle = me.autoBattleMode_;
+    me.autoBattleMode_ = YES;
+    Randomize(seed);
+    me.searchCourse_ = std::make_shared<SearchCourse>(CourseNamed("Grove Path"));
+    SearchCourse& walk = *me.searchCourse_;
+    walk.StartSearch();
+    for (int frame = 0; frame < 60000 && walk.IsActive() && !me.frmBattle_; ++frame) me.ProSearch();
+    Met met;
+    if (const std::shared_ptr<BattleForm> battle = me.frmBattle_) {
+      met.group = battle->group_->id_;
+      met.timeZone = battle->timeZone_;
+      battle->Finish();
+    }
+    me.frmBattle_ = nullptr;
+    me.searchCourse_ = nullptr;
+    me.autoBattleMode_ = autoBattle;
+    int k = 0;
+    for (data::SearchEvent& event : apdat().searchEventList_) event.exeNum_ = done[k++];
+    return met;
+  }
+};
+
+TEST_P(GroveFirstFightTest, TheStarterAloneWinsTheGrovesFirstFightNineTimesInTwelve) {
+  data::Course& grove = CourseNamed("Grove Path");
+  const std::shared_ptr<data::Course> path(std::shared_ptr<data::Course>(), &grove);
+  const Kept kept = Keep();
+  int wins = 0;
+  std::string met;
+  for (int i = 0; i < TRIES; ++i) {
+    const Met first = FirstFightOfTheFirstWalk(3000 + i);
+    ASSERT_NE(first.group, -1) << "the grove's first walk meets no battle";
+    met += " " + std::to_string(first.group);
+    Randomize(1000 + i);
+    Restore(kept);
+    if (Fight(path, first.group, GetParam().lead, first.timeZone)) ++wins;
+  }
+  EXPECT_GE(wins, ENOUGH) << "groups met:" << met;
+}
+
+INSTANTIATE_TEST_SUITE_P(Starters, GroveFirstFightTest,
+                         testing::Values(FirstFight{PUFFIN, Lead::Tactics}, FirstFight{PUFFIN, Lead::Auto},
+                                         FirstFight{KIT, Lead::Tactics}, FirstFight{KIT, Lead::Auto},
+                                         FirstFight{NEWT, Lead::Tactics}, FirstFight{NEWT, Lead::Auto},
+                                         FirstFight{BULBKIN, Lead::Tactics}, FirstFight{BULBKIN, Lead::Auto}),
+                         FirstFightName);
 
 /// A newcomer who caught nothing on the grove's path goes on with the starter alone, at level 1 or 2 after it, to the
 /// meadow that the map offers next or to the grove's hollow that the guide names: the fire fox that both players who

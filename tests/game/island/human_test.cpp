@@ -6,15 +6,20 @@
 #include "framework/core/property.h"
 #include "framework/core/streams.h"
 #include "game/gamedata/enemy.h"
+#include "game/gamedata/fix_event.h"
 #include "game/gamedata/island.h"
+#include "game/gamedata/talk.h"
 #include "game/gameutil/isometric.h"
 #include "game/gameutil/maths.h"
+#include "game/island/building.h"
 #include "game/island/map.h"
+#include "game/island/map_chip.h"
 #include "game/island/route_grid.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/state/save_slots.h"
 #include "game/world/world_map.h"
+#include "generated/events.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -312,6 +317,35 @@ TEST_F(CompanionRestTest, AHurtCompanionWithItsStaminaWholeHealsInItsDen) {
     EXPECT_EQ(model.battleHP_, hpMax);
     EXPECT_EQ(model.battleMP_, model.GetParam(data::Enemy::PARAM_MP_MAX, true));
   }
+}
+
+// The first rest of a knocked-out companion comes as soon as it has a den, even a building site where it cannot be
+// yet: what the guide says then is true of a companion that rests wherever it stands.
+TEST_F(CompanionRestTest, TheFirstRestOfAKnockedOutCompanionIsToldTrueWhileItsDenIsStillASite) {
+  const HumanPtr creature = apdat().humans_[HUMAN_ENEMY][0];
+  data::Enemy& model = *creature->enemyModel_;
+  MapChip* den = creature->GetHouseChip();
+  ASSERT_NE(den, nullptr);
+  den->building_->build_ = YES;
+  data::FixEvent& first = *apdat().eventList_.Find(data::EV_FIRST_MAIN_HEAL_DEAD);
+  first.exeNum_ = 0;
+  model.battleHP_ = 0;
+  creature->ClearScript();
+  creature->ChangeState(Human::ENEMY_STATE_HOME);
+  creature->moveHP_ = creature->GetMoveHPMax();
+  for (int i = 0; i < 1000 && !first.CheckEvent(); ++i) {
+    creature->Control();
+    creature->Update(0);
+  }
+  ASSERT_TRUE(first.CheckEvent()) << "the knocked-out companion never began to rest";
+  EXPECT_TRUE(den->building_->IsBuild());
+  int pages = 0;
+  for (const data::Talk& talk : apdat().talkList_) {
+    if (!talk.txt_.Contains(String("knocked-out companion")) || !talk.txt_.Contains(String("Rest is part"))) continue;
+    ++pages;
+    EXPECT_FALSE(talk.txt_.Contains(String("in its den"))) << talk.txt_.ToUtf8();
+  }
+  EXPECT_EQ(pages, 1);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include "framework/core/property.h"
 #include "game/app/form_manager.h"
+#include "game/app/my_config.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
+#include "game/state/player.h"
 #include "game/state/save_slots.h"
 #include "support/game_test.h"
 
@@ -45,6 +47,23 @@ TEST_F(PlayBonusTest, TheBonusIsClearedAndSavedBeforeTheReportCreditsItOnce) {
   driver.Frames(5);
   EXPECT_EQ(player().GetGoldPoint(), medals + 10);
   EXPECT_FALSE(driver.HasText("Report"));
+}
+
+TEST_F(PlayBonusTest, AnOfferLeftOpenPastTheNextMedalGivesWhatItShowsAndStillCountsAsPlay) {
+  apdat().sysSave_->ints[SYSSAVEI_PLAY_BONUS_TIME] = MyConfig::PLAY_BONUS_WAIT - 1;
+  const int medals = player().GetGoldPoint();
+  const int played = player().playTime_;
+  Offer(6);
+  driver.Frames(FormManager::TARGET_FPS *
+                150);  // Two and a half minutes on the offer: a medal would be due after the first.
+  EXPECT_EQ(StoredBonus(), 6);
+  EXPECT_GE(player().playTime_, played + 2);
+  driver.Key("select");
+  driver.UntilText("Report");
+  driver.Frames(40);
+  driver.Key("select");
+  driver.Frames(5);
+  EXPECT_EQ(player().GetGoldPoint(), medals + 6);
 }
 
 TEST_F(PlayBonusTest, NextTimeLeavesTheBonusForALaterRun) {

@@ -212,6 +212,20 @@ TEST_F(DrawnResearchTest, TheBadgeOfAStudyUnderWayHasRoomAboveAndBelowItsWord) {
   EXPECT_EQ(lettered.back() - lettered.front() + 1, std::ssize(lettered)) << "one line of letters";
 }
 
+// The header names no amount: the wood icon before it is what pays, and each study's page says how much went in.
+TEST_F(DrawnResearchTest, TheHeaderSaysWhatTheWoodBeforeItDoesAndStandsWhole) {
+  for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
+    driver.Resize(width, height);
+    driver.Post([] {
+      apdat().RemoveAllSubForms();
+      apdat().frmGame_->Push(CreateResearch());
+    });
+    driver.Frames(20);
+    driver.ExpectText("pays for research");
+    for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << width << "x" << height << ": " << fault;
+  }
+}
+
 TEST_F(DrawnResearchTest, AStepDoneIsTickedOnItsPlateInTheList) {
   driver.Frames(10);
   // The first study of the table heads the list; it has steps after its first.
