@@ -67,6 +67,9 @@ TEST_F(PlayBonusTest, AnOfferLeftOpenPastTheNextMedalGivesWhatItShowsAndStillCou
 }
 
 TEST_F(PlayBonusTest, TheMinutesOnAnOpenOfferStillCountTowardsTheNextMedal) {
+  // The island's own offer, once a run, passes with nothing to offer.
+  StoredBonus() = 0;
+  driver.Frames(10);
   apdat().sysSave_->ints[SYSSAVEI_PLAY_BONUS_TIME] = 0;
   Offer(6);
   driver.Frames(FormManager::TARGET_FPS * 150);  // Two whole minutes on the offer, and half of the next.
