@@ -203,9 +203,10 @@ class BuildingValueLabelTest(ContentTest):
 
 
 class BalloonWordTest(ContentTest):
-    def test_the_companion_lists_word_for_a_knocked_out_one_is_what_the_texts_call_it(self):
+    def test_the_companion_lists_word_for_a_knocked_out_one_is_what_the_texts_call_it_within_its_column(self):
         # The list draws the first balloon word in place of the hit points of a companion that is down; the island's
-        # balloons, the party bar and the battle say it in words, and the list said something else.
+        # balloons, the party bar and the battle say it in words, and the list said something else. It stands at the
+        # left of the hit points' column, whose numbers end 29 pixels further right, and the magic points follow.
         import tomllib
 
         from support import ROOT
@@ -219,4 +220,6 @@ class BalloonWordTest(ContentTest):
         inked = shown[..., 3] > 0
         rows, columns = np.nonzero(inked)
         drawn = inked[rows.min():rows.max() + 1, columns.min():columns.max() + 1]
-        self.assertTrue(np.array_equal(drawn, font.text_mask(texts["text"]["大ケガ"].upper(), "small", False)))
+        initials = "".join(word[0] + "." for word in texts["text"]["大ケガ"].upper().split())
+        self.assertTrue(np.array_equal(drawn, font.text_mask(initials, "small", False)))
+        self.assertLessEqual(columns.max() + 1, 29)

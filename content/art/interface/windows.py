@@ -138,8 +138,9 @@ def balloon_part(part):
     return grid("#oo# #oo# .#o# .##. ..#.", s="snow2")
 
 
-# The balloons' words, as the game's island says them, each on a small label of its own.
-BALLOON_WORDS = ["KNOCKED OUT", "IN CARE", "NO HOME", "NOWHERE", "SHORT", "FREE", "FROM", "EASY", "FAIRLY EASY",
+# The balloons' words, as the game's island says them, each on a small label of its own. The first stands in the
+# companion list in place of a knocked-out one's hit points, within their column: so it is shortened.
+BALLOON_WORDS = ["K.O.", "IN CARE", "NO HOME", "NOWHERE", "SHORT", "FREE", "FROM", "EASY", "FAIRLY EASY",
                  "BE BRAVE", "YOU CAN", "HARD", "GOOD LUCK", "SMART", "FRIENDS", "DONE", "NO LAB", "WELCOME", "START",
                  "FIRST PAL", "OFF WE GO", "HERE", "THANKS", "ARRIVED", "HUNGRY", "BUILT", "HEALED", "REPAIRED",
                  "REPAIRING", "RENOVATED", "NO RANCH", "WAITING", "EXP", "SHOP FAR", "FULL", "SPECIAL", "INN FAR",

@@ -56,7 +56,8 @@ void FormManager::CountPlayTimeAwayFromTheIsland() const {
   const Vector<FormPtr> forms = GetForms();
   const bool inBattle = !forms.IsEmpty() && dynamic_cast<const BattleForm*>(forms[0].get()) != nullptr;
   if (!inBattle && !forms.Contains(app.frmGame_)) return;
-  // While the bonus is on offer its medals stay as shown, so that Take gives what the offer said.
+  // While the bonus is on offer its medals stay as shown, so that Take gives what the offer said; a medal that falls
+  // due meanwhile comes once it is closed.
   const bool offered = std::any_of(forms.begin(), forms.end(), [](const FormPtr& form) {
     const auto* sub = dynamic_cast<const SubForm*>(form.get());
     return sub && sub->type_ == TYPE_PLAY_BONUS;

@@ -1,5 +1,7 @@
 #include "game/gameutil/time_of_day.h"
 
+#include <algorithm>
+
 #include "framework/core/caught_errors.h"
 #include "framework/core/jsystem.h"
 #include "framework/core/property.h"
@@ -38,10 +40,11 @@ bool PlayBonusCount(bool medals) {
   if (++app.playBonusTmpSec_ < TIME_MINUTE) return false;
 
   app.playBonusTmpSec_ = 0;
-  if (!medals) return true;
   Vector<int>& ints = app.sysSave_->ints;
-  if (++ints[SYSSAVEI_PLAY_BONUS_TIME] >= MyConfig::PLAY_BONUS_WAIT) {
-    ints[SYSSAVEI_PLAY_BONUS_TIME] = 0;
+  // A medal that falls due while they are held comes with the first minute after, and the minutes past it carry over.
+  if (++ints[SYSSAVEI_PLAY_BONUS_TIME] >= MyConfig::PLAY_BONUS_WAIT && medals) {
+    ints[SYSSAVEI_PLAY_BONUS_TIME] =
+        std::clamp(ints[SYSSAVEI_PLAY_BONUS_TIME] - MyConfig::PLAY_BONUS_WAIT, 0, MyConfig::PLAY_BONUS_WAIT - 1);
     ints[SYSSAVEI_PLAY_BONUS_GOLD] = std::min(ints[SYSSAVEI_PLAY_BONUS_GOLD] + 1, MyConfig::PLAY_BONUS_MAX);
   }
   try {

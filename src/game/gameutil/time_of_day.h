@@ -32,7 +32,7 @@ constexpr int GetSeasonTime(int month, int time) {
 constexpr int GetSeasonHour(int month, int time) { return GetSeasonTime(month, time) / TIME_HOUR; }
 
 /// Counts real time towards the play bonus; call it at every update. True when another minute is full. A minute
-/// counted while `medals` is false is play time but brings the next bonus medal no nearer.
+/// counted while `medals` is false still counts towards the next bonus medal, but that medal waits until they are true.
 bool PlayBonusCount(bool medals = true);
 
 }  // namespace orvanta

@@ -66,6 +66,23 @@ TEST_F(PlayBonusTest, AnOfferLeftOpenPastTheNextMedalGivesWhatItShowsAndStillCou
   EXPECT_EQ(player().GetGoldPoint(), medals + 6);
 }
 
+TEST_F(PlayBonusTest, TheMinutesOnAnOpenOfferStillCountTowardsTheNextMedal) {
+  // The island's own offer, once a run, passes with nothing to offer.
+  StoredBonus() = 0;
+  driver.Frames(10);
+  apdat().sysSave_->ints[SYSSAVEI_PLAY_BONUS_TIME] = 0;
+  Offer(6);
+  driver.Frames(FormManager::TARGET_FPS * 150);  // Two whole minutes on the offer, and half of the next.
+  EXPECT_EQ(StoredBonus(), 6);
+  driver.Key("right");
+  driver.Key("select");
+  driver.Frames(5);
+  ASSERT_FALSE(driver.HasText("Take"));
+  // Five more minutes make the seven of a medal, two of them played while the offer stood.
+  driver.Frames(FormManager::TARGET_FPS * 300);
+  EXPECT_EQ(StoredBonus(), 7);
+}
+
 TEST_F(PlayBonusTest, NextTimeLeavesTheBonusForALaterRun) {
   const int medals = player().GetGoldPoint();
   Offer(3);
