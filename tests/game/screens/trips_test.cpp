@@ -605,16 +605,16 @@ TEST_F(TripsTest, TheLandingOnGullRockSaysHowToSailHomeAndThatWayLeads) {
       },
       "the landing and its talk", 6000);
   driver.WatchFrames({});
-  // The talk's lines, wrapped: one says where to, the next ones how: the one area open there, by its name.
+  // The talk's lines, wrapped: one says where to, the next ones how: the one area open there, by its name and look.
   const auto saidPart = [&](const std::string& part) {
     return std::ranges::any_of(said, [&](const std::string& line) { return line.find(part) != std::string::npos; });
   };
   EXPECT_TRUE(saidPart("When you want to sail home")) << "no page of the landing says how to sail home";
-  EXPECT_TRUE(saidPart("Gull Cliffs"));
+  EXPECT_TRUE(saidPart("forest of Gull Cliffs"));
   EXPECT_FALSE(saidPart("any area"));
   EXPECT_TRUE(saidPart("choose Go home."));
 
-  // What the page says: the cliffs, uphill from the wharf where the raft lands, and their Go home.
+  // What the page says: the cliffs, a forest up and to the right of the wharf where the raft lands, and their Go home.
   Map& map = *me.GetCurrentMap();
   MapChip* area = nullptr;
   for (int y = 0; y < map.GetHeightNum() && area == nullptr; ++y) {
@@ -634,6 +634,7 @@ TEST_F(TripsTest, TheLandingOnGullRockSaysHowToSailHomeAndThatWayLeads) {
   ASSERT_NE(wharf, nullptr);
   EXPECT_LT(area->GetDrawY(), wharf->GetDrawY()) << "the cliffs are not up from the wharf";
   EXPECT_GT(area->GetDrawX(), wharf->GetDrawX()) << "the cliffs are not right of the wharf";
+  EXPECT_FALSE(area->GetArea()->IsSearchEnd()) << "an area not explored yet, still drawn as forest";
   FormManager::GetInstance().Push(CreateAreaSelect(*area));
   driver.Frames(3);
   driver.ExpectText("Go home");
