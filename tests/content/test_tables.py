@@ -354,6 +354,18 @@ class TableTest(ContentTest):
         for removed, removing_event in [(True, False), (False, True)]:
             self.assertIn("every course but the one that cleared it", faults(["walk", "climb"], removed, removing_event)[0])
 
+    def test_a_first_run_comes_back_under_the_name_it_set_out_with(self):
+        def faults(*courses):
+            rows = {i: SimpleNamespace(key=f"c{i}", name=name, hidden=hide) for i, (name, hide) in enumerate(courses)}
+            area = SimpleNamespace(name="Palm Grove", courses=list(rows), fault=lambda column, text: text)
+            content = SimpleNamespace(by_id=lambda table, number: rows.get(number))
+            return list(world.a_first_run_comes_back_from_the_area_it_set_out_for(area, content))
+
+        self.assertEqual(faults(("Palm Grove", False), ("Hollow", True)), [])
+        self.assertEqual(faults(("Hollow", True), ("Palm Grove", False)), [])
+        self.assertIn('name it "Palm Grove"', faults(("Grove Path", False), ("Hollow", True))[0])
+        self.assertEqual(len(faults(("Hollow", True), ("Grove Path", False))), 1)
+
     def test_an_event_removes_an_area_only_once_it_is_cleared(self):
         def faults(*conditions):
             n = SimpleNamespace

@@ -62,7 +62,7 @@ TEST_F(BaitTipTest, ABiscuitThrownOnceTheBattleSaysACreatureIsWeakeningOftenWins
   // the biscuits thrown or more win it over (more for the lowest rank), three times as many as at full strength,
   // which is why the tip names the moment.
   const data::Consumables& biscuit = Biscuit();
-  for (const char* name : {"Grove Path", "Hollow", "Brook Bank"}) {
+  for (const char* name : {"Palm Grove", "Hollow", "Brook Meadow"}) {
     data::Course& course = CourseNamed(name);
     const std::shared_ptr<data::Course> path(std::shared_ptr<data::Course>(), &course);
     Vector<data::Course::GroupChance> rows = course.battleGroup_;

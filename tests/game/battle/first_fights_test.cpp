@@ -178,13 +178,13 @@ class FirstFightsTest : public FightsTest {
 
 TEST_F(FirstFightsTest, TheMeadowsFirstPathAndTheWatersOfTheFirstVoyageAreWonThreeTimesInFour) {
   constexpr int ENOUGH = TRIES * 3 / 4;
-  data::Course& bank = CourseNamed("Brook Bank");
+  data::Course& bank = CourseNamed("Brook Meadow");
   const std::shared_ptr<data::Course> path(std::shared_ptr<data::Course>(), &bank);
   for (const data::Course::GroupChance& row : bank.battleGroup_) {
-    EXPECT_GE(Wins(path, row.group), ENOUGH) << "on Brook Bank, group " << row.group;
+    EXPECT_GE(Wins(path, row.group), ENOUGH) << "on Brook Meadow, group " << row.group;
   }
   for (const data::Course::GroupChance& row : bank.battleExtGroup_) {
-    EXPECT_GE(Wins(path, row.group), ENOUGH) << "on Brook Bank by night, group " << row.group;
+    EXPECT_GE(Wins(path, row.group), ENOUGH) << "on Brook Meadow by night, group " << row.group;
   }
   // A sea battle's course, as the voyage makes it.
   const data::Island& gull = IslandNamed("Gull Rock");
@@ -239,7 +239,7 @@ class GroveFirstFightTest : public FightsTest, public testing::WithParamInterfac
     const Flag autoBattle = me.autoBattleMode_;
     me.autoBattleMode_ = YES;
     Randomize(seed);
-    me.searchCourse_ = std::make_shared<SearchCourse>(CourseNamed("Grove Path"));
+    me.searchCourse_ = std::make_shared<SearchCourse>(CourseNamed("Palm Grove"));
     SearchCourse& walk = *me.searchCourse_;
     walk.StartSearch();
     for (int frame = 0; frame < 60000 && walk.IsActive() && !me.frmBattle_; ++frame) me.ProSearch();
@@ -259,7 +259,7 @@ class GroveFirstFightTest : public FightsTest, public testing::WithParamInterfac
 };
 
 TEST_P(GroveFirstFightTest, TheStarterAloneWinsTheGrovesFirstFightNineTimesInTwelve) {
-  data::Course& grove = CourseNamed("Grove Path");
+  data::Course& grove = CourseNamed("Palm Grove");
   const std::shared_ptr<data::Course> path(std::shared_ptr<data::Course>(), &grove);
   const Kept kept = Keep();
   int wins = 0;
@@ -313,8 +313,8 @@ class LoneStarterTest : public FightsTest, public testing::WithParamInterface<Lo
 };
 
 TEST_P(LoneStarterTest, WinsThreeBattlesInFourOnTheMeadowsFirstPath) {
-  EXPECT_GE(WinsAsDrawn("Brook Bank", false), ENOUGH) << "by day";
-  EXPECT_GE(WinsAsDrawn("Brook Bank", true), ENOUGH) << "by night";
+  EXPECT_GE(WinsAsDrawn("Brook Meadow", false), ENOUGH) << "by day";
+  EXPECT_GE(WinsAsDrawn("Brook Meadow", true), ENOUGH) << "by night";
 }
 
 INSTANTIATE_TEST_SUITE_P(Starters, LoneStarterTest,

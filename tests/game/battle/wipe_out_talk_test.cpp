@@ -29,7 +29,7 @@ TEST_F(WipeOutTalkTest, AsksOnlyWhatAPartyOfOneCanDo) {
   Randomize(7);
   data::Course* grove = nullptr;
   for (data::Course& course : apdat().courseList_) {
-    if (course.name_ == String("Grove Path")) grove = &course;
+    if (course.name_ == String("Palm Grove")) grove = &course;
   }
   ASSERT_NE(grove, nullptr);
   auto battle = std::make_shared<BattleForm>();

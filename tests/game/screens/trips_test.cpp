@@ -16,6 +16,7 @@
 #include "game/app/form_manager.h"
 #include "game/battle/battle_form.h"
 #include "game/gamedata/area.h"
+#include "game/gamedata/chip_model.h"
 #include "game/gamedata/consumables.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
@@ -615,9 +616,9 @@ TEST_F(TripsTest, TheLandingOnGullRockSaysHowToSailHomeAndThatWayLeads) {
     if (island.GetName() == String("Gull Rock")) rock = &island;
   }
   ASSERT_NE(rock, nullptr);
-  // Its cliffs, opened by then in a game.
+  // Its cliffs, opened with the grove's clearing; its other areas open only as the cliffs are explored.
   for (data::Area& area : apdat().areaList_) {
-    if (&area.GetIsLand() == rock) area.hide_ = NO;
+    if (&area.GetIsLand() == rock && area.name_ == String("Gull Cliffs")) area.hide_ = NO;
   }
   std::set<std::string> said;
   driver.WatchFrames([&] {
@@ -632,22 +633,35 @@ TEST_F(TripsTest, TheLandingOnGullRockSaysHowToSailHomeAndThatWayLeads) {
       },
       "the landing and its talk", 6000);
   driver.WatchFrames({});
-  // The talk's lines, wrapped: one says where to, the next ones how.
-  EXPECT_TRUE(said.count("When you want to sail home, ")) << "no page of the landing says how to sail home";
-  EXPECT_TRUE(said.count("click one of Gull Rock's "));
-  EXPECT_TRUE(said.count("forests, or land explored "));
-  EXPECT_TRUE(said.count("there, and choose Go home."));
+  // The talk's lines, wrapped: one says where to, the next ones how: the one area open there, by its name and look.
+  const auto saidPart = [&](const std::string& part) {
+    return std::ranges::any_of(said, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+  };
+  EXPECT_TRUE(saidPart("When you want to sail home")) << "no page of the landing says how to sail home";
+  EXPECT_TRUE(saidPart("forest of Gull Cliffs"));
+  EXPECT_FALSE(saidPart("any area"));
+  EXPECT_TRUE(saidPart("choose Go home."));
 
-  // What the page says: a forest of the island, an area not yet explored, and its Go home.
+  // What the page says: the cliffs, a forest up and to the right of the wharf where the raft lands, and their Go home.
   Map& map = *me.GetCurrentMap();
   MapChip* area = nullptr;
   for (int y = 0; y < map.GetHeightNum() && area == nullptr; ++y) {
     for (int x = 0; x < map.GetWidthNum() && area == nullptr; ++x) {
       MapChip& chip = map.At(x, y);
-      if (chip.GetArea() != nullptr && map.GetParentChip(&chip) == &chip) area = &chip;
+      if (chip.GetArea() != nullptr && map.GetParentChip(&chip) == &chip && !chip.GetArea()->IsHide()) area = &chip;
     }
   }
   ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->GetArea()->name_.ToUtf8(), "Gull Cliffs");
+  const MapChip* wharf = nullptr;
+  for (int y = 0; y < map.GetHeightNum() && wharf == nullptr; ++y) {
+    for (int x = 0; x < map.GetWidthNum() && wharf == nullptr; ++x) {
+      if (map.At(x, y).GetModel().CheckOriginalType(data::ChipModel::TYPE_WHARF)) wharf = &map.At(x, y);
+    }
+  }
+  ASSERT_NE(wharf, nullptr);
+  EXPECT_LT(area->GetDrawY(), wharf->GetDrawY()) << "the cliffs are not up from the wharf";
+  EXPECT_GT(area->GetDrawX(), wharf->GetDrawX()) << "the cliffs are not right of the wharf";
   EXPECT_FALSE(area->GetArea()->IsSearchEnd()) << "an area not explored yet, still drawn as forest";
   FormManager::GetInstance().Push(CreateAreaSelect(*area));
   driver.Frames(3);

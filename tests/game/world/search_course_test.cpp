@@ -15,6 +15,7 @@
 #include "game/gamedata/area.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
+#include "game/gamedata/fix_event.h"
 #include "game/gamedata/group.h"
 #include "game/gamedata/island.h"
 #include "game/gamedata/search_event.h"
@@ -23,6 +24,7 @@
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/view/game_view.h"
+#include "generated/events.h"
 #include "generated/res_body.h"
 #include "generated/res_com.h"
 #include "platform/engine/bitmap.h"
@@ -402,6 +404,46 @@ TEST_F(SearchCourseTest, AToolOfTheAreasRankDoesItsWorkAndALowerOneLeavesTheThin
       ASSERT_EQ(Run().dummyEvObj_.Size(), lv == 1 ? 0 : 1) << c.event << " " << lv;
       if (lv == 0) {
         EXPECT_EQ(Run().dummyEvObj_[0][0].type, c.shown) << c.event;
+      }
+    }
+  }
+}
+
+// What the mascot says of a rock, a fallen tree or a buried thing is said once the tool has done its work: the thing
+// is gone by then, and the talk, and the remark paired with it, say so.
+TEST_F(SearchCourseTest, TheWordsOnAToolsWorkComeOnceTheWorkIsDone) {
+  struct Case {
+    int event;  ///< Of the search events' table.
+    int toolPlace;
+    int talk;
+  };
+  const Case cases[] = {
+      {0, data::Survival::TYPE_BREAK_ROCK, data::EV_BREAK_STONE_ADD_TALK},  // An old rock.
+      {6, data::Survival::TYPE_BREAK_WOOD, data::EV_BREAK_WOOD_ADD_TALK},  // A fallen log.
+      {7, data::Survival::TYPE_DIG, data::EV_SHOVEL_ADD_TALK},  // A buried casket.
+  };
+  player().EventFlagOn(Player::FLAG_RESEARCH_OK);
+  for (const Case& c : cases) {
+    for (data::Survival& each : apdat().survivalList_) {
+      if (each.searchPlace_ == c.toolPlace) each.Find();
+    }
+    data::FixEvent& talk = *apdat().eventList_.Find(c.talk);
+    talk.exeNum_ = 0;
+    player().searchCourse_ = std::make_shared<SearchCourse>(*course_);
+    StandBefore(c.event, 30);
+    bool said = false;
+    for (int frame = 0; frame < 3000 && !said && Run().IsActive(); ++frame) {
+      player().ProSearch();
+      said = talk.exeNum_ > 0;
+    }
+    ASSERT_TRUE(said) << c.event;
+    const Vector<int> left = Opcodes();
+    EXPECT_FALSE(left.Contains(SearchCourse::SCR_DESTRUCT_OBJ) || left.Contains(SearchCourse::SCR_SHOVEL)) << c.event;
+    for (const SearchCourse::Event& event : Run().event_) {
+      for (const data::SearchEvent::Object& object : event.objects) {
+        const bool thing =
+            object.type == data::SearchEvent::SHOW_OBJ_ROCK || object.type == data::SearchEvent::SHOW_OBJ_WOOD;
+        EXPECT_FALSE(thing && object.x == 30 && !object.hidden) << c.event << ": still drawn";
       }
     }
   }

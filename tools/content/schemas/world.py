@@ -252,6 +252,17 @@ def an_area_goes_once_it_is_cleared(row, content):
 
 
 @areas.row_rule
+def a_first_run_comes_back_from_the_area_it_set_out_for(row, content):
+    """The area box names the area and offers no course while only one is open; the result names the course walked.
+    So the course that is open from the start bears the area's name, and the player hears of no place unseen."""
+    opened = [content.by_id("courses", int(ref)) for ref in row.courses]
+    first = next((course for course in opened if course is not None and not course.hidden), None)
+    if first is not None and hasattr(first, "name") and str(first.name) != str(row.name):
+        yield row.fault("courses", f'the first run walks {first.key}, whose result says "{first.name}": name it '
+                                   f'"{row.name}", as the area box does')
+
+
+@areas.row_rule
 def an_area_can_be_found(row, content):
     if row.hidden and not _opens(content, "open_area", row.id):
         yield row.fault("hidden", "no event that can start opens this area")
