@@ -606,10 +606,11 @@ TEST_F(TripsTest, TheLandingOnGullRockSaysHowToSailHomeAndThatWayLeads) {
   driver.WatchFrames({});
   // The talk's lines, wrapped: one says where to, the next ones how.
   EXPECT_TRUE(said.count("When you want to sail home, ")) << "no page of the landing says how to sail home";
-  EXPECT_TRUE(said.count("click any area of Gull Rock "));
-  EXPECT_TRUE(said.count("and choose Go home."));
+  EXPECT_TRUE(said.count("click one of Gull Rock's "));
+  EXPECT_TRUE(said.count("forests, or land explored "));
+  EXPECT_TRUE(said.count("there, and choose Go home."));
 
-  // What the page says: any area of the island, and its Go home.
+  // What the page says: a forest of the island, an area not yet explored, and its Go home.
   Map& map = *me.GetCurrentMap();
   MapChip* area = nullptr;
   for (int y = 0; y < map.GetHeightNum() && area == nullptr; ++y) {
@@ -619,6 +620,7 @@ TEST_F(TripsTest, TheLandingOnGullRockSaysHowToSailHomeAndThatWayLeads) {
     }
   }
   ASSERT_NE(area, nullptr);
+  EXPECT_FALSE(area->GetArea()->IsSearchEnd()) << "an area not explored yet, still drawn as forest";
   FormManager::GetInstance().Push(CreateAreaSelect(*area));
   driver.Frames(3);
   driver.ExpectText("Go home");

@@ -338,6 +338,9 @@ void Hud::DrawExpeditionMarks(Graphics& g, int o, int r) const {
 void Hud::DrawHumanInfo(Graphics& g, const Human& human) {
   const auto origin = BottomOrigin(g);
   DrawDownBar(g, 0, BAR_Y, BarWidth());
+  // The person's name and figures stand on the bar, which stays put at the bottom of the view while it is shown.
+  g.NoteBox(0, BAR_Y, static_cast<float>(BarWidth()),
+            static_cast<float>(game().seb[RESGAME_SEB_DOWN_BAR]->GetSprite(0, 0).h));
   g.SetColor(WHITE);
   switch (human.type_) {
     case Human::TYPE_RESIDENT: {
