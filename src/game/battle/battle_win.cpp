@@ -209,20 +209,18 @@ void WinCommand::Draw(Graphics& g, int /*ofx*/, int /*ofy*/) {
   g.SetColor(0, 0, 0);
   g.FillRect(0, 0, static_cast<float>(view.GetGameWidth()), static_cast<float>(view.GetGameHeight()));
   g.SetRenderMode();
-  const bool levelWindow = processStep_ == WIN_LVUP_WINDOW_OPEN || processStep_ == WIN_LVUP_CHECK;
-  if (!levelWindow || processStep_ == WIN_LVUP_WINDOW_OPEN) {
-    const String title = processStep_ == WIN_LOOK_LV ? "戦闘終了" : "経験値ゲット!";
-    const Point corner = processStep_ == WIN_WINDOW_OPEN
-                             ? DrawMoveWindow(g, title, 0, 190, 187, frame_, WINDOW_FRAMES, false)
-                             : DrawMoveWindow(g, title, 0, 190, 187, false);
-    if (processStep_ != WIN_WINDOW_OPEN) {
-      DrawPanels(g, corner.x, corner.y);
-      if ((processStep_ == WIN_ADD_EXP || processStep_ == WIN_LOOK_LV) && blink_) {
-        DrawNextMark(g, corner.x + 178, corner.y + 178);
-      }
+  // The experience window stays open under each level-up window, with the gauges that filled.
+  const String title = processStep_ == WIN_LOOK_LV ? "戦闘終了" : "経験値ゲット!";
+  const Point corner = processStep_ == WIN_WINDOW_OPEN
+                           ? DrawMoveWindow(g, title, 0, 190, 187, frame_, WINDOW_FRAMES, false)
+                           : DrawMoveWindow(g, title, 0, 190, 187, false);
+  if (processStep_ != WIN_WINDOW_OPEN) {
+    DrawPanels(g, corner.x, corner.y);
+    if ((processStep_ == WIN_ADD_EXP || processStep_ == WIN_LOOK_LV) && blink_) {
+      DrawNextMark(g, corner.x + 178, corner.y + 178);
     }
   }
-  if (levelWindow) DrawLevelWindow(g);
+  if (processStep_ == WIN_LVUP_WINDOW_OPEN || processStep_ == WIN_LVUP_CHECK) DrawLevelWindow(g);
 }
 
 void WinCommand::DrawNextMark(Graphics& g, int x, int y) const {

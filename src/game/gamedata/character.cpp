@@ -52,11 +52,11 @@ void DrawPart(Graphics& g, Image& image, int x, int y, const Sprite& part) {
 }
 
 /// The food in the hand, and the glow of the camp fire.
-void DrawMealMarker(Graphics& g, int x, int y, int frame, const Sprite& marker) {
+void DrawMealMarker(Graphics& g, int x, int y, int frame, const Sprite& marker, bool lit) {
   if (marker.texId == FOOD_MARKER) {
     const ResourceManager& common = *apdat().resCom_;
     DrawPart(g, common.GetImage(common.seb[RESCOM_SEB_RESEARCH_POINT_ICON]->GetSprite(0, 0).texId), x, y, marker);
-  } else if (marker.texId == LIGHT_MARKER && GetTimeZone() != TIME_ZONE_DAY_TIME) {
+  } else if (lit && marker.texId == LIGHT_MARKER && GetTimeZone() != TIME_ZONE_DAY_TIME) {
     const int flicker = frame / 8 % 2 * 2;
     DrawLight(g, x + 2 + marker.transX, y + 4 + marker.transY, marker.u / 2, flicker);
   }
@@ -92,7 +92,7 @@ int Character::GetWorkPow() const {
 
 Island* Character::GetIsland() const { return apdat().islandList_.Find(islandID_); }
 
-void Character::Draw(Graphics& g, int x, int y, int seb, int frame, bool opt) const {
+void Character::DrawPose(Graphics& g, int x, int y, int seb, int frame, bool opt, bool lit) const {
   const bool mirrored = IsMirrored(seb);
   const FlipScope flip(g, mirrored);
   if (seb == RESBODY_SEB_SLEEP) y += 7;
@@ -107,7 +107,7 @@ void Character::Draw(Graphics& g, int x, int y, int seb, int frame, bool opt) co
         const ResourceManager& res = part.texId == IMG_HEAD ? *apdat().resHead_ : bodies;
         DrawPart(g, res.GetImage(imgID_[part.texId]), x, y, part);
       } else if (!opt && IsMeal(seb)) {
-        DrawMealMarker(g, x, y, frame, part);
+        DrawMealMarker(g, x, y, frame, part, lit);
       }
     }
   } catch (const std::exception& error) {

@@ -42,8 +42,12 @@ class Character : public BaseData {
   Island* GetIsland() const;
 
   /// A frame of a pose of the body set, with the feet at (x, y). With `opt`, only its tools and decorations.
-  void Draw(Graphics& g, int x, int y, int seb, int frame, bool opt = false) const;
+  void Draw(Graphics& g, int x, int y, int seb, int frame, bool opt = false) const {
+    DrawPose(g, x, y, seb, frame, opt, true);
+  }
   void DrawOpt(Graphics& g, int x, int y, int seb, int frame) const { Draw(g, x, y, seb, frame, true); }
+  /// The same frame as a picture on a plate, without the glow that a camp fire in it gives by night.
+  void DrawUnlit(Graphics& g, int x, int y, int seb, int frame) const { DrawPose(g, x, y, seb, frame, false, false); }
   /// Moves the pose's own frame on, which every caller shares, and draws that.
   void Draw(Graphics& g, int x, int y, int seb) const;
 
@@ -58,6 +62,10 @@ class Character : public BaseData {
   int workMax_ = 0;
 
   Flag find_ = NO;
+
+ private:
+  /// With `lit`, a meal's camp fire glows by night.
+  void DrawPose(Graphics& g, int x, int y, int seb, int frame, bool opt, bool lit) const;
 };
 
 }  // namespace orvanta::data

@@ -197,6 +197,8 @@ class Player {
   // ---- The leader's sprite.
 
   void Draw(Graphics& g, int x, int y, int seb, int frame) const;
+  /// A frame as a picture on a plate: a meal's camp fire does not glow in it.
+  void DrawUnlit(Graphics& g, int x, int y, int seb, int frame) const;
   static LoopFrame GetNextLoopFrame(int sebID, int frame);
 
   // ---- Expeditions.

@@ -386,7 +386,7 @@ TEST_F(BattleScreenTest, TheResultsWindowsShowEveryTextWholeInEverySizeOfWindow)
   checkEverySize("Battle Over");
 }
 
-TEST_F(BattleScreenTest, TheLevelUpWindowsNamesStandClearOfTheirRises) {
+TEST_F(BattleScreenTest, TheLevelUpWindowStandsOverTheExperienceWindowWithItsNamesClearOfTheirRises) {
   // The first member is one point short of its next level, so that the win lifts it.
   data::Enemy& creature = battle->force_[0][0]->Model();
   ASSERT_FALSE(creature.IsLvLimit());
@@ -412,6 +412,8 @@ TEST_F(BattleScreenTest, TheLevelUpWindowsNamesStandClearOfTheirRises) {
     driver.Resize(width, height);
     driver.Frames(2);
     ASSERT_TRUE(driver.HasText("Defence"));
+    // The level-up window opens over the experience window, which stays with the gauges that filled.
+    EXPECT_TRUE(driver.HasText("Experience!"));
     int rises = 0;
     for (const platform::DrawnText& rise : driver.Texts()) {
       if (!rise.text.starts_with("+")) continue;

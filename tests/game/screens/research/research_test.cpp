@@ -363,7 +363,7 @@ TEST_F(ReportListTest, AFoundModelIsPicturedWholeOnItsBox) {
   }
 }
 
-TEST_F(ReportListTest, TheGlowOfAToolsPoseStaysOnItsBox) {
+TEST_F(ReportListTest, AMealToolsPictureIsTheSameByNightAsByDay) {
   data::Research* study = StudyFinding([](const Info::Find& find) {
     const data::Survival* tool = find.kind == Info::GET_SURVIVAL ? apdat().survivalList_.Find(find.id) : nullptr;
     return tool != nullptr && (tool->mainSeb_ == RESBODY_SEB_EAT || tool->mainSeb_ == RESBODY_SEB_EAT_RIGHT);
@@ -376,20 +376,25 @@ TEST_F(ReportListTest, TheGlowOfAToolsPoseStaysOnItsBox) {
   });
   const int k = static_cast<int>(meal - finds.begin());
   ASSERT_LT(k, 3) << "the tool is in a row in view";
-  // The camp fire of the pose glows by night.
-  apdat().save_->ints[SAVEI_SEC] = 21 * 3600;
-  driver.Resize(480, 657);
-  Open(*study);
-  FindWindow();
-  const platform::Bitmap screen = driver.Screen();
-  // The gap between the list's outline and the box's, beside the upper half of the box, is as it is beside a box of
-  // another row.
-  const int other = k == 0 ? 1 : 0;
-  for (int x = X(18); x < X(20); ++x) {
-    for (int dy = 0; dy < 14 * scale; ++dy) {
-      ASSERT_EQ(screen.At(x, Y(51 + 31 * k) + dy), screen.At(x, Y(51 + 31 * other) + dy))
-          << "at " << x << ", " << Y(51 + 31 * k) + dy;
+  // The pose's camp fire glows on the island by night; on the box it is a picture, as the other tools' are.
+  const auto picture = [&](int hour) {
+    apdat().save_->ints[SAVEI_SEC] = hour * 3600;
+    Open(*study);
+    FindWindow();
+    const platform::Bitmap screen = driver.Screen();
+    std::vector<uint32_t> pixels;
+    for (int x = X(20); x <= X(20 + 36); ++x) {
+      for (int y = Y(51 + 31 * k); y <= Y(51 + 31 * k + 29); ++y) pixels.push_back(screen.At(x, y));
     }
+    return pixels;
+  };
+  for (const auto& [width, height] : {std::pair{480, 657}, {1280, 720}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    driver.Resize(width, height);
+    const std::vector<uint32_t> day = picture(12);
+    const std::vector<uint32_t> night = picture(22);
+    EXPECT_EQ(std::ranges::count(night, FILL), std::ranges::count(day, FILL));
+    EXPECT_TRUE(day == night) << "the picture on the box of row " << k << " changes by night";
   }
 }
 
@@ -416,6 +421,28 @@ TEST_F(ReportListTest, TheFiguresStandWholeUnderTheListWhileTheFindsComeIn) {
   EXPECT_GT(count(18, 46, [](int r, int, int b) { return b > r + 60; }), 20 * scale * scale) << "the leader";
   EXPECT_GT(count(180, 210, [](int r, int g, int b) { return r > g + 60 && r > b + 60; }), 10 * scale * scale)
       << "the mascot";
+}
+
+TEST_F(ReportListTest, TheCheeringLeaderLeavesTheLastRowOfTheListWhole) {
+  data::Research* study = StudyFinding([](const Info::Find&) { return true; });
+  ASSERT_NE(study, nullptr);
+  ASSERT_GE(study->info_[0].findScript_.Size(), 3);
+  constexpr uint32_t OUTLINE_ARGB = 0xFFC3D5E5;
+  for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    driver.Resize(width, height);
+    Open(*study);
+    FindWindow();
+    // The left half of the third row's outline, its foot and its side, through every frame of the leader's cheer.
+    int covered = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+      driver.Frames(1);
+      const platform::Bitmap screen = driver.Screen();
+      for (int x = X(20); x < X(110); ++x) covered += screen.At(x, Y(113 + 29) + scale / 2) != OUTLINE_ARGB;
+      for (int y = Y(113); y < Y(113 + 29); ++y) covered += screen.At(X(20) + scale / 2, y) != OUTLINE_ARGB;
+    }
+    EXPECT_EQ(covered, 0) << "pixels of the last row's outline are drawn over";
+  }
 }
 
 TEST_F(ReportListTest, TheMascotsBalloonLeavesTheLabelsOfTheFindsClear) {

@@ -143,6 +143,9 @@ void Human::Draw(Graphics& g, int px, int py) {
 }
 
 void Player::Draw(Graphics& g, int x, int y, int seb, int frame) const { GetCharacter().Draw(g, x, y, seb, frame); }
+void Player::DrawUnlit(Graphics& g, int x, int y, int seb, int frame) const {
+  GetCharacter().DrawUnlit(g, x, y, seb, frame);
+}
 
 LoopFrame Player::GetNextLoopFrame(int sebID, int frame) {
   const Seb& seb = *apdat().resBody_->seb[sebID];

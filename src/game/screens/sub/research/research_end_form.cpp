@@ -267,30 +267,29 @@ void ResearchEndForm::DrawResults(Graphics& g) {
   g.DrawRect(17, 49, 187, 95);
   const Vector<Find>& finds = research_.GetNowInfo().findScript_;
   const Player& me = player();
+  // The figures stand under the list, outside its clip. A cheering leader is taller than the room below the list,
+  // so the list is drawn after them and keeps its last row whole.
   if (processStep_ == RESEARCH_END_STEP_LIST_CHECK) {
     DrawScroll(g, 215, 45, 109, std::max(value1_ - 2, 0), 1);
-    {
-      const auto clip = g.ScopedImageClip(17, 49, 188, 96);
-      const auto shapes = g.ScopedClip(17, 49, 188, 96);
-      for (int i = ary1_.Size() - 1; i >= 0; --i) {
-        const Row& row = ary1_[i];
-        if (i > value1_) continue;
-        DrawBox(g, finds[row.find], row.x, row.y, row.flash, row.arrow);
-      }
-    }
-    // The figures stand below the list, outside its clip.
     me.Draw(g, 31, 169, 1, 0);
     apdat().resMokiran_->DrawSeb(g, 194, 169, RESMOKIRAN_SEB_STAND);
+    const auto clip = g.ScopedImageClip(17, 49, 188, 96);
+    const auto shapes = g.ScopedClip(17, 49, 188, 96);
+    for (int i = ary1_.Size() - 1; i >= 0; --i) {
+      const Row& row = ary1_[i];
+      if (i > value1_) continue;
+      DrawBox(g, finds[row.find], row.x, row.y, row.flash, row.arrow);
+    }
     return;
   }
   const int n = ary1_.Size();
   DrawScroll(g, 215, 45, 109, n > 2 ? n - 2 : n, 1);
-  for (int k = 0; k < VISIBLE_BOXES && scrollValue_ + k < n; ++k) {
-    DrawBox(g, finds[ary1_[scrollValue_ + k].find], BOX_LEFT, 51 + BOX_STEP * k, false, false);
-  }
   const int frames = std::max(apdat().resBody_->seb[RESBODY_SEB_JOY_JUMP_RIGHT]->GetMaxFrame(), 1);
   me.Draw(g, 31, 169, RESBODY_SEB_JOY_JUMP_RIGHT, ++frame_ % frames);
   apdat().resMokiran_->DrawSeb(g, 194, 169, RESMOKIRAN_SEB_EXPLAIN);
+  for (int k = 0; k < VISIBLE_BOXES && scrollValue_ + k < n; ++k) {
+    DrawBox(g, finds[ary1_[scrollValue_ + k].find], BOX_LEFT, 51 + BOX_STEP * k, false, false);
+  }
   DrawBalloon(g, BALLOON_DEKIMASHITA, 193, 150);
   DrawCommand(g, "了解", 111, 156,
               {.anchor = Graphics::ANCHOR_CENTER, .active = true, .cursor = true, .touch = Click()});
@@ -301,7 +300,7 @@ void ResearchEndForm::DrawBox(Graphics& g, const Find& find, int x, int y, bool 
   g.DrawRect(x, y, 181, 29);
   g.SetColor(244, 245, 241);
   g.FillRect(x + 1, y + 1, 180, 28);
-  // What a box holds stays on its fill: the image clip crops pictures, and the clip the glows that some poses carry.
+  // What a box holds stays on its fill: the image clip crops pictures, and the clip any glow.
   const auto clip = g.ScopedImageClip(x + 1, y + 1, 180, 28);
   const auto shapes = g.ScopedClip(x + 1, y + 1, 180, 28);
   String name;
@@ -316,7 +315,7 @@ void ResearchEndForm::DrawBox(Graphics& g, const Find& find, int x, int y, bool 
         if (tool->mainSeb_ == -1) {
           tool->DrawIcon(g, x + 8, y + 9);
         } else {
-          player().Draw(g, x + 19, y + 25, tool->mainSeb_, LeaderFrameOf(tool->mainSeb_));
+          player().DrawUnlit(g, x + 19, y + 25, tool->mainSeb_, LeaderFrameOf(tool->mainSeb_));
         }
       }
       label = "動きｹﾞｯﾄ";
