@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
+#include <string>
 
 #include "game/gamedata/area.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/island.h"
 #include "game/gamedata/search_event.h"
+#include "game/gamedata/survival.h"
 #include "game/gameutil/random.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
@@ -34,19 +38,26 @@ class TrailFoodTest : public GameTest {
     ASSERT_EQ(p.GetForce().Size(), 3);
   }
 
-  /// Walks of `WALKS` on `course` that ran out of food, each set out on with three times the area's cost and paying
-  /// it. The guardian has been beaten, as on every walk after the first; nothing rushes at the party.
-  int RunOuts(data::Area& area, data::Course& course) {
+  struct Walks {
+    int runOuts = 0;
+    /// The least food that one walk found on the way.
+    int leastFound = 0;
+  };
+
+  /// Walks of `WALKS` on `course`, each set out on with three times the area's cost and paying it. The guardian has
+  /// been beaten, as on every walk after the first; nothing rushes at the party.
+  Walks Walk(data::Area& area, data::Course& course) {
     course.surpriseEnemy_ = 0;
     for (const data::Course::FixedEvent& row : course.fixEvent_) {
       data::SearchEvent& event = apdat().searchEventList_[row.event];
       if (event.oneLimit_ == YES) event.exeNum_ = 1;
     }
-    int runOuts = 0;
+    Walks walks{0, INT_MAX};
     for (int walk = 0; walk < WALKS; ++walk) {
       Randomize(500 + walk);
       const int cost = area.GetDepartureCost();
-      player().researchPoint_[Player::POINT_FOOD] = 3 * cost - cost;
+      int& food = player().researchPoint_[Player::POINT_FOOD];
+      food = 3 * cost - cost;
       player().searchCourse_ = std::make_shared<SearchCourse>(course);
       SearchCourse& run = *player().searchCourse_;
       run.StartSearch();
@@ -54,12 +65,30 @@ class TrailFoodTest : public GameTest {
       // of a meal.
       const float end = static_cast<float>(course.GetLength()) - 2 * data::Course::GetMoveSpeed();
       const auto walked = [&run, end] { return run.playerPosX_ >= end || run.event_.IsEmpty(); };
-      for (int frame = 0; frame < 60000 && run.IsActive() && !walked(); ++frame) player().ProSearch();
+      int found = 0;
+      for (int frame = 0; frame < 60000 && run.IsActive() && !walked(); ++frame) {
+        const int before = food;
+        player().ProSearch();
+        found += std::max(food - before, 0);
+      }
       EXPECT_FALSE(run.IsActive() && !walked()) << course.name_.ToUtf8() << ": the walk stalled";
-      if (!walked()) ++runOuts;
+      if (!walked()) ++walks.runOuts;
+      walks.leastFound = std::min(walks.leastFound, found);
       player().searchCourse_ = nullptr;
     }
-    return runOuts;
+    return walks;
+  }
+
+  /// Finds the tools that the first project of the study makes and the second adds: those for trees, rocks and
+  /// mounds, but no cooking pot, which may well be broken by the time the party walks these courses.
+  void FindTheFirstTools() {
+    for (data::Survival& tool : apdat().survivalList_) {
+      const int place = tool.searchPlace_;
+      if (place == data::Survival::TYPE_BREAK_WOOD || place == data::Survival::TYPE_BREAK_ROCK ||
+          place == data::Survival::TYPE_DIG) {
+        tool.Find();
+      }
+    }
   }
 };
 
@@ -69,11 +98,43 @@ TEST_F(TrailFoodTest, APartyStockedAsTheTipSaysWalksEveryCourseOfTheHomeIslandWi
     if (!area.GetIsLand().IsHome()) continue;
     for (data::Course& course : apdat().courseList_) {
       if (course.areaIndex_ != area.id_) continue;
-      EXPECT_EQ(RunOuts(area, course), 0) << area.name_.ToUtf8() << ", " << course.name_.ToUtf8();
+      EXPECT_EQ(Walk(area, course).runOuts, 0) << area.name_.ToUtf8() << ", " << course.name_.ToUtf8();
       ++courses;
     }
   }
   EXPECT_GE(courses, 9);
+}
+
+// Away from home the party walks while the island's bushes and fields fill the stores; what the way itself gives
+// back must still be there, as the area tip promises: tall grass, mounds and caskets.
+TEST_F(TrailFoodTest, TheLongFirstCoursesAwayFromHomeGiveFoodBackOnEveryWalk) {
+  FindTheFirstTools();
+  for (const std::string name : {"Cliff Top", "Gully Trail"}) {
+    data::Course* course = nullptr;
+    for (data::Course& c : apdat().courseList_) {
+      if (c.name_.ToUtf8() == name) course = &c;
+    }
+    ASSERT_NE(course, nullptr) << name;
+    EXPECT_GE(Walk(*course->GetArea(), *course).leastFound, 2) << name;
+  }
+}
+
+// A course whose events cut tall grass has grass that gives something.
+TEST_F(TrailFoodTest, EveryCourseThatCutsGrassHasGrassToFind) {
+  const auto cutsGrass = [](int id) {
+    const data::SearchEvent& event = apdat().searchEventList_[id];
+    if (!event.findScript_) return false;
+    for (const Vector<int>& line : *event.findScript_) {
+      if (!line.IsEmpty() && line[0] == data::SearchEvent::EVENT_TYPE_GRASS) return true;
+    }
+    return false;
+  };
+  for (const data::Course& course : apdat().courseList_) {
+    bool grass = false;
+    for (const data::Course::FixedEvent& row : course.fixEvent_) grass |= cutsGrass(row.event);
+    for (const data::Course::RandomEvent& row : course.randomEvent_) grass |= cutsGrass(row.event);
+    EXPECT_TRUE(!grass || !course.getGrass_.IsEmpty()) << course.name_.ToUtf8();
+  }
 }
 
 }  // namespace
