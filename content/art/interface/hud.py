@@ -163,27 +163,34 @@ def edge_band(side):
 
 # A message that slides in at the right edge: a plate that reaches 194 pixels left of its origin, under dark text.
 # Where it comes to rest, 214 pixels into the last 240 of the screen, its right end stands 4 pixels inside the
-# screen's edge, closed, so that it does not read as cut off. Frames 0 and 1 are plain. With a speaker, the face comes
-# first, in a box just right of the origin (frame 2), and the plate opens to its left while the words show (frame 3);
-# line 0 of frame 2 is the face's window. Over the chart, frame 2 alone marks the island where the leader is.
+# screen's edge, closed, so that it does not read as cut off. While it slides in from beyond the edge and back out,
+# only a box just right of the origin shows, as an open plate without its words would read as an empty message: the
+# plate's closed end (frame 0) or the speaker's face (frame 2). The plate opens to its left while the words show
+# (frames 1 and 3); line 0 of frame 2 is the face's window. Over the chart, frame 2 alone marks the leader's island.
 FACE_BOX = Picture((22, 19)).rect(0, 0, 22, 19, "wood0", 2).rect(1, 1, 20, 17, "wood2", 2).rect(2, 2, 18, 15, "sea2")
 PLATE_WIDTH = 216
 
 
+def plate(width):
+    """The message's plate, closed at both ends."""
+    picture = Picture((width, 22)).rect(0, 0, width, 22, "wood0", 6).rect(1, 1, width - 2, 20, "wood2", 5)
+    picture.rect(3, 3, width - 6, 16, "plaster3", 4).rect(3, 3, width - 6, 1, "plaster2")
+    return picture.rect(1, 1, width - 2, 1, "wood3")
+
+
 @Sprites(2, (220, 22), (194, 0), label="popup")
 def POPUP_PLATE(face):
-    plate = Picture((220, 22)).rect(0, 0, PLATE_WIDTH, 22, "wood0", 6).rect(1, 1, PLATE_WIDTH - 2, 20, "wood2", 5)
-    plate.rect(3, 3, PLATE_WIDTH - 6, 16, "plaster3", 4).rect(3, 3, PLATE_WIDTH - 6, 1, "plaster2")
-    plate.rect(1, 1, PLATE_WIDTH - 2, 1, "wood3")
-    return plate.paste(FACE_BOX, PLATE_WIDTH - 22, 0) if face else plate
+    picture = Picture((220, 22)).paste(plate(PLATE_WIDTH))
+    return picture.paste(FACE_BOX, PLATE_WIDTH - 22, 0) if face else picture
 
 
 POPUP_FACE = Sprites(1, (22, 19), (0, 0), draw=lambda: FACE_BOX.copy(), label="popup face")[0]
+POPUP_END = Sprites(1, (22, 22), (0, 0), draw=lambda: plate(22), label="popup end")[0]
 FACE_WINDOW = marker(2, 2, (18, 15))
 # The words start just inside the plate's left end.
 POPUP_TEXT = marker(-186, 5)
 COM.animation(22, "RESCOM_SEB_POPUP", frames=4,
-              lines=[{0: POPUP_PLATE[0], 1: POPUP_PLATE[0], 2: FACE_WINDOW, 3: FACE_WINDOW},
+              lines=[{0: POPUP_END, 1: POPUP_PLATE[0], 2: FACE_WINDOW, 3: FACE_WINDOW},
                      {2: POPUP_FACE, 3: POPUP_PLATE[1]}, None, {1: POPUP_TEXT, 3: POPUP_TEXT}])
 
 # The top bar's background: a left cap, a middle piece repeated across the screen, a right cap, each 25 high.

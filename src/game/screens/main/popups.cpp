@@ -101,9 +101,10 @@ void DrawPopup(Graphics& g, int ofx, int ofy) {
       face->Draw(g, left + window.w / 2, top + window.h + 2, FACE_POSE, 0);
     }
   }
-  // The words stand left of the face, where there is one.
-  g.NoteBox(x - PLATE_LEFT, ofy, head.charID == Popup::NO_CHARACTER ? PLATE_WIDTH : PLATE_LEFT, PLATE_HEIGHT);
+  // Only the open plate is a box for words: while sliding, a small end or the face crosses the view's edge.
   if (head.step == Popup::Step::Show) {
+    // The words stand left of the face, where there is one.
+    g.NoteBox(x - PLATE_LEFT, ofy, head.charID == Popup::NO_CHARACTER ? PLATE_WIDTH : PLATE_LEFT, PLATE_HEIGHT);
     const Sprite place = com.seb[RESCOM_SEB_POPUP]->GetSprite(1, TEXT_LINE);
     head.text->Draw(g, static_cast<float>(x + place.transX), static_cast<float>(ofy + place.transY));
   }

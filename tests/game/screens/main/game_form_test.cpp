@@ -24,6 +24,7 @@
 #include "game/state/save_slots.h"
 #include "game/view/game_view.h"
 #include "generated/res_effect.h"
+#include "platform/engine/gpu.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -67,6 +68,28 @@ TEST_F(GameFormTest, EveryHintOfTheBuildMenuStandsWholeOnItsPlateInEverySizeOfWi
       for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
       RemoveAllPopup();
     }
+  }
+}
+
+// Only the plate that stands open shows words: one that slid in or out as a whole read as an empty message.
+TEST_F(GameFormTest, AMessageShowsItsPlateOnlyWhileItsWordsShow) {
+  apdat().RemoveAllSubForms();
+  driver.SetPixels(true);
+  AddPopup("");
+  Popup& popup = game().popups_[0];
+  driver.Until([&] { return popup.step == Popup::Step::Show; }, "the plate in its place");
+  driver.Frames(1);
+  const auto plate = std::find_if(driver.Boxes().begin(), driver.Boxes().end(),
+                                  [](const platform::DrawnBox& box) { return box.rect.y < 200 && box.rect.width > 300; });
+  ASSERT_NE(plate, driver.Boxes().end()) << "no plate noted";
+  // Its middle, which it covers all the way as it slides.
+  const int x = plate->rect.x + plate->rect.width / 2;
+  const int y = plate->rect.y + plate->rect.height / 2;
+  const uint32_t open = platform::gpu::ReadScreen().At(x, y);
+  driver.Until([&] { return popup.step == Popup::Step::SlideOut; }, "the plate sliding out");
+  for (int frame = 0; frame < 20 && !game().popups_.IsEmpty(); ++frame) {
+    driver.Frames(1);
+    EXPECT_NE(platform::gpu::ReadScreen().At(x, y), open) << "an empty plate, " << frame << " frames into sliding out";
   }
 }
 
