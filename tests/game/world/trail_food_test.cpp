@@ -109,7 +109,7 @@ TEST_F(TrailFoodTest, APartyStockedAsTheTipSaysWalksEveryCourseOfTheHomeIslandWi
 // back must still be there, as the area tip promises: tall grass, mounds and caskets.
 TEST_F(TrailFoodTest, TheLongFirstCoursesAwayFromHomeGiveFoodBackOnEveryWalk) {
   FindTheFirstTools();
-  for (const std::string name : {"Cliff Top", "Gully Trail"}) {
+  for (const std::string name : {"Cliff Top", "Fern Gully"}) {
     data::Course* course = nullptr;
     for (data::Course& c : apdat().courseList_) {
       if (c.name_.ToUtf8() == name) course = &c;
