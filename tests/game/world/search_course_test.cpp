@@ -419,8 +419,8 @@ TEST_F(SearchCourseTest, TheWordsOnAToolsWorkComeOnceTheWorkIsDone) {
   };
   const Case cases[] = {
       {0, data::Survival::TYPE_BREAK_ROCK, data::EV_BREAK_STONE_ADD_TALK},  // An old rock.
-      {6, data::Survival::TYPE_BREAK_WOOD, data::EV_BREAK_WOOD_ADD_TALK},  // A fallen log.
-      {7, data::Survival::TYPE_DIG, data::EV_SHOVEL_ADD_TALK},  // A buried casket.
+      {6, data::Survival::TYPE_BREAK_WOOD, data::EV_BREAK_WOOD_ADD_TALK},   // A fallen log.
+      {7, data::Survival::TYPE_DIG, data::EV_SHOVEL_ADD_TALK},              // A buried casket.
   };
   player().EventFlagOn(Player::FLAG_RESEARCH_OK);
   for (const Case& c : cases) {

@@ -79,8 +79,9 @@ TEST_F(GameFormTest, AMessageShowsItsPlateOnlyWhileItsWordsShow) {
   Popup& popup = game().popups_[0];
   driver.Until([&] { return popup.step == Popup::Step::Show; }, "the plate in its place");
   driver.Frames(1);
-  const auto plate = std::find_if(driver.Boxes().begin(), driver.Boxes().end(),
-                                  [](const platform::DrawnBox& box) { return box.rect.y < 200 && box.rect.width > 300; });
+  const auto plate = std::find_if(driver.Boxes().begin(), driver.Boxes().end(), [](const platform::DrawnBox& box) {
+    return box.rect.y < 200 && box.rect.width > 300;
+  });
   ASSERT_NE(plate, driver.Boxes().end()) << "no plate noted";
   // Its middle, which it covers all the way as it slides.
   const int x = plate->rect.x + plate->rect.width / 2;
