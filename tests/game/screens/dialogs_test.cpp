@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ranges>
+
 #include "drive/game/text_room.h"
 #include "framework/lang/language.h"
 #include "game/app/form_manager.h"
@@ -56,6 +59,34 @@ TEST_F(DialogsTest, ButtonsThatTheTextsTranslateTogetherAreShownTranslated) {
   driver.ExpectText("Go on");
   driver.ExpectText("Start over");
   EXPECT_TRUE(driver.UntranslatedTexts().empty()) << *driver.UntranslatedTexts().begin();
+}
+
+// The question of an expedition walked to its end keeps its words half a line clear of its box's sides.
+TEST_F(DialogsTest, TheResumeQuestionStandsClearOfItsBoxAtEverySize) {
+  for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    driver.Resize(width, height);
+    const SubFormPtr question =
+        Open(MakeDialog(Language::LT("現在<0>%地点にいます", 100).Trim(), "つづきから\tはじめから", 0));
+    driver.Frames(10);
+    // The innermost box that it stands on, which is drawn last.
+    const auto box = std::ranges::find_if(driver.Boxes() | std::views::reverse, [&](const platform::DrawnBox& b) {
+      return std::ranges::any_of(driver.Texts(), [&](const platform::DrawnText& t) {
+        return t.text.find("100%") != std::string::npos && t.rect.x >= b.rect.x && t.rect.y >= b.rect.y &&
+               t.rect.y + t.rect.height <= b.rect.y + b.rect.height;
+      });
+    });
+    ASSERT_NE(box, driver.Boxes().rend());
+    for (const platform::DrawnText& line : driver.Texts()) {
+      if (line.rect.y < box->rect.y || line.rect.y + line.rect.height > box->rect.y + box->rect.height) continue;
+      SCOPED_TRACE(line.text);
+      EXPECT_GE(line.rect.x - box->rect.x, line.rect.height / 2);
+      EXPECT_GE(box->rect.x + box->rect.width - line.rect.x - line.rect.width, line.rect.height / 2);
+    }
+    driver.Key("soft2");
+    driver.Frames(2);
+    ASSERT_FALSE(IsOpen(question));
+  }
 }
 
 /// Talks go with a game.

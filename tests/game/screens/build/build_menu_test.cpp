@@ -5,6 +5,8 @@
 
 #include "drive/game/text_room.h"
 #include "game/app/form_manager.h"
+#include "game/gamedata/chip_model.h"
+#include "game/island/map_chip.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
@@ -209,6 +211,25 @@ TEST_F(BuildMenuTest, TheRingOfAMarkedCellStandsOnThatCellInEveryCategoryAndWind
         for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << where << ": " << fault;
       }
     }
+  }
+}
+
+// A home's details show its grade as stars beside the word "GRADE", on the picture's frame.
+TEST_F(BuildMenuTest, AHomesGradeStandsInItsPictureInEveryWindow) {
+  const data::ChipModel* home = nullptr;
+  for (const data::ChipModel& model : apdat().chipModel_) {
+    if (home == nullptr && model.houseGrade_ > 0) home = &model;
+  }
+  ASSERT_NE(home, nullptr);
+  const auto chip = std::make_shared<MapChip>(-1, -1);
+  chip->_initParam(true, home->id_, NO);
+  driver.Post([&] { FormManager::GetInstance().GetTopForm()->Push(CreateChipInfo(*chip)); });
+  for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    driver.Resize(width, height);
+    driver.Frames(20);
+    ASSERT_TRUE(driver.HasText(home->name_.ToUtf8()));
+    for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
   }
 }
 
