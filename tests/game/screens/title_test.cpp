@@ -229,29 +229,6 @@ TEST_F(TitleScreenTest, EveryCandidatesDescriptionStaysBetweenTheFiguresBesideIt
   }
 }
 
-TEST_F(TitleScreenTest, TheChosenCandidatesBalloonStaysOverTheRowOfBoxes) {
-  NewGameForm& form = OpenNewGame();
-  driver.Key("down");
-  ASSERT_EQ(form.GetFocus(), NewGameForm::ROW_FRIEND);
-  driver.Frames(2);
-  // Where the window stands on the screen, from the label drawn at x 33, y 49 of it.
-  const auto label = std::ranges::find_if(driver.Texts(), [](const auto& t) { return t.text == "Island"; });
-  ASSERT_NE(label, driver.Texts().end());
-  const platform::TextRect origin = label->rect;
-  const double scale = 480.0 / GameView::GetInstance().GetGameWidth();
-  const auto screenX = [&](int x) { return static_cast<int>(origin.x + (x - 33) * scale); };
-  // Each of the three boxes shown in turn, the first, the middle and the last of the row.
-  for (int k = 0; k < NewGameForm::VISIBLE_CANDIDATES + 1; ++k) {
-    SCOPED_TRACE(testing::Message() << "box " << form.GetSelect() - form.GetScroll());
-    driver.Frames(2);
-    const auto balloon = std::ranges::find_if(driver.Boxes(), [](const auto& box) { return box.speaker.has_value(); });
-    ASSERT_NE(balloon, driver.Boxes().end());
-    EXPECT_GE(balloon->rect.x, screenX(27));
-    EXPECT_LE(balloon->rect.x + balloon->rect.width, screenX(27 + 57 * 2 + 55));
-    driver.Key("right");
-  }
-}
-
 TEST_F(TitleScreenTest, TheArrowsBesideTheChoiceTakeTheMouseToEveryCandidate) {
   NewGameForm& form = OpenNewGame();
   const int n = form.GetCandidates().Size();

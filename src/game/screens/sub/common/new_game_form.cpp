@@ -1,7 +1,5 @@
 #include "game/screens/sub/common/new_game_form.h"
 
-#include <cmath>
-
 #include "framework/core/property.h"
 #include "framework/core/stream_util.h"
 #include "framework/core/streams.h"
@@ -38,17 +36,6 @@ constexpr int BALLOON_FIRST_FRIEND = 19;
 constexpr int BOX_STEP = 57;
 /// The room for the hint between the two figures beside it.
 constexpr int HINT_WIDTH = 164;
-
-/// How far the chosen candidate's balloon moves from over its head so as not to reach past either end of the row of
-/// boxes, being wider than a box.
-int BalloonShift(Graphics& g, int x) {
-  constexpr float ROW_LEFT = 27;
-  constexpr float ROW_RIGHT = 27 + BOX_STEP * (NewGameForm::VISIBLE_CANDIDATES - 1) + 55;
-  const RectangleF frame = BalloonFrame(g, BALLOON_FIRST_FRIEND, x, 95);
-  if (frame.left < ROW_LEFT) return static_cast<int>(std::ceil(ROW_LEFT - frame.left));
-  if (frame.right > ROW_RIGHT) return -static_cast<int>(std::ceil(frame.right - ROW_RIGHT));
-  return 0;
-}
 
 }  // namespace
 
@@ -247,7 +234,7 @@ void NewGameForm::DrawCandidates(Graphics& g) {
       creature.SetSeb(RESENEMY_SEB_WALK_RIGHT);
       creature.Frame();
       creature.Draw(g, x, 115, 0);
-      DrawBalloon(g, BALLOON_FIRST_FRIEND, x + BalloonShift(g, x), 95);
+      DrawBalloon(g, BALLOON_FIRST_FRIEND, x, 95);
     } else {
       creature.Draw(g, x, 115, 0, RESENEMY_SEB_WALK_RIGHT, 0);
     }
