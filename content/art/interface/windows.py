@@ -155,8 +155,12 @@ def balloon_words(number):
     return lettering(words, colour)
 
 
-# A rank star, empty and filled.
-@COM.animation(30, "RESCOM_SEB_STAR", size=(9, 9), frames=["empty", "filled"])
+# A rank star, empty and filled. It is drawn from the middle of its left edge, so that a row of stars stands on the
+# line of the word or the figures before it, and a slot count written 3 right of it and 1 above stands on its middle.
+STAR = Sprites(["empty", "filled"], (9, 9), origin=(0, 4), label="star")
+
+
+@STAR
 def star(kind):
     return grid("""
         ....0....
@@ -169,6 +173,12 @@ def star(kind):
         .020.0010
         .00...00.
     """, ramp="gold" if kind == "filled" else "stone")
+
+
+# Frames 2 to 5 stand, on an expedition, over a thing in an area of rank 1 to 4, which only a tool of that level or
+# above breaks: the star again, empty and filled in turn, hanging from its top left corner.
+COM.animation(30, "RESCOM_SEB_STAR", frames=["empty", "filled", "rank1", "rank2", "rank3", "rank4"],
+              lines=[[STAR["empty"], STAR["filled"]] + [STAR[kind].at(0, 4) for kind in ["empty", "filled"] * 2]])
 
 
 # A green tick, for a step already done.

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "drive/game/text_room.h"
+#include "framework/draw/resource_manager.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/chip_model.h"
+#include "game/gameutil/sprites.h"
 #include "game/island/map_chip.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
@@ -14,6 +17,7 @@
 #include "game/state/player.h"
 #include "game/view/game_view.h"
 #include "game/view/touch_effect.h"
+#include "generated/res_com.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -214,13 +218,27 @@ TEST_F(BuildMenuTest, TheRingOfAMarkedCellStandsOnThatCellInEveryCategoryAndWind
   }
 }
 
-// A home's details show its grade as stars beside the word "GRADE", on the picture's frame.
+// A home's details show its grade as stars beside the word "GRADE": from (46, 90) on in steps of 9, by the star's own
+// anchor, which stands them on the word's line, inside the picture's frame.
 TEST_F(BuildMenuTest, AHomesGradeStandsInItsPictureInEveryWindow) {
   const data::ChipModel* home = nullptr;
   for (const data::ChipModel& model : apdat().chipModel_) {
-    if (home == nullptr && model.houseGrade_ > 0) home = &model;
+    if (model.houseGrade_ > (home == nullptr ? 1 : home->houseGrade_)) home = &model;
   }
-  ASSERT_NE(home, nullptr);
+  ASSERT_NE(home, nullptr) << "no home of two stars or more";
+  const ResourceManager& com = *apdat().resCom_;
+  constexpr Box PICTURE{14, 44, 76, 53};  // Its outer frame; the picture inside it keeps 2 clear on every side.
+  const Box word = GetBRectSeb(*com.seb[RESCOM_SEB_GURE_DO], 17, 85, 0);
+  std::vector<Box> stars;
+  for (int i = 0; i < home->houseGrade_; ++i) {
+    const Box star = GetBRectSeb(*com.seb[RESCOM_SEB_STAR], 46 + 9 * i, 90, 1);
+    EXPECT_GE(star.y, PICTURE.y + 2) << i;
+    EXPECT_LE(star.y + star.height, PICTURE.y + PICTURE.height - 2) << i;
+    EXPECT_GT(star.x, word.x + word.width) << i;
+    EXPECT_NEAR(star.y + star.height / 2.0, word.y + word.height / 2.0, 1) << i << ": off the word's line";
+    stars.push_back(star);
+  }
+
   const auto chip = std::make_shared<MapChip>(-1, -1);
   chip->_initParam(true, home->id_, NO);
   driver.Post([&] { FormManager::GetInstance().GetTopForm()->Push(CreateChipInfo(*chip)); });
@@ -230,6 +248,27 @@ TEST_F(BuildMenuTest, AHomesGradeStandsInItsPictureInEveryWindow) {
     driver.Frames(20);
     ASSERT_TRUE(driver.HasText(home->name_.ToUtf8()));
     for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+    // The stars are drawn there: the marks after the picture, placed from its corner.
+    const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+    const auto near = [&](int a, float b) { return std::abs(static_cast<float>(a) - b) <= 1; };
+    const std::vector<platform::DrawnBox> boxes = driver.Boxes();
+    const auto picture = std::ranges::find_if(boxes, [&](const platform::DrawnBox& box) {
+      return !box.mark && near(box.rect.width, PICTURE.width * scale) && near(box.rect.height, PICTURE.height * scale);
+    });
+    ASSERT_NE(picture, boxes.end());
+    std::vector<platform::TextRect> drawn;
+    for (const platform::DrawnBox& box : boxes) {
+      if (box.mark && box.order > picture->order && near(box.rect.width, static_cast<float>(stars[0].width) * scale)) {
+        drawn.push_back(box.rect);
+      }
+    }
+    ASSERT_EQ(drawn.size(), stars.size());
+    for (size_t i = 0; i < stars.size(); ++i) {
+      EXPECT_TRUE(near(drawn[i].x - picture->rect.x, static_cast<float>(stars[i].x - PICTURE.x) * scale) &&
+                  near(drawn[i].y - picture->rect.y, static_cast<float>(stars[i].y - PICTURE.y) * scale))
+          << "star " << i << " at " << drawn[i].x - picture->rect.x << "," << drawn[i].y - picture->rect.y
+          << " from the picture's corner";
+    }
   }
 }
 

@@ -19,7 +19,6 @@
 #include "game/gameutil/maths.h"
 #include "game/gameutil/numbers.h"
 #include "game/gameutil/sounds.h"
-#include "game/gameutil/sprites.h"
 #include "game/gameutil/strings.h"
 #include "game/gameutil/texts.h"
 #include "game/gameutil/windows.h"
@@ -82,17 +81,9 @@ void DrawPicture(Graphics& g, int x, int y, int w, int h) {
   g.NoteBox(x, y, w + 3, h + 3);
 }
 
-/// A home's grade, as stars on the line of the word "GRADE" that stands before them: `y` is the line's middle, which
-/// a star's top left corner at `y` left hanging below the picture's frame.
+/// A home's grade, as stars on the line of the word "GRADE" that stands before them, from (x, y) on in steps of 9.
 void DrawStars(Graphics& g, int count, int x, int y) {
-  const Seb& star = *apdat().resCom_->seb[RESCOM_SEB_STAR];
-  const int top = y - star.GetBoundingRect(1).h / 2;
-  for (int i = 0; i < count; ++i) {
-    apdat().resCom_->DrawSeb(g, x + 9 * i, top, RESCOM_SEB_STAR, 1);
-    const Box bounds = GetBRectSeb(star, x + 9 * i, top, 1);
-    g.NoteMark(static_cast<float>(bounds.x), static_cast<float>(bounds.y), static_cast<float>(bounds.width),
-               static_cast<float>(bounds.height));
-  }
+  for (int i = 0; i < count; ++i) DrawComMark(g, x + 9 * i, y, RESCOM_SEB_STAR, 1);
 }
 
 class ChipInfoForm final : public SubForm {
