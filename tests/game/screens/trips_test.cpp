@@ -251,6 +251,34 @@ TEST_F(TripsTest, DetailsListsTheCasketsByKeyAndByClickAndWithNoneCloses) {
   }
 }
 
+// The result's first bar is labelled with the course's name, which for an area's first course is the area's, and later
+// with the island's: every name of the tables stands whole on the plate of that label, in every size of window.
+TEST_F(TripsTest, EveryCourseAndIslandNameFitsTheLabelOfTheResultsBar) {
+  Player& me = player();
+  for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    driver.Resize(width, height);
+    std::set<int> islands;
+    for (data::Course& course : apdat().courseList_) {
+      if (course.GetArea() == nullptr) continue;
+      SCOPED_TRACE(course.name_.ToUtf8());
+      me.searchCourse_ = std::make_shared<SearchCourse>(course);
+      me.reserveCasket_.Clear();
+      FormManager::GetInstance().Push(CreateSearchEnd(me.searchCourse_));
+      driver.Frames(1);
+      ASSERT_FALSE(driver.HasText("Caskets"));
+      driver.Until([&] { return driver.HasText("Caskets"); }, "the course's rows");
+      for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+      if (islands.insert(course.GetArea()->GetIsLand().id_).second) {
+        driver.Until([&] { return driver.HasText("Explored"); }, "the island's rows");
+        for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+      }
+      apdat().RemoveAllSubForms();
+    }
+    EXPECT_EQ(islands.size(), apdat().islandList_.Size());
+  }
+}
+
 TEST_F(TripsTest, TheCasketListsHeadingSaysMoreThanItsTitle) {
   player().reserveCasket_.Clear();
   player().reserveCasket_.Add({Player::CASKET_TYPE_RED, {data::Course::GET_EVENT_TYPE_MONEY, 500}});

@@ -28,6 +28,9 @@ constexpr int BAR_OPEN_FRAMES = 8;
 constexpr int NAME_FRAMES = 11;
 constexpr int HOP_END = 4096;  ///< The hop's parameter runs in fixed point up to here.
 constexpr int HOP_STEP = 409;
+/// Where a result bar's label is written, from the bar's top left corner: its dark part, up to the pale plate of the
+/// values.
+constexpr Box LABEL_PLATE{0, 0, 94, 18};
 
 }  // namespace
 
@@ -56,6 +59,9 @@ void DrawResultBar(Graphics& g, int x, int y) {
   const Box area = GetBRectSeb(bar, x, y, RESWINDOW_FRAME_SEARCH_END_BAR_WHOLE);
   g.NoteBox(static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
             static_cast<float>(area.height));
+  // The label has a box of its own, so that one too long for its part shows as such, also towards the values.
+  g.NoteBox(static_cast<float>(area.x + LABEL_PLATE.x), static_cast<float>(area.y + LABEL_PLATE.y),
+            static_cast<float>(LABEL_PLATE.width), static_cast<float>(LABEL_PLATE.height));
 }
 
 int ResultRowTextY(Graphics& g, int barY) {

@@ -15,7 +15,8 @@ String WaitingText(const String& message, int frame);
 /// The small window that shows it, in the middle of the game area. It leaves the origin at the window's corner.
 void DrawWaitingWindow(MyFormBase& form, Graphics& g, const String& text);
 
-/// A bar of a result at (x, y), whole.
+/// A bar of a result at (x, y), whole: its label stands on its dark left part, which is a box of its own, and its
+/// values on the pale plate right of that.
 void DrawResultBar(Graphics& g, int x, int y);
 /// The same bar while it opens: each of its two parts widens from nothing over eight updates, the second one following
 /// the first's right edge.
