@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 
 #include "drive/game/game_commands.h"
@@ -445,6 +446,47 @@ TEST_F(SearchCourseTest, TheWordsOnAToolsWorkComeOnceTheWorkIsDone) {
             object.type == data::SearchEvent::SHOW_OBJ_ROCK || object.type == data::SearchEvent::SHOW_OBJ_WOOD;
         EXPECT_FALSE(thing && object.x == 30 && !object.hidden) << c.event << ": still drawn";
       }
+    }
+  }
+}
+
+// A rest at a warm spring and the watering of a seedling are spoken of once they are done: the party has healed, and
+// the area has grown, when the mascot says so.
+TEST_F(SearchCourseTest, TheWordsOnARestOrAWateringComeOnceItIsDone) {
+  player().EventFlagOn(Player::FLAG_RESEARCH_OK);
+  for (data::Survival& each : apdat().survivalList_) {
+    if (each.searchPlace_ == data::Survival::TYPE_GROW) each.Find();
+  }
+  player().researchPoint_[Player::POINT_FOOD] = 400;
+  data::Enemy& member = *player().GetForce()[0];
+  data::Area& area = *course_->GetArea();
+  const int exp = area.exp_;
+  struct Case {
+    int event;  ///< Of the search events' table.
+    int talk;
+    std::function<bool()> done;
+  };
+  const Case cases[] = {
+      {9, data::EV_HEAL_SPOT_MOKIRAN, [&] { return member.battleHP_ > 1; }},  // A warm spring.
+      {10, data::EV_GROW_MOKIRAN, [&] { return area.exp_ > exp; }},           // A sprouting seed.
+  };
+  for (const Case& c : cases) {
+    member.battleHP_ = 1;
+    data::FixEvent& talk = *apdat().eventList_.Find(c.talk);
+    talk.exeNum_ = 0;
+    player().searchCourse_ = std::make_shared<SearchCourse>(*course_);
+    StandBefore(c.event, 30);
+    bool said = false;
+    for (int frame = 0; frame < 3000 && !said && Run().IsActive(); ++frame) {
+      if (Run().dialog_) Run().dialog_->result_ = 0;  // Yes to the food that the growth costs.
+      player().ProSearch();
+      said = talk.exeNum_ > 0;
+    }
+    ASSERT_TRUE(said) << c.event;
+    EXPECT_TRUE(c.done()) << c.event << ": said before it was done";
+    const Vector<int> left = Opcodes();
+    for (const int op : {SearchCourse::SCR_SLEEP, SearchCourse::SCR_CHECK_GROW, SearchCourse::SCR_GROW}) {
+      EXPECT_FALSE(left.Contains(op)) << c.event << ": " << op << " still to come";
     }
   }
 }
