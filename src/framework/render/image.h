@@ -136,11 +136,14 @@ class Image : public std::enable_shared_from_this<Image> {
     halves_.reset();
   }
   /// Which halves of the drawing of an image that mixes opaque and translucent pixels would change the target within
-  /// `area` of its pixels: the opaque half draws those of alpha 253 and more, the translucent one those of 1 to 252.
-  /// Both, unless the pixels were examined for its alpha class.
+  /// `area` of its pixels, and where: the opaque half draws those of alpha 253 and more, the translucent one those of 1
+  /// to 252. Both, all over the area, unless the pixels were examined for its alpha class.
   struct Halves {
     bool opaque = true;
     bool translucent = true;
+    /// The smallest parts of the area that hold all of each half's pixels; empty for a half that has none.
+    Box opaqueArea{};
+    Box translucentArea{};
   };
   Halves GetHalvesIn(const Box& area) const;
   /// Gives every pixel this alpha, transparent ones too.
