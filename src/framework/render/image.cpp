@@ -158,6 +158,13 @@ Image::Halves Image::GetHalvesIn(const Box& area) const {
   const int top = std::max(area.y, 0);
   const int right = std::min(area.x + area.width, masks->width);
   const int bottom = std::min(area.y + area.height, masks->height);
+  // Each edge lies within the image, whose sides are at most 16 bits.
+  const auto key = [](int value) { return static_cast<uint64_t>(std::clamp(value, 0, 0xFFFF)); };
+  const uint64_t edges = key(left) << 48 | key(top) << 32 | key(right) << 16 | key(bottom);
+  if (const auto known = masks->found.find(edges); known != masks->found.end()) {
+    const auto& [opaque, translucent] = known->second;
+    return {opaque.width > 0, translucent.width > 0, opaque, translucent};
+  }
   const auto bounds = [&](const std::vector<uint64_t>& mask) {
     Rectangle found{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     for (int row = top; row < bottom && left < right; ++row) {
@@ -176,6 +183,7 @@ Image::Halves Image::GetHalvesIn(const Box& area) const {
   };
   const Box opaque = bounds(masks->opaque);
   const Box translucent = bounds(masks->translucent);
+  masks->found.emplace(edges, std::pair(opaque, translucent));
   return {opaque.width > 0, translucent.width > 0, opaque, translucent};
 }
 

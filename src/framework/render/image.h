@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/core/string.h"
@@ -263,6 +265,8 @@ class Image : public std::enable_shared_from_this<Image> {
     int words = 0;  ///< in a row
     std::vector<uint64_t> opaque;
     std::vector<uint64_t> translucent;
+    /// What was found in the parts asked for, by their edges within the image: sprites are drawn frame after frame.
+    mutable std::unordered_map<uint64_t, std::pair<Box, Box>> found;
   };
   static std::shared_ptr<const HalfMasks> MaskHalves(const platform::Bitmap& bitmap);
   std::shared_ptr<const HalfMasks> halves_;
