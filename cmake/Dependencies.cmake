@@ -3,7 +3,9 @@
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer freetype2 glesv2 egl tomlplusplus)
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_image freetype2 glesv2 egl tomlplusplus)
+# Only SDL_mixer's header, which lies beside SDL's: the sound loads the library itself when it first needs it.
+pkg_check_modules(MIXER REQUIRED SDL2_mixer)
 # Only libcurl's headers: the web requests load the library itself when the first is made.
 pkg_check_modules(CURL REQUIRED libcurl)
 # The feature macros among these flags are g++'s defaults anyway, and would bar the precompiled header.

@@ -25,8 +25,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Orvanta developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries it links come from dpkg-shlibdeps; these it opens at run time: Mesa's drawing, libcurl for the web
-# requests, and the opener of links.
+# requests, SDL_mixer for the sound, and the opener of links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl-mesa0, libgl1-mesa-dri, libcurl4, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl-mesa0, libgl1-mesa-dri, libcurl4, libsdl2-mixer-2.0-0, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

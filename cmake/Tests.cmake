@@ -89,6 +89,13 @@ test -e \"$1\" && echo \"wrote $1\"")
   set_tests_properties(CommandLine.WithoutADisplayExplainsInOneLine PROPERTIES
                        ENVIRONMENT "SDL_VIDEODRIVER=x11;DISPLAY=;WAYLAND_DISPLAY=;${shell_environment}"
                        PASS_REGULAR_EXPRESSION "^orvanta: no display is available[^\n]*[|]1\n$")
+  # The sound library is loaded for the first sound, not with the program: nothing up to the window needs it.
+  set(check [=[env LD_PRELOAD="$ORVANTA_PRELOAD" LD_DEBUG=files "$0" --data-dir "$1" 2>&1 >/dev/null | grep 'file=libSDL2']=])
+  add_test(NAME CommandLine.NothingBeforeTheWindowLoadsTheSoundLibrary COMMAND sh -c "${check}" ${game}
+           ${PROJECT_BINARY_DIR}/unused)
+  set_tests_properties(CommandLine.NothingBeforeTheWindowLoadsTheSoundLibrary PROPERTIES
+                       ENVIRONMENT "SDL_VIDEODRIVER=x11;DISPLAY=;WAYLAND_DISPLAY=;${shell_environment}"
+                       PASS_REGULAR_EXPRESSION "file=libSDL2-2[.]0" FAIL_REGULAR_EXPRESSION "file=libSDL2_mixer")
 endif()
 
 # The game installed for one user and the Debian package, each run in a virtual display through to its title. The

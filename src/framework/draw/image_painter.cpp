@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "framework/android/vomel_plugin.h"
@@ -97,24 +98,51 @@ platform::Matrix4 LayerTransform(const Image::BalloonRenderTask& task) {
   return matrix;
 }
 
-/// Which halves of a mixed image the texels of `sampled` hold pixels for.
-Image::Halves HalvesIn(const Image& image, const Image& sampled, const BoxF& texels, bool grey) {
+/// Which halves of a mixed image the texels of `sampled` hold pixels for, and where, in the texels of `sampled`; null
+/// when that is not known.
+std::optional<Image::Halves> HalvesIn(const Image& image, const Image& sampled, const BoxF& texels, bool grey) {
   // The point filter samples no pixel beyond the texels' edges; a grey copy has pixels of its own.
-  if (grey) return {};
+  if (grey) return std::nullopt;
   Point offset;
   if (const AtlasRegion* region = image.GetAtlasRegion()) {
     offset = {region->X, region->Y};
   } else if (&image != &sampled) {
-    return {};
+    return std::nullopt;
   }
   const platform::Texture* texture = sampled.GetImage();
-  if (texture == nullptr || texture->filter() != platform::TextureFilter::Point) return {};
+  if (texture == nullptr || texture->filter() != platform::TextureFilter::Point) return std::nullopt;
   const RectangleF edges = texels.ToEdges();
   const auto left = static_cast<int>(std::floor(edges.left));
   const auto top = static_cast<int>(std::floor(edges.top));
   const auto right = static_cast<int>(std::ceil(edges.right));
   const auto bottom = static_cast<int>(std::ceil(edges.bottom));
-  return image.GetHalvesIn({left - offset.x, top - offset.y, right - left, bottom - top});
+  Image::Halves halves = image.GetHalvesIn({left - offset.x, top - offset.y, right - left, bottom - top});
+  for (Box* area : {&halves.opaqueArea, &halves.translucentArea}) {
+    area->x += offset.x;
+    area->y += offset.y;
+  }
+  return halves;
+}
+
+bool IsWhole(float value) { return std::abs(value - std::round(value)) < 1e-3F; }
+
+/// Whether the texels are drawn one to a pixel of the target, on its grid: a part of them is then drawn on the very
+/// pixels, with the very texels, that drawing all of them gives it, as every pixel's centre lies far from the edges
+/// between texels.
+bool IsOneToOne(const GraphicsState& state, const BoxF& dest, const BoxF& texels) {
+  if (dest.width != texels.width || dest.height != texels.height || !IsWhole(texels.x) || !IsWhole(texels.y) ||
+      !IsWhole(texels.width) || !IsWhole(texels.height)) {
+    return false;
+  }
+  const PointF corner = state.transform.Map(dest.x, dest.y);
+  const PointF across = state.transform.Map(dest.x + 1, dest.y);
+  const PointF down = state.transform.Map(dest.x, dest.y + 1);
+  const float ax = across.x - corner.x;
+  const float ay = across.y - corner.y;
+  const float dx = down.x - corner.x;
+  const float dy = down.y - corner.y;
+  return IsWhole(corner.x) && IsWhole(corner.y) && std::abs(std::abs(ax) - 1) < 1e-4F && std::abs(ay) < 1e-4F &&
+         std::abs(dx) < 1e-4F && std::abs(std::abs(dy) - 1) < 1e-4F;
 }
 
 }  // namespace
@@ -260,25 +288,45 @@ Image* ImagePainter::FindPixels(Image& image, BoxF& source) {
 }
 
 void ImagePainter::DrawQuad(Image& image, Image& sampled, const BoxF& dest, const BoxF& texels) {
-  const float margin = imageExpand / 2;
-  const BoxF area{dest.x - margin, dest.y - margin, dest.width + imageExpand, dest.height + imageExpand};
-  const platform::FloatRect uv = ToTextureCoordinates(texels, *sampled.GetImage());
-
   DrawBackend& backend = state_.backend;
   const int blend = state_.blendMode->mode;
   const bool plain = state_.renderMode->IsReplace() && !state_.transform.HasPushedMatrix() &&
                      (blend == Graphics::BLEND_NONE || blend == Graphics::BLEND_GRAYSCALE);
   if (plain && backend.IsImmediate()) {
-    backend.DrawPlainImage(sampled, image.GetAlphaType() == Image::ALPHATYPE_OPAQUE, state_.transform.Map(area), uv);
+    backend.DrawPlainImage(sampled, image.GetAlphaType() == Image::ALPHATYPE_OPAQUE,
+                           state_.transform.Map(Expanded(dest)), ToTextureCoordinates(texels, *sampled.GetImage()));
     return;
   }
   const bool twoHalves = !backend.IsImmediate() && sampled.GetAlphaType() == Image::ALPHATYPE_OPATRANS;
   RenderPasses passes(*state_.renderMode, *state_.blendMode, twoHalves);
-  if (twoHalves) {
-    const Image::Halves halves = HalvesIn(image, sampled, texels, blend == Graphics::BLEND_GRAYSCALE);
-    passes.KeepHalves(halves.opaque, halves.translucent);
+  const std::optional<Image::Halves> halves =
+      twoHalves ? HalvesIn(image, sampled, texels, blend == Graphics::BLEND_GRAYSCALE) : std::nullopt;
+  if (!halves || !passes.KeepHalves(halves->opaque, halves->translucent)) {
+    return DrawPart(sampled, passes, dest, texels);
   }
-  backend.DrawImage(sampled, passes, state_.MapCorners(area), uv);
+  // Each half leaves the target as it was wherever it has no pixels, so it is drawn over its own pixels alone, where
+  // that gives every pixel the same texel.
+  const bool crop = IsOneToOne(state_, dest, texels) && imageExpand >= 0 && imageExpand < 1;
+  for (const int half : {RenderPass::OPAQUE_HALF, RenderPass::TRANSLUCENT_HALF}) {
+    const Box& area = half == RenderPass::OPAQUE_HALF ? halves->opaqueArea : halves->translucentArea;
+    if (!crop) {
+      DrawPart(sampled, passes.OnlyHalf(half), dest, texels);
+      continue;
+    }
+    const BoxF part = ToFloat(area);
+    DrawPart(sampled, passes.OnlyHalf(half),
+             {dest.x + part.x - texels.x, dest.y + part.y - texels.y, part.width, part.height}, part);
+  }
+}
+
+BoxF ImagePainter::Expanded(const BoxF& dest) {
+  const float margin = imageExpand / 2;
+  return {dest.x - margin, dest.y - margin, dest.width + imageExpand, dest.height + imageExpand};
+}
+
+void ImagePainter::DrawPart(Image& sampled, const RenderPasses& passes, const BoxF& dest, const BoxF& texels) {
+  state_.backend.DrawImage(sampled, passes, state_.MapCorners(Expanded(dest)),
+                           ToTextureCoordinates(texels, *sampled.GetImage()));
 }
 
 void ImagePainter::ReplayTasks(const Image& image, const BoxF& dest, const BoxF& source) {

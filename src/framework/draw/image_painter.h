@@ -31,6 +31,9 @@ class ImagePainter {
   /// The image whose texture holds the pixels, or null. Moves `source` to where they lie in it.
   Image* FindPixels(Image& image, BoxF& source);
   void DrawQuad(Image& image, Image& sampled, const BoxF& dest, const BoxF& texels);
+  /// The texels drawn over `dest`, grown by `imageExpand`.
+  void DrawPart(Image& sampled, const RenderPasses& passes, const BoxF& dest, const BoxF& texels);
+  static BoxF Expanded(const BoxF& dest);
 
   void ReplayTasks(const Image& image, const BoxF& dest, const BoxF& source);
 

@@ -54,14 +54,23 @@ void RenderPasses::SplitIntoHalves() {
   count_ *= 2;
 }
 
-void RenderPasses::KeepHalves(bool opaque, bool translucent) {
+bool RenderPasses::KeepHalves(bool opaque, bool translucent) {
   // A pass of less alpha would move pixels from one half to the other.
-  if (std::any_of(begin(), end(), [](const RenderPass& pass) { return pass.alphaRatio != 255; })) return;
+  if (std::any_of(begin(), end(), [](const RenderPass& pass) { return pass.alphaRatio != 255; })) return false;
   const auto last = std::remove_if(passes_.begin(), passes_.begin() + count_, [&](const RenderPass& pass) {
     return (pass.opaqueTransOrder == RenderPass::OPAQUE_HALF && !opaque) ||
            (pass.opaqueTransOrder == RenderPass::TRANSLUCENT_HALF && !translucent);
   });
   count_ = static_cast<int>(last - passes_.begin());
+  return true;
+}
+
+RenderPasses RenderPasses::OnlyHalf(int half) const {
+  RenderPasses kept = *this;
+  const auto last = std::remove_if(kept.passes_.begin(), kept.passes_.begin() + kept.count_,
+                                   [half](const RenderPass& pass) { return pass.opaqueTransOrder != half; });
+  kept.count_ = static_cast<int>(last - kept.passes_.begin());
+  return kept;
 }
 
 }  // namespace vomel

@@ -56,8 +56,11 @@ class RenderPasses {
   RenderPasses(const RenderMode& mode, const BlendMode& blend, bool twoHalves = false);
 
   /// Of the two halves, leaves out those that would leave the target as it was: those without pixels to draw, when
-  /// each pass keeps the pixels' alpha whole.
-  void KeepHalves(bool opaque, bool translucent);
+  /// each pass keeps the pixels' alpha whole. Answers whether it could, so that wherever a half has no pixels it
+  /// leaves the target as it was.
+  bool KeepHalves(bool opaque, bool translucent);
+  /// The passes of one half (RenderPass::OPAQUE_HALF or TRANSLUCENT_HALF), in their order.
+  RenderPasses OnlyHalf(int half) const;
 
   const RenderPass* begin() const { return passes_.data(); }
   const RenderPass* end() const { return passes_.data() + count_; }

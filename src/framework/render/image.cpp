@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <new>
 
 #include "framework/core/config.h"
@@ -152,28 +153,38 @@ std::shared_ptr<const Image::HalfMasks> Image::MaskHalves(const platform::Bitmap
 
 Image::Halves Image::GetHalvesIn(const Box& area) const {
   const std::shared_ptr<const HalfMasks> masks = halves_;
-  if (masks == nullptr) return {};
+  if (masks == nullptr) return {.opaqueArea = area, .translucentArea = area};
   const int left = std::max(area.x, 0);
   const int top = std::max(area.y, 0);
   const int right = std::min(area.x + area.width, masks->width);
   const int bottom = std::min(area.y + area.height, masks->height);
-  Halves found{false, false};
-  if (left >= right) return found;
-  const auto any = [&](const std::vector<uint64_t>& mask, int row) {
-    const uint64_t* bits = mask.data() + static_cast<size_t>(row) * masks->words;
-    for (int word = left / 64; word <= (right - 1) / 64; ++word) {
-      const int from = std::max(left - word * 64, 0);
-      const int to = std::min(right - word * 64, 64);
-      const uint64_t wanted = (to == 64 ? ~uint64_t{0} : (uint64_t{1} << to) - 1) & ~((uint64_t{1} << from) - 1);
-      if ((bits[word] & wanted) != 0) return true;
-    }
-    return false;
-  };
-  for (int row = top; row < bottom && !(found.opaque && found.translucent); ++row) {
-    found.opaque = found.opaque || any(masks->opaque, row);
-    found.translucent = found.translucent || any(masks->translucent, row);
+  // Each edge lies within the image, whose sides are at most 16 bits.
+  const auto key = [](int value) { return static_cast<uint64_t>(std::clamp(value, 0, 0xFFFF)); };
+  const uint64_t edges = key(left) << 48 | key(top) << 32 | key(right) << 16 | key(bottom);
+  if (const auto known = masks->found.find(edges); known != masks->found.end()) {
+    const auto& [opaque, translucent] = known->second;
+    return {opaque.width > 0, translucent.width > 0, opaque, translucent};
   }
-  return found;
+  const auto bounds = [&](const std::vector<uint64_t>& mask) {
+    Rectangle found{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (int row = top; row < bottom && left < right; ++row) {
+      const uint64_t* bits = mask.data() + static_cast<size_t>(row) * masks->words;
+      for (int word = left / 64; word <= (right - 1) / 64; ++word) {
+        const int from = std::max(left - word * 64, 0);
+        const int to = std::min(right - word * 64, 64);
+        const uint64_t wanted = (to == 64 ? ~uint64_t{0} : (uint64_t{1} << to) - 1) & ~((uint64_t{1} << from) - 1);
+        const uint64_t set = bits[word] & wanted;
+        if (set == 0) continue;
+        found.Set(std::min(found.left, word * 64 + std::countr_zero(set)), std::min(found.top, row),
+                  std::max(found.right, word * 64 + 64 - std::countl_zero(set)), row + 1);
+      }
+    }
+    return found.left < found.right ? Box{found.left, found.top, found.Width(), found.Height()} : Box{};
+  };
+  const Box opaque = bounds(masks->opaque);
+  const Box translucent = bounds(masks->translucent);
+  masks->found.emplace(edges, std::pair(opaque, translucent));
+  return {opaque.width > 0, translucent.width > 0, opaque, translucent};
 }
 
 void Image::SetAlpha(int alpha) {

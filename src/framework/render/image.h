@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/core/string.h"
@@ -136,11 +138,14 @@ class Image : public std::enable_shared_from_this<Image> {
     halves_.reset();
   }
   /// Which halves of the drawing of an image that mixes opaque and translucent pixels would change the target within
-  /// `area` of its pixels: the opaque half draws those of alpha 253 and more, the translucent one those of 1 to 252.
-  /// Both, unless the pixels were examined for its alpha class.
+  /// `area` of its pixels, and where: the opaque half draws those of alpha 253 and more, the translucent one those of 1
+  /// to 252. Both, all over the area, unless the pixels were examined for its alpha class.
   struct Halves {
     bool opaque = true;
     bool translucent = true;
+    /// The smallest parts of the area that hold all of each half's pixels; empty for a half that has none.
+    Box opaqueArea{};
+    Box translucentArea{};
   };
   Halves GetHalvesIn(const Box& area) const;
   /// Gives every pixel this alpha, transparent ones too.
@@ -260,6 +265,8 @@ class Image : public std::enable_shared_from_this<Image> {
     int words = 0;  ///< in a row
     std::vector<uint64_t> opaque;
     std::vector<uint64_t> translucent;
+    /// What was found in the parts asked for, by their edges within the image: sprites are drawn frame after frame.
+    mutable std::unordered_map<uint64_t, std::pair<Box, Box>> found;
   };
   static std::shared_ptr<const HalfMasks> MaskHalves(const platform::Bitmap& bitmap);
   std::shared_ptr<const HalfMasks> halves_;

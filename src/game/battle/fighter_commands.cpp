@@ -229,12 +229,14 @@ Fighter::Result Fighter::ScrHeal(Command& c) {
       AddCommandWait(10);
       return Result::Finished;
     }
-    if (param == PARAM_HP) {
-      form_->AddTelop(Language::LT("<0>のHPが<1>回復した", GetName() + "\t" + c[1]));
-    } else {
-      form_->AddTelop(Language::LT("MPが<0>回復した", c[1]));
-    }
     c[4] = GetNowParam(param);
+    // The points said are those the gauge will gain: a heal past the top is cut there.
+    const int points = std::clamp(GetMaxParam(param) - c[4], 0, std::max(c[1], 0));
+    if (param == PARAM_HP) {
+      form_->AddTelop(Language::LT("<0>のHPが<1>回復した", GetName() + "\t" + points));
+    } else {
+      form_->AddTelop(Language::LT("MPが<0>回復した", points));
+    }
     c[3] = 0;
     c[2] = 1;
     return Result::Waiting;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -29,6 +30,45 @@ constexpr int BUFFER_FRAMES = 1024;
 constexpr int64_t MAX_CLIP_SECONDS = 3600;
 
 using ByteSpan = std::span<const uint8_t>;
+
+/// SDL_mixer, loaded when the first sound is decoded or the device is first tried. Linked in, it and the 16 libraries
+/// that it brings for formats and sound servers that the game never uses (MIDI synthesis, FLAC, MP3, Opus, JACK and
+/// their own needs) would be loaded and relocated before the window opens, some 6 ms of every start, while the first
+/// sound is needed only once the boot screen shows.
+struct Mixer {
+  /// Null when SDL_mixer cannot be loaded: the game is then silent.
+  static const Mixer* Get() {
+    static const Mixer* const mixer = Load();
+    return mixer;
+  }
+
+  decltype(&Mix_OpenAudioDevice) OpenAudioDevice;
+  decltype(&Mix_HookMusic) HookMusic;
+  decltype(&Mix_CloseAudio) CloseAudio;
+  decltype(&Mix_Quit) Quit;
+  decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
+  decltype(&Mix_FreeChunk) FreeChunk;
+
+ private:
+  static const Mixer* Load() {
+    // Never unloaded: the device's thread and the decoders run in it until the process ends.
+    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return nullptr;
+    static Mixer mixer;
+    bool found = true;
+    const auto find = [&]<typename Function>(Function& function, const char* name) {
+      function = reinterpret_cast<Function>(dlsym(library, name));
+      found &= function != nullptr;
+    };
+    find(mixer.OpenAudioDevice, "Mix_OpenAudioDevice");
+    find(mixer.HookMusic, "Mix_HookMusic");
+    find(mixer.CloseAudio, "Mix_CloseAudio");
+    find(mixer.Quit, "Mix_Quit");
+    find(mixer.LoadWAV_RW, "Mix_LoadWAV_RW");
+    find(mixer.FreeChunk, "Mix_FreeChunk");
+    return found ? &mixer : nullptr;
+  }
+};
 
 bool StartsWith(ByteSpan bytes, std::string_view magic) {
   return bytes.size() >= magic.size() && std::memcmp(bytes.data(), magic.data(), magic.size()) == 0;
@@ -75,8 +115,10 @@ std::optional<int64_t> VorbisLengthMillis(ByteSpan file) {
 }
 
 std::vector<int16_t> DecodeSamples(ByteSpan file) {
+  const Mixer* mixer = Mixer::Get();
+  if (mixer == nullptr) return {};
   const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(
-      Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), Mix_FreeChunk);
+      mixer->LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), mixer->FreeChunk);
   if (!chunk || chunk->alen < sizeof(int16_t)) return {};
   std::vector<int16_t> samples(chunk->alen / sizeof(int16_t));
   std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(int16_t));
@@ -124,9 +166,10 @@ class AudioMixer {
     FinishOpening();
     tried_ = false;
     if (!open_.exchange(false)) return;
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
-    Mix_Quit();
+    const Mixer& mixer = *Mixer::Get();
+    mixer.HookMusic(nullptr, nullptr);
+    mixer.CloseAudio();
+    mixer.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
@@ -177,12 +220,13 @@ class AudioMixer {
   /// Finding that there is no device can take a tenth of a second of trying one driver after another, and opening
   /// one longer, so that is done off the drawing thread where it can be.
   void TryDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    if (Mix_OpenAudioDevice(OUTPUT_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) {
+    const Mixer* mixer = Mixer::Get();
+    if (mixer == nullptr || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (mixer->OpenAudioDevice(OUTPUT_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return;
     }
-    Mix_HookMusic(FillBuffer, this);
+    mixer->HookMusic(FillBuffer, this);
     open_ = true;
   }
 

@@ -1,5 +1,6 @@
 #include "framework/render/image.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -114,18 +115,26 @@ TEST(ImageTest, TheHalvesOfAMixedImageAreFoundInAnyPartOfIt) {
   const auto image = Reloadable(Png(pixels));
   image->Use();
   ASSERT_EQ(image->GetAlphaType(), Image::ALPHATYPE_OPATRANS);
+  // Each half is found with the part of the area that holds its pixels.
   const struct {
-    Box area;
-    bool opaque, translucent;
-  } cases[] = {{{0, 0, 130, 3}, true, true},  {{1, 0, 63, 3}, false, false},  {{1, 0, 64, 3}, true, false},
-               {{64, 1, 1, 1}, true, false},  {{65, 0, 64, 3}, false, false}, {{120, 2, 99, 99}, false, true},
-               {{-5, -5, 6, 6}, false, true}, {{64, 0, 0, 3}, false, false}};
+    Box area, opaque, translucent;
+  } cases[] = {{{0, 0, 130, 3}, {64, 0, 1, 2}, {0, 0, 130, 3}},
+               {{1, 0, 63, 3}, {}, {}},
+               {{1, 0, 64, 3}, {64, 0, 1, 2}, {}},
+               {{64, 1, 1, 1}, {64, 1, 1, 1}, {}},
+               {{65, 0, 64, 3}, {}, {}},
+               {{120, 2, 99, 99}, {}, {129, 2, 1, 1}},
+               {{-5, -5, 6, 6}, {}, {0, 0, 1, 1}},
+               {{64, 0, 0, 3}, {}, {}}};
+  const auto text = [](const Box& box) { return fmt::format("{},{} {}x{}", box.x, box.y, box.width, box.height); };
   for (const auto& c : cases) {
     const Image::Halves halves = image->GetHalvesIn(c.area);
-    EXPECT_EQ(halves.opaque, c.opaque) << c.area.x << "," << c.area.y << " " << c.area.width;
-    EXPECT_EQ(halves.translucent, c.translucent) << c.area.x << "," << c.area.y << " " << c.area.width;
+    EXPECT_EQ(halves.opaque, c.opaque.width > 0) << text(c.area);
+    EXPECT_EQ(halves.translucent, c.translucent.width > 0) << text(c.area);
+    EXPECT_EQ(text(halves.opaqueArea), text(c.opaque)) << text(c.area);
+    EXPECT_EQ(text(halves.translucentArea), text(c.translucent)) << text(c.area);
   }
-  // Told its class, or given new pixels, an image knows nothing of them, and keeps both halves.
+  // Told its class, or given new pixels, an image knows nothing of them, and keeps both halves all over.
   for (const auto& forget :
        std::initializer_list<std::function<void()>>{[&] { image->SetNativePixels(1, 0, Bitmap(1, 1)); },
                                                     [&] { image->SetAlphaType(Image::ALPHATYPE_OPATRANS); }}) {
@@ -133,8 +142,11 @@ TEST(ImageTest, TheHalvesOfAMixedImageAreFoundInAnyPartOfIt) {
     ASSERT_EQ(image->GetAlphaType(), Image::ALPHATYPE_OPATRANS);
     ASSERT_FALSE(image->GetHalvesIn({1, 0, 1, 1}).opaque);
     forget();
-    EXPECT_TRUE(image->GetHalvesIn({1, 0, 1, 1}).opaque);
-    EXPECT_TRUE(image->GetHalvesIn({1, 0, 1, 1}).translucent);
+    const Image::Halves halves = image->GetHalvesIn({1, 0, 2, 1});
+    EXPECT_TRUE(halves.opaque);
+    EXPECT_TRUE(halves.translucent);
+    EXPECT_EQ(text(halves.opaqueArea), "1,0 2x1");
+    EXPECT_EQ(text(halves.translucentArea), "1,0 2x1");
   }
 }
 

@@ -105,7 +105,8 @@ TEST_F(OffscreenTest, TheDrawnAreaLimitsEveryLayerAndKeepsTheRest) {
 }
 
 // A mixed image is drawn in two halves, its opaque pixels and then its translucent ones. A sprite whose pixels are all
-// of one kind, or none, needs only that half, or nothing, and looks the same; in an atlas too.
+// of one kind, or none, needs only that half, or nothing, and each half needs only the part of the sprite that holds
+// its pixels; it looks the same, in an atlas too.
 TEST_F(OffscreenTest, ASpriteOfAMixedImageDrawsOnlyTheHalvesThatItsPixelsNeed) {
   platform::Bitmap pixels(4, 1);
   pixels.At(0, 0) = pixels.At(3, 0) = 0xFFFF0000;
@@ -122,11 +123,12 @@ TEST_F(OffscreenTest, ASpriteOfAMixedImageDrawsOnlyTheHalvesThatItsPixelsNeed) {
     g.DrawImage(drawn, static_cast<float>(x), 0, x, 0, width, 1);
     return true;
   });
-  // Each half of a sprite covers its pixels and a little more, as images are drawn widened.
+  // Each half covers the part of the sprite that holds its pixels, and a little more, as images are drawn widened: of
+  // the whole row, the opaque half all four columns and the translucent one its single column.
   const struct {
     int x, width;
     int64_t pixels;
-  } cases[] = {{0, 1, 1}, {1, 1, 1}, {2, 1, 0}, {0, 2, 2 * 2}, {0, 4, 2 * 5}};
+  } cases[] = {{0, 1, 1}, {1, 1, 1}, {2, 1, 0}, {0, 2, 1 + 1}, {1, 3, 1 + 1}, {0, 4, 5 + 1}};
   for (const auto& image : {sheet, member}) {
     drawn = image;
     ASSERT_EQ(image->GetAlphaType(), Image::ALPHATYPE_OPATRANS);

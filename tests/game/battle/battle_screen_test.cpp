@@ -177,6 +177,28 @@ TEST_F(BattleScreenTest, AnItemsTargetMayBeTouchedOnlyWhereTheItemReaches) {
   }
 }
 
+TEST_F(BattleScreenTest, ASalveSaysThePointsItGivesWhichTheTopOfTheGaugeCuts) {
+  using C = data::Consumables;
+  const C* salve = nullptr;
+  for (C& item : apdat().consList_) {
+    item.num_ = !salve && item.type_ == C::TYPE_HP_HEAL && item.limit_ != C::USE_LIMIT_MAIN ? 1 : 0;
+    if (item.num_ > 0) salve = &item;
+  }
+  ASSERT_TRUE(salve);
+  ASSERT_GT(salve->effectNum_.min, 1);
+  Fighter& member = *battle->force_[0][0];
+  member.SetNowParam(Fighter::PARAM_HP, member.GetMaxParam(Fighter::PARAM_HP) - 1);
+  driver.ClickText("Items");
+  UntilMenu(BattleCommand::TYPE_ITEM_SELECT);
+  driver.Key("select");
+  driver.Frames(2);
+  driver.Key("select");
+  const std::string said = member.GetName().ToUtf8() + " recovered 1 HP";
+  driver.Until([&] { return driver.HasText(said); }, said);
+  driver.Frames(40);
+  EXPECT_EQ(member.GetNowParam(Fighter::PARAM_HP), member.GetMaxParam(Fighter::PARAM_HP));
+}
+
 TEST_F(BattleScreenTest, ASkillsTargetMayBeTouchedWhereTheSkillReaches) {
   using S = data::Skill;
   auto find = [](int type, int range) -> const S* {

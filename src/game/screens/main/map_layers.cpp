@@ -66,6 +66,7 @@ void MapLayers::Dispose() {
 void MapLayers::InitOffscreen() {
   oldDrawArea_ = {-1, -1};
   topBar_ = {.year = -1, .month = -1, .hour = -1, .money = -1, .size = {}};
+  wholeBar_.reset();
   refreshTopBar_ = true;
   GameForm::ViewChange();
 }
@@ -100,7 +101,7 @@ void MapLayers::Draw(Graphics& g) {
                     form_.GetGameWidth(), form_.GetGameHeight());
 }
 
-bool MapLayers::UpdateOffscreenTopBar(Graphics& g, const Offscreen& /*layer*/) {
+bool MapLayers::UpdateOffscreenTopBar(Graphics& g, const Offscreen& layer) {
   // The layer is made again each frame while the screen lives, also behind the title, whose failed load drops the
   // game: it then keeps what it showed.
   if (!apdat().save_ || !apdat().player_) return false;
@@ -118,10 +119,19 @@ bool MapLayers::UpdateOffscreenTopBar(Graphics& g, const Offscreen& /*layer*/) {
   kept.size = now.size;
   const bool unchanged =
       kept == now && minuteOfHour % MINUTES_A_STEP != 0 && !refreshTopBar_ && form_.fadeType_ == GameForm::FADE_NONE;
-  if (!unchanged || topBar_.size != now.size) {
+  if (unchanged && topBar_.size == now.size) {
+    wholeBar_.reset();
+  } else {
+    const WholeBar whole = {.bar = now, .tenMinutes = seconds % TIME_HOUR / 600, .timeZone = GetTimeZone()};
+    // The bar is drawn whole over all of its layer, and the money over it: the last frame's picture of the same bar,
+    // as while the clock stands at a minute that the ten minutes shown can change in, is the one it would draw again.
+    const bool drawnAlready =
+        wholeBar_ == whole && !refreshTopBar_ && form_.fadeType_ == GameForm::FADE_NONE && !layer.IsEmpty();
     topBar_ = now;
+    if (drawnAlready) return false;
     refreshTopBar_ = false;
     DrawTopBar(g, seconds);
+    wholeBar_ = whole;
   }
   g.SetColor(Graphics::WHITE);
   g.DrawString(CommaSeparate(player().GetMoney()) + "Ｇ", static_cast<float>(view.GetGameWidth() - 5), 7,

@@ -28,7 +28,7 @@ class MapLayers {
   bool refreshTopBar_ = true;  ///< Has the top bar drawn again.
 
  private:
-  /// All that the top bar's picture depends on.
+  /// What decides when the top bar is drawn whole.
   struct TopBar {
     int year = 0;
     int month = 0;
@@ -37,10 +37,18 @@ class MapLayers {
     Point size;
     bool operator==(const TopBar&) const = default;
   };
+  /// All that a picture of the whole bar shows.
+  struct WholeBar {
+    TopBar bar;
+    int tenMinutes = 0;
+    int timeZone = 0;
+    bool operator==(const WholeBar&) const = default;
+  };
 
   bool DynamicRender(Graphics& g, Offscreen& layer);
 
-  /// Draws the whole bar only when what it shows has changed; the money always.
+  /// Draws the whole bar only when what it shows may have changed, and not again over the same picture; the money, a
+  /// text that the screen draws, over every new picture. Answers false when the last picture stands.
   bool UpdateOffscreenTopBar(Graphics& g, const Offscreen& layer);
   void DrawTopBar(Graphics& g, int seconds);
 
@@ -49,6 +57,8 @@ class MapLayers {
   bool requestUpdateOffscreen_ = false;
   Point oldDrawArea_ = {-1, -1};
   TopBar topBar_;
+  /// When the last frame drew the whole bar, and nothing over it: what it showed.
+  std::optional<WholeBar> wholeBar_;
 };
 
 }  // namespace orvanta

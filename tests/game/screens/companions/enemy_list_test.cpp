@@ -109,6 +109,34 @@ TEST_F(EnemyListTest, AHealingItemIsUsedUpOnlyOnAWoundedCompanionAndOnlyOnceAckn
   EXPECT_TRUE(IsOpen());
 }
 
+TEST_F(EnemyListTest, AHealSaysThePointsTheGaugeGainsWhichTheTopCuts) {
+  Enter(Stage::Middle);
+  Consumables& herb = ItemOfType(Consumables::TYPE_HP_HEAL);
+  herb.num_ = 2;
+  const EnemyPtr first = player().GetForce()[0];
+  const int hpMax = first->GetParam(data::Enemy::PARAM_HP_MAX, true);
+  const int room = 4;
+  ASSERT_GT(herb.effectNum_.min, room);
+  first->battleHP_ = hpMax - room;
+  Open(CreateEnemyListToUse(herb));
+  Press("select");
+  const std::string prefix = "HP recovered by ";
+  int said = -1;
+  driver.Until(
+      [&] {
+        for (const platform::DrawnText& text : driver.Texts()) {
+          if (text.text.starts_with(prefix)) said = std::stoi(text.text.substr(prefix.size()));
+        }
+        return said >= 0;
+      },
+      prefix);
+  driver.Frames(60);
+  EXPECT_EQ(first->battleHP_, hpMax);
+  // A resting companion also mends a little as the island's time runs, so the room may have shrunk meanwhile.
+  EXPECT_GT(said, 0);
+  EXPECT_LE(said, room) << "no more than the gauge had room for";
+}
+
 TEST_F(EnemyListTest, ASalveLeavesAKnockedOutCompanionAsItWasAndSaysSoInASentence) {
   Enter(Stage::Middle);
   Consumables& herb = ItemOfType(Consumables::TYPE_HP_HEAL);

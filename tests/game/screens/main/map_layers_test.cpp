@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/property.h"
 #include "framework/render/image.h"
 #include "framework/render/offscreen.h"
+#include "game/gameutil/time_of_day.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/main/map_camera.h"
 #include "game/state/app_data.h"
+#include "game/state/save_slots.h"
 #include "platform/engine/gpu.h"
 #include "platform/engine/texture.h"
 #include "support/game_test.h"
@@ -70,6 +73,27 @@ TEST_F(MapLayersTest, OnlyTheViewIsDrawnAtEveryZoom) {
     }
   }
   EXPECT_EQ(game().camera_.GetScale(), MapCamera::GetScaleMin());
+}
+
+// While a message stands over the island its clock stands too, as may happen at a minute in which the ten minutes
+// shown can change: the bar, drawn whole once, is not drawn again, and nothing of the screen is rasterised again.
+class StandingClockTest : public FixtureScreenTest<Stage::Late> {
+ protected:
+  StandingClockTest() : FixtureScreenTest({.pixels = true}) {}
+};
+
+TEST_F(StandingClockTest, TheBarIsDrawnWholeOnceWhileTheClockStands) {
+  driver.Until([] { return !apdat().IsTopForm(apdat().frmGame_.get()); }, "a message over the island");
+  Vector<int>& ints = apdat().save_->ints;
+  ints[SAVEI_SEC] = 7 * TIME_HOUR + 20 * TIME_MINUTE;
+  driver.Frames(3);
+  for (int frame = 0; frame < 5; ++frame) {
+    driver.Frames(1);
+    const platform::gpu::Stats stats = platform::gpu::GetStats();
+    EXPECT_EQ(stats.texture_pixels_redrawn, 0) << frame;
+    EXPECT_LT(stats.screen_pixels_redrawn, 2'000) << frame;
+  }
+  EXPECT_EQ(ints[SAVEI_SEC], 7 * TIME_HOUR + 20 * TIME_MINUTE);
 }
 
 }  // namespace

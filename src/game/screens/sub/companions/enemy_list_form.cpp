@@ -206,11 +206,12 @@ void EnemyListForm::StartValues(Enemy& e) {
       break;
     case Consumables::TYPE_HP_HEAL:
       target_ = std::min(e.battleHP_ + amount, hpMax);
-      message_ = LT("HPが<0>回復した", amount);
+      // Say what the gauge gains, which a heal past the top is cut to.
+      message_ = LT("HPが<0>回復した", target_ - e.battleHP_);
       break;
     case Consumables::TYPE_MP_HEAL:
       target_ = std::min(e.battleMP_ + amount, e.GetParam(Enemy::PARAM_MP_MAX, true));
-      message_ = LT("MPが<0>回復した", amount);
+      message_ = LT("MPが<0>回復した", target_ - e.battleMP_);
       break;
     case Consumables::TYPE_PARAM_UP_WISE:
       target_ = secondTarget_ = amount + e.addWise_;
