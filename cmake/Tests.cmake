@@ -152,6 +152,9 @@ until-text Palmhaven
   # The first area explored brings a resident, and the first hour's talks say what is true then, whole in their windows.
   add_test(NAME Scenario.TheFirstHoursTalksAreTrueWhenSaid COMMAND sh -c "${check}" ${drive}
            ${PROJECT_SOURCE_DIR}/tests/scenarios/first-area-explored.play)
+  # The study's talk names a row of the menu that stands by the time the talk is read, and leads to the research.
+  add_test(NAME Scenario.TheStudysTalkLeadsToItsRow COMMAND sh -c "${check}" ${drive}
+           ${PROJECT_SOURCE_DIR}/tests/scenarios/study-talk.play)
   # The late island stands whole where it is drawn while it goes on for a while. Under ctest in the address
   # sanitizer's build, LeakSanitizer reports 240 bytes held at exit by a library that it can no longer name, though the
   # same command run by hand reports nothing; until that library is found, this runs in the other builds only.
@@ -177,7 +180,7 @@ until-text Palmhaven
                        Scenario.AKeptSaveLoads
                        Scenario.ShopShortages Scenario.AMoneyEventPaysWhenItsMessageIsDismissed
                        Scenario.TheOpeningEventTalksThenWelcomes Scenario.HowToPlaySaysWhoBuildsAndHarvests
-                       Scenario.TheFirstHoursTalksAreTrueWhenSaid
+                       Scenario.TheFirstHoursTalksAreTrueWhenSaid Scenario.TheStudysTalkLeadsToItsRow
                        Scenario.ADamagedSystemSaveStartsAfreshAndBothSlotsGoOn PROPERTIES ENVIRONMENT "${shell_environment}")
 endif()
 

@@ -252,16 +252,19 @@ TEST_F(TripsTest, DetailsListsTheCasketsByKeyAndByClickAndWithNoneCloses) {
 }
 
 // The result's first bar is labelled with the course's name, which for an area's first course is the area's, and later
-// with the island's: every name of the tables stands whole on the plate of that label, in every size of window.
-TEST_F(TripsTest, EveryCourseAndIslandNameFitsTheLabelOfTheResultsBar) {
+// with the island's: every area's and island's name of the tables stands whole on the plate of that label, in the tall
+// window and in a wide one (1200 wide draws at the scale of 1280).
+TEST_F(TripsTest, EveryAreaAndIslandNameFitsTheLabelOfTheResultsBar) {
   Player& me = player();
-  for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
+  for (const auto& [width, height] : {std::pair{480, 657}, {1280, 720}}) {
     SCOPED_TRACE(testing::Message() << width << "x" << height);
     driver.Resize(width, height);
     std::set<int> islands;
-    for (data::Course& course : apdat().courseList_) {
-      if (course.GetArea() == nullptr) continue;
-      SCOPED_TRACE(course.name_.ToUtf8());
+    for (const data::Area& area : apdat().areaList_) {
+      ASSERT_FALSE(area.course_.IsEmpty()) << area.name_.ToUtf8();
+      data::Course& course = apdat().courseList_[area.course_[0]];
+      SCOPED_TRACE(area.name_.ToUtf8());
+      ASSERT_EQ(course.name_, area.name_);
       me.searchCourse_ = std::make_shared<SearchCourse>(course);
       me.reserveCasket_.Clear();
       FormManager::GetInstance().Push(CreateSearchEnd(me.searchCourse_));
@@ -269,7 +272,7 @@ TEST_F(TripsTest, EveryCourseAndIslandNameFitsTheLabelOfTheResultsBar) {
       ASSERT_FALSE(driver.HasText("Caskets"));
       driver.Until([&] { return driver.HasText("Caskets"); }, "the course's rows");
       for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
-      if (islands.insert(course.GetArea()->GetIsLand().id_).second) {
+      if (islands.insert(area.GetIsLand().id_).second) {
         driver.Until([&] { return driver.HasText("Explored"); }, "the island's rows");
         for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
       }
