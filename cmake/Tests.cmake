@@ -145,13 +145,9 @@ until-text Palmhaven
   # The first area explored brings a resident, and the first hour's talks say what is true then, whole in their windows.
   add_test(NAME Scenario.TheFirstHoursTalksAreTrueWhenSaid COMMAND sh -c "${check}" ${drive}
            ${PROJECT_SOURCE_DIR}/tests/scenarios/first-area-explored.play)
-  # The late island stands whole where it is drawn while it goes on for a while. Under ctest in the address
-  # sanitizer's build, LeakSanitizer reports 240 bytes held at exit by a library that it can no longer name, though the
-  # same command run by hand reports nothing; until that library is found, this runs in the other builds only.
-  if(NOT ORVANTA_SANITIZE MATCHES "address")
-    add_test(NAME Scenario.TheLateIslandStandsWholeAsItGoesOn COMMAND sh -c "${check}" ${drive}
-             ${PROJECT_SOURCE_DIR}/tests/scenarios/late-island-fit.play)
-  endif()
+  # The late island stands whole where it is drawn while it goes on for a while.
+  add_test(NAME Scenario.TheLateIslandStandsWholeAsItGoesOn COMMAND sh -c "${check}" ${drive}
+           ${PROJECT_SOURCE_DIR}/tests/scenarios/late-island-fit.play)
   # A money event shows its sum and pays it only once the message is dismissed; run with pixels, from a folder of its
   # own, so that the scenario's shot is drawn and written too.
   set(check [=[dir=$(mktemp -d) && mkdir "$dir/data" "$dir/build" && cd "$dir" && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --data-dir "$dir/data" "$1" >/dev/null && test -s "$dir/build/gift-event.png"; status=$?; rm -rf "$dir"; exit $status]=])
@@ -165,13 +161,11 @@ until-text Palmhaven
   add_test(NAME Abuse.RandomInputAtEveryStageAndSize
            COMMAND sh -c [=["$1/tools/soak" "$0" "${ORVANTA_SOAK_FRAMES:-4500}"]=] ${drive} ${PROJECT_SOURCE_DIR})
   set_tests_properties(Abuse.RandomInputAtEveryStageAndSize PROPERTIES ENVIRONMENT "${shell_environment}")
-  set_tests_properties(Scenario.ASecondStartSkipsTheTerms Scenario.TheTitleLoadsNoWebLibrary Scenario.NewGame
-                       Scenario.TitleAgreesToShownTerms Scenario.SaveAndContinue Scenario.ClosingTheWindowKeepsTheGame
-                       Scenario.AKeptSaveLoads
-                       Scenario.ShopShortages Scenario.AMoneyEventPaysWhenItsMessageIsDismissed
-                       Scenario.TheOpeningEventTalksThenWelcomes Scenario.HowToPlaySaysWhoBuildsAndHarvests
-                       Scenario.TheFirstHoursTalksAreTrueWhenSaid
-                       Scenario.ADamagedSystemSaveStartsAfreshAndBothSlotsGoOn PROPERTIES ENVIRONMENT "${shell_environment}")
+  # Every scenario hands the preload on to the driver. One left without it runs the driver with Mesa loaded late and
+  # unloaded before the leak check, which then finds what Mesa's own globals held and cannot say whose it was.
+  get_property(scenarios DIRECTORY PROPERTY TESTS)
+  list(FILTER scenarios INCLUDE REGEX "^Scenario[.]")
+  set_tests_properties(${scenarios} PROPERTIES ENVIRONMENT "${shell_environment}")
 endif()
 
 # The test player plays the campaign by keys and clicks, in three processes that quit and go on from their saves: up
