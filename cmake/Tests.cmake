@@ -145,9 +145,14 @@ until-text Palmhaven
   # The first area explored brings a resident, and the first hour's talks say what is true then, whole in their windows.
   add_test(NAME Scenario.TheFirstHoursTalksAreTrueWhenSaid COMMAND sh -c "${check}" ${drive}
            ${PROJECT_SOURCE_DIR}/tests/scenarios/first-area-explored.play)
-  # The late island stands whole where it is drawn while it goes on for a while.
+  # The late island stands whole where it is drawn while it goes on for a while, in the tall window and in two wide ones.
   add_test(NAME Scenario.TheLateIslandStandsWholeAsItGoesOn COMMAND sh -c "${check}" ${drive}
            ${PROJECT_SOURCE_DIR}/tests/scenarios/late-island-fit.play)
+  set(wide_check [=[dir=$(mktemp -d) && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --size "$2" --data-dir "$dir" "$1" >/dev/null; status=$?; rm -rf "$dir"; exit $status]=])
+  foreach(size 1200x720 1280x720)
+    add_test(NAME Scenario.TheLateIslandStandsWholeAsItGoesOn_${size} COMMAND sh -c "${wide_check}" ${drive}
+             ${PROJECT_SOURCE_DIR}/tests/scenarios/late-island-fit.play ${size})
+  endforeach()
   # A money event shows its sum and pays it only once the message is dismissed; run with pixels, from a folder of its
   # own, so that the scenario's shot is drawn and written too.
   set(check [=[dir=$(mktemp -d) && mkdir "$dir/data" "$dir/build" && cd "$dir" && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --data-dir "$dir/data" "$1" >/dev/null && test -s "$dir/build/gift-event.png"; status=$?; rm -rf "$dir"; exit $status]=])
