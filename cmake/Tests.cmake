@@ -155,13 +155,14 @@ until-text Palmhaven
   # The study's talk names a row of the menu that stands by the time the talk is read, and leads to the research.
   add_test(NAME Scenario.TheStudysTalkLeadsToItsRow COMMAND sh -c "${check}" ${drive}
            ${PROJECT_SOURCE_DIR}/tests/scenarios/study-talk.play)
-  # The late island stands whole where it is drawn while it goes on for a while. Under ctest in the address
-  # sanitizer's build, LeakSanitizer reports 240 bytes held at exit by a library that it can no longer name, though the
-  # same command run by hand reports nothing; until that library is found, this runs in the other builds only.
-  if(NOT ORVANTA_SANITIZE MATCHES "address")
-    add_test(NAME Scenario.TheLateIslandStandsWholeAsItGoesOn COMMAND sh -c "${check}" ${drive}
-             ${PROJECT_SOURCE_DIR}/tests/scenarios/late-island-fit.play)
-  endif()
+  # The late island stands whole where it is drawn while it goes on for a while, in the tall window and in two wide ones.
+  add_test(NAME Scenario.TheLateIslandStandsWholeAsItGoesOn COMMAND sh -c "${check}" ${drive}
+           ${PROJECT_SOURCE_DIR}/tests/scenarios/late-island-fit.play)
+  set(wide_check [=[dir=$(mktemp -d) && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --size "$2" --data-dir "$dir" "$1" >/dev/null; status=$?; rm -rf "$dir"; exit $status]=])
+  foreach(size 1200x720 1280x720)
+    add_test(NAME Scenario.TheLateIslandStandsWholeAsItGoesOn_${size} COMMAND sh -c "${wide_check}" ${drive}
+             ${PROJECT_SOURCE_DIR}/tests/scenarios/late-island-fit.play ${size})
+  endforeach()
   # A money event shows its sum and pays it only once the message is dismissed; run with pixels, from a folder of its
   # own, so that the scenario's shot is drawn and written too.
   set(check [=[dir=$(mktemp -d) && mkdir "$dir/data" "$dir/build" && cd "$dir" && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --data-dir "$dir/data" "$1" >/dev/null && test -s "$dir/build/gift-event.png"; status=$?; rm -rf "$dir"; exit $status]=])
@@ -175,13 +176,11 @@ until-text Palmhaven
   add_test(NAME Abuse.RandomInputAtEveryStageAndSize
            COMMAND sh -c [=["$1/tools/soak" "$0" "${ORVANTA_SOAK_FRAMES:-4500}"]=] ${drive} ${PROJECT_SOURCE_DIR})
   set_tests_properties(Abuse.RandomInputAtEveryStageAndSize PROPERTIES ENVIRONMENT "${shell_environment}")
-  set_tests_properties(Scenario.ASecondStartSkipsTheTerms Scenario.TheTitleLoadsNoWebLibrary Scenario.NewGame
-                       Scenario.TitleAgreesToShownTerms Scenario.SaveAndContinue Scenario.ClosingTheWindowKeepsTheGame
-                       Scenario.AKeptSaveLoads
-                       Scenario.ShopShortages Scenario.AMoneyEventPaysWhenItsMessageIsDismissed
-                       Scenario.TheOpeningEventTalksThenWelcomes Scenario.HowToPlaySaysWhoBuildsAndHarvests
-                       Scenario.TheFirstHoursTalksAreTrueWhenSaid Scenario.TheStudysTalkLeadsToItsRow
-                       Scenario.ADamagedSystemSaveStartsAfreshAndBothSlotsGoOn PROPERTIES ENVIRONMENT "${shell_environment}")
+  # Every scenario hands the preload on to the driver. One left without it runs the driver with Mesa loaded late and
+  # unloaded before the leak check, which then finds what Mesa's own globals held and cannot say whose it was.
+  get_property(scenarios DIRECTORY PROPERTY TESTS)
+  list(FILTER scenarios INCLUDE REGEX "^Scenario[.]")
+  set_tests_properties(${scenarios} PROPERTIES ENVIRONMENT "${shell_environment}")
 endif()
 
 # The test player plays the campaign by keys and clicks, in three processes that quit and go on from their saves: up

@@ -63,12 +63,16 @@ bool MeetInSight(const platform::DrawnBox& mark, const platform::DrawnText& text
                                  : !CoveredBetween(text.line, text.order, mark.order, boxes, slack);
 }
 
-/// Whether the box is a balloon whose speaker stands outside the view, where a balloon over it may run out of the
-/// view as its speaker does.
-bool SpeakerOutOfView(const platform::DrawnBox& box, const TextRoom& room) {
+/// Whether the box is a balloon whose speaker is not seen: outside the view, or under a box drawn over it, such as a
+/// soft key over a corner of the view. A balloon over it may run out of the view as its speaker does.
+bool SpeakerUnseen(const platform::DrawnBox& box, const std::vector<platform::DrawnBox>& boxes, const TextRoom& room) {
   if (!box.speaker) return false;
   const TextRect& at = *box.speaker;
-  return at.x < room.view.x || at.x >= Right(room.view) || at.y < room.view.y || at.y >= Bottom(room.view);
+  if (at.x < room.view.x || at.x >= Right(room.view) || at.y < room.view.y || at.y >= Bottom(room.view)) return true;
+  return std::ranges::any_of(boxes, [&](const platform::DrawnBox& over) {
+    return !over.mark && over.order > box.order && at.x >= over.rect.x && at.x < Right(over.rect) &&
+           at.y >= over.rect.y && at.y < Bottom(over.rect);
+  });
 }
 
 }  // namespace
@@ -78,7 +82,7 @@ std::vector<std::string> MisplacedTexts(const std::vector<platform::DrawnText>& 
   std::vector<std::string> faults;
   for (const platform::DrawnBox& box : boxes) {
     // One wholly outside, such as a balloon over a person off the map's view, is not seen at all.
-    if (!box.mark && !SpeakerOutOfView(box, room) && Overlap(box.rect, room.view, room.slack) &&
+    if (!box.mark && !SpeakerUnseen(box, boxes, room) && Overlap(box.rect, room.view, room.slack) &&
         !Inside(box.rect, room.view, room.slack)) {
       faults.push_back(fmt::format("a box at {} runs past the view at {}", Where(box.rect), Where(room.view)));
     }
@@ -106,7 +110,7 @@ std::vector<std::string> MisplacedTexts(const std::vector<platform::DrawnText>& 
     const TextRect& line = text.line;
     const int grazed = std::max(room.slack, line.height / 4);
     const platform::DrawnBox* box = BoxUnder(text.line, text.order, boxes, room.slack);
-    if (box != nullptr && SpeakerOutOfView(*box, room)) continue;
+    if (box != nullptr && SpeakerUnseen(*box, boxes, room)) continue;
     if (text.rect.x > line.x + room.slack || Right(text.rect) < Right(line) - room.slack ||
         text.rect.y > line.y + grazed || Bottom(text.rect) < Bottom(line) - grazed) {
       faults.push_back(quoted + " is cut to " + Where(text.rect));

@@ -17,10 +17,10 @@ struct TextRoom {
 /// What is wrong with the last frame's texts, one line each, with the text and where it stands; empty when nothing is.
 /// A text is wrong when a clip cut part of it off, when it runs past the edge of the box that it is written on (the
 /// last box drawn before it that it overlaps), or, written on no box, past the window. A box is wrong when it stands
-/// partly outside the view, unless it is a balloon over a speaker outside the view: neither it nor its words count, as
-/// its speaker is not seen. A mark is wrong where a text would be, and where it meets a text, unless the one of the two
-/// drawn first lies under a box drawn between them. A frame is wrong where a text would be; the texts that it surrounds
-/// are its point.
+/// partly outside the view, unless it is a balloon over a speaker that is not seen, outside the view or under a box
+/// drawn after the balloon: neither it nor its words count. A mark is wrong where a text would be, and where it meets a
+/// text, unless the one of the two drawn first lies under a box drawn between them. A frame is wrong where a text would
+/// be; the texts that it surrounds are its point.
 std::vector<std::string> MisplacedTexts(const std::vector<platform::DrawnText>& texts,
                                         const std::vector<platform::DrawnBox>& boxes, const TextRoom& room);
 

@@ -88,10 +88,20 @@ void GamePad::AddTouch(Graphics& g, float x, float y, Control id, int value, boo
 
   const Component component = pad_textures::GetComponent(id);
   const bool inBackground = id >= ID_UP && id <= ID_SELECT;
-  if (!inBackground) DrawImage(g, x, y, component.normal);
+  if (!inBackground) {
+    DrawImage(g, x, y, component.normal);
+    NoteKey(g, x, y, component.normal, 1);
+  }
   if (CheckFirstTouch(id)) DrawImage(g, x, y, component.pressed);
   DrawCaption(g, x, y, id);
   Register(x, y, id, value);
+}
+
+void GamePad::NoteKey(Graphics& g, float x, float y, int texture, float ratio) {
+  const SheetPart part = GetPart(texture);
+  g.NoteBox(x + static_cast<float>(part.x), y + static_cast<float>(part.y),
+            static_cast<float>(static_cast<int>(ratio * static_cast<float>(part.w))),
+            static_cast<float>(static_cast<int>(ratio * static_cast<float>(part.h))));
 }
 
 void GamePad::DrawDisabled(Graphics& g, float x, float y, Control id) const {
@@ -197,8 +207,15 @@ bool GamePad::DrawSoftLabel(Graphics& g, float x, float y, Control id, int value
   const SheetPart on = GetPart(pressed);
   const PointF at = shrunk(GetPart(normal));
 
-  if (id == ID_SOFT1 || id == ID_WEB) draw({at.x - 2, at.y - 3}, TEX_SOFT1_FRAME);
-  if (id == ID_SOFT2) draw({at.x - 6, at.y - 3}, TEX_SOFT2_FRAME);
+  if (id == ID_SOFT1 || id == ID_WEB) {
+    draw({at.x - 2, at.y - 3}, TEX_SOFT1_FRAME);
+    NoteKey(g, at.x - 2, at.y - 3, TEX_SOFT1_FRAME, ratio);
+  } else if (id == ID_SOFT2) {
+    draw({at.x - 6, at.y - 3}, TEX_SOFT2_FRAME);
+    NoteKey(g, at.x - 6, at.y - 3, TEX_SOFT2_FRAME, ratio);
+  } else {
+    NoteKey(g, at.x, at.y, enable ? normal : disabled, ratio);
+  }
   draw(at, enable ? normal : disabled);
   if (!enable) return true;
   if (CheckFirstTouch(id)) draw(shrunk(on), pressed);

@@ -130,6 +130,8 @@ class GamePad final : public SurfaceBase {
   /// The shrunk form of a soft key. False when the control keeps its size.
   bool DrawSoftLabel(Graphics& g, float x, float y, Control id, int value, bool enable);
   void DrawDisabled(Graphics& g, float x, float y, Control id) const;
+  /// A key's picture drawn at (x, y), shrunk by `ratio`, as a box for the fit check: its caption stands on it.
+  static void NoteKey(Graphics& g, float x, float y, int texture, float ratio);
   void DrawCaption(Graphics& g, float x, float y, Control id) const;
   std::optional<String> GetCaption(Control id) const;
   void Register(float x, float y, Control id, int value);

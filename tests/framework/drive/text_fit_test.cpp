@@ -103,6 +103,19 @@ INSTANTIATE_TEST_SUITE_P(
         Balloon("OverASpeakerPastTheEdge", -84, 690, false),
         // Over one standing in the view, a balloon cut by the edge is a fault.
         Balloon("OverASpeakerInTheView", 60, 400, true),
+        // Unless a box drawn after it, a soft key over the view's corner, hides its speaker.
+        [] {
+          MarkCase c = Balloon("OverASpeakerUnderAKey", 60, 600, false);
+          c.boxes.push_back({{0, 560, 186, 80}, 2});
+          c.texts.push_back(Text("Map", {56, 595, 60, 31}, 3));
+          return c;
+        }(),
+        // A box drawn before the balloon hides nothing of it.
+        [] {
+          MarkCase c = Balloon("OverASpeakerOnAnEarlierBox", 60, 600, true);
+          c.boxes.insert(c.boxes.begin(), {{0, 560, 186, 80}, -1});
+          return c;
+        }(),
         // A box that is no balloon has no speaker to excuse it.
         MarkCase{"ABoxPastTheEdge", {{{-40, 100, 186, 51}, 0}}, {}, true}),
     [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.what); });
