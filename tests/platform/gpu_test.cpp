@@ -369,11 +369,11 @@ TEST_F(GpuTest, TheKeptFrameStaysAsItWasAndANewFrameNeedsNoCopyOfIt) {
 }
 
 // With a software rasteriser the screen is held in the window's order, each pixel as the bytes B, G, R, A, so that
-// reading it back on its way to the window is a copy of memory. Its alpha stays at one, as the screen has none, also
-// under translucent draws and clears.
+// reading it back on its way to the window is a copy of memory; a GPU keeps it as it was. Its alpha stays at one, as
+// the screen has none, also under translucent draws and clears.
 TEST_F(GpuTest, ASoftwareRasterisersScreenIsHeldInTheWindowsOrder) {
   const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  if (!renderer.starts_with("llvmpipe")) GTEST_SKIP() << "the rasteriser is " << renderer;
+  const bool software = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 
   gpu::Clear({.color = Color::FromArgb(0x20304050)});
   Fill({0, 0, 256, 1}, RED);
@@ -383,11 +383,11 @@ TEST_F(GpuTest, ASoftwareRasterisersScreenIsHeldInTheWindowsOrder) {
   const RenderTexture& screen = *gpu::KeptFrame();
   gpu::Flush();
   const gl::Storage& storage = gl::Device::StorageOf(screen);
-  EXPECT_TRUE(storage.in_window_order);
+  EXPECT_EQ(storage.in_window_order, software) << renderer;
   glBindTexture(GL_TEXTURE_2D, storage.names.texture);
   GLint format = 0;
   glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
-  EXPECT_EQ(format, GL_BGRA_EXT);
+  EXPECT_EQ(format, software ? GL_BGRA_EXT : GL_RGB8) << renderer;
 
   const Bitmap pixels = gpu::ReadScreen();
   EXPECT_EQ(pixels.Crop({0, 0, 256, 1}), Bitmap(256, 1, RED));
