@@ -1,5 +1,8 @@
 #include "platform/engine/gpu.h"
 
+#include <GLES3/gl31.h>
+// After the core header, which it needs.
+#include <GLES2/gl2ext.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -9,11 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/gl_device.h"
 #include "platform/engine/texture.h"
 
 namespace platform {
@@ -45,6 +50,31 @@ int64_t HeapInUse() {
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
 #endif
+}
+
+/// Between OpenGL's bytes R, G, B, A and ARGB values.
+uint32_t FromRgbaBytes(uint32_t pixel) { return (pixel & 0xFF00FF00) | (pixel & 0xFF) << 16 | (pixel >> 16 & 0xFF); }
+
+/// What the window's back buffer holds, from its top row.
+Bitmap ReadWindow(int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Bitmap pixels(width, height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels().data());
+  for (uint32_t& pixel : pixels.pixels()) pixel = FromRgbaBytes(pixel);
+  pixels.FlipRows();
+  return pixels;
+}
+
+/// A picture in which every pixel of a screen of 256 × 336 has a colour of its own.
+Bitmap EveryPixelApart() {
+  Bitmap picture(256, 336);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      picture.At(x, y) = 0xFF000000 | static_cast<uint32_t>(x) << 16 | static_cast<uint32_t>(y & 0xFF) << 8 |
+                         static_cast<uint32_t>(y >> 8) << 6 | static_cast<uint32_t>((x * 7 + y * 3) & 0x3F);
+    }
+  }
+  return picture;
 }
 
 class GpuTest : public testing::Test {
@@ -336,6 +366,113 @@ TEST_F(GpuTest, TheKeptFrameStaysAsItWasAndANewFrameNeedsNoCopyOfIt) {
   gpu::ResizeScreen(256, 336);
   gpu::BeginFrame();
   EXPECT_EQ(kept(7), GREEN);
+}
+
+// With a software rasteriser the screen is held in the window's order, each pixel as the bytes B, G, R, A, so that
+// reading it back on its way to the window is a copy of memory; a GPU keeps it as it was. Its alpha stays at one, as
+// the screen has none, also under translucent draws and clears.
+TEST_F(GpuTest, ASoftwareRasterisersScreenIsHeldInTheWindowsOrder) {
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const bool software = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+
+  gpu::Clear({.color = Color::FromArgb(0x20304050)});
+  Fill({0, 0, 256, 1}, RED);
+  Fill({0, 100, 256, 100}, 0x40FFFFFF, {.blend = Blend::Replace});
+  // The screen itself becomes the kept frame.
+  gpu::KeepFrame();
+  const RenderTexture& screen = *gpu::KeptFrame();
+  gpu::Flush();
+  const gl::Storage& storage = gl::Device::StorageOf(screen);
+  EXPECT_EQ(storage.in_window_order, software) << renderer;
+  glBindTexture(GL_TEXTURE_2D, storage.names.texture);
+  GLint format = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+  EXPECT_EQ(format, software ? GL_BGRA_EXT : GL_RGB8) << renderer;
+
+  const Bitmap pixels = gpu::ReadScreen();
+  EXPECT_EQ(pixels.Crop({0, 0, 256, 1}), Bitmap(256, 1, RED));
+  EXPECT_EQ(pixels.At(0, 150), 0xFFFFFFFF);
+  EXPECT_EQ(pixels.At(0, 50), 0xFF304050);
+}
+
+// What reaches the window is the screen, the right way up and in its colours: at the screen's size, where it is a
+// copy, and stretched over a larger or a smaller window. The screen holds what any target of its size would: here a
+// picture shown at a scale that is no whole number, as the island is while zoomed, over shapes at its corners.
+TEST_F(GpuTest, TheWindowShowsTheScreenTheRightWayUpAndInItsColours) {
+  const Texture2D picture(EveryPixelApart().Crop({0, 0, 40, 30}));
+  const auto paint = [&] {
+    gpu::DrawRect({.texture = &picture}, {13.3F, 7.6F, 101.7F, 77.9F}, WHITE, {0.1F, 0.05F, 0.83F, 0.9F});
+    gpu::DrawRect({.texture = &picture}, {120, 90, 136 * 0.95F, 102 * 0.95F}, Color::FromArgb(0xC0FFFFFF));
+    Fill({0, 0, 64, 48}, RED);
+    Fill({192, 288, 64, 48}, BLUE);
+    Fill({0, 288, 64, 48}, GREEN);
+  };
+  const RenderTexture target(256, 336, TextureFormat::RGB24);
+  Bitmap expected;
+  {
+    const gpu::TargetScope scope(&target);
+    gpu::Clear({.color = BLACK, .depth = true, .stencil = true});
+    paint();
+    expected = gpu::ReadPixels({0, 0, 256, 336});
+  }
+  paint();
+  const Bitmap screen = gpu::ReadScreen();
+  ASSERT_EQ(screen, expected);
+  EXPECT_EQ(screen.At(0, 0), RED);
+  EXPECT_EQ(screen.At(255, 335), BLUE);
+
+  gpu::Present(256, 336);
+  EXPECT_EQ(ReadWindow(256, 336), screen);
+
+  // Stretched, each pixel of the window shows the pixel of the screen under its centre; those beside an edge between
+  // two colours of the screen are not checked, as the copy may round either way there. The window keeps its size, and
+  // the copy stands on its bottom left corner, as OpenGL counts.
+  for (const float scale : {1.5F, 0.75F}) {
+    const int width = static_cast<int>(256 * scale);
+    const int height = static_cast<int>(336 * scale);
+    gpu::Present(width, height);
+    const Bitmap window = ReadWindow(256, 336);
+    int checked = 0;
+    for (int y = std::max(336 - height, 0); y < 336; ++y) {
+      for (int x = 0; x < std::min(width, 256); ++x) {
+        const int from_x = static_cast<int>((static_cast<float>(x) + 0.5F) / scale);
+        const int from_y = static_cast<int>((static_cast<float>(y - (336 - height)) + 0.5F) / scale);
+        const uint32_t shown = screen.At(from_x, from_y);
+        const int left = std::max(from_x - 1, 0);
+        const int top = std::max(from_y - 1, 0);
+        const PixelRect around{left, top, std::min(from_x + 2, 256) - left, std::min(from_y + 2, 336) - top};
+        if (screen.Crop(around) != Bitmap(around.width, around.height, shown)) continue;
+        ++checked;
+        ASSERT_EQ(window.At(x, y), shown) << scale << " at " << x << ", " << y;
+      }
+    }
+    EXPECT_GT(checked, 256 * 336 / 4) << scale;
+  }
+}
+
+// The kept frame, which a dialog shows scaled to a window resized under it, is drawn as a picture with the same
+// pixels is, texel for texel: at its size, and at scales that are no whole number, where pixels' centres meet the
+// edges between texels.
+TEST_F(GpuTest, TheKeptFrameIsDrawnAsAPictureOfItsPixelsIs) {
+  const Texture2D picture(EveryPixelApart());
+  gpu::DrawRect({.pipeline = {.blend = Blend::Replace}, .texture = &picture}, {0, 0, 256, 336});
+  gpu::KeepFrame();
+  gpu::BeginFrame();
+  ASSERT_NE(gpu::KeptFrame(), nullptr);
+  const FloatRect areas[] = {{0, 0, 256, 336},
+                             {10.5F, 3.25F, 179.2F, 235.2F},
+                             {-3.7F, 20.1F, 301.3F, 394.9F},
+                             {0, 0, 128, 168},
+                             {1, 1, 341.333F, 448}};
+  for (const FloatRect& area : areas) {
+    const auto draw = [&](const Texture& texture) {
+      const RenderTexture target(256, 336);
+      const gpu::TargetScope scope(&target);
+      gpu::DrawRect({.pipeline = {.blend = Blend::Replace}, .texture = &texture}, area);
+      return gpu::ReadPixels({0, 0, 256, 336});
+    };
+    EXPECT_EQ(draw(*gpu::KeptFrame()), draw(picture)) << area.x << ", " << area.y << ", " << area.width;
+  }
 }
 
 TEST_F(GpuTest, StatsCountThePixelsThatDrawsCoverClearsAndCopies) {

@@ -1,6 +1,8 @@
 #include "platform/engine/gl_device.h"
 
 #include <GLES3/gl3.h>
+// After the core header, which it needs.
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <array>
@@ -8,7 +10,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,7 +49,35 @@ void DescribeAttribute(GLuint attribute, int floats, size_t offset) {
   glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 
-void AttachFramebuffer(Names& names, const RenderTexture& target) {
+/// Whether the rasteriser is one of Mesa's in software, which draw in main memory: a frame read back is then a copy of
+/// memory, and the pixels can be held and read in the window's order. A GPU would wait for a frame read back, and
+/// turns rows over in its own copy for nothing.
+bool RasterisesInMainMemory() {
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!renderer.starts_with("llvmpipe") && !renderer.starts_with("softpipe")) return false;
+  bool holds = false;
+  bool reads = false;
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    const std::string_view name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+    holds = holds || name == "GL_EXT_texture_format_BGRA8888";
+    reads = reads || name == "GL_EXT_read_format_bgra";
+  }
+  return holds && reads;
+}
+
+/// Makes a texture that holds its pixels as the bytes B, G, R, A, and binds it.
+GLuint MakeTextureInWindowOrder(int width, int height) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  // That order has no sized format to store.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+  return texture;
+}
+
+void AttachFramebuffer(Names& names, const RenderTexture& target, bool alpha_held) {
   const bool depth_and_stencil = target.buffers() == RenderTexture::Buffers::ColourDepthAndStencil;
   if (depth_and_stencil) {
     glGenRenderbuffers(1, &names.depth_stencil);
@@ -62,7 +94,8 @@ void AttachFramebuffer(Names& names, const RenderTexture& target) {
     throw std::runtime_error(depth_and_stencil ? "OpenGL ES cannot make a render target with depth and stencil"
                                                : "OpenGL ES cannot make a render target");
   }
-  ClearBoundFramebuffer({.color = TRANSPARENT_BLACK, .depth = depth_and_stencil, .stencil = depth_and_stencil});
+  ClearBoundFramebuffer({.color = TRANSPARENT_BLACK, .depth = depth_and_stencil, .stencil = depth_and_stencil},
+                        std::nullopt, 0, alpha_held);
 }
 
 bool DrawsNothing(const DrawState& state) {
@@ -173,16 +206,19 @@ int64_t Area(const RenderTexture& target) { return static_cast<int64_t>(target.w
 }  // namespace
 
 /// Clears the bound framebuffer, or only `area` of it, counted from the top left of its `height` rows.
-void ClearBoundFramebuffer(const gpu::ClearOptions& what, const std::optional<PixelRect>& area, int height) {
+void ClearBoundFramebuffer(const gpu::ClearOptions& what, const std::optional<PixelRect>& area, int height,
+                           bool alpha_held) {
   if (area) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(area->x, height - area->y - area->height, area->width, area->height);
   } else {
     glDisable(GL_SCISSOR_TEST);
   }
+  // Every channel is written, or a software rasteriser clears by drawing: a framebuffer that holds its alpha at one
+  // is cleared to one.
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthMask(GL_TRUE);
-  if (what.color) glClearColor(what.color->r, what.color->g, what.color->b, what.color->a);
+  if (what.color) glClearColor(what.color->r, what.color->g, what.color->b, alpha_held ? 1.0F : what.color->a);
   glClear((what.color ? GL_COLOR_BUFFER_BIT : 0) | (what.depth ? GL_DEPTH_BUFFER_BIT : 0) |
           (what.stencil ? GL_STENCIL_BUFFER_BIT : 0));
 }
@@ -227,6 +263,7 @@ Device::Device(int screen_width, int screen_height) {
   DescribeAttribute(Pipelines::POSITION, 3, offsetof(Vertex, position));
   DescribeAttribute(Pipelines::TEXCOORD, 2, offsetof(Vertex, u));
   DescribeAttribute(Pipelines::COLOR, 4, offsetof(Vertex, color));
+  through_memory_ = RasterisesInMainMemory();
   ResizeScreen(screen_width, screen_height);
   Realize(*screen_);
 }
@@ -237,6 +274,7 @@ Device::~Device() {
   screen_.reset();
   kept_.reset();
   DeleteBuried();
+  DeleteWindowPicture();
   glDeleteBuffers(1, &index_buffer_);
   glDeleteBuffers(1, &vertex_buffer_);
   glDeleteVertexArrays(1, &vertex_array_);
@@ -325,6 +363,9 @@ void Device::CopyScreen(const RenderTexture* to, int width, int height) {
     content.Changed(++last_generation_, std::nullopt);
   }
   if (!pixels_enabled_) return;
+  if (to == nullptr && through_memory_ && width == screen_->width() && height == screen_->height()) {
+    return CopyScreenToWindowThroughMemory();
+  }
   const GLuint destination = to != nullptr ? Realize(*to).framebuffer : 0;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, Realize(*screen_).framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
@@ -332,6 +373,46 @@ void Device::CopyScreen(const RenderTexture* to, int width, int height) {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glBlitFramebuffer(0, 0, screen_->width(), screen_->height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Device::CopyScreenToWindowThroughMemory() {
+  const int width = screen_->width();
+  const int height = screen_->height();
+  const auto row = static_cast<size_t>(width);
+  window_rows_.resize(row * static_cast<size_t>(height));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, Realize(*screen_).framebuffer);
+  glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, window_rows_.data());
+  // From the bottom row, as OpenGL reads them, to the window's, from the top.
+  window_row_.resize(row);
+  for (size_t top = 0, bottom = static_cast<size_t>(height) - 1; top < bottom; ++top, --bottom) {
+    uint32_t* upper = window_rows_.data() + top * row;
+    uint32_t* lower = window_rows_.data() + bottom * row;
+    std::memcpy(window_row_.data(), upper, row * sizeof(uint32_t));
+    std::memcpy(upper, lower, row * sizeof(uint32_t));
+    std::memcpy(lower, window_row_.data(), row * sizeof(uint32_t));
+  }
+  if (window_picture_.width != width || window_picture_.height != height) {
+    DeleteWindowPicture();
+    window_picture_ = {.texture = MakeTextureInWindowOrder(width, height), .width = width, .height = height};
+    glGenFramebuffers(1, &window_picture_.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, window_picture_.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, window_picture_.texture, 0);
+  }
+  glBindTexture(GL_TEXTURE_2D, window_picture_.texture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, window_rows_.data());
+  // Its rows hold the picture from the top, as the window's do. OpenGL counts the window's rows from the bottom and
+  // the picture's from the first, so the copy is given its rows the other way round, and moves each as it is.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, window_picture_.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Device::DeleteWindowPicture() {
+  glDeleteFramebuffers(1, &window_picture_.framebuffer);
+  glDeleteTextures(1, &window_picture_.texture);
+  window_picture_ = {};
 }
 
 void Device::Draw(const DrawState& given, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
@@ -469,6 +550,7 @@ void Device::CloseBatch() {
     pending.width = drawn.width();
     pending.height = drawn.height();
     pending.depth_and_stencil = drawn.buffers() == RenderTexture::Buffers::ColourDepthAndStencil;
+    pending.alpha_held = drawn.storage_->in_window_order;
     pending.on_screen = batch_.covered_screen;
     pending.samples_target = batch_.samples_target;
     pending.covered = batch_.covered;
@@ -502,6 +584,7 @@ void Device::Clear(const gpu::ClearOptions& what) {
   pending.width = cleared.width();
   pending.height = cleared.height();
   pending.depth_and_stencil = cleared.buffers() == RenderTexture::Buffers::ColourDepthAndStencil;
+  pending.alpha_held = cleared.storage_->in_window_order;
   pending.on_screen = &cleared == screen_.get();
 }
 
@@ -566,18 +649,27 @@ const Names& Device::Realize(const Texture& texture) {
 void Device::Allocate(const Texture& texture) {
   // Not from GetSource, which would make a blank texture's pixels in main memory.
   const bool is_target = texture.IsTarget();
+  // The screen has no alpha, so it can be held in the window's order with the alpha at one.
+  const bool in_window_order = through_memory_ && (&texture == screen_.get() || &texture == kept_.get());
   Storage& storage = *texture.storage_;
-  storage = {.id = storage.id, .graveyard = graveyard_, .stale_bottom = is_target ? 0 : texture.height()};
+  storage = {.id = storage.id,
+             .graveyard = graveyard_,
+             .in_window_order = in_window_order,
+             .stale_bottom = is_target ? 0 : texture.height()};
 
-  glGenTextures(1, &storage.names.texture);
-  glBindTexture(GL_TEXTURE_2D, storage.names.texture);
-  // Pixels from main memory have been reduced to their format already.
-  glTexStorage2D(GL_TEXTURE_2D, 1, is_target || KeepsOnlyAlpha(texture) ? TargetFormat(texture.format()) : GL_RGBA8,
-                 texture.width(), texture.height());
+  if (in_window_order) {
+    storage.names.texture = MakeTextureInWindowOrder(texture.width(), texture.height());
+  } else {
+    glGenTextures(1, &storage.names.texture);
+    glBindTexture(GL_TEXTURE_2D, storage.names.texture);
+    // Pixels from main memory have been reduced to their format already.
+    glTexStorage2D(GL_TEXTURE_2D, 1, is_target || KeepsOnlyAlpha(texture) ? TargetFormat(texture.format()) : GL_RGBA8,
+                   texture.width(), texture.height());
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (KeepsOnlyAlpha(texture)) SampleRedAsWhiteAlpha();
-  if (is_target) AttachFramebuffer(storage.names, static_cast<const RenderTexture&>(texture));
+  if (is_target) AttachFramebuffer(storage.names, static_cast<const RenderTexture&>(texture), in_window_order);
   if (const std::optional<Color> blank = texture.TakeBlank()) {
     ClearTextureObject(storage.names.texture, KeepsOnlyAlpha(texture) ? Color{blank->a, 0, 0, 1} : *blank);
     graveyard_->SetReleased(&texture, true);

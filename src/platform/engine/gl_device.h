@@ -59,6 +59,9 @@ class Device {
   void SetPixelsEnabled(bool enabled);
   gpu::Stats stats() const { return stats_; }
 
+  /// What the GPU has of a texture, for tests that look at it there.
+  static const Storage& StorageOf(const Texture& texture) { return *texture.storage_; }
+
  private:
   /// Draws that have been merged, and not yet handed to OpenGL.
   struct Batch {
@@ -96,6 +99,8 @@ class Device {
     int width = 0;
     int height = 0;
     bool depth_and_stencil = false;
+    /// Its target holds its alpha at one.
+    bool alpha_held = false;
     bool on_screen = false;
     /// Whether its texture is a render target, whose generation is that of its draws.
     bool samples_target = false;
@@ -170,6 +175,26 @@ class Device {
   std::unique_ptr<RenderTexture> screen_;
   /// The last frame that was kept, swapped with the screen rather than copied from it.
   std::unique_ptr<RenderTexture> kept_;
+  /// Whether the screen is copied into a window of its size through main memory, which is the GPU's where a software
+  /// rasteriser draws. The window holds its rows from the top, each pixel as the bytes B, G, R, A, where OpenGL counts
+  /// rows from the bottom: its own copy turns every row over and orders every pixel anew, and the rasteriser shades
+  /// that as it would a draw over the whole window. In main memory the screen, held in the window's order, is read
+  /// back, turned over row by row and given to a picture in the window's order and from the top, which the window then
+  /// takes as it is: each step a copy of memory, and the pixels the same.
+  bool through_memory_ = false;
+  void CopyScreenToWindowThroughMemory();
+  void DeleteWindowPicture();
+  /// The screen's rows on their way to the window, and one of them.
+  std::vector<uint32_t> window_rows_;
+  std::vector<uint32_t> window_row_;
+  /// The screen turned over, as the window takes it.
+  struct WindowPicture {
+    unsigned texture = 0;
+    unsigned framebuffer = 0;
+    int width = 0;
+    int height = 0;
+  };
+  WindowPicture window_picture_;
   bool keep_screen_ = false;
   const RenderTexture* target_ = nullptr;
   std::optional<PixelRect> bounds_;

@@ -191,7 +191,7 @@ void Device::Execute(const PendingOp& pending, const std::optional<Damage>& dama
       stats_.pixels_recleared += AreaOf(area);
       if (!pixels_enabled_) return;
       glBindFramebuffer(GL_FRAMEBUFFER, pending.framebuffer);
-      ClearBoundFramebuffer(op.clear, area, pending.height);
+      ClearBoundFramebuffer(op.clear, area, pending.height, pending.alpha_held);
     });
     return;
   }
@@ -217,7 +217,7 @@ void Device::Execute(const PendingOp& pending, const std::optional<Damage>& dama
       glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
                    GL_STREAM_DRAW);
     }
-    pipelines_.Use(state, pending.texture_name != 0, pending.width, pending.height);
+    pipelines_.Use(state, pending.texture_name != 0, pending.width, pending.height, pending.alpha_held);
     glBindTexture(GL_TEXTURE_2D, pending.texture_name);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
   });

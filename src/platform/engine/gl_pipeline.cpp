@@ -100,9 +100,9 @@ GLuint Link(const std::string& fragment_shader) {
 
 void Enable(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
-void SetBlend(Blend blend) {
+void SetBlend(Blend blend, bool alpha_held) {
   const GLboolean write = blend == Blend::Keep ? GL_FALSE : GL_TRUE;
-  glColorMask(write, write, write, write);
+  glColorMask(write, write, write, alpha_held ? GL_FALSE : write);
   Enable(GL_BLEND, blend != Blend::Replace && blend != Blend::Keep);
   glBlendEquation(blend == Blend::Subtract || blend == Blend::SubtractOver ? GL_FUNC_REVERSE_SUBTRACT : GL_FUNC_ADD);
   switch (blend) {
@@ -145,7 +145,7 @@ Pipelines::~Pipelines() {
   for (const Program& program : programs_) glDeleteProgram(program.name);
 }
 
-void Pipelines::Use(const DrawState& state, bool textured, int target_width, int target_height) {
+void Pipelines::Use(const DrawState& state, bool textured, int target_width, int target_height, bool alpha_held) {
   const Program& program = GetProgram(state.pipeline, textured);
   glUseProgram(program.name);
   glUniform2f(program.pixel_size, 2.0F / static_cast<float>(target_width), 2.0F / static_cast<float>(target_height));
@@ -155,7 +155,7 @@ void Pipelines::Use(const DrawState& state, bool textured, int target_width, int
     glUniform2f(program.kept_alpha, low, high);
   }
   glViewport(0, 0, target_width, target_height);
-  SetBlend(state.pipeline.blend);
+  SetBlend(state.pipeline.blend, alpha_held);
   SetDepth(state.pipeline.depth);
   SetStencil(state.pipeline.stencil);
   SetScissor(state.scissor, target_height);

@@ -21,8 +21,9 @@ class Pipelines {
 
   /// Compiles what Use will need. Throws std::runtime_error on failure.
   void Prepare(const PipelineState& pipeline, bool textured) { GetProgram(pipeline, textured); }
-  /// Sets everything but the framebuffer, the geometry and the texture binding.
-  void Use(const DrawState& state, bool textured, int target_width, int target_height);
+  /// Sets everything but the framebuffer, the geometry and the texture binding. A target that holds its alpha at one
+  /// is given no alpha.
+  void Use(const DrawState& state, bool textured, int target_width, int target_height, bool alpha_held);
   /// Lets the driver free its compiler, when programs were compiled since the last call. A later compile brings it
   /// back, at the cost of a few milliseconds.
   void ReleaseCompiler();

@@ -68,6 +68,9 @@ struct Storage {
   /// Expired until the objects are made, and again once their context has gone.
   std::weak_ptr<Graveyard> graveyard{};
   Names names{};
+  /// Each pixel held as the bytes B, G, R, A, the window's order, with the alpha kept at one: the screen's, where it is
+  /// copied into the window through main memory.
+  bool in_window_order = false;
   std::optional<TextureFilter> filter{};
   /// Counts the changes of the pixels in main memory.
   uint64_t generation = 0;
