@@ -1,10 +1,12 @@
 // What a frame costs a software rasteriser, which shades every pixel that a draw covers: the pixels that one frame's
 // draws cover on the screen and on textures (overdraw counted), clears and copies, in screens of the window's size.
-// Summed, the title must stay within 3.5 screens a frame, the early island within 4 and the late island within 4.5, as
-// they are now (2.9, 3.2 and 4.0); a change that brings more fill shows here long before a player hears the fan. Of
+// Summed, the title must stay within 3.5 screens a frame, the early island within 4 and the late island within 3.6, as
+// they are now (2.9, 3.2 and 3.3); a change that brings more fill shows here long before a player hears the fan. Of
 // that, what is rasterised once each target is drawn only where it differs from what it held (the `redrawn` and
 // `recleared` counters) must stay within 0.6 screens a frame on the title and 0.9 on the early island, as it is now
-// (0.34, and 0.43 to 0.72), and within 4 on the late island (3.2), whose people and creatures move all over the view.
+// (0.34, and 0.43 to 0.74), and within 2.6 on the late island (2.3), whose people and creatures move all over the view.
+// On the islands' layer, `textures_drawn`, each half of a sprite that mixes opaque and translucent pixels covers only
+// the part of it that holds that half's pixels: 0.8 screens on the late island, where the whole sprites came to 1.5.
 // Beside it, the draws that this comes to, one for each part of the damage that a draw meets: finer damage saves
 // pixels only at the cost of more of them.
 

@@ -183,6 +183,8 @@ Image::Halves Image::GetHalvesIn(const Box& area) const {
   };
   const Box opaque = bounds(masks->opaque);
   const Box translucent = bounds(masks->translucent);
+  // A part cut by a clip differs with every position of what clips it: a few frames' sprites are enough to keep.
+  if (masks->found.size() >= HalfMasks::MOST_FOUND) masks->found.clear();
   masks->found.emplace(edges, std::pair(opaque, translucent));
   return {opaque.width > 0, translucent.width > 0, opaque, translucent};
 }

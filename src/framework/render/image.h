@@ -266,6 +266,7 @@ class Image : public std::enable_shared_from_this<Image> {
     std::vector<uint64_t> opaque;
     std::vector<uint64_t> translucent;
     /// What was found in the parts asked for, by their edges within the image: sprites are drawn frame after frame.
+    static constexpr size_t MOST_FOUND = 64;
     mutable std::unordered_map<uint64_t, std::pair<Box, Box>> found;
   };
   static std::shared_ptr<const HalfMasks> MaskHalves(const platform::Bitmap& bitmap);
