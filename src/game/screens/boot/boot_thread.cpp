@@ -22,6 +22,7 @@
 #include "game/gameutil/sounds.h"
 #include "game/gameutil/thread_load_resource.h"
 #include "game/screens/boot/boot_form.h"
+#include "game/screens/boot/title_form.h"
 #include "game/state/app_data.h"
 #include "game/state/save_slots.h"
 #include "platform/engine/audio.h"
@@ -120,6 +121,8 @@ void BootForm::Run() {
       StartAdvert();
       Load();
     }
+    // And the title's, while the boot pauses.
+    apdat().frmTitle_->PreparePictures();
     JThread::Sleep(100);
   } catch (const std::exception& e) {
     return Fail(e, "読み込みに失敗しました。");
