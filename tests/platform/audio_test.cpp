@@ -1,12 +1,17 @@
 #include "platform/engine/audio.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/clock.h"
@@ -114,6 +119,38 @@ TEST_F(AudioTest, OpenedSoonTheDeviceTakesTheFirstClipAndIsTriedAgainAfterShutdo
   audio::OpenSoon();
   EXPECT_FALSE(audio::IsAudible());
   EXPECT_TRUE(AudioClip::Decode(ToneFile())->Samples().empty());
+}
+
+TEST_F(AudioTest, AClipMadeWhileTheDeviceIsTriedWaitsNotForTheAttempt) {
+  // The disk driver's device opens its file, here a pipe that nothing reads yet, so the attempt waits for a reader.
+  const std::string pipe = testing::TempDir() + "audio-" + std::to_string(getpid());
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", pipe.c_str(), 1);
+  audio::OpenSoon();
+  std::shared_ptr<AudioClip> clip;
+  std::atomic<bool> made = false;
+  std::thread maker([&] {
+    clip = AudioClip::Decode(ToneFile());
+    made = true;
+  });
+  for (int waited = 0; waited < 5000 && !made; waited += 10) Clock::Sleep(10);
+  const bool madeDuringTheAttempt = made;
+
+  std::thread reader([&] {
+    const int file = open(pipe.c_str(), O_RDONLY);
+    for (char buffer[4096]; read(file, buffer, sizeof buffer) > 0;) {
+    }
+    close(file);
+  });
+  maker.join();
+  EXPECT_TRUE(madeDuringTheAttempt);
+  EXPECT_FALSE(clip->Samples().empty()) << "the attempt opened the device, which plays the clip";
+  EXPECT_TRUE(audio::IsAudible());
+  audio::Shutdown();
+  reader.join();
+  unlink(pipe.c_str());
+  unsetenv("SDL_DISKAUDIOFILE");
 }
 
 TEST_F(AudioTest, ClipsAreDecodedOffTheCallersThreadAndOnItWhenNeededFirst) {

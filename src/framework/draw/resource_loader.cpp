@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stop_token>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -80,6 +83,117 @@ class Decoder {
   /// Last, so that they are joined before what they use goes.
   std::vector<std::jthread> threads_;
 };
+
+/// A picture's bytes, with its palette laid over them.
+Bytes ReadPictureBytes(const JarInflater& jar, const ImageEntry& entry) {
+  std::optional<Bytes> data = jar.GetData(entry.file);
+  if (!data) throw IOException("The archive has no " + entry.file);
+  if (!entry.palette.IsEmpty()) {
+    if (const auto palette = jar.GetData(entry.palette)) Image::OverwritePaletteData(*data, *palette);
+  }
+  return std::move(*data);
+}
+
+/// Identifies a picture's bytes among others, which their comparison then confirms.
+size_t HashOf(const Bytes& data) {
+  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data.data()), data.Size()));
+}
+
+}  // namespace
+
+/// What a preparation has read and decoded, for the loads to take.
+class ResourceManager::Preparation::Pictures {
+ public:
+  explicit Pictures(Vector<Read> archives)
+      : reader_([this, archives = std::move(archives)](const std::stop_token& stop) { ReadAll(stop, archives); }) {}
+
+  ~Pictures() { reader_.request_stop(); }
+
+  Pictures(const Pictures&) = delete;
+  Pictures& operator=(const Pictures&) = delete;
+
+  /// The decoding of these very bytes with this format and filter, once the archives have been read; taken once.
+  std::optional<Decoder::Result> Take(const Bytes& data, Image::Format format, Image::Filter filter) {
+    std::unique_lock lock(mutex_);
+    read_.wait(lock, [this] { return allRead_; });
+    const auto [first, last] = pictures_.equal_range(HashOf(data));
+    for (auto picture = first; picture != last; ++picture) {
+      if (picture->second.format != format || picture->second.filter != filter || picture->second.data != data) {
+        continue;
+      }
+      Decoder::Result texture = std::move(picture->second.texture);
+      pictures_.erase(picture);
+      ++taken_;
+      return texture;
+    }
+    return std::nullopt;
+  }
+
+  int Taken() const {
+    const std::scoped_lock lock(mutex_);
+    return taken_;
+  }
+
+ private:
+  struct Picture {
+    Bytes data;
+    Image::Format format;
+    Image::Filter filter;
+    Decoder::Result texture;
+  };
+
+  void ReadAll(const std::stop_token& stop, const Vector<Read>& archives) {
+    for (const Read& read : archives) {
+      if (stop.stop_requested()) break;
+      try {
+        ReadArchive(stop, read());
+      } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the load meets it again, and reports it.
+      }
+    }
+    const std::scoped_lock lock(mutex_);
+    allRead_ = true;
+    read_.notify_all();
+  }
+
+  /// Reads the pictures that a first load of the archive decodes, as it reads them.
+  void ReadArchive(const std::stop_token& stop, const Bytes& archive) {
+    JarInflater jar(archive);
+    ResourceManager set;
+    set.LoadReady(jar);
+    for (const String& body : NumberedList::Parse(set.GetList(RES_IMAGE)).bodies) {
+      if (stop.stop_requested()) return;
+      if (!set.CheckFileEffective(body)) continue;
+      const ImageEntry entry = ImageEntry::Parse(GetFileName(body));
+      if (entry.res || entry.bin || !jar.Exist(entry.file)) continue;
+      Bytes data = ReadPictureBytes(jar, entry);
+      const size_t hash = HashOf(data);
+      Decoder::Result texture = decoder_.Decode(data, entry.format, entry.filter);
+      const std::scoped_lock lock(mutex_);
+      pictures_.emplace(hash, Picture{std::move(data), entry.format, entry.filter, std::move(texture)});
+    }
+  }
+
+  mutable std::mutex mutex_;
+  std::condition_variable read_;
+  bool allRead_ = false;
+  int taken_ = 0;
+  std::unordered_multimap<size_t, Picture> pictures_;
+  /// Its threads finish what they were given, so that no load that took a picture waits in vain.
+  Decoder decoder_;
+  /// Last, so that it ends before what it fills goes.
+  std::jthread reader_;
+};
+
+namespace {
+
+/// The preparation that loads take pictures from, if one lives.
+std::mutex preparedLock;
+ResourceManager::Preparation::Pictures* prepared = nullptr;
+
+std::optional<Decoder::Result> TakePrepared(const Bytes& data, Image::Format format, Image::Filter filter) {
+  const std::scoped_lock lock(preparedLock);
+  return prepared != nullptr ? prepared->Take(data, format, filter) : std::nullopt;
+}
 
 /// Runs `load`; its failure is reported under `failure` and `file`, and does not end the set's load.
 void LoadOrReport(const char* failure, const String& file, const auto& load) {
@@ -182,18 +296,15 @@ class ResourceManager::Loader {
       if (entry.bin) return Place(slot, entry, std::make_shared<Image>(std::move(data), entry.format, entry.filter));
       if (!decoder_) return Place(slot, entry, Image::Load(data, entry.format, entry.filter));
       const int alphaType = Image::GetAlphaType(data);
-      decoding_.push_back({slot, entry, alphaType, decoder_->Decode(std::move(data), entry.format, entry.filter)});
+      std::optional<Decoder::Result> texture = TakePrepared(data, entry.format, entry.filter);
+      if (!texture) texture = decoder_->Decode(std::move(data), entry.format, entry.filter);
+      decoding_.push_back({slot, entry, alphaType, std::move(*texture)});
     });
   }
 
-  /// The picture's bytes, with its palette laid over them.
   Bytes ReadPicture(const ImageEntry& entry) const {
     if (set_.loaded_ && !jar_.Exist(entry.file)) throw IOException("The archive has no " + entry.file);
-    Bytes data = Read(entry.file);
-    if (!entry.palette.IsEmpty()) {
-      if (const auto palette = jar_.GetData(entry.palette)) Image::OverwritePaletteData(data, *palette);
-    }
-    return data;
+    return ReadPictureBytes(jar_, entry);
   }
 
   /// Waits for the picture that began decoding first, and gives its slot the image, or reports its failure.
@@ -320,5 +431,20 @@ void ResourceManager::LoadStart(JarInflater& jar) {
   loader.WaitForDecoding();
   OnUiThread([&] { loader.Finish(); });
 }
+
+ResourceManager::Preparation::Preparation(Vector<Read> archives) {
+  if (platform::Clock::IsVirtual()) return;
+  pictures_ = std::make_unique<Pictures>(std::move(archives));
+  const std::scoped_lock lock(preparedLock);
+  prepared = pictures_.get();
+}
+
+ResourceManager::Preparation::~Preparation() {
+  if (!pictures_) return;
+  const std::scoped_lock lock(preparedLock);
+  if (prepared == pictures_.get()) prepared = nullptr;
+}
+
+int ResourceManager::Preparation::Taken() const { return pictures_ ? pictures_->Taken() : 0; }
 
 }  // namespace vomel

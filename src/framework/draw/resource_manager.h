@@ -123,6 +123,33 @@ class ResourceManager {
   /// between its slices.
   static void CloseJarCache();
 
+  /// Decodes ahead, on threads of its own, the pictures that the loads of some archives will decode, so that those
+  /// loads, made while it lives, find them decoded: a set can then load without waiting for its pictures. A load takes
+  /// a picture only where its bytes, format and filter are those decoded, and its failure is the load's, so nothing
+  /// that a set holds or reports depends on it. It reads the archives as a load with the default lists does. Under
+  /// virtual time, where no thread may run that the clock does not know of, it does nothing.
+  class Preparation {
+   public:
+    /// Gives the bytes of one archive.
+    using Read = std::function<Bytes()>;
+
+    /// Starts reading the archives in turn, and returns at once.
+    explicit Preparation(Vector<Read> archives);
+    /// Waits for what is being read or decoded.
+    ~Preparation();
+    Preparation(const Preparation&) = delete;
+    Preparation& operator=(const Preparation&) = delete;
+
+    /// The pictures that loads have taken from it so far.
+    int Taken() const;
+
+    /// What it has read and decoded; defined where the sets load.
+    class Pictures;
+
+   private:
+    std::unique_ptr<Pictures> pictures_;
+  };
+
   ImageList img;
   Vector<ResourceSlot<Seb>> seb;
   Vector<ResourceSlot<SoundBase>> sound;

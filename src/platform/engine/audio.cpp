@@ -143,6 +143,7 @@ class AudioMixer {
     const std::lock_guard lock(opening_mutex_);
     if (tried_ || Clock::IsVirtual()) return;
     tried_ = true;
+    attempting_ = true;
     opening_ = std::thread([this] {
       TryDevice();
       // SDL keeps what it says of an error for each thread, and lets go of it only for threads of its own.
@@ -150,13 +151,21 @@ class AudioMixer {
     });
   }
 
-  /// Tries the device once after start or `Close`; says whether it is open. Virtual time stays silent.
-  bool Open() {
+  /// Whether the output is known to stay silent, without waiting for an attempt that is under way; tries the device
+  /// here when none was made since start or `Close`. Virtual time stays silent.
+  bool IsKnownSilent() {
     const std::lock_guard lock(opening_mutex_);
-    FinishOpening();
-    if (tried_ || Clock::IsVirtual()) return open_;
-    tried_ = true;
-    TryDevice();
+    if (!tried_ && !Clock::IsVirtual()) {
+      tried_ = true;
+      attempting_ = true;
+      TryDevice();
+    }
+    return !attempting_ && !open_;
+  }
+
+  /// Whether the device is open, once an attempt under way is over. It takes no lock, so the device's thread may ask.
+  bool AwaitAttempt() const {
+    attempting_.wait(true);
     return open_;
   }
 
@@ -220,14 +229,20 @@ class AudioMixer {
   /// Finding that there is no device can take a tenth of a second of trying one driver after another, and opening
   /// one longer, so that is done off the drawing thread where it can be.
   void TryDevice() {
+    open_ = OpenDevice();
+    attempting_ = false;
+    attempting_.notify_all();
+  }
+
+  bool OpenDevice() {
     const Mixer* mixer = Mixer::Get();
-    if (mixer == nullptr || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (mixer == nullptr || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (mixer->OpenAudioDevice(OUTPUT_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return;
+      return false;
     }
     mixer->HookMusic(FillBuffer, this);
-    open_ = true;
+    return true;
   }
 
   /// With the opening's lock held.
@@ -285,6 +300,7 @@ class AudioMixer {
   std::thread opening_;
   /// Written by the attempt's thread.
   std::atomic<bool> open_ = false;
+  std::atomic<bool> attempting_ = false;
   /// Guards the clips waiting to be decoded, and the thread that decodes them.
   std::mutex decoding_mutex_;
   std::deque<std::weak_ptr<AudioClip>> to_decode_;
@@ -316,8 +332,9 @@ std::shared_ptr<AudioClip> AudioClip::Make(std::vector<uint8_t> ogg) {
   const auto length = VorbisLengthMillis(ogg);
   if (!length) return nullptr;
   AudioMixer& mixer = AudioMixer::Get();
-  // A silent output needs no samples, so only the length is kept, and the bytes go.
-  if (!mixer.Open()) ogg = std::vector<uint8_t>();
+  // A silent output needs no samples, so only the length is kept, and the bytes go. While the device is still being
+  // tried, as it is when the boot's sounds load, the clip keeps them and its decoding learns whether they are wanted.
+  if (mixer.IsKnownSilent()) ogg = std::vector<uint8_t>();
   std::shared_ptr<AudioClip> clip(new AudioClip(*length, std::move(ogg)));
   if (!clip->IsDecoded()) mixer.DecodeSoon(clip);
   return clip;
@@ -331,7 +348,7 @@ void AudioClip::DecodeHere() {
     step_ = Step::Decoding;
     ogg.swap(ogg_);
   }
-  std::vector<int16_t> samples = DecodeSamples(ogg);
+  std::vector<int16_t> samples = AudioMixer::Get().AwaitAttempt() ? DecodeSamples(ogg) : std::vector<int16_t>();
   {
     const std::lock_guard lock(mutex_);
     samples_ = std::move(samples);

@@ -122,13 +122,23 @@ TEST_F(ResourceManagerTest, PicturesDecodedBesideTheLoadFillTheSameSlotsInRealTi
   files.push_back({"img.inf", BytesOf(list)});
   const Bytes archive = support::PackArchive(files);
 
-  for (const bool real : {true, false}) {
-    SCOPED_TRACE(real ? "real time" : "virtual time");
+  // Ahead of the load, all eight are decoded in real time, the one cut short too, and none in virtual time.
+  const struct {
+    bool real;
+    bool ahead;
+    int taken;
+  } cases[] = {{true, false, 0}, {true, true, 8}, {false, false, 0}, {false, true, 0}};
+  for (const auto& [real, ahead, taken] : cases) {
+    SCOPED_TRACE(std::string(real ? "real time" : "virtual time") + (ahead ? ", decoded ahead" : ""));
     real ? platform::Clock::UseRealTime() : platform::Clock::UseVirtualTime();
     errors.clear();
     const int caught = CaughtErrorCount();
     set.Dispose();
+    Vector<ResourceManager::Preparation::Read> archives;
+    if (ahead) archives.Add([&] { return archive; });
+    const ResourceManager::Preparation preparation(std::move(archives));
     set.Load(archive);
+    EXPECT_EQ(preparation.Taken(), taken);
     EXPECT_THAT(Widths(set), ElementsAre(0, 7, 6, 5, 4, 3, 2, 1, 0));
     for (const auto& image : set.img) {
       if (!image) continue;

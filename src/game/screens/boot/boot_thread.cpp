@@ -8,6 +8,7 @@
 #include "framework/core/log.h"
 #include "framework/core/numbers.h"
 #include "framework/core/property.h"
+#include "framework/core/record_store.h"
 #include "framework/core/string_util.h"
 #include "framework/draw/resource_manager.h"
 #include "framework/draw/sound.h"
@@ -21,6 +22,7 @@
 #include "game/gameutil/sounds.h"
 #include "game/gameutil/thread_load_resource.h"
 #include "game/screens/boot/boot_form.h"
+#include "game/screens/boot/title_form.h"
 #include "game/state/app_data.h"
 #include "game/state/save_slots.h"
 #include "platform/engine/audio.h"
@@ -65,6 +67,15 @@ std::shared_ptr<ResourceManager>& PackOf(int rsId) {
   return apdat().*(pack->field);
 }
 
+/// What the packs' pictures are read from, but for the sounds, which have none.
+Vector<ResourceManager::Preparation::Read> PackArchives() {
+  Vector<ResourceManager::Preparation::Read> archives;
+  for (const PackField& pack : PACKS) {
+    if (pack.id != RSRES_SOUND) archives.Add([id = pack.id] { return RecordStore::ReadRecord(RS_RESOURCE, id); });
+  }
+  return archives;
+}
+
 /// Music loops for ever, except the intros that play once.
 void LoadSounds(ResourceManager& res) {
   res.Load(String("sound"));
@@ -103,8 +114,15 @@ void BootForm::Run() {
   ChangeState(STATE_LOAD);
 
   try {
-    StartAdvert();
-    Load();
+    {
+      // The first frames take the drawing thread for a while before the packs can load, and the other cores decode
+      // the packs' pictures meanwhile.
+      const ResourceManager::Preparation pictures(PackArchives());
+      StartAdvert();
+      Load();
+    }
+    // And the title's, while the boot pauses.
+    apdat().frmTitle_->PreparePictures();
     JThread::Sleep(100);
   } catch (const std::exception& e) {
     return Fail(e, "読み込みに失敗しました。");

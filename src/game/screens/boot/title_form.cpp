@@ -59,8 +59,20 @@ void ApplyVolume(int channel, int level) {
 
 }  // namespace
 
+struct TitleForm::PreparedPictures {
+  static Vector<ResourceManager::Preparation::Read> Archives() {
+    Vector<ResourceManager::Preparation::Read> archives;
+    archives.Add([] { return RecordStore::ReadRecord(RS_RESOURCE, RSRES_TITLE); });
+    return archives;
+  }
+
+  ResourceManager::Preparation pictures{Archives()};
+};
+
 TitleForm::TitleForm() : MyFormBase(FORMID_TITLE) {}
 TitleForm::~TitleForm() = default;
+
+void TitleForm::PreparePictures() { prepared_ = std::make_unique<PreparedPictures>(); }
 
 int TitleForm::SaveDate(int slot, int saveType) {
   const int first = saveType == SAVE_TYPE_AUTO ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE;
@@ -73,6 +85,7 @@ bool TitleForm::Init() {
   AppData& app = apdat();
   app.resTitle_ = std::make_shared<ResourceManager>();
   app.resTitle_->Load(RecordStore::ReadRecord(RS_RESOURCE, RSRES_TITLE));
+  prepared_.reset();
 
   processStep_ = 0;
   fadeFrame_ = 0;

@@ -31,6 +31,9 @@ class TitleForm final : public MyFormBase {
   bool OnTouchEvent(TouchEvent& e) override;
   String ToString() const override;
 
+  /// Decodes ahead, beside the boot's last pauses, the pictures that `Init` loads. The boot thread calls it.
+  void PreparePictures();
+
   /// Starts the title tune once the jingle has ended. The new-game screen calls it, since the title is not updated
   /// while that is on top.
   void PlayBGM();
@@ -128,6 +131,9 @@ class TitleForm final : public MyFormBase {
   bool adOffMarket_ = false;
   int logoFrame_ = 0;
   int frame_ = 0;
+  /// The pictures that the boot had decoded ahead, until `Init` has loaded the set that takes them.
+  struct PreparedPictures;
+  std::unique_ptr<PreparedPictures> prepared_;
 };
 
 }  // namespace orvanta
