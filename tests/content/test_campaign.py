@@ -136,6 +136,12 @@ class CampaignTest(unittest.TestCase):
         def chances_zero(entries):
             return [{**entry, "chance": 0} if isinstance(entry, dict) else [entry[0], 0] for entry in entries]
 
+        # The tool without which a course turns the party back, and the project that makes it.
+        way_tool = next(check.tool.target.key for event in c["search_events"] for check in event.checks
+                        if any(line.do.name == "end_expedition" for line in event.failed))
+        way_project = self.key("research", lambda row: any(find.do.name == "tool" and find.what.target.key == way_tool
+                                                           for step in row.steps for find in step.finds))
+
         def steps(change):
             return lambda old: [{**step, **change(step)} for step in old]
 
@@ -221,6 +227,9 @@ class CampaignTest(unittest.TestCase):
               {"steps": steps(lambda step: {"finds": [["tool", c.by_id("research", 2).steps[0].finds[0].what.name],
                                                       *step["finds"]]})}},
              "the sail tool comes before those that fly"),
+            ("the way's tool dearer than the raft",
+             {("research", way_project): {"steps": steps(lambda step: {"cost": 500})}},
+             "so it comes in a first step that costs no more than the raft's"),
             ("the level cap stays at 20",
              {("tools", self.key("tools", lambda row: row.ability.name == "level_limit")):
               {"levels": lambda levels: [{**level, "value": [20, 20]} for level in levels]}},

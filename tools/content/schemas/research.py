@@ -52,6 +52,28 @@ def travel_comes_in_order(rows, content):
 
 
 @research.rule
+def the_way_s_tools_come_with_the_raft(rows, content):
+    """A tool without which a course turns the party back is a tool of the way, like the raft: the first step of a
+    project that costs no more than the raft's, so that a party has it before it can sail to that course. Dearer, it
+    waits behind the cheaper projects while the party sails there and back again."""
+    if "search_events" not in content.tables:
+        return
+    raft = min((step.cost for row in rows for step in row.steps
+                for find in step.finds if find.do.name == "tool" and find.what.target.ability.name == "sail"),
+               default=None)
+    if raft is None:
+        return
+    needed = {int(check.tool) for event in content["search_events"] for check in event.checks
+              if any(line.do.name == "end_expedition" for line in event.failed)}
+    for row in rows:
+        for number, step in enumerate(row.steps):
+            for find in step.finds:
+                if find.do.name == "tool" and int(find.what) in needed and (number > 0 or step.cost > raft):
+                    yield row.fault("steps", f"{find.what.target.key} turns a party back where it is missing, so it "
+                                             f"comes in a first step that costs no more than the raft's {raft}")
+
+
+@research.rule
 def every_project_can_be_found(rows, content):
     """A project is found by an event that can start, or on an expedition."""
     from tools.content.schemas.events import startable_events
