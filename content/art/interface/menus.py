@@ -234,13 +234,14 @@ EVENT.set(1, "plain").animation(0, "SCENE", lines=[quiet_scene])
 EVENT.set(2, "back_plain").animation(0, "SCENE", lines=[PLAIN_BACK, PLAIN_FRONT])
 
 
-# A small palm island on the horizon of a voyage and of the manual's last page, its waterline at the origin.
-@GAME.animation(24, "RESGAME_SEB_BOTTOM_ISLAND", size=(40, 24), origin="bottom")
+# A small palm island, its waterline at the origin: the mark of a plain island on its name's scroll and label, beside
+# the marks of a colosseum and a pirate ship and no taller, and on the horizon of a voyage and the manual's last page.
+@GAME.animation(24, "RESGAME_SEB_BOTTOM_ISLAND", size=(16, 14), origin="bottom")
 def bottom_island():
-    isle = Picture((40, 24)).ellipse(4, 17, 32, 14, "sand3").ellipse(8, 18, 24, 8, "sand4")
-    isle.fill("clear", isle.coordinates()[1] >= 23).rect(2, 23, 36, 1, "sea4")
-    isle.line([(19, 20), (20, 14), (22, 9), (24, 6)], "wood2", 2).line([(20, 20), (21, 14)], "wood1")
-    for points in [[(24, 6), (14, 5), (10, 10)], [(24, 6), (32, 4), (36, 9)], [(24, 6), (20, 0), (15, 1)],
-                   [(24, 6), (30, 0), (34, 2)]]:
-        isle.line(points, "leaf2", 2)
+    isle = Picture((16, 14)).ellipse(1, 9, 14, 8, "sand3").ellipse(3, 10, 10, 4, "sand4")
+    isle.fill("clear", isle.coordinates()[1] >= 13).rect(1, 13, 14, 1, "sea4")
+    isle.line([(7, 11), (8, 7), (9, 4)], "wood2", 1)
+    for points in [[(9, 4), (5, 3), (3, 6)], [(9, 4), (13, 3), (14, 6)], [(9, 4), (7, 1), (5, 1)],
+                   [(9, 4), (11, 1), (13, 1)]]:
+        isle.line(points, "leaf2", 1)
     return isle.outlined(grow=False)

@@ -83,6 +83,14 @@ int IslandMark(const data::Island* island) {
 
 int Wood() { return player().GetResearchPoint(Player::POINT_WOOD); }
 
+/// The mark of the island's kind on its label, noted as a mark that stands on the label.
+void DrawIslandMark(Graphics& g, int x, int y, int mark) {
+  game().DrawSeb(g, x, y, mark);
+  const Box bounds = GetBRectSeb(*game().seb[mark], x, y, 0);
+  g.NoteMark(static_cast<float>(bounds.x), static_cast<float>(bounds.y), static_cast<float>(bounds.width),
+             static_cast<float>(bounds.height));
+}
+
 }  // namespace
 
 int Hud::ANCRX(int value) { return value + gameView().GetGameWidth() - 2 * Side() - LAYOUT; }
@@ -175,7 +183,7 @@ void Hud::DrawIslandName(Graphics& g) {
   const String name = island.GetName();
   g.SetColor(COLOR_FONT_BLACK);
   DrawFittedString(g, name, width / 2, 46, NAME_BANNER_ROOM, Graphics::ANCHOR_CENTER);
-  game().DrawSeb(g, width / 2 - std::min(g.StringWidth(name), NAME_BANNER_ROOM) / 2 - 16, 57, IslandMark(&island));
+  DrawIslandMark(g, width / 2 - std::min(g.StringWidth(name), NAME_BANNER_ROOM) / 2 - 16, 57, IslandMark(&island));
 }
 
 // ---- The bottom bar.
@@ -527,7 +535,7 @@ void Hud::DrawIslandLabel(Graphics& g, const WorldChip& chip, int ofx, int ofy, 
   game().DrawSeb(g, d - 61, f - 50, RESGAME_SEB_AREA_INFO, 0, 0);
   const Box paper = NameBannerPaper(d - 61, f - 50);
   g.NoteBox(paper.x, paper.y, paper.width, paper.height);
-  game().DrawSeb(g, d - 45, f - 34, mark);
+  DrawIslandMark(g, d - 45, f - 34, mark);
   if (island == nullptr) return;
   // The name is centred on the label, unless that would put it over the mark: then it starts just past it.
   const String name = island->GetName();

@@ -131,9 +131,9 @@ TEST_F(HudMarksTest, TheLabelOfTheExpeditionsAreaShowsTheLeaderAndTheCasketsKept
 
 /// On an expedition across Gull Cliffs, the first area of Gull Rock, in a wide window: the strip of the course is open
 /// along the bottom of the view while the cursor goes over the island.
-class StripTest : public FixtureScreenTest<Stage::Late> {
+class GullRockTripTest : public FixtureScreenTest<Stage::Late> {
  protected:
-  StripTest() : FixtureScreenTest(DriverOptions{.width = 1280, .height = 720, .pixels = false}) {}
+  GullRockTripTest() : FixtureScreenTest(DriverOptions{.width = 1280, .height = 720, .pixels = false}) {}
   void SetUp() override {
     FixtureScreenTest::SetUp();
     Player& me = player();
@@ -185,7 +185,23 @@ class StripTest : public FixtureScreenTest<Stage::Late> {
   const MapChip* cliffs_ = nullptr;
 };
 
-TEST_F(StripTest, TheLotBarStandsOnTheOpenStrip) {
+TEST_F(GullRockTripTest, TheIslandsNameStandsOnItsScrollBesideItsMark) {
+  // The banner that the landing put up over the view.
+  const platform::DrawnText* name = nullptr;
+  for (const platform::DrawnText& text : driver.Texts()) {
+    if (text.text == "Gull Rock" && text.line.y < Window(GameForm::VIEW_Y + 40)) name = &text;
+  }
+  ASSERT_NE(name, nullptr) << "the island's name is not up";
+  const platform::DrawnBox* mark = nullptr;
+  for (const platform::DrawnBox& box : driver.Boxes()) {
+    if (box.mark && box.rect.x < name->line.x && box.rect.y < name->line.y + name->line.height) mark = &box;
+  }
+  ASSERT_NE(mark, nullptr) << "no mark of the island's kind";
+  EXPECT_LE(mark->rect.x + mark->rect.width, name->line.x) << "the mark runs into the name";
+  for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+}
+
+TEST_F(GullRockTripTest, TheLotBarStandsOnTheOpenStrip) {
   Map& map = *player().GetCurrentMap();
   const MapChip* wharf = nullptr;
   for (int y = 0; y < map.GetHeightNum() && wharf == nullptr; ++y) {
@@ -205,7 +221,7 @@ TEST_F(StripTest, TheLotBarStandsOnTheOpenStrip) {
   for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
 }
 
-TEST_F(StripTest, TheAreasLabelStandsWholeBetweenTheTopBarAndTheStripAndOverItsScenery) {
+TEST_F(GullRockTripTest, TheAreasLabelStandsWholeBetweenTheTopBarAndTheStripAndOverItsScenery) {
   const Map& map = *player().GetCurrentMap();
   const int top = Window(GameForm::VIEW_Y);
   int cells = 0;
