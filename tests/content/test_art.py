@@ -1,5 +1,6 @@
 import io
 import struct
+import unittest
 
 import numpy as np
 import PIL.Image
@@ -223,3 +224,31 @@ class BalloonWordTest(ContentTest):
         initials = "".join(word[0] + "." for word in texts["text"]["大ケガ"].upper().split())
         self.assertTrue(np.array_equal(drawn, font.text_mask(initials, "small", False)))
         self.assertLessEqual(columns.max() + 1, 29)
+
+
+class TimberTreeTest(unittest.TestCase):
+    def test_a_timber_tree_lot_shows_a_growing_tree_at_every_stage(self):
+        # A lot shows its first frame while it is planted, while it grows and again after each felling, and the build
+        # menu offers the tree with it. That frame was a stump: players took the lots on the cleared grove for dead
+        # trees and planted more beside dozens of them. Painted in a process of its own, since painting the island's
+        # cells fills the shared archives.
+        import subprocess
+        import sys
+
+        from support import ROOT
+        script = (
+            "import numpy as np\n"
+            "from content.art.cells import terrain\n"
+            "from tools.content.art import palette\n"
+            "leaves = np.array([palette.colour(f'leaf{i}') for i in range(1, 5)])\n"
+            "for sprite in terrain.timber_tree:\n"
+            "    shown = sprite.picture().pixels\n"
+            "    print(int((shown[:, :, None, :] == leaves[None, None]).all(axis=-1).any(axis=-1).sum()))\n")
+        painted = subprocess.run([sys.executable, "-c", script], cwd=ROOT, capture_output=True, text=True, check=True)
+        leafy = [int(count) for count in painted.stdout.split()]
+        self.assertEqual(len(leafy), 4)
+        for stage, count in enumerate(leafy):
+            with self.subTest(stage=stage):
+                self.assertGreater(count, 12)
+        # Still the smallest: it grows from there.
+        self.assertEqual(leafy, sorted(leafy))

@@ -118,9 +118,11 @@ def berry_bush(stage):
 
 
 def tree(stage):
+    """A timber tree as it grows; stage 0 is a sapling, what a lot shows while planted or after a felling."""
     if stage == 0:
-        stump = cylinder((0, 0, 0), (0, 0, 5), 3.4, "wood", planks).stain(cylinder((0, 0, 4.9), (0, 0, 6), 2.6, "sand"))
-        return stump + limb((-5, 2, 0), (-2, 1, 2), .9, "wood") + cylinder((4, 4, 0), (8, 6, 1.5), 1.3, "wood")
+        stem = limb((0, 0, 0), (0, 0, 7), (.8, .5), "wood")
+        tuft = [((0, 0, 8), 2), ((-2, 1, 5.5), 1.6), ((2, -1, 6), 1.6)]
+        return stem + Model(ball(c, r, "leaf+1", clumps) for c, r in tuft)
     size = [0, .45, .72, 1][stage]
     trunk = limb((0, 0, 0), (0, 0, 18), (2.6, 1.6), "wood", planks)
     crown = [((0, 0, 27), 8), ((-6, 3, 20), 6.5), ((5, -5, 20), 6.5), ((4, 4, 19), 6), ((-4, -4, 24), 6)]

@@ -112,7 +112,21 @@ bool TestPlayer::BuildAsNewcomer() {
     const ChipModel* model = Offered(type);
     return model != nullptr && wood >= model->buildCost_ && Build(model->name_.ToUtf8());
   };
-  if (Heard("build a study") && CountOnHome(ChipModel::TYPE_RESEARCH) == 0 && build(ChipModel::TYPE_RESEARCH)) {
+  // What the guide asks for by name, in the order it asks, as soon as the stores pay for it: the study, the General
+  // Store after the first gold, and a hut once a resident has come. Each is a milestone, so that the log shows how long
+  // the guide's advice waited for wood.
+  const auto asked = [&](const char* words, int type, const char* milestone) {
+    if (!Heard(words) || CountOnHome(type) > 0 || !build(type)) return false;
+    Note(milestone);
+    return true;
+  };
+  if (asked("build a study", ChipModel::TYPE_RESEARCH, "study built")) return true;
+  if (asked("General Store is on the Building tab", ChipModel::TYPE_ITEM_SHOP, "store built")) return true;
+  // A home for every resident, once the guide has asked for "a free home" when the first one moved in: a hut built
+  // before that stands empty.
+  const int residents = std::stoi(GetGameValue("residents"));
+  if (Heard("a free home") && std::stoi(GetGameValue("houses")) < residents && build(ChipModel::TYPE_HOME)) {
+    Note("hut built");
     return true;
   }
   // "A den gives a companion somewhere to sleep", one each; "by timber trees, for wood", where the guide said so: one
@@ -129,22 +143,11 @@ bool TestPlayer::BuildAsNewcomer() {
       }
     }
   }
-  // A home for every resident, once the guide has asked for "a free home" when the first one moved in: a hut built
-  // before that stands empty.
-  const int residents = std::stoi(GetGameValue("residents"));
   const int hands = residents + player().enemyBox_.Size();
-  if (Heard("a free home") && std::stoi(GetGameValue("houses")) < residents && build(ChipModel::TYPE_HOME)) {
-    return true;
-  }
   // Bushes and timber trees cost nothing, fields a little: a couple for each pair of hands.
   if (CountOnHome(ChipModel::TYPE_FRUIT_TREE) < 2 * hands && build(ChipModel::TYPE_FRUIT_TREE)) return true;
   if (CountOnHome(ChipModel::TYPE_WOOT_TREE) < 2 * hands && build(ChipModel::TYPE_WOOT_TREE)) return true;
   if (CountOnHome(ChipModel::TYPE_SOIL) < hands && build(ChipModel::TYPE_SOIL)) return true;
-  // The store, which the help says sells items, once the study stands.
-  if (CountOnHome(ChipModel::TYPE_RESEARCH) > 0 && CountOnHome(ChipModel::TYPE_ITEM_SHOP) == 0 &&
-      build(ChipModel::TYPE_ITEM_SHOP)) {
-    return true;
-  }
   return false;
 }
 
@@ -295,13 +298,22 @@ void TestPlayer::CheckNewcomer() {
   lastMoney_ = money;
   if (HasTrailTool()) Note("first tool");
   if (me.GetSurvival(data::Survival::TYPE_MOVE_SEA) != nullptr) Note("first raft");
+  // Wood that the island's own plants gave, as the income table counts it.
+  const auto& harvested = me.woodPointTable_[Player::RESEARCH_ADD_HARVEST];
+  if (harvested[Player::PERIOD_YEAR][Player::FLOW_IN] > 0 || harvested[Player::PERIOD_MONTH][Player::FLOW_IN] > 0) {
+    Note("first wood from home");
+  }
   // The third month of play ends as the fourth begins.
   const Vector<int>& date = apdat().save_->ints;
   const int month = date[SAVEI_YEAR] * 12 + date[SAVEI_MONTH];
   if (startMonth_ < 0) startMonth_ = month;
   if (moneyByMonth3_ < 0 && month - startMonth_ >= 3) {
     moneyByMonth3_ = money;
-    log_ << fmt::format("money on {}: {}, {} at the start\n", Date(), money, moneyAtStart_);
+    // What went out besides the upkeep, mostly the shop's goods: a store built early spends what the island earned.
+    const auto& other = me.moneyTable_[Player::MONEY_TYPE_OTHER][Player::PERIOD_YEAR];
+    spentByMonth3_ = other[Player::FLOW_OUT];
+    log_ << fmt::format("money on {}: {}, {} at the start, {} spent besides the upkeep\n", Date(), money, moneyAtStart_,
+                        spentByMonth3_);
   }
 }
 
@@ -309,7 +321,8 @@ void TestPlayer::LogNewcomer() const {
   log_ << fmt::format("newcomer: food ran out on {} expeditions; longest stretch with nothing to do {} from {}\n",
                       foodRunOuts_, PlayTime(longestIdle_), longestIdleFrom_.empty() ? "-" : longestIdleFrom_);
   if (moneyByMonth3_ >= 0) {
-    log_ << fmt::format("newcomer: money {} at the start, {} after three months: {}\n", moneyAtStart_, moneyByMonth3_,
+    log_ << fmt::format("newcomer: money {} at the start, {} after three months ({} spent besides the upkeep): {}\n",
+                        moneyAtStart_, moneyByMonth3_, spentByMonth3_,
                         moneyByMonth3_ > moneyAtStart_ ? "rose" : "did not rise");
   }
 }

@@ -161,8 +161,9 @@ class TestPlayer {
   int residentsAtStart_ = -1;
   int lastMoney_ = -1;
   int moneyAtStart_ = -1;
-  int startMonth_ = -1;     ///< The game's first month, counted from year 0.
-  int moneyByMonth3_ = -1;  ///< As the fourth month of play begins.
+  int startMonth_ = -1;        ///< The game's first month, counted from year 0.
+  int moneyByMonth3_ = -1;     ///< As the fourth month of play begins.
+  int64_t spentByMonth3_ = 0;  ///< What went out by then besides the upkeep.
   int lastRunOutAt_ = -1;
   /// Notes the errand of `Decide` that took the step, for the count of frames.
   bool Did(const char* errand, bool done);
