@@ -671,7 +671,14 @@ TEST_F(TripsTest, TheLandingOnGullRockSaysHowToSailHomeAndThatWayLeads) {
   EXPECT_TRUE(saidPart("When you want to sail home")) << "no page of the landing says how to sail home";
   EXPECT_TRUE(saidPart("forest of Gull Cliffs"));
   EXPECT_FALSE(saidPart("any area"));
-  EXPECT_TRUE(saidPart("choose Go home."));
+  EXPECT_TRUE(saidPart("Go home."));
+  // The landing's view does not reach the cliffs, so the page says to move it there.
+  driver.Frames(2);
+  const bool cliffsInView = std::ranges::any_of(driver.Texts(), [](const platform::DrawnText& text) {
+    return text.text == "Gull Cliffs" && text.rect.x >= 0 &&
+           text.rect.x + text.rect.width <= platform::window::DEFAULT_WIDTH;
+  });
+  EXPECT_TRUE(cliffsInView || saidPart("sail home, drag the")) << "the cliffs are out of sight on landing";
 
   // What the page says: the cliffs, a forest up and to the right of the wharf where the raft lands, and their Go home.
   Map& map = *me.GetCurrentMap();
