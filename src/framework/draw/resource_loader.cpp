@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -26,6 +27,7 @@
 #include "framework/host/ui_thread.h"
 #include "framework/render/image_atlas.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/system_info.h"
 #include "platform/engine/texture.h"
 
 namespace vomel {
@@ -39,7 +41,8 @@ class Decoder {
  public:
   using Result = std::future<std::shared_ptr<platform::Texture2D>>;
 
-  Decoder() = default;
+  /// `background`: its threads run where the others leave room, for pictures decoded ahead of their need.
+  explicit Decoder(bool background = false) : background_(background) {}
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
   ~Decoder() = default;
@@ -59,8 +62,10 @@ class Decoder {
 
  private:
   static constexpr int MOST_THREADS = 4;
+  const bool background_;
 
   void Work() {
+    if (background_) platform::system_info::YieldToOtherThreads();
     for (;;) {
       std::packaged_task<std::shared_ptr<platform::Texture2D>()> task;
       {
@@ -121,12 +126,21 @@ class ResourceManager::Preparation::Pictures {
       if (picture->second.format != format || picture->second.filter != filter || picture->second.data != data) {
         continue;
       }
+      // One still decoding at its low priority is left: the load decodes it sooner itself.
+      if (picture->second.texture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
       Decoder::Result texture = std::move(picture->second.texture);
       pictures_.erase(picture);
       ++taken_;
       return texture;
     }
     return std::nullopt;
+  }
+
+  /// Waits until the archives are read and their pictures decoded.
+  void Wait() const {
+    std::unique_lock lock(mutex_);
+    read_.wait(lock, [this] { return allRead_; });
+    for (const auto& [hash, picture] : pictures_) picture.texture.wait();
   }
 
   int Taken() const {
@@ -143,6 +157,7 @@ class ResourceManager::Preparation::Pictures {
   };
 
   void ReadAll(const std::stop_token& stop, const Vector<Read>& archives) {
+    platform::system_info::YieldToOtherThreads();
     for (const Read& read : archives) {
       if (stop.stop_requested()) break;
       try {
@@ -174,12 +189,12 @@ class ResourceManager::Preparation::Pictures {
   }
 
   mutable std::mutex mutex_;
-  std::condition_variable read_;
+  mutable std::condition_variable read_;
   bool allRead_ = false;
   int taken_ = 0;
   std::unordered_multimap<size_t, Picture> pictures_;
   /// Its threads finish what they were given, so that no load that took a picture waits in vain.
-  Decoder decoder_;
+  Decoder decoder_{true};
   /// Last, so that it ends before what it fills goes.
   std::jthread reader_;
 };
@@ -446,5 +461,9 @@ ResourceManager::Preparation::~Preparation() {
 }
 
 int ResourceManager::Preparation::Taken() const { return pictures_ ? pictures_->Taken() : 0; }
+
+void ResourceManager::Preparation::Wait() const {
+  if (pictures_) pictures_->Wait();
+}
 
 }  // namespace vomel

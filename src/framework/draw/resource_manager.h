@@ -123,11 +123,12 @@ class ResourceManager {
   /// between its slices.
   static void CloseJarCache();
 
-  /// Decodes ahead, on threads of its own, the pictures that the loads of some archives will decode, so that those
-  /// loads, made while it lives, find them decoded: a set can then load without waiting for its pictures. A load takes
-  /// a picture only where its bytes, format and filter are those decoded, and its failure is the load's, so nothing
-  /// that a set holds or reports depends on it. It reads the archives as a load with the default lists does. Under
-  /// virtual time, where no thread may run that the clock does not know of, it does nothing.
+  /// Decodes ahead, on threads of its own that run where the others leave room, the pictures that the loads of some
+  /// archives will decode, so that those loads, made while it lives, find them decoded: a set can then load without
+  /// waiting for its pictures. A load takes a picture only where its bytes, format and filter are those decoded, and
+  /// once it is decoded, and its failure is the load's, so nothing that a set holds or reports depends on it. It reads
+  /// the archives as a load with the default lists does. Under virtual time, where no thread may run that the clock
+  /// does not know of, it does nothing.
   class Preparation {
    public:
     /// Gives the bytes of one archive.
@@ -142,6 +143,8 @@ class ResourceManager {
 
     /// The pictures that loads have taken from it so far.
     int Taken() const;
+    /// Waits until it has read the archives and decoded their pictures.
+    void Wait() const;
 
     /// What it has read and decoded; defined where the sets load.
     class Pictures;

@@ -1,5 +1,6 @@
 #include "platform/engine/system_info.h"
 
+#include <sys/resource.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -17,6 +18,9 @@
 
 namespace platform::system_info {
 namespace {
+
+/// Low enough that the drawing thread is not slowed by it, not so low that it never runs on a busy machine.
+constexpr int BACKGROUND_NICENESS = 10;
 
 constexpr std::string_view ZONE_FOLDER = "/usr/share/zoneinfo/";
 
@@ -134,5 +138,10 @@ std::string DeviceModel() {
 }
 
 int ProcessorCount() { return static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN))); }
+
+void YieldToOtherThreads() {
+  // On Linux a thread's niceness is its own; a failure only leaves it as it was.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), BACKGROUND_NICENESS);
+}
 
 }  // namespace platform::system_info

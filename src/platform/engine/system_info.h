@@ -24,4 +24,8 @@ int64_t FreeMemoryBytes();
 std::string DeviceModel();
 int ProcessorCount();
 
+/// Lets the calling thread run only where the others leave room: for work done ahead of its need, which must not slow
+/// what is needed now.
+void YieldToOtherThreads();
+
 }  // namespace platform::system_info

@@ -137,6 +137,7 @@ TEST_F(ResourceManagerTest, PicturesDecodedBesideTheLoadFillTheSameSlotsInRealTi
     Vector<ResourceManager::Preparation::Read> archives;
     if (ahead) archives.Add([&] { return archive; });
     const ResourceManager::Preparation preparation(std::move(archives));
+    preparation.Wait();
     set.Load(archive);
     EXPECT_EQ(preparation.Taken(), taken);
     EXPECT_THAT(Widths(set), ElementsAre(0, 7, 6, 5, 4, 3, 2, 1, 0));
