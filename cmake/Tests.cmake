@@ -149,6 +149,9 @@ until-text Palmhaven
   add_test(NAME Scenario.ShopShortages COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/scenarios/shop-shortages.play)
   add_test(NAME Scenario.HowToPlaySaysWhoBuildsAndHarvests COMMAND sh -c "${check}" ${drive}
            ${PROJECT_SOURCE_DIR}/tests/scenarios/how-to-play.play)
+  # The click that closes the departure does not reach the map beneath it.
+  add_test(NAME Scenario.TheDeparturesClickIsItsAlone COMMAND sh -c "${check}" ${drive}
+           ${PROJECT_SOURCE_DIR}/tests/scenarios/departure-input.play)
   # The first area explored brings a resident, and the first hour's talks say what is true then, whole in their windows.
   add_test(NAME Scenario.TheFirstHoursTalksAreTrueWhenSaid COMMAND sh -c "${check}" ${drive}
            ${PROJECT_SOURCE_DIR}/tests/scenarios/first-area-explored.play)

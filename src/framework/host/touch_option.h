@@ -48,8 +48,6 @@ class TouchOption {
   static constexpr int FLAG_TOUCH_F_RECT = 256;
   static constexpr int FLAG_SCROLL_BAR_ADD_MARGIN = 512;
   static constexpr int FLAG_TOUCH_LIGHT = 2048;
-  /// A marker area that already holds the screen's cursor: a tap begun on it confirms it at once.
-  static constexpr int FLAG_CURRENT = 4096;
 
   static TouchOption* Create(int flag = 0);
   static TouchOption* Create(std::initializer_list<int> args);

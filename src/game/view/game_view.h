@@ -170,10 +170,6 @@ class GameView final : public SurfaceBase {
   // The marker: the one FLAG_MARKER row that has been tapped once, and that a second tap confirms.
 
   static bool CheckMarker(int id, int value) { return CheckMarker(TouchComponent::GetKey(id, value)); }
-  /// The option of a row that a first tap only marks, unless it is `current`, the row that holds the cursor.
-  static TouchOption* MarkerRow(bool current) {
-    return TouchOption::Create(TouchOption::FLAG_MARKER | (current ? TouchOption::FLAG_CURRENT : 0));
-  }
   static bool CheckMarker(int64_t key);
   static void ClearMarker();
 
@@ -245,8 +241,6 @@ class GameView final : public SurfaceBase {
   void OnTouchUnMarker(const TouchEvent& e);
 
   int64_t markComponentKey_ = NO_MARKER;
-  /// The marker area on which the touch went down while it held the cursor.
-  int64_t currentDownKey_ = NO_MARKER;
   int markComponentFrame_ = 0;
   /// The last scroll bar asked for the rows of its list to reach under it.
   bool addScrollMargin_ = false;

@@ -193,10 +193,7 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
 
 void GameView::OnTouchRow(const TouchEvent& e, int key) {
   const TouchComponent& c = *e.component;
-  // Only a row that did not hold the cursor when the touch went down on it needs the marking tap.
-  if (e.type == TYPE_DOWN) currentDownKey_ = c.Check(TouchOption::FLAG_CURRENT) ? c.GetKey() : NO_MARKER;
-  const bool current = currentDownKey_ == c.GetKey();
-  if (e.type == TYPE_UP && c.Check(TouchOption::FLAG_MARKER) && !CheckMarker(c.GetKey()) && !current) {
+  if (e.type == TYPE_UP && c.Check(TouchOption::FLAG_MARKER) && !CheckMarker(c.GetKey())) {
     SetValue(c);
     markComponentKey_ = c.GetKey();
   } else {

@@ -417,11 +417,11 @@ class TextFitTest : public SubFormStage, public testing::WithParamInterface<std:
   }
 };
 
-/// Clicks the middle of a row that a first tap only marks, other than the one chosen; false where there is none.
+/// Clicks the middle of the first row that a first tap only marks; false where there is none.
 bool MarkAnotherRow(Driver& driver) {
   const GameView& view = GameView::GetInstance();
   for (const TouchComponent* c : view.GetComponents()) {
-    if (!c->Check(TouchOption::FLAG_MARKER) || c->Check(TouchOption::FLAG_CURRENT) || c->drawn.width <= 0) continue;
+    if (!c->Check(TouchOption::FLAG_MARKER) || c->drawn.width <= 0) continue;
     const float scale = view.GetScaleRatio() / 100;
     driver.Click(view.GetX() + static_cast<int>(static_cast<float>(c->drawn.x + c->drawn.width / 2) * scale),
                  view.GetY() + static_cast<int>(static_cast<float>(c->drawn.y + c->drawn.height / 2) * scale));

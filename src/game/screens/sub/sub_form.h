@@ -21,8 +21,6 @@ constexpr TouchCommand Click() { return {TouchCommand::Kind::Click}; }
 constexpr TouchCommand Drug(int value, int margin = 0) { return {TouchCommand::Kind::Drug, value, margin}; }
 /// As `Drug`, but the first release only marks the area, unless `mark` is not 0.
 constexpr TouchCommand Drug_sel(int value, int mark) { return {TouchCommand::Kind::DrugSel, value, mark}; }
-/// The `mark` of a marked area that holds the cursor already, which one release confirms.
-constexpr int MARK_CURRENT = 2;
 
 /// How a command button is drawn and touched.
 struct CommandStyle {

@@ -41,10 +41,7 @@ Box SubForm::AddTouch(Graphics& g, const Box& area, const TouchCommand& command)
       add(GameView::ID_DLGSEL, command.flag == 0 ? Generous(GLOW) : TouchOption::Create(GLOW)->Margin(0, 0, 0, 0));
       break;
     case TouchCommand::Kind::DrugSel:
-      add(GameView::ID_DRUG_SEL,
-          Generous(command.flag == MARK_CURRENT ? TouchOption::FLAG_MARKER | TouchOption::FLAG_CURRENT
-                   : command.flag == 0          ? TouchOption::FLAG_MARKER
-                                                : 0));
+      add(GameView::ID_DRUG_SEL, Generous(command.flag == 0 ? TouchOption::FLAG_MARKER : 0));
       break;
   }
   return area;

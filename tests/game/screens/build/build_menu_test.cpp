@@ -105,44 +105,6 @@ TEST_F(BuildMenuTest, TappingATabsCaptionTwiceShowsItsCategoryAndChoosesNothing)
   EXPECT_EQ(game().state_, GameForm::STATE_MAIN);
 }
 
-TEST_F(BuildMenuTest, OneClickTakesTheCellThatIsChosenHoweverItCameToBe) {
-  player().researchPoint_[Player::POINT_WOOD] = 30;
-  GameView& view = GameView::GetInstance();
-  const auto clickCell = [&](int index) {
-    const TouchComponent* cell = view.GetComponent(GameView::ID_SLIST, GameView::VALUE_SELECT + index);
-    ASSERT_NE(cell, nullptr);
-    const float scale = view.GetScaleRatio() / 100;
-    driver.Click(view.GetX() + static_cast<int>(static_cast<float>(cell->x + cell->width / 2) * scale),
-                 view.GetY() + static_cast<int>(static_cast<float>(cell->y + cell->height / 2) * scale));
-    driver.Frames(3);
-  };
-  const auto reopen = [&] {
-    driver.Post([] {
-      apdat().frmGame_->ChangeState(GameForm::STATE_MAIN);
-      apdat().frmGame_->Push(CreateBuild());
-    });
-    driver.Frames(5);
-  };
-  const std::pair<const char*, std::function<void()>> ways[] = {
-      {"by default", [] {}},
-      {"after a change of tab", [&] { driver.ClickText("Building"), driver.Frames(3); }},
-      {"by the arrow keys", [&] { driver.Key("right"), driver.Frames(2); }},
-  };
-  for (const auto& [way, choose] : ways) {
-    reopen();
-    choose();
-    const int chosen = FormManager::GetInstance().GetTopForm()->GetTouchValue(GameView::VALUE_SELECT, -1);
-    clickCell(chosen == -1 ? 0 : chosen);
-    EXPECT_TRUE(game().IsTop()) << "the cell chosen " << way << " took a second click";
-  }
-  // Another cell than the chosen one is only chosen by the first click, and taken by the second.
-  reopen();
-  clickCell(1);
-  ASSERT_FALSE(game().IsTop());
-  clickCell(1);
-  EXPECT_TRUE(game().IsTop());
-}
-
 TEST_F(BuildMenuTest, AClickAnywhereOnACellChoosesThatCellInEveryCategoryAndWindow) {
   GameView& view = GameView::GetInstance();
   const auto selected = [] {
@@ -166,18 +128,13 @@ TEST_F(BuildMenuTest, AClickAnywhereOnACellChoosesThatCellInEveryCategoryAndWind
       const float scale = view.GetScaleRatio() / 100;
       // The right column's last 20 units lie under the reach of the scroll bar beside it.
       for (const auto& [dx, dy] : {std::pair{3, 27}, {39, 27}, {56, 27}, {74, 27}, {39, 3}, {39, 50}}) {
-        const auto click = [&](const Box& box, int x, int y) {
-          driver.Click(view.GetX() + static_cast<int>(static_cast<float>(box.x + x) * scale),
-                       view.GetY() + static_cast<int>(static_cast<float>(box.y + y) * scale));
-          driver.Frames(2);
-          ASSERT_FALSE(game().IsTop()) << "a click chose a facility";
-        };
-        // One cell after another, so that no click is the second on a marked cell or one on the chosen cell, which
-        // would take it: the chosen one is left for another first.
+        // One cell after another, so that no click is the second on a marked cell, which would choose it.
         for (const auto& [index, box] : cells) {
           if (index % 2 == 1 && dx > 56) continue;
-          if (index == std::max(selected(), 0)) click(cells[index == 0 ? 1 : 0].second, 39, 27);
-          click(box, dx, dy);
+          driver.Click(view.GetX() + static_cast<int>(static_cast<float>(box.x + dx) * scale),
+                       view.GetY() + static_cast<int>(static_cast<float>(box.y + dy) * scale));
+          driver.Frames(2);
+          ASSERT_FALSE(game().IsTop()) << "a click chose a facility";
           EXPECT_EQ(selected(), index) << width << "x" << height << " category " << category << " at (" << dx << ", "
                                        << dy << ") of cell " << index;
         }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <variant>
+
 #include "game/app/form_manager.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/consumables.h"
@@ -289,6 +292,38 @@ TEST_F(ItemShopTest, BuysAndSellsByKeysAndMouseWithExactBalances) {
   EXPECT_EQ(salve->num_, 3);
   EXPECT_EQ(player().GetMoney(), 5 + salve->GetSalePrice());
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
+}
+
+TEST_F(ItemShopTest, AClickOnTheRowAListOpensOnOnlyMarksItAndASecondBuysIt) {
+  Now([] { SetMoney(100000); });
+  OpenShop();
+  driver.Key("select");  // Buy, on the first row of every kind of goods.
+  driver.Frames(45);     // The balloon has gone, and the tabs are there to click.
+  const auto firstName = [](int tab) {
+    const ShopRow row = GetShoppingList(0, tab)[0];
+    return std::visit([](const auto* goods) { return goods->name_.ToUtf8(); }, row);
+  };
+  struct Case {
+    const char* opened;
+    std::function<void()> open;
+    int tab;
+  };
+  const Case cases[] = {
+      {"as the list opens", [] {}, 0},
+      {"after a click on a tab", [&] { driver.ClickText("Items"), driver.Frames(2); }, 2},
+      {"after the arrow keys", [&] { driver.Key("left"), driver.Frames(2); }, 1},
+  };
+  for (const Case& c : cases) {
+    c.open();
+    const int64_t money = player().GetMoney();
+    driver.ClickText(firstName(c.tab));
+    driver.Frames(2);
+    EXPECT_EQ(player().GetMoney(), money) << "one click on the row chosen " << c.opened << " bought it";
+    driver.ClickText(firstName(c.tab));
+    driver.Frames(2);
+    EXPECT_LT(player().GetMoney(), money) << "the second click on the row chosen " << c.opened;
+    driver.UntilText("Items");  // The pause after a trade, and then its balloon over the tabs, are over.
+  }
 }
 
 TEST_F(ItemShopTest, StrengtheningWantsMedalsAndTakesTheCostOnceConfirmed) {

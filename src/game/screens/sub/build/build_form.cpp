@@ -330,7 +330,7 @@ void BuildForm::DrawCells(Graphics& g, int cx, int top) {
     g.NoteBox(static_cast<float>(x - 2), static_cast<float>(y - 3), 78, 54);
     // The left column reaches further left beyond the cell that it draws, so that the ring of a marked cell, drawn
     // around the area, stands on the cell.
-    TouchOption* touch = GameView::MarkerRow(index == select_);
+    TouchOption* touch = TouchOption::Create(TouchOption::FLAG_MARKER);
     if (column == 0) {
       const TouchMargin& row = view::GetTouchParams(GameView::ID_SLIST).margin;
       touch->Margin(row.left + LEFT_COLUMN_REACH, row.right, row.top, row.bottom);

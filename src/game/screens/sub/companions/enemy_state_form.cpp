@@ -156,8 +156,7 @@ void EnemyStateForm::Paint(Graphics& g) {
     if (!battle_) {
       const int items = Shown().GetEquip().Size();
       for (int i = 0; i < EquipRows(); ++i) {
-        AddTouch(g, {17, 47 + 15 * i, i < items ? 160 : 188, 16},
-                 Drug_sel(GameView::VALUE_1 + i, i == equipCursor_ ? MARK_CURRENT : 0));
+        AddTouch(g, {17, 47 + 15 * i, i < items ? 160 : 188, 16}, Drug_sel(GameView::VALUE_1 + i, 0));
       }
     }
     DrawEquipFooter(g);

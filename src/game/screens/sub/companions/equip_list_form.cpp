@@ -143,7 +143,7 @@ void EquipListForm::Paint(Graphics& g) {
     const int b = 56 + 16 * k;
     if (step_ == EQUIP_LIST_SELECT) {
       GameView::AddTouch(g, GameView::ID_SLIST, 17, b - 8, 189, 15, GameView::VALUE_SELECT + index,
-                         GameView::MarkerRow(index == select_));
+                         TouchOption::Create(TouchOption::FLAG_MARKER));
     }
     if (index == select_) {
       g.SetColor(COLOR_COMMAND_BG);

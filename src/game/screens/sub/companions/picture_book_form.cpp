@@ -180,7 +180,7 @@ void PictureBookForm::DrawList(Graphics& g) {
       const int value = GameView::VALUE_PICTURE_BOOK + r * 100 + c;
       // One kind for every cell, so that a known entry's cell and its neighbours share out where they meet.
       if (IsKnown(entry)) {
-        GameView::AddTouch(g, GameView::ID_SEL, x, y, 88, 14, value, GameView::MarkerRow(c == column_ && r == row_));
+        GameView::AddTouch(g, GameView::ID_SEL, x, y, 88, 14, value, TouchOption::Create(TouchOption::FLAG_MARKER));
       } else {
         GameView::AddTouch(g, GameView::ID_SEL, x, y, 88, 14, value);
       }

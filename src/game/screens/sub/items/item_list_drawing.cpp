@@ -121,7 +121,7 @@ void ItemListForm::DrawRow(Graphics& g, const ItemRow& row, int index, int d) {
   }
   if (step_ == ITEM_LIST_STEP_MAIN_SELECT) {
     GameView::AddTouch(g, GameView::ID_SLIST, 17, d - 8, 189, 15, GameView::VALUE_SELECT + index,
-                       GameView::MarkerRow(index == select_));
+                       TouchOption::Create(TouchOption::FLAG_MARKER));
   }
   DrawIcon(g, row, 20, d - 8);
   std::visit(

@@ -336,7 +336,7 @@ void ItemShopForm::DrawRowBack(Graphics& g, int index, int b) {
     g.FillRect(13, b, 197, 15);
   }
   GameView::AddTouch(g, GameView::ID_SLIST, 13, b, 197, 15, GameView::VALUE_SELECT + index,
-                     GameView::MarkerRow(index == select_));
+                     TouchOption::Create(TouchOption::FLAG_MARKER));
 }
 
 void ItemShopForm::DrawPrice(Graphics& g, const ShopPrice& price, int seb, int a) const {

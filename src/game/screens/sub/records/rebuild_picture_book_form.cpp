@@ -210,7 +210,7 @@ void RebuildPictureBookForm::DrawList(Graphics& g) {
       g.FillRect(19, y - 2, 183, 14);
     }
     GameView::AddTouch(g, GameView::ID_SLIST, 19, y - 2, 183, 14, GameView::VALUE_SELECT_Y + i,
-                       GameView::MarkerRow(selected)->Margin(40, 40, 5, 5));
+                       TouchOption::Create(TouchOption::FLAG_MARKER)->Margin(40, 40, 5, 5));
     if (rebuild.IsFound()) {
       TextLayout::Draw(g, LT("<0><co=128,120,120>の作り方</co>", Model(rebuild.dstChip_).name_), 111, y,
                        COLOR_FONT_BLACK, Graphics::ANCHOR_CENTER);

@@ -223,7 +223,7 @@ void CheckMarketListForm::DrawRow(Graphics& g, int index, int y) {
   }
   if (processStep_ == CHECK_MARKET_LIST_STEP_LIST) {
     GameView::AddTouch(g, GameView::ID_SLIST, 13, y, 193, 15, GameView::VALUE_SELECT | index,
-                       GameView::MarkerRow(index == select_));
+                       TouchOption::Create(TouchOption::FLAG_MARKER));
   }
   const int type = entry.GetType();
   const int medals = entry.GetMedals();
