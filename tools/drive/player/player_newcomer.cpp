@@ -40,6 +40,20 @@ const data::ChipModel* Offered(int type) {
   return cheapest;
 }
 
+/// The cells of that kind within that many steps of the leader's home: what the newcomer sees around it on the screen.
+int CountNearHome(int type, int steps) {
+  const Map& home = *player().GetHomeMap();
+  const Human& leader = *player().human_;
+  int count = 0;
+  for (int y = 0; y < home.GetHeightNum(); ++y) {
+    for (int x = 0; x < home.GetWidthNum(); ++x) {
+      const bool near = std::abs(x - leader.homeX_) + std::abs(y - leader.homeY_) <= steps;
+      count += near && home.At(x, y).GetModel().CheckType(type) ? 1 : 0;
+    }
+  }
+  return count;
+}
+
 }  // namespace
 
 const MapChip* TestPlayer::AmongTrees(const data::ChipModel& model) const {
@@ -129,8 +143,9 @@ bool TestPlayer::BuildAsNewcomer() {
     Note("hut built");
     return true;
   }
-  // "A den gives a companion somewhere to sleep", one each; "by timber trees, for wood", where the guide said so: one
-  // there, while the stores show less wood than food, and the others by home, where the bushes and fields are.
+  // Then "A den gives a companion somewhere to sleep", one for each that shows "No den"; "by timber trees, for wood",
+  // where the guide said so: one there, while the stores show less wood than food, and the others by home, where the
+  // bushes and fields are.
   if (CountOnHome(ChipModel::TYPE_ENEMY_HOUSE) < player().enemyBox_.Size()) {
     const ChipModel* den = Offered(ChipModel::TYPE_ENEMY_HOUSE);
     if (den != nullptr && wood >= den->buildCost_) {
@@ -144,9 +159,10 @@ bool TestPlayer::BuildAsNewcomer() {
     }
   }
   const int hands = residents + player().enemyBox_.Size();
-  // Bushes and timber trees cost nothing, fields a little: a couple for each pair of hands.
+  // Bushes and timber trees cost nothing, fields a little: a couple for each pair of hands. Timber trees go by home,
+  // where the guide says whoever is at home fells them; the grove's lots, far off, are no one's.
   if (CountOnHome(ChipModel::TYPE_FRUIT_TREE) < 2 * hands && build(ChipModel::TYPE_FRUIT_TREE)) return true;
-  if (CountOnHome(ChipModel::TYPE_WOOT_TREE) < 2 * hands && build(ChipModel::TYPE_WOOT_TREE)) return true;
+  if (CountNearHome(ChipModel::TYPE_WOOT_TREE, NEAR_HOME) < 2 * hands && build(ChipModel::TYPE_WOOT_TREE)) return true;
   if (CountOnHome(ChipModel::TYPE_SOIL) < hands && build(ChipModel::TYPE_SOIL)) return true;
   return false;
 }
