@@ -119,10 +119,9 @@ bool GameForm::Update() {
 
   Player& me = player();
   if (!me.captureEnemy_.IsEmpty()) {
+    // The creature stays queued, and so in every save, until the event has kept it or let it go.
     const EnemyPtr creature = me.captureEnemy_[0];
     apdat().enemyList_[creature->id_].isCapture_ = YES;
-    me.captureEnemy_.RemoveElementAt(0);
-    ++me.allCaptureNum_;
     return Push(CreateCaptureEvent(creature));
   }
 

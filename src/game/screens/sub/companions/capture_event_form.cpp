@@ -62,6 +62,9 @@ class CaptureEventForm final : public SubForm {
 
   bool Decided(const SubForm& child);
   bool Join();
+  /// Takes the creature out of the queue that the game screen offers, and counts it as captured, in the step that
+  /// keeps it or lets it go: a save taken before then offers it again.
+  void TakeFromQueue() const;
   bool NameAnswered(const SubForm& dialog);
   bool ProScene();
 
@@ -91,6 +94,7 @@ bool CaptureEventForm::Process() {
 bool CaptureEventForm::Decided(const SubForm& child) {
   if (child.type_ == TYPE_NEW_FRIEND) {
     if (child.result_ != NEW_FRIEND_JOIN) {
+      TakeFromQueue();
       apdat().eventList_[data::EV_CAPTURE_NOT_FRIEND].ExeEvent(creature_->name_);
       return Pop();
     }
@@ -109,6 +113,7 @@ bool CaptureEventForm::Join() {
     return PushDialog(CreateEnemyGoodBay(ENEMY_GOOD_BAY_MODE_DIALOG));
   }
   step_ = CAPTURE_EVENT_STEP_NAME_CHANGE;
+  TakeFromQueue();
   me.AddEnemyBox(creature_);
   place_ = PLACE_BOX;
   const int size = me.GetForceMax();
@@ -121,6 +126,11 @@ bool CaptureEventForm::Join() {
   }
   apdat().eventList_[data::EV_CAPTURE_NAME_CHANGE_TALK].ExeEvent(creature_->name_);
   return PushDialog(MakeDialog(LT("<0>の\n名前を変更しますか", creature_->name_), "はい\tいいえ"));
+}
+
+void CaptureEventForm::TakeFromQueue() const {
+  Player& me = player();
+  if (me.captureEnemy_.RemoveElement(creature_)) ++me.allCaptureNum_;
 }
 
 bool CaptureEventForm::NameAnswered(const SubForm& dialog) {
