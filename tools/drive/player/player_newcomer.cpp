@@ -106,7 +106,7 @@ void TestPlayer::Hear() {
 }
 
 bool TestPlayer::DecideAsNewcomer() {
-  // Every companion wants a den before the study gets the wood.
+  // What the guide asks to build, and a den for every companion, get the wood before the study's projects.
   if (Did("building", BuildAsNewcomer())) return true;
   if (Did("research", ResearchAsNewcomer())) return true;
   // "The first three of the party fight; the others wait their turn": whole ones in the place of the hurt; and
