@@ -60,8 +60,6 @@ bool IsLoad(const BannerHandle& view) {
 }
 
 InterstitialHandle LoadInterstitialAd(const String& adUnitId) {
-  // A device without adverts has none to give, and the boot thread that asks would wait for a frame to be told so.
-  if (!available_) return nullptr;
   try {
     return CallDevice([&](Device& device) { return device.LoadFullScreenAdvert(adUnitId.ToUtf8()); });
   } catch (const std::exception& e) {

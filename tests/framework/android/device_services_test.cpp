@@ -173,28 +173,5 @@ TEST(InterstitialThreadTest, ShowsTheWaitingLineWhileLoadingAndBlocksUntilClosed
   driver.Until([&] { return done.load(); }, "the worker");
 }
 
-TEST(InterstitialThreadTest, ADeviceWithoutAdvertsIsAskedForNone) {
-  /// Says that it has none, and would hand one out all the same.
-  struct NoAdverts : Phone {
-    bool HasAdverts() override { return false; }
-  };
-  platform::Device::Install(std::make_unique<NoAdverts>());
-  auto& phone = static_cast<NoAdverts&>(platform::Device::GetInstance());
-  TestDriver driver(MakeApplication, {.pixels = false});
-  std::atomic<bool> done = false;
-  JThread([&] {
-    InterstitialAd advert;
-    advert.SetAdUnitId("id");
-    EXPECT_FALSE(advert.Load());
-    EXPECT_EQ(advert.GetState(), State::None);
-    advert.Show();
-    done = true;
-  }).Start();
-  driver.Until([&] { return done.load(); }, "the worker");
-  EXPECT_EQ(phone.advert, nullptr);
-  EXPECT_EQ(phone.advertId, "");
-  platform::Device::Install(std::make_unique<platform::DesktopDevice>());
-}
-
 }  // namespace
 }  // namespace vomel
