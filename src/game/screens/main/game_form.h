@@ -114,9 +114,6 @@ class GameForm final : public MyFormBase {
   bool DrawOffscreen(Graphics& g) { return scene_.DrawOffscreen(g); }
   void DrawSky(Graphics& g, int scale) { scene_.DrawSky(g, scale); }
   void DrawSailing(Graphics& g, int ofx, int ofy) { sailing_.DrawSailing(g, ofx, ofy); }
-  /// How much of the bottom of the view the expedition's strip and a battle fought beside it cover this frame; the
-  /// bars and labels over the view stand above it.
-  int BottomStripHeight() const;
   static int ANCRX(int value) { return Hud::ANCRX(value); }
   static void DrawDownBar(Graphics& g, int x, int y, int w) { Hud::DrawDownBar(g, x, y, w); }
   static void DrawNoHouseInfo(Graphics& g, const data::ChipModel& model, int x, int y) {
@@ -168,8 +165,6 @@ class GameForm final : public MyFormBase {
   void _draw(Graphics& g);
   void AddTouchAreas(Graphics& g) const;
   void DrawMainArea(Graphics& g);
-  /// The bars along the bottom of the island view, and the labels of the area under the cursor.
-  void DrawViewPanels(Graphics& g);
   void DrawWorldMap(Graphics& g);
   void DrawBottomStrip(Graphics& g);
   void DrawFade(Graphics& g) const;

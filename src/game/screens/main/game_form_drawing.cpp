@@ -19,7 +19,6 @@
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/view/game_view.h"
-#include "game/world/search_course.h"
 #include "game/world/world_map.h"
 #include "generated/res_com.h"
 #include "generated/res_game.h"
@@ -32,8 +31,6 @@ constexpr int EVERYWHERE = 1000;
 constexpr int MAP_SELECT_Y = 93;
 constexpr int POPUP_Y = 69;
 constexpr int PARTY_BAR_RISE = 43;
-/// A battle fought beside the island, with the edges above it.
-constexpr int AUTO_BATTLE_HEIGHT = 61;
 
 }  // namespace
 
@@ -73,16 +70,13 @@ void GameForm::_draw(Graphics& g) {
   }
   const int width = view().GetGameWidth();
   if (player().heliState_ == Player::HELI_STATE_GO_ISLAND) apdat().resGame_->DrawSeb(g, 0, 26, RESGAME_SEB_HELI_BANNER);
-  const bool playing = state_ == STATE_MAIN || state_ == STATE_MAP;
-  // The strip comes before the bars and labels over the view: they stand on it, and above the scenery that rises from
-  // it.
-  if (playing) DrawBottomStrip(g);
-  if (!ShowsWorldMap()) DrawViewPanels(g);
   {
     const auto origin = g.ScopedOrigin(width - 240, 0, true);
     Hud::DrawPointGauges(g);
   }
+  const bool playing = state_ == STATE_MAIN || state_ == STATE_MAP;
   if (playing && IsTop()) hud_.DrawTrophyEvent(g, 0, VIEW_Y + 1);
+  if (playing) DrawBottomStrip(g);
   if (IsTop()) DrawPopup(g, width - 240, POPUP_Y);
   if (state_ == STATE_MAP_SELECT) {
     hud_.DrawMapSelect(g, 0, (view().GetGameHeight() - 240) / 2 + MAP_SELECT_Y);
@@ -111,19 +105,8 @@ void GameForm::DrawMainArea(Graphics& g) {
   if (IsBuildState() && view().CheckFirstTouch(GameView::ID_CAMERA) && controls_.IsDraggingBuilding()) {
     hud_.DrawBuildGuides(g, ++controls_.touchBuildDragFrame_);
   }
-}
-
-void GameForm::DrawViewPanels(Graphics& g) {
-  const auto clip = g.ScopedImageClip(VIEW_X, VIEW_Y, VIEW_W, VIEW_H);
   if (scene_.drawBottomChipInfoFlag_) hud_.DrawBottomChipInfo(g, GetCursorChip());
   if (scene_.drawHumanInfoFlag_ && camera_.focus_) Hud::DrawHumanInfo(g, *camera_.focus_);
-}
-
-int GameForm::BottomStripHeight() const {
-  if (state_ != STATE_MAIN && state_ != STATE_MAP) return 0;
-  const Player& me = player();
-  const int strip = me.searchCourse_ && me.searchCourse_->IsActive() ? me.searchCourse_->openHeight_ : 0;
-  return me.frmBattle_ ? std::max(strip, AUTO_BATTLE_HEIGHT) : strip;
 }
 
 void GameForm::DrawWorldMap(Graphics& g) {
@@ -149,7 +132,7 @@ void GameForm::DrawBottomStrip(Graphics& g) {
   if (battle->state_ == BattleForm::STATE_BATTLE_IN) return;
   // The strip's edges.
   for (const auto& [y, r, gr, b] :
-       {std::array{AUTO_BATTLE_HEIGHT, 6, 118, 150}, std::array{60, 0, 149, 234}, std::array{59, 6, 118, 150},
+       {std::array{61, 6, 118, 150}, std::array{60, 0, 149, 234}, std::array{59, 6, 118, 150},
         std::array{2, 6, 118, 150}, std::array{1, 0, 149, 234}}) {
     g.SetColor(r, gr, b);
     g.FillRect(0, static_cast<float>(height - y), static_cast<float>(view().GetGameWidth()), 1);

@@ -47,8 +47,6 @@ constexpr int BAR_Y = 218;
 constexpr int TEXT_Y = 223;
 constexpr int SLIDE_FRAMES = 5;
 constexpr int SLIDE = 22;
-/// How far below an area's label its level stands.
-constexpr int LEVEL_Y = 21;
 constexpr int WHITE = Graphics::WHITE;
 constexpr int ENGLISH_FONT = 10;
 /// The figures after the homeless count in its digit set: who it counts.
@@ -61,11 +59,8 @@ int BarWidth() { return gameView().GetGameWidth() - 2 * Side(); }
 const ResourceManager& game() { return *apdat().resGame_; }
 const ResourceManager& com() { return *apdat().resCom_; }
 
-/// The bottom panels are laid out as on a screen of 240 by 240, and stand on the expedition's strip while it is open.
-Graphics::Scope BottomOrigin(Graphics& g) {
-  const int strip = apdat().frmGame_ ? apdat().frmGame_->BottomStripHeight() : 0;
-  return g.ScopedOrigin(Side(), gameView().GetGameHeight() - LAYOUT - strip, true);
-}
+/// The bottom panels are laid out as on a screen of 240 by 240.
+Graphics::Scope BottomOrigin(Graphics& g) { return g.ScopedOrigin(Side(), gameView().GetGameHeight() - LAYOUT, true); }
 
 bool IsEnglish() { return Language::English(); }
 
@@ -320,39 +315,17 @@ void Hud::DrawAreaLabels(Graphics& g, const MapChip& chip) const {
     const data::Area* shown = parent->GetArea();
     if (shown == nullptr) continue;
     const int over = ((parent->GetDrawX() + ofX) * 100 - 3100) / sx + (sw - label.width) / 2;
-    // An area at the edge of the view keeps its whole label in it, clear of the soft keys over its corners, of the top
-    // bar and the point gauges above, and of the expedition's strip below.
+    // An area at the edge of the view keeps its whole label in it, clear of the soft keys over its corners.
     const int o = std::clamp(over, side, std::max(width - side - label.width, side));
-    const int placed = (parent->GetDrawHeightY() + ofY - 42 - lift) * 100 / sy + (sh - label.height) / 2;
-    const bool marked = shown->CheckSearchCourse(player().searchCourse_.get());
-    const int r = KeepLabelInView(o, placed, label.width, LabelDepth(marked));
+    const int r = (parent->GetDrawHeightY() + ofY - 42 - lift) * 100 / sy + (sh - label.height) / 2;
     game().DrawSeb(g, o, r, RESGAME_SEB_AREA_INFO, 0);
     const Box paper = NameBannerPaper(o, r);
     g.NoteBox(paper.x, paper.y, paper.width, paper.height);
-    DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, shown->lv_, o + 69, r + LEVEL_Y, 0, Graphics::ANCHOR_CENTER);
+    DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, shown->lv_, o + 69, r + 21, 0, Graphics::ANCHOR_CENTER);
     g.SetColor(COLOR_FONT_BLACK);
     DrawFittedString(g, shown->name_, o + 61, r + 4, NAME_BANNER_ROOM, Graphics::ANCHOR_CENTER);
-    if (marked) DrawExpeditionMarks(g, o, r);
+    if (shown->CheckSearchCourse(player().searchCourse_.get())) DrawExpeditionMarks(g, o, r);
   }
-}
-
-int Hud::LabelDepth(bool marked) const {
-  int depth = GetBRectSeb(*com().seb[RESCOM_SEB_NUM_YELLOW_2], 0, LEVEL_Y, 0).ToEdges().bottom;
-  if (!marked) return depth;
-  depth =
-      std::max({depth, GetBRectSeb(*com().seb[RESCOM_SEB_POPUP], 0, 34, 2).ToEdges().bottom,
-                GetBRectSeb(*com().seb[RESCOM_SEB_FEEL_ICON], 0, 46, RESCOM_FRAME_FEEL_ICON_GLASSES).ToEdges().bottom});
-  if (player().reserveCasket_.IsEmpty()) return depth;
-  return std::max({depth, GetBRectSeb(*game().seb[RESGAME_SEB_CASKET_PLATE], 0, 55, 0).ToEdges().bottom,
-                   GetBRectSeb(*game().seb[RESGAME_SEB_CASKET], 0, 71, 0).ToEdges().bottom});
-}
-
-int Hud::KeepLabelInView(int x, int y, int width, int depth) const {
-  const Box gauges = GetBRectSeb(*game().seb[RESGAME_SEB_POINT_PANEL], 0, 0, 0);
-  const bool underGauges = x + width > gameView().GetGameWidth() - gauges.width + gauges.x;
-  const int top = underGauges ? PointGaugesBottom() : GameForm::VIEW_Y;
-  const int bottom = gameView().GetGameHeight() - form_.BottomStripHeight() - depth;
-  return std::max(std::min(y, bottom), top);
 }
 
 void Hud::DrawExpeditionMarks(Graphics& g, int o, int r) const {

@@ -47,12 +47,6 @@ class Hud {
   std::optional<int> SlideCellBar();
   void DrawChipInfo(Graphics& g, const MapChip& chip, int barOffset) const;
   void DrawAreaLabels(Graphics& g, const MapChip& chip) const;
-  /// How far below its top an area's label reaches with its level, and with the expedition's marks where `marked`, as
-  /// `DrawExpeditionMarks` draws them.
-  int LabelDepth(bool marked) const;
-  /// The top of a label `width` wide and `depth` deep at (x, y), moved up or down as far as it takes to stand whole
-  /// in the view: below the top bar, and the point gauges where it is under them, and above the strip along the bottom.
-  int KeepLabelInView(int x, int y, int width, int depth) const;
   /// On the label of an area of the expedition's course at (o, r): the leader while out, the mark and the caskets kept.
   void DrawExpeditionMarks(Graphics& g, int o, int r) const;
   void DrawBuildBar(Graphics& g) const;

@@ -1,7 +1,6 @@
 // What the main screen's bars and labels show of a creature and of the expedition under way.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "drive/game/text_room.h"
@@ -10,12 +9,10 @@
 #include "framework/draw/seb.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/area.h"
-#include "game/gamedata/chip_model.h"
 #include "game/gamedata/course.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/island.h"
 #include "game/gameutil/sprites.h"
-#include "game/gameutil/windows.h"
 #include "game/island/human.h"
 #include "game/island/map.h"
 #include "game/screens/main/game_form.h"
@@ -25,7 +22,6 @@
 #include "game/world/search_course.h"
 #include "generated/res_game.h"
 #include "platform/engine/gpu.h"
-#include "platform/engine/text.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -161,25 +157,11 @@ class GullRockTripTest : public FixtureScreenTest<Stage::Late> {
     driver.Frames(5);  // The bar slides in.
   }
 
-  /// Puts the cursor on the cell, shown, with the view over it, as the keys would; false where the cursor cannot stand
-  /// there.
-  bool PointAt(const MapChip& chip) {
-    const Point centre = chip.GetCenter();
-    GameForm& form = *apdat().frmGame_;
-    form.SetCursor(centre.x, centre.y);
-    form.camera_.cursorHideWait_ = 40;
-    // A trophy's panel that slides in over the top of the view would cover what is looked at here.
-    player().trophyEvent_.Clear();
-    driver.Frames(1);
-    return form.GetCursorChip() == &chip;
-  }
-
   /// Window pixels from the view's.
   static int Window(int y) {
     const GameView& view = GameView::GetInstance();
     return view.GetY() + static_cast<int>(static_cast<float>(y) * view.GetScaleRatio() / 100);
   }
-  static int StripTop() { return Window(GameView::GetInstance().GetGameHeight() - STRIP_HEIGHT); }
 
   static constexpr int STRIP_HEIGHT = 41;
   const MapChip* cliffs_ = nullptr;
@@ -199,70 +181,6 @@ TEST_F(GullRockTripTest, TheIslandsNameStandsOnItsScrollBesideItsMark) {
   ASSERT_NE(mark, nullptr) << "no mark of the island's kind";
   EXPECT_LE(mark->rect.x + mark->rect.width, name->line.x) << "the mark runs into the name";
   for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
-}
-
-TEST_F(GullRockTripTest, TheLotBarStandsOnTheOpenStrip) {
-  Map& map = *player().GetCurrentMap();
-  const MapChip* wharf = nullptr;
-  for (int y = 0; y < map.GetHeightNum() && wharf == nullptr; ++y) {
-    for (int x = 0; x < map.GetWidthNum() && wharf == nullptr; ++x) {
-      if (map.At(x, y).GetModel().CheckOriginalType(data::ChipModel::TYPE_WHARF)) wharf = &map.At(x, y);
-    }
-  }
-  ASSERT_NE(wharf, nullptr);
-  ASSERT_TRUE(PointAt(*wharf));
-  const std::string lot = "Lot  " + std::to_string(wharf->GetAX()) + "," + std::to_string(wharf->GetAY());
-  const platform::DrawnText* address = nullptr;
-  for (const platform::DrawnText& text : driver.Texts()) {
-    if (text.text == lot) address = &text;
-  }
-  ASSERT_NE(address, nullptr) << "the lot bar shows " << lot;
-  EXPECT_LE(address->line.y + address->line.height, StripTop()) << "the lot's address is under the strip";
-  for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
-}
-
-TEST_F(GullRockTripTest, TheAreasLabelStandsWholeBetweenTheTopBarAndTheStripAndOverItsScenery) {
-  const Map& map = *player().GetCurrentMap();
-  const int top = Window(GameForm::VIEW_Y);
-  int cells = 0;
-  for (const MapChip& chip : map.mapchips_) {
-    if (chip.areaID_ != cliffs_->areaID_) continue;
-    if (!PointAt(chip)) continue;
-    ++cells;
-    const std::string where = "cursor on " + std::to_string(chip.GetAX()) + "," + std::to_string(chip.GetAY());
-    const platform::DrawnText* name = nullptr;
-    for (const platform::DrawnText& text : driver.Texts()) {
-      if (text.text == "Gull Cliffs") name = &text;
-    }
-    if (name == nullptr) {
-      ADD_FAILURE() << where << ": the name is cut away";
-      continue;
-    }
-    // The paper that the name is written on, and the level, the first mark drawn below it.
-    const platform::DrawnBox* paper = nullptr;
-    const platform::DrawnBox* level = nullptr;
-    for (const platform::DrawnBox& box : driver.Boxes()) {
-      if (box.order > name->order) continue;
-      if (!box.mark && box.rect.x <= name->line.x && box.rect.x + box.rect.width >= name->line.x + name->line.width)
-        paper = &box;
-    }
-    ASSERT_NE(paper, nullptr) << where;
-    for (const platform::DrawnBox& box : driver.Boxes()) {
-      if (box.mark && box.order > paper->order && box.rect.y >= paper->rect.y + paper->rect.height) level = &box;
-      if (level != nullptr) break;
-    }
-    ASSERT_NE(level, nullptr) << where;
-    EXPECT_GE(paper->rect.y, top) << where << ": the label is under the top bar";
-    EXPECT_LE(level->rect.y + level->rect.height, StripTop()) << where << ": the label reaches into the strip";
-    // Drawn over the strip, whose scenery stands up above its edge: the strip's figures come first.
-    int strip = -1;
-    for (const platform::DrawnBox& box : driver.Boxes()) {
-      if (box.mark && box.rect.y >= StripTop()) strip = std::max(strip, box.order);
-    }
-    EXPECT_LT(strip, paper->order) << where << ": the label is drawn under the strip";
-    for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << where << ": " << fault;
-  }
-  EXPECT_GT(cells, 20);
 }
 
 }  // namespace
