@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 
 #include "drive/game/text_room.h"
 #include "framework/draw/resource_manager.h"
+#include "framework/lang/language.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gameutil/sprites.h"
@@ -227,6 +229,39 @@ TEST_F(BuildMenuTest, AHomesGradeStandsInItsPictureInEveryWindow) {
           << " from the picture's corner";
     }
   }
+}
+
+TEST_F(BuildMenuTest, AHomesHintSaysWhatTheNumberOnItsCellCounts) {
+  // A home's cell carries the number of those who still lack one, who walk about under the same words. The first
+  // hut's and den's hints say how many each houses, so they must name who that number counts, or it reads as room.
+  const auto lower = [](std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+  };
+  const data::ChipModel* den = nullptr;
+  for (const auto& [name, lacking] : {std::pair{"Hut", "家がない"}, {"Den", "牧場ない"}}) {
+    const data::ChipModel* model = nullptr;
+    for (const data::ChipModel& m : apdat().chipModel_) {
+      if (m.IsHouseChip() && m.name_.ToUtf8() == name) model = &m;
+    }
+    ASSERT_NE(model, nullptr) << name;
+    if (model->type_ == data::ChipModel::TYPE_ENEMY_HOUSE) den = model;
+    EXPECT_NE(lower(model->explain_.ToUtf8()).find(lower(Language::LT(lacking).ToUtf8())), std::string::npos)
+        << name << ": \"" << model->explain_.ToUtf8() << "\"";
+  }
+  // Placed in the narrowest window, the den's hint is read whole.
+  player().researchPoint_[Player::POINT_WOOD] = 30;
+  driver.Resize(480, 657);
+  driver.Frames(5);
+  driver.ClickText("Building");
+  driver.Frames(3);
+  driver.Key("right");
+  driver.Frames(3);
+  driver.Key("select");
+  driver.Frames(3);
+  ASSERT_TRUE(game().IsTop());
+  driver.UntilText(den->explain_.ToUtf8());  // It is spelt out a letter at a time.
+  for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
 }
 
 }  // namespace
