@@ -285,9 +285,8 @@ class SearchCourse {
   void DrawDashEnemy(Graphics& g, int ofx, int ofy) const;
   void DrawEffect(Graphics& g, int ofx, int ofy);
   void DrawLeader(Graphics& g, int x0, int y0, int q) const;
-  /// The party in a row from x leftwards, at the leader's height, its last member's body within `room` pixels left of
-  /// x; standing still while the leader does not walk.
-  void DrawParty(Graphics& g, int x, int y, int room, bool walking) const;
+  /// The party in a row from x leftwards, at the leader's height; standing still while the leader does not walk.
+  void DrawParty(Graphics& g, int x, int y, bool walking) const;
   void DrawHungerMeter(Graphics& g, int ofx, int top) const;
 
   data::Course* course_ = nullptr;

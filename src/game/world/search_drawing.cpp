@@ -38,14 +38,9 @@ constexpr int LEADER_MARGIN = 40;
 constexpr int END_MARGIN = 180;
 constexpr int ANCHOR_RIGHT = 4;
 // The party walks in a row behind the leader, as it sets out: the first 24 pixels back, each next one 22 further, and
-// all 20 further with the truck between. Every second one is half a step ahead. Once the view scrolls, the leader
-// stays 70 pixels from the strip's left end; a row too long for that room closes up, so that its last member walks
-// whole within the strip rather than under its end.
+// all 20 further with the truck between. Every second one is half a step ahead.
 constexpr int PARTY_GAP = 24;
 constexpr int PARTY_STEP = 22;
-// How far the bodies of the first companions (a boar the widest) reach left of where they stand; the frames of the
-// walk are wider than any body.
-constexpr int BODY_REACH = 16;
 constexpr int TRUCK_ROOM = 20;
 constexpr int HALF_STEP = 5;
 
@@ -143,20 +138,18 @@ void SearchCourse::DrawLeader(Graphics& g, int x0, int y0, int q) const {
   const int x = x0 + static_cast<int>(playerPosX_);
   const int y = y0 + static_cast<int>(playerPosY_) + w;
   const bool truck = me.CheckEnemyTruck();
-  const int behind = PARTY_GAP + (truck ? TRUCK_ROOM : 0);
-  DrawParty(g, x - behind, y, LEADER_MARGIN + ORIGIN_SHIFT - behind, walking);
+  DrawParty(g, x - PARTY_GAP - (truck ? TRUCK_ROOM : 0), y, walking);
   if (truck) app.resGame_->DrawSeb(g, static_cast<float>(x - 20), static_cast<float>(y), RESGAME_SEB_TRUCK, truckFrame);
   if (me.human_) app.charList_[me.human_->characterIndex_].Draw(g, x, y, s, playerFrame_);
 }
 
-void SearchCourse::DrawParty(Graphics& g, int x, int y, int room, bool walking) const {
+void SearchCourse::DrawParty(Graphics& g, int x, int y, bool walking) const {
   const int frames = std::max(apdat().resEnemy_->seb[RESENEMY_SEB_WALK_RIGHT]->GetMaxFrame(), 1);
   const Vector<EnemyPtr> party = player().GetForce();
-  const int step = party.Size() > 1 ? std::clamp((room - BODY_REACH) / (party.Size() - 1), 0, PARTY_STEP) : PARTY_STEP;
   // From the last, so that those nearer the leader stand in front.
   for (int i = party.Size() - 1; i >= 0; --i) {
     const int frame = walking ? (playerFrame_ + (i % 2 == 1 ? HALF_STEP : 0)) % frames : 0;
-    party[i]->Draw(g, x - step * i, y, 0, RESENEMY_SEB_WALK_RIGHT, frame, false, true, false);
+    party[i]->Draw(g, x - PARTY_STEP * i, y, 0, RESENEMY_SEB_WALK_RIGHT, frame, false, true, false);
   }
 }
 

@@ -631,64 +631,6 @@ TEST_F(DrawnSearchCourseTest, ThePartyWalksInARowBehindTheLeader) {
   EXPECT_GT(right, static_cast<int>((LEADER_X - 2 * 24) * scale)) << "the member lags far behind";
 }
 
-TEST_F(DrawnSearchCourseTest, AFullPartyWalksWholeWithinTheStripAtEverySize) {
-  data::Course* course = nullptr;
-  for (data::Course& each : apdat().courseList_) {
-    if (course == nullptr && each.GetArea() != nullptr) course = &each;
-  }
-  ASSERT_NE(course, nullptr);
-  Player& me = player();
-  // The starter, then a puffin and a boar, the last of the row.
-  for (const int species : {0, 4}) {
-    const EnemyPtr companion = apdat().enemyList_[species].GetInitEnemy(1);
-    companion->SetForceID(me.GetForce().Size());
-    me.AddEnemyBox(companion);
-  }
-  const Vector<EnemyPtr> party = me.GetForce();
-  ASSERT_EQ(party.Size(), Player::FORCE_MAX);
-  me.GoSearchArea(*course);
-  me.StartSearch();
-  for (int i = 0; i < 60; ++i) {
-    apdat().RemoveAllSubForms();
-    driver.Frames(1);
-  }
-  SearchCourse& run = *me.searchCourse_;
-  for (const bool truck : {false, true}) {
-    for (data::Survival& tool : apdat().survivalList_) {
-      if (tool.searchPlace_ == data::Survival::TYPE_CARRY) tool.find_ = truck ? YES : NO;
-    }
-    ASSERT_EQ(me.CheckEnemyTruck(), truck);
-    for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
-      SCOPED_TRACE(testing::Message() << width << "x" << height << (truck ? ", with the truck" : ""));
-      driver.Resize(width, height);
-      const GameView& view = GameView::GetInstance();
-      const float scale = view.GetScaleRatio() / 100;
-      const int stripLeft = static_cast<int>(view.GetSideSoftWidth() * scale);
-      // Far along, where the view scrolls and keeps the leader at its place.
-      const auto shot = [&] {
-        run.playerPosX_ = 400;
-        driver.Frames(1);
-        return driver.Screen();
-      };
-      const platform::Bitmap with = shot();
-      for (const EnemyPtr& member : party) {
-        const int slot = member->GetForceID();
-        member->RemoveForce();
-        const platform::Bitmap without = shot();
-        member->SetForceID(slot);
-        int left = with.width();
-        for (int y = 0; y < with.height(); ++y) {
-          for (int x = 0; x < with.width(); ++x) {
-            if (with.At(x, y) != without.At(x, y)) left = std::min(left, x);
-          }
-        }
-        ASSERT_LT(left, with.width()) << "member " << slot << " is not drawn";
-        EXPECT_GT(left, stripLeft) << "member " << slot << " is cut by the strip's left end";
-      }
-    }
-  }
-}
-
 /// The same, in a window wider than tall, where the soft keys sit over the view's lower corners.
 class WideSearchCourseTest : public GameTest {
  protected:
