@@ -117,6 +117,10 @@ std::optional<int64_t> VorbisLengthMillis(ByteSpan file) {
 std::vector<int16_t> DecodeSamples(ByteSpan file) {
   const Mixer* mixer = Mixer::Get();
   if (mixer == nullptr) return {};
+  // SDL_mixer's loading is not safe to run on two threads at once, and a clip wanted at once is decoded on the caller's
+  // thread while the decoding thread works through the others: one of two such decodings came out wrong now and then.
+  static std::mutex loading;
+  const std::lock_guard lock(loading);
   const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(
       mixer->LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), mixer->FreeChunk);
   if (!chunk || chunk->alen < sizeof(int16_t)) return {};
