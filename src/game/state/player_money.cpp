@@ -58,6 +58,11 @@ int Player::GetResearchPointMax(int type) const {
   }
 }
 
+int Player::GetResearchPointRoom(int type) const {
+  // Purchased medals are held apart and do not fill the store.
+  return std::max(GetResearchPointMax(type) - researchPoint_[type], 0);
+}
+
 int Player::GetResearchPointRatio(int type) const {
   return std::min(researchPoint_[type] * 100 / GetResearchPointMax(type), 100);
 }

@@ -186,6 +186,44 @@ TEST_F(GameEventTest, ABuildingOrPointsAreGrantedAndNamedWithTheirCount) {
   EXPECT_EQ(player().GetResearchPoint(Player::POINT_WOOD), wood + 7);
 }
 
+TEST_F(GameEventTest, TheCountSaidIsTheCountThatTheStoreOrTheBagTakes) {
+  const int got = MessageWith("You got");
+  Player& me = player();
+  data::Consumables& item = *apdat().consList_.begin();
+  struct Case {
+    const char* what;
+    int command;
+    int index;
+    int room;
+    int count;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"wood into a store with room for 20", FixEvent::EVENT_TYPE_GET_POINT, Player::POINT_WOOD, 20, 30, "Wood ×20!"},
+      {"wood into a store with room to spare", FixEvent::EVENT_TYPE_GET_POINT, Player::POINT_WOOD, 40, 30, "Wood ×30!"},
+      {"food into a full store", FixEvent::EVENT_TYPE_GET_POINT, Player::POINT_FOOD, 0, 30, "Food ×0!"},
+      {"items into a bag with room for 2", FixEvent::EVENT_TYPE_GET_ITEM, item.id_, 2, 5, "×2!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool points = c.command == FixEvent::EVENT_TYPE_GET_POINT;
+    const int most = points ? me.GetResearchPointMax(c.index) : data::Consumables::MAX_NUM;
+    driver.Post([&] {
+      if (points) {
+        me.researchPoint_[c.index] = most - c.room;
+      } else {
+        item.num_ = static_cast<int8_t>(most - c.room);
+      }
+    });
+    Open(CreateGetEvent(got, c.command, c.index, c.count));
+    driver.Frames(20);
+    EXPECT_TRUE(driver.HasText(c.said));
+    driver.Key("select");
+    driver.Frames(2);
+    EXPECT_EQ(points ? me.GetResearchPoint(c.index) : int{item.num_}, most - c.room + std::min(c.room, c.count));
+  }
+}
+
 TEST_F(GameEventTest, TheShippedRewardEventPaysThroughTheScreen) {
   const int64_t before = player().GetMoney();
   // The reward for exploring every area of Sunscorch.

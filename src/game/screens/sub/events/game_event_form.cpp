@@ -70,7 +70,10 @@ int FirstModelOfType(int type) {
   return NONE;
 }
 
-int Clamp99(int value) { return std::clamp(value, 0, 99); }
+int Clamp99(int value) { return std::clamp(value, 0, data::Consumables::MAX_NUM); }
+
+/// What of a gain of `count` a stock with `room` left takes.
+int ThatFits(int count, int room) { return std::min(count, std::max(room, 0)); }
 
 class GameEventForm final : public SubForm {
  public:
@@ -121,15 +124,24 @@ void GameEventForm::SetUp() {
       if (const ChipModel* model = app.chipModel_.Find(value1_)) eventText_ = Replace(eventText_, model->name_);
       break;
     case GAME_EVENT_MODE_GET_EVENT: {
+      // The count said and drawn is the count that the bag or the store takes, so that a full store is not promised
+      // more than it holds.
       String name;
       if (value1_ == GET_CHIP) {
         if (const ChipModel* model = app.chipModel_.Find(value2_)) name = model->name_;
       } else if (value1_ == GET_ITEM) {
-        if (const data::Consumables* item = app.consList_.Find(value2_)) name = item->name_;
+        if (const data::Consumables* item = app.consList_.Find(value2_)) {
+          name = item->name_;
+          value3_ = ThatFits(value3_, data::Consumables::MAX_NUM - item->num_);
+        }
       } else if (value1_ == GET_EQUIP) {
-        if (const data::Equip* equip = app.equipList_.Find(value2_)) name = equip->name_;
+        if (const data::Equip* equip = app.equipList_.Find(value2_)) {
+          name = equip->name_;
+          value3_ = ThatFits(value3_, data::Equip::NUM_MAX - equip->num_);
+        }
       } else if (value1_ == GET_POINT) {
         name = Player::GetPointName(value2_);
+        value3_ = ThatFits(value3_, player().GetResearchPointRoom(value2_));
       }
       eventText_ = Replace(eventText_, name + "\t" + value3_);
       break;
