@@ -270,55 +270,82 @@ bool TestPlayer::Research() {
   if (wood < 12 || BusinessWaitsForWood() || researchFailedAt_ == lastMonth_) return false;
   // One project at a time: the one under way, or else the cheapest of those that find something new; one that only
   // repeats, when there is nothing else.
-  Vector<const data::Research*> listed;
   const data::Research* project = nullptr;
-  int index = 0;
   for (const data::Research& research : apdat().researchList_) {
-    if (!research.IsFind() ||
-        (research.CheckStart() == data::Research::CHECK_STATE_ALL_END && !research.StaysListedWhenDone())) {
-      continue;
-    }
     const auto rank = [](const data::Research& r) {
       return (r.IsExeNow() ? -(1 << 21) : 0) + (r.IsRepeatable() ? 1 << 20 : 0) + r.GetCost();
     };
     if (research.CheckStart() == data::Research::CHECK_STATE_OK && Wanted(research) &&
         (project == nullptr || rank(research) < rank(*project))) {
       project = &research;
-      index = listed.Size();
     }
-    listed.Add(&research);
   }
   if (project == nullptr) return false;
   const int amount = WoodFor(*project, wood);
   if (amount <= 0) return false;
   // The study is on the home island, which an island visited does not always offer the way to: then it waits.
   if (player().currentMapIndex_ == Player::MAP_SEARCH && !driver_.HasText("Map")) return false;
-  return PutWoodInto(*project, index, amount);
+  return PutWoodInto(*project, amount);
 }
 
-bool TestPlayer::PutWoodInto(const data::Research& project, int index, int amount) {
+std::optional<int> TestPlayer::StudyRow(const data::Research& project) {
+  int row = 0;
+  for (const data::Research& research : apdat().researchList_) {
+    if (!research.IsFind() ||
+        (research.CheckStart() == data::Research::CHECK_STATE_ALL_END && !research.StaysListedWhenDone())) {
+      continue;
+    }
+    if (&research == &project) return row;
+    ++row;
+  }
+  return std::nullopt;
+}
+
+bool TestPlayer::PutWoodInto(const data::Research& project, int amount) {
   const bool topUp = project.IsExeNow();
   const int before = project.investPoint_;
   OpenActionMenu();
   driver_.ClickText("Research");
-  driver_.Until([this] { return AnswerScreen() ? false : TopSubType() == TYPE_DEVELOP; }, "the study's projects");
+  // The study lists its projects as they stand when it opens. The news of a month that turns on the way there may
+  // have found another project, or finished one, which moves the rows: the row is counted as the study opens.
+  std::optional<int> row;
+  driver_.Until(
+      [&] {
+        if (TopSubType() == TYPE_DEVELOP) {
+          row = StudyRow(project);
+          return true;
+        }
+        AnswerScreen();
+        return false;
+      },
+      "the study's projects");
   driver_.Frames(3);
   while (AnswerScreen()) {
   }
-  for (int i = 0; i < index; ++i) driver_.Key("down");
-  driver_.Key("select");
-  driver_.Until([this] { return AnswerScreen() ? false : driver_.HasText("Invest"); }, "the project's page");
-  driver_.Key("select");
-  driver_.Frames(3);
-  if (options_.trace) {
-    std::string shown;
-    for (const platform::DrawnText& text : driver_.Texts()) shown += " | " + text.text;
-    log_ << "  the study shows" << shown << '\n';
+  bool onPage = false;
+  if (row) {
+    for (int i = 0; i < *row; ++i) driver_.Key("down");
+    driver_.Key("select");
+    // Only a project with a step to take wood opens its page; the page names the project.
+    for (int waited = 0; waited < PAGE_FRAMES && !onPage; ++waited) {
+      if (AnswerScreen()) continue;
+      onPage = driver_.HasText("Invest") && driver_.HasText(project.name_.ToUtf8());
+      if (!onPage) driver_.Frames(1);
+    }
   }
-  // The amount starts at one, and each press adds one.
-  for (int i = 1; i < amount; ++i) driver_.Key("right");
-  driver_.Key("select");
-  driver_.Key("select");
+  if (onPage) {
+    driver_.Key("select");
+    driver_.Frames(3);
+    if (options_.trace) {
+      std::string shown;
+      for (const platform::DrawnText& text : driver_.Texts()) shown += " | " + text.text;
+      log_ << "  the study shows" << shown << '\n';
+    }
+    // The amount starts at one, and each press adds one.
+    for (int i = 1; i < amount; ++i) driver_.Key("right");
+    driver_.Key("select");
+    driver_.Key("select");
+  }
   const int added = project.investPoint_ - before;
   // The study shows the wood going in, then its list, which Back leaves.
   for (int tries = 0; tries < 200 && TopSubType() != -1 && !Idle(); ++tries) {
@@ -331,6 +358,11 @@ bool TestPlayer::PutWoodInto(const data::Research& project, int index, int amoun
     driver_.Frames(3);
   }
   ToMainScreen();
+  if (!onPage) {
+    log_ << fmt::format("the study's page of {} did not open on {}\n", project.name_.ToUtf8(), Date());
+    researchFailedAt_ = lastMonth_;
+    return false;
+  }
   // A talk that came up meanwhile, such as the party's hunger on its way, may have taken the keys: the study is tried
   // again next month.
   if (added != amount) {

@@ -174,30 +174,18 @@ bool TestPlayer::ResearchAsNewcomer() {
   if (researchFailedAt_ == lastMonth_ || player().IsCharSearchMap()) return false;
   const int wood = player().GetResearchPoint(Player::POINT_WOOD);
   // The list as the study shows it; the first that can start, as the guide says to start with the first.
-  int row = 0;
   for (const data::Research& project : apdat().researchList_) {
-    if (!project.IsFind() ||
-        (project.CheckStart() == data::Research::CHECK_STATE_ALL_END && !project.StaysListedWhenDone())) {
-      continue;
-    }
-    if (project.IsExeNow()) {
+    if (StudyRow(project) && project.IsExeNow()) {
       // One under way gets more only where the study's report said that it goes too slowly.
       const int more = LeastInvestment(project) - project.investPoint_;
-      return more > 0 && more <= wood && Heard("Put more wood into it") && PutWoodInto(project, row, more);
+      return more > 0 && more <= wood && Heard("Put more wood into it") && PutWoodInto(project, more);
     }
-    ++row;
   }
-  row = 0;
   for (const data::Research& project : apdat().researchList_) {
-    if (!project.IsFind() ||
-        (project.CheckStart() == data::Research::CHECK_STATE_ALL_END && !project.StaysListedWhenDone())) {
-      continue;
-    }
-    if (project.CheckStart() == data::Research::CHECK_STATE_OK) {
+    if (StudyRow(project) && project.CheckStart() == data::Research::CHECK_STATE_OK) {
       const int amount = WoodFor(project, wood);
-      return amount > 0 && PutWoodInto(project, row, amount);
+      return amount > 0 && PutWoodInto(project, amount);
     }
-    ++row;
   }
   return false;
 }

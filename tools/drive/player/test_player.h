@@ -198,6 +198,8 @@ class TestPlayer {
   /// The wood that the study's first project asks, and a den.
   static constexpr int FIRST_PROJECT_WOOD = 12;
   static constexpr int DEN_WOOD = 5;
+  /// How long a project's page may take to open once its row is chosen.
+  static constexpr int PAGE_FRAMES = 100;
   /// A course to walk next: its area, and its index among the area's open courses.
   struct Trip {
     const data::Area* area;
@@ -304,8 +306,12 @@ class TestPlayer {
   static constexpr int TRADE_RESERVE = 200;
   /// Puts wood into the cheapest project of the study, while none is running, or more into the one under way.
   bool Research();
-  /// Puts that much wood into the project that stands at that row of the study's list.
-  bool PutWoodInto(const data::Research& project, int row, int amount);
+  /// Puts that much wood into the project through the study's list; false, and the study waits a month, where its
+  /// page does not open.
+  bool PutWoodInto(const data::Research& project, int amount);
+  /// The project's row in the study's list, which holds the projects found and not done for good; none when it is
+  /// not listed.
+  static std::optional<int> StudyRow(const data::Research& project);
   /// Whether the project is worth wood now.
   static bool Wanted(const data::Research& project);
   /// The wood to put into that project now, of the wood held; 0 for none.
