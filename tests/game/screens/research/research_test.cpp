@@ -15,6 +15,7 @@
 #include "framework/draw/resource_manager.h"
 #include "framework/draw/seb.h"
 #include "framework/render/image.h"
+#include "game/gamedata/consumables.h"
 #include "game/gamedata/survival.h"
 #include "game/gameutil/texts.h"
 #include "game/screens/main/game_form.h"
@@ -361,6 +362,39 @@ TEST_F(ReportListTest, AFoundModelIsPicturedWholeOnItsBox) {
       EXPECT_EQ(below, 0) << "and it ends above the foot of its box, so it is not cut there";
     }
   }
+}
+
+TEST_F(ReportListTest, ABatchOfItemsCountsWhatTheBagTakes) {
+  data::Research* study = nullptr;
+  for (data::Research& candidate : apdat().researchList_) {
+    if (candidate.info_.IsEmpty() || candidate.info_[0].findScript_.IsEmpty()) continue;
+    const Info::Find& first = candidate.info_[0].findScript_[0];
+    if (first.kind == Info::GET_ITEM && first.count >= 3) {
+      study = &candidate;
+      break;
+    }
+  }
+  ASSERT_NE(study, nullptr) << "a study makes a batch of items";
+  Info::Find& find = study->info_[0].findScript_[0];
+  data::Consumables& item = apdat().consList_[find.id];
+  const int batch = find.count;
+  // The first find's box, with the bag holding `stock` and the study making `count`.
+  const auto box = [&](int stock, int count) {
+    item.num_ = static_cast<int8_t>(stock);
+    find.count = count;
+    Open(*study);
+    FindWindow();
+    const platform::Bitmap screen = driver.Screen();
+    std::vector<uint32_t> pixels;
+    for (int y = Y(52); y < Y(80); ++y) {
+      for (int x = X(21); x < X(201); ++x) pixels.push_back(screen.At(x, y));
+    }
+    return pixels;
+  };
+  const std::vector<uint32_t> nearlyFull = box(data::Consumables::MAX_NUM - 2, batch);
+  const std::vector<uint32_t> twoIntoEmpty = box(0, 2);
+  find.count = batch;
+  EXPECT_TRUE(nearlyFull == twoIntoEmpty) << "a bag with room for two is promised two of the " << batch;
 }
 
 TEST_F(ReportListTest, AMealToolsPictureIsTheSameByNightAsByDay) {

@@ -328,19 +328,23 @@ void ResearchEndForm::DrawBox(Graphics& g, const Find& find, int x, int y, bool 
       }
       label = "建築可能";
       break;
-    case Research::ResearchInfo::GET_ITEM:
+    case Research::ResearchInfo::GET_ITEM: {
+      // The count is what the bag takes when the report closes, so that a nearly full bag is not promised more.
+      int count = find.count;
       if (const data::Consumables* item = apdat().consList_.Find(find.id)) {
         item->DrawIcon(g, x + 8, y + 8);
         name = item->name_;
+        count = std::min(count, std::max(data::Consumables::MAX_NUM - item->num_, 0));
       }
-      if (find.count > 1) {
+      if (count > 1) {
         com.DrawSeb(g, x + 88, y + 11, RESCOM_SEB_NUM_YELLOW_2, TIMES_GLYPH);
-        DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, find.count, x + 101, y + 10);
+        DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, count, x + 101, y + 10);
       }
       nameX -= 12;
       nameY -= 2;
       label = "道具GET";
       break;
+    }
     default:
       if (const data::Equip* equip = apdat().equipList_.Find(find.id)) {
         equip->DrawIcon(g, x + 4, y + 8);
