@@ -7,6 +7,7 @@
 #include "game/gamedata/fix_event.h"
 #include "game/screens/main/game_form.h"
 #include "game/view/game_view.h"
+#include "platform/engine/input.h"
 #include "support/game_test.h"
 
 namespace orvanta {
@@ -60,6 +61,27 @@ TEST_P(MapDragTest, TheViewStopsWhereThePointerLetsGo) {
     EXPECT_NEAR(x1 - x0, -120, unit);
     EXPECT_NEAR(y1 - y0, -60, unit);
   }
+}
+
+// A finger's flick still carries the view on past where it lifted.
+TEST_P(MapDragTest, AFingersDragCoastsOnAfterItLifts) {
+  const float x = static_cast<float>(GetParam().width) / 2;
+  const float y = static_cast<float>(GetParam().height) / 2;
+  platform::Input& input = platform::Input::GetInstance();
+  const auto [x0, y0] = IslandAt();
+  uint32_t now = 1000;
+  input.BeginTouch(1, {x, y}, now);
+  driver.Frames(1);
+  constexpr int STEPS = 5;
+  for (int step = 1; step <= STEPS; ++step) {
+    input.MoveTouch(1, {x - 120.0F * step / STEPS, y - 60.0F * step / STEPS}, now += 50);
+    driver.Frames(1);
+  }
+  input.EndTouch(1, {x - 120, y - 60}, now += 50);
+  driver.Frames(40);
+  const auto [x1, y1] = IslandAt();
+  EXPECT_LT(x1 - x0, -150);
+  EXPECT_LT(y1 - y0, -75);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MapDragTest,
