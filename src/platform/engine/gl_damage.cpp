@@ -112,11 +112,47 @@ bool SameSettings(const RecordedOp& a, const RecordedOp& b) {
          a.texture_id == b.texture_id && a.filter == b.filter;
 }
 
+/// The depth of a triangle whose corners lie at one depth, as the vertex shader clamps it.
+std::optional<float> LevelDepth(const Triangles& list, size_t triangle) {
+  const float z = list.Corner(triangle, 0).position.z;
+  if (!SameBitsOf(z, list.Corner(triangle, 1).position.z) || !SameBitsOf(z, list.Corner(triangle, 2).position.z) ||
+      std::isnan(z)) {
+    return std::nullopt;
+  }
+  return std::min(z, FAR_DEPTH);
+}
+
+/// Notes the depths of a level triangle, matched, of the new list; the triangles of one primitive, which follow each
+/// other at one depth, as one.
+void Note(DepthPairs& depths, float before, float now, const Triangles& triangles, size_t triangle) {
+  auto& pairs = depths.pairs;
+  const auto at = static_cast<uint32_t>(triangle);
+  if (!pairs.empty()) {
+    DepthPairs::Pair& last = pairs.back();
+    if (last.op == &triangles.op && last.first_triangle + last.triangles == at && SameBitsOf(last.before, before) &&
+        SameBitsOf(last.now, now)) {
+      ++last.triangles;
+      return;
+    }
+  }
+  pairs.push_back({before, now, &triangles.list, &triangles.op, at, 1});
+}
+
+/// Where the noted triangles lie on the target.
+PixelRect AreaOf(const DepthPairs::Pair& pair, int width, int height) {
+  const Triangles triangles{*pair.list, *pair.op};
+  PixelRect area{};
+  for (uint32_t i = 0; i < pair.triangles; ++i)
+    area = Unite(area, TriangleArea(triangles, pair.first_triangle + i, height));
+  const PixelRect whole{0, 0, width, height};
+  return Intersect(area, pair.op->state.scissor ? Intersect(*pair.op->state.scissor, whole) : whole);
+}
+
 /// How triangles of the two lists are matched: exactly, or, given somewhere to note their depths, with each triangle
 /// that the depth test sees free to lie at another depth of its own, to be checked once all are matched.
 class Matching {
  public:
-  Matching(DepthPairs* depths, int width, int height) : depths_(depths), width_(width), height_(height) {}
+  explicit Matching(DepthPairs* depths) : depths_(depths) {}
 
   /// Whether a triangle of the old list and one of the new draw the same, noting their depths when `note`.
   bool Same(const Triangles& old_list, size_t old_triangle, const Triangles& new_list, size_t new_triangle,
@@ -134,16 +170,8 @@ class Matching {
     for (size_t corner = 0; corner < 3; ++corner) {
       if (!SameBesideDepth(old_list.Corner(old_triangle, corner), new_list.Corner(new_triangle, corner))) return false;
     }
-    const auto level = [](const Triangles& list, size_t triangle) -> std::optional<float> {
-      const float z = list.Corner(triangle, 0).position.z;
-      if (!SameBitsOf(z, list.Corner(triangle, 1).position.z) || !SameBitsOf(z, list.Corner(triangle, 2).position.z) ||
-          std::isnan(z)) {
-        return std::nullopt;
-      }
-      return std::min(z, FAR_DEPTH);
-    };
-    const std::optional<float> old_z = level(old_list, old_triangle);
-    const std::optional<float> new_z = level(new_list, new_triangle);
+    const std::optional<float> old_z = LevelDepth(old_list, old_triangle);
+    const std::optional<float> new_z = LevelDepth(new_list, new_triangle);
     if (!old_z || !new_z) {
       // A sloping triangle meets others at depths between its corners': it must lie where it lay.
       for (size_t corner = 0; corner < 3; ++corner) {
@@ -155,29 +183,19 @@ class Matching {
       if (note) depths_->sloping = true;
       return true;
     }
-    if (note) {
-      const RecordedOp& op = new_list.op;
-      const PixelRect whole{0, 0, width_, height_};
-      const PixelRect area = Intersect(TriangleArea(new_list, new_triangle, height_),
-                                       op.state.scissor ? Intersect(*op.state.scissor, whole) : whole);
-      // One that draws no pixel meets no other.
-      if (IsEmpty(area)) return true;
-      // The triangles of one primitive follow each other at one depth.
-      auto& pairs = depths_->pairs;
-      if (!pairs.empty() && SameBitsOf(pairs.back().before, *old_z) && SameBitsOf(pairs.back().now, *new_z)) {
-        pairs.back().area = Unite(pairs.back().area, area);
-      } else {
-        pairs.push_back({*old_z, *new_z, area});
-      }
-    }
+    if (note) Note(*depths_, *old_z, *new_z, new_list, new_triangle);
     return true;
   }
 
   bool SameOp(const RecordedOp& a, const OpList& a_list, const RecordedOp& b, const OpList& b_list) const {
-    if (depths_ == nullptr) return platform::gl::SameOp(a, a_list, b, b_list);
-    if (!SameSettings(a, b)) return false;
-    if (a.kind == RecordedOp::Kind::Clear) return true;
-    if (a.texture_generation != b.texture_generation || a.vertex_count != b.vertex_count ||
+    if (platform::gl::SameOp(a, a_list, b, b_list)) {
+      if (depths_ != nullptr && a.kind == RecordedOp::Kind::Draw && a.state.pipeline.depth != DepthMode::Off) {
+        depths_->same_ops.emplace_back(&b_list, &b);
+      }
+      return true;
+    }
+    if (depths_ == nullptr || !SameSettings(a, b) || a.kind == RecordedOp::Kind::Clear ||
+        a.texture_generation != b.texture_generation || a.vertex_count != b.vertex_count ||
         a.index_count != b.index_count) {
       return false;
     }
@@ -198,8 +216,6 @@ class Matching {
 
  private:
   DepthPairs* depths_;
-  int width_;
-  int height_;
 };
 
 /// What two ops with the same settings and texture differ in: their triangles that differ, and those that show texels
@@ -417,26 +433,28 @@ Damage CompareLists(const OpList& before, const OpList& now, int width, int heig
 /// that every depth test outside the damage goes as it went: the longest chain of them that rises in depth in both,
 /// each far enough from the next and from the far depth of the clear that rounding in the buffer cannot join or part
 /// them, stays matched, and the rest becomes damage. False when a sloping triangle stands among moved ones.
-bool KeepDepthOrder(DepthPairs& depths, Damage& damage) {
+bool KeepDepthOrder(DepthPairs& depths, Damage& damage, int width, int height) {
   auto& pairs = depths.pairs;
   if (std::ranges::all_of(pairs, [](const DepthPairs::Pair& pair) { return SameBitsOf(pair.before, pair.now); })) {
     return true;
   }
   if (depths.sloping) return false;
+  for (const auto& [list, op] : depths.same_ops) {
+    const Triangles triangles{*list, *op};
+    for (size_t i = 0; i < triangles.size(); ++i) {
+      const std::optional<float> z = LevelDepth(triangles, i);
+      if (!z) return false;
+      Note(depths, *z, *z, triangles, i);
+    }
+  }
   // By old depth; at one old depth the newest depth first, so that no chain holds two of them.
   std::ranges::sort(pairs, [](const DepthPairs::Pair& a, const DepthPairs::Pair& b) {
     return a.before != b.before ? a.before < b.before : a.now > b.now;
   });
-  // Primitives at one depth in both lists meet as they met: they count as one.
-  size_t merged = 0;
-  for (size_t i = 0; i < pairs.size(); ++i) {
-    if (merged > 0 && pairs[merged - 1].before == pairs[i].before && pairs[merged - 1].now == pairs[i].now) {
-      pairs[merged - 1].area = Unite(pairs[merged - 1].area, pairs[i].area);
-    } else {
-      pairs[merged++] = pairs[i];
-    }
-  }
-  pairs.resize(merged);
+  // Primitives at one depth in both lists meet as they met: each such group is kept, or not, as one.
+  const auto joins_last = [&](size_t i) {
+    return i > 0 && pairs[i - 1].before == pairs[i].before && pairs[i - 1].now == pairs[i].now;
+  };
   // Those at the far depth in one list and not in the other cannot keep their order with the clear.
   const auto at_far = [](float z) { return !(z < FAR_DEPTH); };
   // The longest chain that rises in new depth too, as patience sorting finds it: the last of the best chain of each
@@ -446,7 +464,7 @@ bool KeepDepthOrder(DepthPairs& depths, Damage& damage) {
   ends.clear();
   links.assign(pairs.size(), SIZE_MAX);
   for (size_t i = 0; i < pairs.size(); ++i) {
-    if (at_far(pairs[i].before) != at_far(pairs[i].now)) continue;
+    if (joins_last(i) || at_far(pairs[i].before) != at_far(pairs[i].now)) continue;
     const auto place = std::ranges::lower_bound(ends, pairs[i].now, {}, [&](size_t end) { return pairs[end].now; });
     if (place != ends.begin()) links[i] = *(place - 1);
     if (place == ends.end()) {
@@ -464,15 +482,17 @@ bool KeepDepthOrder(DepthPairs& depths, Damage& damage) {
   float behind_now = FAR_DEPTH;
   for (size_t i = pairs.size(); i-- > 0;) {
     const DepthPairs::Pair& pair = pairs[i];
-    if (kept[i] && !(at_far(pair.before) && at_far(pair.now))) {
-      kept[i] = WindowDepth(behind_before) - WindowDepth(pair.before) >= APART &&
-                WindowDepth(behind_now) - WindowDepth(pair.now) >= APART;
-      if (kept[i]) {
-        behind_before = pair.before;
-        behind_now = pair.now;
-      }
+    if (!kept[i] || (at_far(pair.before) && at_far(pair.now))) continue;
+    kept[i] = WindowDepth(behind_before) - WindowDepth(pair.before) >= APART &&
+              WindowDepth(behind_now) - WindowDepth(pair.now) >= APART;
+    if (kept[i]) {
+      behind_before = pair.before;
+      behind_now = pair.now;
     }
-    if (!kept[i]) damage.Add(pair.area);
+  }
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    if (joins_last(i)) kept[i] = kept[i - 1];
+    if (!kept[i]) damage.Add(AreaOf(pairs[i], width, height));
   }
   return true;
 }
@@ -483,11 +503,12 @@ Damage FindDamage(const OpList& before, const OpList& now, int width, int height
                   DepthPairs* depths) {
   if (depths != nullptr) {
     depths->pairs.clear();
+    depths->same_ops.clear();
     depths->sloping = false;
-    Damage damage = CompareLists(before, now, width, height, changed, Matching(depths, width, height));
-    if (KeepDepthOrder(*depths, damage)) return damage;
+    Damage damage = CompareLists(before, now, width, height, changed, Matching(depths));
+    if (KeepDepthOrder(*depths, damage, width, height)) return damage;
   }
-  return CompareLists(before, now, width, height, changed, Matching(nullptr, width, height));
+  return CompareLists(before, now, width, height, changed, Matching(nullptr));
 }
 
 }  // namespace platform::gl

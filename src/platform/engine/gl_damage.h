@@ -72,13 +72,19 @@ using ChangedTexels = std::function<std::optional<TexelArea>(uint64_t texture_id
 
 /// Room for the depths of the triangles that FindDamage matches, kept between frames.
 struct DepthPairs {
-  /// A level primitive that the depth test sees: its depth in the old list and in the new, and where it lies.
+  /// Triangles of a level primitive that the depth test sees, one after another in one op of the new list: their
+  /// depth in the old list and in the new.
   struct Pair {
     float before = 0;
     float now = 0;
-    PixelRect area{};
+    const OpList* list = nullptr;
+    const RecordedOp* op = nullptr;
+    uint32_t first_triangle = 0;
+    uint32_t triangles = 0;
   };
   std::vector<Pair> pairs;
+  /// Depth-tested ops the same in both lists, to be taken into the pairs only when some depth moved.
+  std::vector<std::pair<const OpList*, const RecordedOp*>> same_ops;
   /// Whether a triangle that the depth test sees slopes in depth.
   bool sloping = false;
   std::vector<size_t> ends;
