@@ -4,7 +4,8 @@
 // they are now (2.9, 3.2 and 3.3); a change that brings more fill shows here long before a player hears the fan. Of
 // that, what is rasterised once each target is drawn only where it differs from what it held (the `redrawn` and
 // `recleared` counters) must stay within 0.6 screens a frame on the title and 0.9 on the early island, as it is now
-// (0.34, and 0.43 to 0.74), and within 2.6 on the late island (2.3), whose people and creatures move all over the view.
+// (0.34, and 0.26 to 0.46: 0.43 to 0.74 while sprites that had only moved in depth were drawn again), and within 2.6 on
+// the late island (2.3), whose people and creatures move all over the view.
 // On the islands' layer, `textures_drawn`, each half of a sprite that mixes opaque and translucent pixels covers only
 // the part of it that holds that half's pixels: 0.8 screens on the late island, where the whole sprites came to 1.5.
 // Beside it, the draws that this comes to, one for each part of the damage that a draw meets: finer damage saves

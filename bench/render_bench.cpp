@@ -49,6 +49,50 @@ void GpuQuadsOfOneSheet(benchmark::State& state) {
 }
 BENCHMARK(GpuQuadsOfOneSheet)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+/// A layer of overlapping sprites, each a step nearer in depth than the one before it, as the batcher gives them, with
+/// a sprite more before them all every other frame, so that every other sprite moves a step in depth: rasterised
+/// within the damage and waited for. What is drawn again of the layer, as a share of what a frame draws, must stay
+/// within a tenth, as it is now (the extra sprite alone, about a thousandth): drawn again whole, the sprites that only
+/// moved in depth would come to all of it.
+void SpritesMovedInDepth(benchmark::State& state) {
+  const DrawStage stage;
+  const platform::Texture2D sheet(platform::Bitmap(256, 256, 0xFF336699));
+  const platform::RenderTexture layer(256, 256);
+  bool extra = false;
+  const auto frame = [&] {
+    gpu::BeginFrame();
+    const gpu::TargetScope scope(&layer);
+    gpu::Clear({.color = platform::BLACK, .depth = true, .stencil = true});
+    float depth = 1498976;
+    const auto sprite = [&](float x, float y) {
+      const auto corner = [&](float dx, float dy, float u, float v) {
+        return platform::Vertex{{x + dx, y + dy, depth}, u, v, platform::WHITE};
+      };
+      gpu::DrawQuad({.pipeline = {.depth = platform::DepthMode::TestAndWrite}, .texture = &sheet},
+                    {corner(0, 16, 0, 1), corner(16, 16, 1, 1), corner(16, 0, 1, 0), corner(0, 0, 0, 0)});
+      depth -= 0.125F;
+    };
+    extra = !extra;
+    if (extra) sprite(240, 240);
+    for (int i = 0; i < SPRITES; ++i) sprite(Scatter(i, 7), Scatter(i, 13));
+    gpu::Flush();
+    gpu::ReadPixels({0, 0, 1, 1});
+  };
+  // The first frame has nothing to compare with.
+  frame();
+  int64_t drawn = 0;
+  int64_t redrawn = 0;
+  for (auto _ : state) {
+    frame();
+    drawn += gpu::GetStats().texture_pixels_drawn;
+    redrawn += gpu::GetStats().texture_pixels_redrawn;
+  }
+  const double share = drawn > 0 ? static_cast<double>(redrawn) / static_cast<double>(drawn) : 0;
+  state.counters["redrawn_share"] = share;
+  if (share > 0.1) state.SkipWithError(("a share of " + std::to_string(share) + " is drawn again").c_str());
+}
+BENCHMARK(SpritesMovedInDepth)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 /// Batching and composing sprites that alternate between four sheets, without the rasteriser.
 void OffscreenCompositePass(benchmark::State& state) {
   const DrawStage stage;

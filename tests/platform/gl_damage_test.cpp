@@ -25,8 +25,9 @@ struct Frame {
   }
 
   /// Starts a draw of a texture at a generation.
-  Frame& Draw(uint64_t texture = 0, uint64_t generation = 0) {
-    ops.push_back({.texture_id = texture,
+  Frame& Draw(uint64_t texture = 0, uint64_t generation = 0, DepthMode depth = DepthMode::Off) {
+    ops.push_back({.state = {.pipeline = {.depth = depth}},
+                   .texture_id = texture,
                    .texture_generation = generation,
                    .first_vertex = static_cast<uint32_t>(vertices.size()),
                    .first_index = static_cast<uint32_t>(indices.size())});
@@ -34,13 +35,17 @@ struct Frame {
   }
 
   /// Adds a rectangle to the last draw, counted from the top left, its texture coordinates spanning all of it.
-  Frame& Rect(float x, float y, float width, float height, const Color& color = WHITE) {
+  /// `depth` is that of its first corner; `slope` is added to it for each corner after.
+  Frame& Rect(float x, float y, float width, float height, const Color& color = WHITE, float depth = 0,
+              float slope = 0) {
     RecordedOp& op = ops.back();
     const float top = HEIGHT - y;
     const float bottom = HEIGHT - y - height;
     const auto first = static_cast<uint32_t>(op.vertex_count);
-    for (const Vertex& corner : {Vertex{{x, top}, 0, 1, color}, Vertex{{x + width, top}, 1, 1, color},
-                                 Vertex{{x + width, bottom}, 1, 0, color}, Vertex{{x, bottom}, 0, 0, color}}) {
+    for (const Vertex& corner :
+         {Vertex{{x, top, depth}, 0, 1, color}, Vertex{{x + width, top, depth + slope}, 1, 1, color},
+          Vertex{{x + width, bottom, depth + 2 * slope}, 1, 0, color},
+          Vertex{{x, bottom, depth + 3 * slope}, 0, 0, color}}) {
       vertices.push_back(corner);
     }
     for (const uint32_t index : {0U, 1U, 2U, 0U, 2U, 3U}) indices.push_back(first + index);
@@ -108,6 +113,71 @@ TEST(DamageTest, IsWhereTheOpsOfTwoFramesDiffer) {
     return area;
   };
   EXPECT_EQ(Describe(FindDamage(before.List(), now.List(), WIDTH, HEIGHT, lower_left)), "11,39 28x22 in 1");
+}
+
+// As the batcher gives depths, each primitive a step nearer than the one before it, one primitive more or fewer moves
+// every later one in depth. Where that keeps their order, they count as the same; where it does not, or where the
+// depth buffer could not tell their depths apart, they are damage.
+TEST(DamageTest, PrimitivesThatOnlyMoveInDepthAreTheSameWhileTheyKeepTheirOrder) {
+  constexpr float NEAR_FAR = 1498976;
+  constexpr float STEP = 0.125F;
+  struct Options {
+    bool extra = false;
+    bool swapped = false;
+    float first_depth = NEAR_FAR;
+    DepthMode mode = DepthMode::TestAndWrite;
+    float slope = 0;
+  };
+  // Ten sprites in a row within one draw, each overlapping the next; an extra sprite before them all, and a sloping
+  // one, at a depth of its own, before that.
+  const auto scene = [](const Options& options) {
+    Frame frame;
+    frame.Clear().Draw(7, 0, options.mode);
+    if (options.slope != 0) frame.Rect(40, 60, 6, 6, WHITE, NEAR_FAR + 1, options.slope);
+    float depth = options.first_depth;
+    const auto sprite = [&](float x, float y) {
+      frame.Rect(x, y, 8, 6, WHITE, depth);
+      depth -= STEP;
+    };
+    if (options.extra) sprite(80, 70);
+    for (int i = 0; i < 10; ++i) {
+      const int at = options.swapped && (i == 3 || i == 4) ? 7 - i : i;
+      sprite(static_cast<float>(at * 6), static_cast<float>(10 + at % 2 * 3));
+    }
+    return frame;
+  };
+  struct Case {
+    std::string what;
+    Options before;
+    Options now;
+    std::string damage;
+  };
+  const std::vector<Case> cases{
+      {"a sprite more before them: only its own place", {}, {.extra = true}, "79,69 10x8 in 1"},
+      {"a sprite fewer", {.extra = true}, {}, "79,69 10x8 in 1"},
+      {"all a step farther, as the far depth stays", {}, {.first_depth = NEAR_FAR + STEP}, "0,0 0x0 in 0"},
+      {"two that overlap swap their order: one of them", {}, {.swapped = true}, "23,9 10x8 in 1"},
+      {"deep down, where steps would round together: all but the first",
+       {.first_depth = 1000},
+       {.extra = true, .first_depth = 1000},
+       "5,9 84x68 in 2"},
+      {"a sloping sprite among them: compared exactly",
+       {.slope = STEP},
+       {.extra = true, .slope = STEP},
+       "0,9 89x68 in 2"},
+      {"with no depth test, depth changes nothing",
+       {.mode = DepthMode::Off},
+       {.extra = true, .mode = DepthMode::Off},
+       "79,69 10x8 in 1"},
+  };
+  DepthPairs depths;
+  for (const Case& each : cases) {
+    const Frame before = scene(each.before);
+    const Frame now = scene(each.now);
+    EXPECT_EQ(Describe(FindDamage(before.List(), now.List(), WIDTH, HEIGHT, {}, &depths)), each.damage) << each.what;
+  }
+  // Compared exactly, every sprite after the extra one differs.
+  EXPECT_EQ(Describe(FindDamage(scene({}).List(), scene({.extra = true}).List(), WIDTH, HEIGHT, {})), "0,9 89x68 in 2");
 }
 
 TEST(DamageTest, PartsNeverOverlapAndStayFew) {

@@ -802,6 +802,47 @@ TEST_F(GpuTest, AFrameIsRasterisedOnlyWhereItDiffersToThePixelsOfDrawingItWhole)
   EXPECT_EQ(gpu::GetStats().draws_rasterised, 0);
 }
 
+// A layer of overlapping sprites, each a step nearer in depth than the one before it, as the batcher gives them: a
+// sprite more or fewer before them all moves every later one in depth, and two that swap their order swap which of
+// them is on top. Each frame comes to the pixels of drawing it whole, and where the sprites only moved in depth, they
+// are not rasterised again.
+TEST_F(GpuTest, SpritesThatOnlyMovedInDepthKeepTheirPixelsAndAreNotDrawnAgain) {
+  const auto paint = [](int step, const RenderTexture& layer) {
+    const gpu::TargetScope scope(&layer);
+    gpu::Clear({.color = Color::FromArgb(ARGB_BLACK), .depth = true, .stencil = true});
+    float depth = 1498976;
+    const auto sprite = [&](float x, float y, uint32_t argb) {
+      const auto corner = [&](float dx, float dy) {
+        return Vertex{{x + dx, y + dy, depth}, 0, 0, Color::FromArgb(argb)};
+      };
+      gpu::DrawQuad({.pipeline = {.depth = DepthMode::TestAndWrite}},
+                    {corner(0, 0), corner(10, 0), corner(10, 10), corner(0, 10)});
+      depth -= 0.125F;
+    };
+    if (step % 2 == 1) sprite(50, 50, BLUE);
+    for (int i = 0; i < 8; ++i) {
+      const int at = step == 4 && (i == 2 || i == 3) ? 5 - i : i;
+      sprite(static_cast<float>(at * 6), static_cast<float>(at % 2 * 4), at % 2 == 0 ? RED : GREEN);
+    }
+    gpu::Flush();
+    return gpu::ReadPixels({0, 0, 64, 64});
+  };
+  std::vector<Bitmap> whole;
+  for (int step = 0; step < 6; ++step) whole.push_back(paint(step, RenderTexture(64, 64)));
+  const RenderTexture layer(64, 64);
+  for (int step = 0; step < 6; ++step) {
+    gpu::BeginFrame();
+    EXPECT_EQ(paint(step, layer), whole[step]) << step;
+    const gpu::Stats stats = gpu::GetStats();
+    // Within the sprite that came or went, or the one of the two that swapped: the sprites there, at most three of the
+    // eight or nine of a whole frame.
+    if (step > 0) {
+      EXPECT_LE(stats.texture_pixels_redrawn, 3 * 10 * 10) << step;
+    }
+  }
+  EXPECT_NE(whole[4], whole[2]);
+}
+
 // What a frame draws over its kept frame, such as a message, is drawn over a copy; the frames after it are drawn
 // where they differ from what that copy came to.
 TEST_F(GpuTest, WhatIsDrawnOverTheKeptFrameIsComparedWithToo) {

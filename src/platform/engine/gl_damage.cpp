@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace platform::gl {
@@ -17,15 +19,22 @@ struct Triangles {
   const Vertex& Corner(size_t triangle, size_t corner) const {
     return list.vertices[op.first_vertex + list.indices[op.first_index + triangle * 3 + corner]];
   }
-  bool Same(size_t triangle, const Triangles& other, size_t other_triangle) const {
-    for (size_t corner = 0; corner < 3; ++corner) {
-      if (std::memcmp(&Corner(triangle, corner), &other.Corner(other_triangle, corner), sizeof(Vertex)) != 0) {
-        return false;
-      }
-    }
-    return true;
-  }
 };
+
+bool SameBitsOf(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
+
+/// Whether two vertices are the same in all but their depth.
+bool SameBesideDepth(const Vertex& a, const Vertex& b) {
+  return SameBitsOf(a.position.x, b.position.x) && SameBitsOf(a.position.y, b.position.y) &&
+         std::memcmp(&a.u, &b.u, sizeof(Vertex) - offsetof(Vertex, u)) == 0;
+}
+
+/// The depth that the vertex shader gives a position, from 0 (nearest) to 1 (the far depth that clears store), as
+/// exact arithmetic would: gl_pipeline.cpp's mapping.
+double WindowDepth(float z) {
+  const double nearness = std::sqrt(std::max(static_cast<double>(FAR_DEPTH) - z, 0.0) / FAR_DEPTH);
+  return (std::max(1.0 - 2.0 * nearness, -1.0) + 1.0) / 2.0;
+}
 
 /// The whole pixels, counted from the top left, that a box of positions from the bottom left may touch, with a pixel
 /// to spare all round.
@@ -103,10 +112,117 @@ bool SameSettings(const RecordedOp& a, const RecordedOp& b) {
          a.texture_id == b.texture_id && a.filter == b.filter;
 }
 
+/// The depth of a triangle whose corners lie at one depth, as the vertex shader clamps it.
+std::optional<float> LevelDepth(const Triangles& list, size_t triangle) {
+  const float z = list.Corner(triangle, 0).position.z;
+  if (!SameBitsOf(z, list.Corner(triangle, 1).position.z) || !SameBitsOf(z, list.Corner(triangle, 2).position.z) ||
+      std::isnan(z)) {
+    return std::nullopt;
+  }
+  return std::min(z, FAR_DEPTH);
+}
+
+/// Notes the depths of a level triangle, matched, of the new list; the triangles of one primitive, which follow each
+/// other at one depth, as one.
+void Note(DepthPairs& depths, float before, float now, const Triangles& triangles, size_t triangle) {
+  auto& pairs = depths.pairs;
+  const auto at = static_cast<uint32_t>(triangle);
+  if (!pairs.empty()) {
+    DepthPairs::Pair& last = pairs.back();
+    if (last.op == &triangles.op && last.first_triangle + last.triangles == at && SameBitsOf(last.before, before) &&
+        SameBitsOf(last.now, now)) {
+      ++last.triangles;
+      return;
+    }
+  }
+  pairs.push_back({before, now, &triangles.list, &triangles.op, at, 1});
+}
+
+/// Where the noted triangles lie on the target.
+PixelRect AreaOf(const DepthPairs::Pair& pair, int width, int height) {
+  const Triangles triangles{*pair.list, *pair.op};
+  PixelRect area{};
+  for (uint32_t i = 0; i < pair.triangles; ++i)
+    area = Unite(area, TriangleArea(triangles, pair.first_triangle + i, height));
+  const PixelRect whole{0, 0, width, height};
+  return Intersect(area, pair.op->state.scissor ? Intersect(*pair.op->state.scissor, whole) : whole);
+}
+
+/// How triangles of the two lists are matched: exactly, or, given somewhere to note their depths, with each triangle
+/// that the depth test sees free to lie at another depth of its own, to be checked once all are matched.
+class Matching {
+ public:
+  explicit Matching(DepthPairs* depths) : depths_(depths) {}
+
+  /// Whether a triangle of the old list and one of the new draw the same, noting their depths when `note`.
+  bool Same(const Triangles& old_list, size_t old_triangle, const Triangles& new_list, size_t new_triangle,
+            bool note) const {
+    if (depths_ == nullptr || old_list.op.state.pipeline.depth == DepthMode::Off) {
+      for (size_t corner = 0; corner < 3; ++corner) {
+        const Vertex& a = old_list.Corner(old_triangle, corner);
+        const Vertex& b = new_list.Corner(new_triangle, corner);
+        // With no depth test or write, a depth changes no pixel: every one but a NaN lies within the clip volume.
+        const bool loose = depths_ != nullptr && !std::isnan(a.position.z) && !std::isnan(b.position.z);
+        if (loose ? !SameBesideDepth(a, b) : std::memcmp(&a, &b, sizeof(Vertex)) != 0) return false;
+      }
+      return true;
+    }
+    for (size_t corner = 0; corner < 3; ++corner) {
+      if (!SameBesideDepth(old_list.Corner(old_triangle, corner), new_list.Corner(new_triangle, corner))) return false;
+    }
+    const std::optional<float> old_z = LevelDepth(old_list, old_triangle);
+    const std::optional<float> new_z = LevelDepth(new_list, new_triangle);
+    if (!old_z || !new_z) {
+      // A sloping triangle meets others at depths between its corners': it must lie where it lay.
+      for (size_t corner = 0; corner < 3; ++corner) {
+        if (!SameBitsOf(old_list.Corner(old_triangle, corner).position.z,
+                        new_list.Corner(new_triangle, corner).position.z)) {
+          return false;
+        }
+      }
+      if (note) depths_->sloping = true;
+      return true;
+    }
+    if (note) Note(*depths_, *old_z, *new_z, new_list, new_triangle);
+    return true;
+  }
+
+  bool SameOp(const RecordedOp& a, const OpList& a_list, const RecordedOp& b, const OpList& b_list) const {
+    if (platform::gl::SameOp(a, a_list, b, b_list)) {
+      if (depths_ != nullptr && a.kind == RecordedOp::Kind::Draw && a.state.pipeline.depth != DepthMode::Off) {
+        depths_->same_ops.emplace_back(&b_list, &b);
+      }
+      return true;
+    }
+    if (depths_ == nullptr || !SameSettings(a, b) || a.kind == RecordedOp::Kind::Clear ||
+        a.texture_generation != b.texture_generation || a.vertex_count != b.vertex_count ||
+        a.index_count != b.index_count) {
+      return false;
+    }
+    const Triangles a_triangles{a_list, a};
+    const Triangles b_triangles{b_list, b};
+    // Only the depths of ops found the same are noted: those of others are matched otherwise, or not at all.
+    const size_t noted = depths_->pairs.size();
+    const bool sloping = depths_->sloping;
+    for (size_t i = 0; i < a_triangles.size(); ++i) {
+      if (!Same(a_triangles, i, b_triangles, i, true)) {
+        depths_->pairs.resize(noted);
+        depths_->sloping = sloping;
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  DepthPairs* depths_;
+};
+
 /// What two ops with the same settings and texture differ in: their triangles that differ, and those that show texels
 /// that changed between the two generations of the texture.
 void AddDamageBetween(Damage& damage, const RecordedOp& old_op, const OpList& before, const RecordedOp& new_op,
-                      const OpList& now, const PixelRect& limit, int height, const ChangedTexels& changed) {
+                      const OpList& now, const PixelRect& limit, int height, const ChangedTexels& changed,
+                      const Matching& matching) {
   const Triangles old_triangles{before, old_op};
   const Triangles new_triangles{now, new_op};
   std::optional<TexelArea> texels;
@@ -119,10 +235,12 @@ void AddDamageBetween(Damage& damage, const RecordedOp& old_op, const OpList& be
   const size_t old_count = old_triangles.size();
   const size_t new_count = new_triangles.size();
   size_t head = 0;
-  while (head < old_count && head < new_count && new_triangles.Same(head, old_triangles, head)) ++head;
+  while (head < old_count && head < new_count && matching.Same(old_triangles, head, new_triangles, head, true)) {
+    ++head;
+  }
   size_t tail = 0;
   while (tail < old_count - head && tail < new_count - head &&
-         new_triangles.Same(new_count - 1 - tail, old_triangles, old_count - 1 - tail)) {
+         matching.Same(old_triangles, old_count - 1 - tail, new_triangles, new_count - 1 - tail, true)) {
     ++tail;
   }
   // Once the damage holds all that the ops reach, nothing more can add to it.
@@ -153,7 +271,7 @@ void AddDamageBetween(Damage& damage, const RecordedOp& old_op, const OpList& be
   const size_t new_end = new_count - tail;
   size_t since_search = SEARCH_EVERY;
   while (!all && old_at < old_end && new_at < new_end) {
-    if (new_triangles.Same(new_at, old_triangles, old_at)) {
+    if (matching.Same(old_triangles, old_at, new_triangles, new_at, true)) {
       same(new_at++);
       ++old_at;
       since_search = SEARCH_EVERY;
@@ -167,7 +285,7 @@ void AddDamageBetween(Damage& damage, const RecordedOp& old_op, const OpList& be
         for (size_t in_old = 0; in_old <= reach && !met; ++in_old) {
           const size_t in_new = reach - in_old;
           if (old_at + in_old < old_end && new_at + in_new < new_end &&
-              new_triangles.Same(new_at + in_new, old_triangles, old_at + in_old)) {
+              matching.Same(old_triangles, old_at + in_old, new_triangles, new_at + in_new, false)) {
             skip_old = in_old;
             skip_new = in_new;
             met = true;
@@ -277,14 +395,17 @@ bool SameOp(const RecordedOp& a, const OpList& a_list, const RecordedOp& b, cons
                      a.index_count * sizeof(uint32_t)) == 0;
 }
 
-Damage FindDamage(const OpList& before, const OpList& now, int width, int height, const ChangedTexels& changed) {
+namespace {
+
+Damage CompareLists(const OpList& before, const OpList& now, int width, int height, const ChangedTexels& changed,
+                    const Matching& matching) {
   const size_t old_count = before.ops.size();
   const size_t new_count = now.ops.size();
   size_t head = 0;
-  while (head < old_count && head < new_count && SameOp(before.ops[head], before, now.ops[head], now)) ++head;
+  while (head < old_count && head < new_count && matching.SameOp(before.ops[head], before, now.ops[head], now)) ++head;
   size_t tail = 0;
   while (tail < old_count - head && tail < new_count - head &&
-         SameOp(before.ops[old_count - 1 - tail], before, now.ops[new_count - 1 - tail], now)) {
+         matching.SameOp(before.ops[old_count - 1 - tail], before, now.ops[new_count - 1 - tail], now)) {
     ++tail;
   }
   // Between them, ops in the same place with the same settings differ only where their triangles or texels do.
@@ -299,13 +420,95 @@ Damage FindDamage(const OpList& before, const OpList& now, int width, int height
     if (old_op && new_op && old_op->kind == RecordedOp::Kind::Draw && SameSettings(*old_op, *new_op)) {
       const PixelRect limit = Unite(OpArea(*old_op, before.vertices, before.indices, width, height),
                                     OpArea(*new_op, now.vertices, now.indices, width, height));
-      AddDamageBetween(damage, *old_op, before, *new_op, now, Intersect(limit, whole), height, changed);
+      AddDamageBetween(damage, *old_op, before, *new_op, now, Intersect(limit, whole), height, changed, matching);
       continue;
     }
     if (old_op) damage.Add(OpArea(*old_op, before.vertices, before.indices, width, height));
     if (new_op) damage.Add(OpArea(*new_op, now.vertices, now.indices, width, height));
   }
   return damage;
+}
+
+/// Keeps the depths of the triangles matched in the same order in both lists, as the depth buffer holds them, so
+/// that every depth test outside the damage goes as it went: the longest chain of them that rises in depth in both,
+/// each far enough from the next and from the far depth of the clear that rounding in the buffer cannot join or part
+/// them, stays matched, and the rest becomes damage. False when a sloping triangle stands among moved ones.
+bool KeepDepthOrder(DepthPairs& depths, Damage& damage, int width, int height) {
+  auto& pairs = depths.pairs;
+  if (std::ranges::all_of(pairs, [](const DepthPairs::Pair& pair) { return SameBitsOf(pair.before, pair.now); })) {
+    return true;
+  }
+  if (depths.sloping) return false;
+  for (const auto& [list, op] : depths.same_ops) {
+    const Triangles triangles{*list, *op};
+    for (size_t i = 0; i < triangles.size(); ++i) {
+      const std::optional<float> z = LevelDepth(triangles, i);
+      if (!z) return false;
+      Note(depths, *z, *z, triangles, i);
+    }
+  }
+  // By old depth; at one old depth the newest depth first, so that no chain holds two of them.
+  std::ranges::sort(pairs, [](const DepthPairs::Pair& a, const DepthPairs::Pair& b) {
+    return a.before != b.before ? a.before < b.before : a.now > b.now;
+  });
+  // Primitives at one depth in both lists meet as they met: each such group is kept, or not, as one.
+  const auto joins_last = [&](size_t i) {
+    return i > 0 && pairs[i - 1].before == pairs[i].before && pairs[i - 1].now == pairs[i].now;
+  };
+  // Those at the far depth in one list and not in the other cannot keep their order with the clear.
+  const auto at_far = [](float z) { return !(z < FAR_DEPTH); };
+  // The longest chain that rises in new depth too, as patience sorting finds it: the last of the best chain of each
+  // length, and each one's link to the one before it.
+  auto& ends = depths.ends;
+  auto& links = depths.links;
+  ends.clear();
+  links.assign(pairs.size(), SIZE_MAX);
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    if (joins_last(i) || at_far(pairs[i].before) != at_far(pairs[i].now)) continue;
+    const auto place = std::ranges::lower_bound(ends, pairs[i].now, {}, [&](size_t end) { return pairs[end].now; });
+    if (place != ends.begin()) links[i] = *(place - 1);
+    if (place == ends.end()) {
+      ends.push_back(i);
+    } else {
+      *place = i;
+    }
+  }
+  auto& kept = depths.kept;
+  kept.assign(pairs.size(), false);
+  for (size_t at = ends.empty() ? SIZE_MAX : ends.back(); at != SIZE_MAX; at = links[at]) kept[at] = true;
+  // From the far end down, each kept depth must lie far enough in front of the one kept behind it.
+  constexpr double APART = 16.0 / (1 << 24);
+  float behind_before = FAR_DEPTH;
+  float behind_now = FAR_DEPTH;
+  for (size_t i = pairs.size(); i-- > 0;) {
+    const DepthPairs::Pair& pair = pairs[i];
+    if (!kept[i] || (at_far(pair.before) && at_far(pair.now))) continue;
+    kept[i] = WindowDepth(behind_before) - WindowDepth(pair.before) >= APART &&
+              WindowDepth(behind_now) - WindowDepth(pair.now) >= APART;
+    if (kept[i]) {
+      behind_before = pair.before;
+      behind_now = pair.now;
+    }
+  }
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    if (joins_last(i)) kept[i] = kept[i - 1];
+    if (!kept[i]) damage.Add(AreaOf(pairs[i], width, height));
+  }
+  return true;
+}
+
+}  // namespace
+
+Damage FindDamage(const OpList& before, const OpList& now, int width, int height, const ChangedTexels& changed,
+                  DepthPairs* depths) {
+  if (depths != nullptr) {
+    depths->pairs.clear();
+    depths->same_ops.clear();
+    depths->sloping = false;
+    Damage damage = CompareLists(before, now, width, height, changed, Matching(depths));
+    if (KeepDepthOrder(*depths, damage, width, height)) return damage;
+  }
+  return CompareLists(before, now, width, height, changed, Matching(nullptr));
 }
 
 }  // namespace platform::gl

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/draw_state.h"
 #include "platform/engine/gpu.h"
@@ -68,10 +70,39 @@ using TexelArea = RectSet<FloatRect>;
 /// but a render target whose draws the device keeps.
 using ChangedTexels = std::function<std::optional<TexelArea>(uint64_t texture_id, uint64_t from, uint64_t to)>;
 
+/// Room for the depths of the triangles that FindDamage matches, kept between frames.
+struct DepthPairs {
+  /// Triangles of a level primitive that the depth test sees, one after another in one op of the new list: their
+  /// depth in the old list and in the new.
+  struct Pair {
+    float before = 0;
+    float now = 0;
+    const OpList* list = nullptr;
+    const RecordedOp* op = nullptr;
+    uint32_t first_triangle = 0;
+    uint32_t triangles = 0;
+  };
+  std::vector<Pair> pairs;
+  /// Depth-tested ops the same in both lists, to be taken into the pairs only when some depth moved.
+  std::vector<std::pair<const OpList*, const RecordedOp*>> same_ops;
+  /// Whether a triangle that the depth test sees slopes in depth.
+  bool sloping = false;
+  std::vector<size_t> ends;
+  std::vector<size_t> links;
+  std::vector<bool> kept;
+};
+
 /// The parts of a target outside which `now` leaves every pixel as `before` left it, when both begin from the same
 /// clear: every pixel that lies outside them meets the same draws and clears, with the same geometry and textures, in
 /// the same order, in both. Empty when the two lists are the same.
-Damage FindDamage(const OpList& before, const OpList& now, int width, int height, const ChangedTexels& changed);
+///
+/// Given `depths`, a level triangle that the depth test sees may lie at another depth in `now`, as when a frame draws
+/// a primitive more or fewer before it and every later one moves a step in depth: it counts as the same where the
+/// matched triangles stand in the same order of depth in both lists, far enough apart that rounding in the depth
+/// buffer cannot join or part them, and those that would break that order are damage. With a sloping triangle among
+/// them, whose depths vary across it, the lists are compared exactly.
+Damage FindDamage(const OpList& before, const OpList& now, int width, int height, const ChangedTexels& changed,
+                  DepthPairs* depths = nullptr);
 
 /// The part of a target, counted from its top left, that an op may write: its clear's area, or its draw's scissor met
 /// with the box of its triangles.

@@ -151,6 +151,7 @@ class Device {
   void FindTargetDamage(TargetWork& work);
   std::vector<TargetWork> work_;
   std::vector<RecordedOp> target_ops_;
+  DepthPairs depth_pairs_;
 
   static bool IsUpToDate(const Texture& texture);
   /// Makes the texture's objects and brings them up to date.

@@ -138,8 +138,9 @@ void Device::FindTargetDamage(TargetWork& work) {
   const OpList now{target_ops_, pending_vertices_, pending_indices_};
   work.damage = std::nullopt;
   if (afresh && content.known && content.width == first.width && content.height == first.height) {
-    work.damage = FindDamage(content.List(), now, first.width, first.height,
-                             [this](uint64_t id, uint64_t from, uint64_t to) { return ChangedTexels(id, from, to); });
+    work.damage = FindDamage(
+        content.List(), now, first.width, first.height,
+        [this](uint64_t id, uint64_t from, uint64_t to) { return ChangedTexels(id, from, to); }, &depth_pairs_);
   }
   // What the target holds from now on.
   std::optional<Damage> changed = work.damage;
