@@ -7,6 +7,7 @@
 #include "game/gamedata/course.h"
 #include "game/gamedata/island.h"
 #include "game/gameutil/random.h"
+#include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/world/search_course.h"
 #include "generated/res_body.h"
@@ -28,6 +29,11 @@ bool IsCasket(const Object& o) {
 bool IsBreakable(const Object& o) {
   return o.type == data::SearchEvent::SHOW_OBJ_ROCK || o.type == data::SearchEvent::SHOW_OBJ_WOOD ||
          o.type == data::SearchEvent::SHOW_OBJ_GRASS;
+}
+
+/// What the store takes of points found, which is what the find shows rising from where it lay.
+int PointsThatFit(int kind, int amount) {
+  return amount <= 0 ? amount : std::min(amount, player().GetResearchPointRoom(kind));
 }
 
 }  // namespace
@@ -86,7 +92,7 @@ CommandResult SearchCourse::DestructObj(Command& c) {
       c[5] = (*info)[0];
       if (c[5] == data::Course::GET_EVENT_TYPE_POINT) {
         c[6] = (*info)[1];
-        c[7] = (*info)[2];
+        c[7] = PointsThatFit(c[6], (*info)[2]);
         AddEffectGetPoint(c[6], c[7], FirstObject().x, 0);
       } else if (c[5] == data::Course::GET_EVENT_TYPE_ENEMY) {
         c[6] = (*info)[1];
@@ -130,7 +136,7 @@ CommandResult SearchCourse::GetPoint(Command& c) {
         const Vector<int>& row = table[GetRandInt(table.Size())];
         if (GetRandInt(101) > row[0]) continue;
         c[2] = row[1];
-        c[3] = GetRand(row[2], row[3]);
+        c[3] = PointsThatFit(c[2], GetRand(row[2], row[3]));
         break;
       }
       playerFrame_ = 0;
