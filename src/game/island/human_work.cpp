@@ -214,7 +214,7 @@ Result RunHarvest(Human& h, Command& c) {
   switch (c[5]) {
     case 0: {
       // What rises from the harvest is what the store takes of it.
-      if (points && c[2] > 0) c[2] = std::min(c[2], player().GetResearchPointRoom(c[1]));
+      if (points) c[2] = player().ResearchPointsThatFit(c[1], c[2]);
       const String digits = String() + c[2];
       Vector<Vector<int>> rows;
       rows.Add({0, c[1], c[3], c[4]});

@@ -31,11 +31,6 @@ bool IsBreakable(const Object& o) {
          o.type == data::SearchEvent::SHOW_OBJ_GRASS;
 }
 
-/// What the store takes of points found, which is what the find shows rising from where it lay.
-int PointsThatFit(int kind, int amount) {
-  return amount <= 0 ? amount : std::min(amount, player().GetResearchPointRoom(kind));
-}
-
 }  // namespace
 
 CommandResult SearchCourse::DestructObj(Command& c) {
@@ -92,7 +87,8 @@ CommandResult SearchCourse::DestructObj(Command& c) {
       c[5] = (*info)[0];
       if (c[5] == data::Course::GET_EVENT_TYPE_POINT) {
         c[6] = (*info)[1];
-        c[7] = PointsThatFit(c[6], (*info)[2]);
+        // What rises from the find is what the store takes of it.
+        c[7] = player().ResearchPointsThatFit(c[6], (*info)[2]);
         AddEffectGetPoint(c[6], c[7], FirstObject().x, 0);
       } else if (c[5] == data::Course::GET_EVENT_TYPE_ENEMY) {
         c[6] = (*info)[1];
@@ -136,7 +132,7 @@ CommandResult SearchCourse::GetPoint(Command& c) {
         const Vector<int>& row = table[GetRandInt(table.Size())];
         if (GetRandInt(101) > row[0]) continue;
         c[2] = row[1];
-        c[3] = PointsThatFit(c[2], GetRand(row[2], row[3]));
+        c[3] = player().ResearchPointsThatFit(c[2], GetRand(row[2], row[3]));
         break;
       }
       playerFrame_ = 0;
