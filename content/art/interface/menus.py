@@ -25,11 +25,12 @@ def menu_note():
     strip.rect(2, 1, 137, 1, "sand4").rect(2, 16, 137, 1, "sand2")
     return strip.speckle("sand2", .015, where=strip.pixels[..., 0] == strip.pixels[9, 9, 0], length=5, seed=5)
 
-# A small blinking "NEW" over the left end of a menu row or of a list entry.
-@COM.animation(20, "RESCOM_SEB_NEW", size=(18, 8), frames=2, hold=8)
+# A small blinking "NEW" over the left end of a menu row or of a list entry. The research list puts it 18 pixels left
+# of its rows' names, so it is narrower than that and leaves a gap before them.
+@COM.animation(20, "RESCOM_SEB_NEW", size=(16, 8), frames=2, hold=8)
 def new_tag(lit):
-    tag = Picture((18, 8)).rect(0, 0, 18, 8, "red0", 2).rect(1, 1, 16, 6, "red3" if lit else "red2", 1)
-    return tag.rect(2, 1, 14, 1, "red4" if lit else "red3").text(2, 2, "NEW", "white")
+    tag = Picture((16, 8)).rect(0, 0, 16, 8, "red0", 2).rect(1, 1, 14, 6, "red3" if lit else "red2", 1)
+    return tag.rect(2, 1, 12, 1, "red4" if lit else "red3").text(1, 2, "NEW", "white")
 
 # Small arrowheads, each centred on its origin.
 ARROW = grid("""

@@ -84,6 +84,8 @@ class SurfaceBase {
   /// The pointer's last position, in game units.
   int GetLastTouchX() const { return lastTouch_.x; }
   int GetLastTouchY() const { return lastTouch_.y; }
+  /// Whether that pointer is the mouse, not a finger.
+  bool IsMouseTouch() const { return mouseTouch_; }
   static constexpr bool CheckHitPointRect(int x, int y, int rcx, int rcy, int rcw, int rch) {
     return rcx <= x && x < rcx + rcw && rcy <= y && y < rcy + rch;
   }
@@ -193,6 +195,7 @@ class SurfaceBase {
   bool delayEraseTouchDownComponentId_ = false;
   bool touch_ = false;
   LocalPoint lastTouch_;  ///< During a cycle that has a new event, where that was.
+  bool mouseTouch_ = false;
 
   std::vector<TouchEvent> taskBuffer_;   ///< What this cycle's area tests found.
   std::vector<TouchEvent> touchEvents_;  ///< What is still to be delivered.

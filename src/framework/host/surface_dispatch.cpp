@@ -79,7 +79,10 @@ void SurfaceBase::DoBegin() {
   CancelIfVanished(startTouchList_);
   CancelIfVanished(lastTouchList_);
   SortByPriority(components_);
-  if (last_) lastTouch_ = ToLocal(*last_);
+  if (last_) {
+    lastTouch_ = ToLocal(*last_);
+    mouseTouch_ = last_->event.IsMousePointer();
+  }
 }
 
 void SurfaceBase::CancelIfVanished(TouchList& list) {

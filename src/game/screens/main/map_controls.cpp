@@ -376,7 +376,9 @@ void MapControls::TouchDown(const TouchEvent& e, Point at) {
 
 void MapControls::TouchUp(Point delta) {
   MapCamera& cam = camera();
-  if (lastDrag_ && touchDragCamera_) {
+  // A finger's drag coasts on after it lifts, as a flick does. The mouse leaves the island under the pointer where it
+  // let go: its last move may be long past, and a coast would carry the view beyond where the hand put it.
+  if (lastDrag_ && touchDragCamera_ && !GameView::GetInstance().IsMouseTouch()) {
     touchCameraSpeed_ = {static_cast<float>(delta.x - lastDrag_->x), static_cast<float>(delta.y - lastDrag_->y)};
     touchCameraDecimal_ = {};
   }
