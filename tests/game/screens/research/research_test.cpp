@@ -222,7 +222,8 @@ TEST_F(DrawnResearchTest, TheHeaderSaysWhatTheWoodBeforeItDoesAndStandsWhole) {
       apdat().frmGame_->Push(CreateResearch());
     });
     driver.Frames(20);
-    driver.ExpectText("pays for research");
+    // The wood's icon stands well apart from the words, which name it again so that they read as a sentence.
+    driver.ExpectText("Wood pays for research");
     for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << width << "x" << height << ": " << fault;
   }
 }
