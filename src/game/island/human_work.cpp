@@ -210,8 +210,11 @@ Result RunPlaceAnime(Human& h, Command& c) {
 }
 
 Result RunHarvest(Human& h, Command& c) {
+  const bool points = c[1] >= Player::POINT_FOOD && c[1] < Player::POINT_END;
   switch (c[5]) {
     case 0: {
+      // What rises from the harvest is what the store takes of it.
+      if (points) c[2] = player().ResearchPointsThatFit(c[1], c[2]);
       const String digits = String() + c[2];
       Vector<Vector<int>> rows;
       rows.Add({0, c[1], c[3], c[4]});
@@ -229,9 +232,7 @@ Result RunHarvest(Human& h, Command& c) {
         done = done && row[0] >= EFFECT_STEP * static_cast<int>(Human::TJumpTable.size());
       }
       if (!done) return Result::Waiting;
-      if (c[1] >= Player::POINT_FOOD && c[1] < Player::POINT_END) {
-        player().AddResearchPoint(Player::RESEARCH_ADD_HARVEST, c[1], c[2]);
-      }
+      if (points) player().AddResearchPoint(Player::RESEARCH_ADD_HARVEST, c[1], c[2]);
       h.workGetEffect_.reset();
       c[5] = 2;
       return Result::Waiting;

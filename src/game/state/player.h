@@ -93,8 +93,8 @@ class Player {
   int GetResearchPoint(int type) const;
   int GetGoldPoint() const { return researchPoint_[POINT_GOLD]; }
   int GetResearchPointMax(int type) const;
-  /// How many more points of the kind the store takes before its cap.
-  int GetResearchPointRoom(int type) const;
+  /// What the store takes of a gain of `val` points, below its cap; a spend is returned whole.
+  int ResearchPointsThatFit(int type, int val) const;
   /// How full the store is, in per cent.
   int GetResearchPointRatio(int type) const;
   /// Spends when negative. The result is held between 0 and the cap.

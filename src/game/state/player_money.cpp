@@ -58,9 +58,9 @@ int Player::GetResearchPointMax(int type) const {
   }
 }
 
-int Player::GetResearchPointRoom(int type) const {
+int Player::ResearchPointsThatFit(int type, int val) const {
   // Purchased medals are held apart and do not fill the store.
-  return std::max(GetResearchPointMax(type) - researchPoint_[type], 0);
+  return val <= 0 ? val : std::clamp(GetResearchPointMax(type) - researchPoint_[type], 0, val);
 }
 
 int Player::GetResearchPointRatio(int type) const {

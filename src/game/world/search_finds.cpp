@@ -7,6 +7,7 @@
 #include "game/gamedata/course.h"
 #include "game/gamedata/island.h"
 #include "game/gameutil/random.h"
+#include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/world/search_course.h"
 #include "generated/res_body.h"
@@ -86,7 +87,8 @@ CommandResult SearchCourse::DestructObj(Command& c) {
       c[5] = (*info)[0];
       if (c[5] == data::Course::GET_EVENT_TYPE_POINT) {
         c[6] = (*info)[1];
-        c[7] = (*info)[2];
+        // What rises from the find is what the store takes of it.
+        c[7] = player().ResearchPointsThatFit(c[6], (*info)[2]);
         AddEffectGetPoint(c[6], c[7], FirstObject().x, 0);
       } else if (c[5] == data::Course::GET_EVENT_TYPE_ENEMY) {
         c[6] = (*info)[1];
@@ -130,7 +132,7 @@ CommandResult SearchCourse::GetPoint(Command& c) {
         const Vector<int>& row = table[GetRandInt(table.Size())];
         if (GetRandInt(101) > row[0]) continue;
         c[2] = row[1];
-        c[3] = GetRand(row[2], row[3]);
+        c[3] = player().ResearchPointsThatFit(c[2], GetRand(row[2], row[3]));
         break;
       }
       playerFrame_ = 0;

@@ -78,6 +78,23 @@ TEST_F(HumanTest, ALoadFailsOnAKindOrACommandThatCannotBe) {
   EXPECT_THROW(Reload(*human), IllegalFileException);
 }
 
+TEST_F(HumanTest, AHarvestRisesAsWhatTheStoreTakes) {
+  const int most = player().GetResearchPointMax(Player::POINT_WOOD);
+  for (const int room : {9, 2, 0}) {
+    player().researchPoint_[Player::POINT_WOOD] = most - room;
+    const HumanPtr human = Stranger();
+    human->AddCommandHarvest(Player::POINT_WOOD, 5, -1, 2);
+    ASSERT_TRUE(human->Script(0));
+    ASSERT_TRUE(human->workGetEffect_.has_value());
+    // The icon, the sign, then the digits.
+    const Vector<Vector<int>>& glyphs = *human->workGetEffect_;
+    ASSERT_EQ(glyphs.Size(), 3) << room;
+    EXPECT_EQ(glyphs[2][1], std::min(room, 5)) << "with room for " << room;
+    for (int i = 0; i < 100 && !human->script_.IsEmpty(); ++i) human->Script(0);
+    EXPECT_EQ(player().GetResearchPoint(Player::POINT_WOOD), most - room + std::min(room, 5)) << room;
+  }
+}
+
 TEST_F(HumanTest, InstantCommandsRunTogetherAndAWaitHoldsTheRest) {
   const HumanPtr human = Stranger();
   human->AddCommandState(Human::STATE_WORK);

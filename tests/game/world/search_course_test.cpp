@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "drive/game/game_commands.h"
@@ -407,6 +408,28 @@ TEST_F(SearchCourseTest, AToolOfTheAreasRankDoesItsWorkAndALowerOneLeavesTheThin
         EXPECT_EQ(Run().dummyEvObj_[0][0].type, c.shown) << c.event;
       }
     }
+  }
+}
+
+TEST_F(SearchCourseTest, PointsFoundRiseAsWhatTheStoreTakes) {
+  // An odd mound that the leader searches gives food, three at a time.
+  constexpr int MOUND = 12;
+  course_->getPoint_ = {{100, Player::POINT_FOOD, 3, 3}};
+  const int most = player().GetResearchPointMax(Player::POINT_FOOD);
+  for (const int room : {5, 2, 0}) {
+    player().researchPoint_[Player::POINT_FOOD] = most - room;
+    player().searchCourse_ = std::make_shared<SearchCourse>(*course_);
+    StandBefore(MOUND, 30);
+    std::optional<int> shown;
+    for (int frame = 0; frame < 3000 && Run().IsActive() && Run().event_.Size() > 1; ++frame) {
+      player().ProSearch();
+      for (const Vector<int>& effect : Run().effect_) {
+        if (effect[0] == SearchCourse::EFF_TYPE_GET_POINT) shown = effect[2];
+      }
+    }
+    ASSERT_TRUE(shown.has_value()) << room;
+    EXPECT_EQ(*shown, std::min(room, 3)) << "with room for " << room;
+    EXPECT_EQ(player().GetResearchPoint(Player::POINT_FOOD), most - room + std::min(room, 3)) << room;
   }
 }
 

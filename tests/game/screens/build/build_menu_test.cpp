@@ -238,30 +238,44 @@ TEST_F(BuildMenuTest, AHomesHintSaysWhatTheNumberOnItsCellCounts) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
   };
-  const data::ChipModel* den = nullptr;
+  Vector<const data::ChipModel*> homes;
   for (const auto& [name, lacking] : {std::pair{"Hut", "家がない"}, {"Den", "牧場ない"}}) {
     const data::ChipModel* model = nullptr;
     for (const data::ChipModel& m : apdat().chipModel_) {
       if (m.IsHouseChip() && m.name_.ToUtf8() == name) model = &m;
     }
     ASSERT_NE(model, nullptr) << name;
-    if (model->type_ == data::ChipModel::TYPE_ENEMY_HOUSE) den = model;
-    EXPECT_NE(lower(model->explain_.ToUtf8()).find(lower(Language::LT(lacking).ToUtf8())), std::string::npos)
-        << name << ": \"" << model->explain_.ToUtf8() << "\"";
+    homes.Add(model);
+    const std::string hint = lower(model->explain_.ToUtf8());
+    EXPECT_NE(hint.find(lower(Language::LT(lacking).ToUtf8())), std::string::npos) << name << ": \"" << hint << "\"";
+    // A bare "Number:" said nothing of which number it meant.
+    EXPECT_EQ(hint.find("number"), std::string::npos) << name << ": \"" << hint << "\"";
   }
-  // Placed in the narrowest window, the den's hint is read whole.
+  // Placed in the narrowest window and in a wide one, each hint is read whole, inside its box. The hut is the first
+  // of the tab, the den the next.
   player().researchPoint_[Player::POINT_WOOD] = 30;
-  driver.Resize(480, 657);
-  driver.Frames(5);
-  driver.ClickText("Building");
-  driver.Frames(3);
-  driver.Key("right");
-  driver.Frames(3);
-  driver.Key("select");
-  driver.Frames(3);
-  ASSERT_TRUE(game().IsTop());
-  driver.UntilText(den->explain_.ToUtf8());  // It is spelt out a letter at a time.
-  for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+  for (const auto& [width, height] : {std::pair{480, 657}, {1280, 720}}) {
+    for (int k = 0; k < homes.Size(); ++k) {
+      SCOPED_TRACE(testing::Message() << width << "x" << height << " " << homes[k]->name_.ToUtf8());
+      driver.Post([] {
+        apdat().RemoveAllSubForms();
+        apdat().frmGame_->Push(CreateBuild());
+      });
+      driver.Resize(width, height);
+      driver.Frames(5);
+      driver.ClickText("Building");
+      driver.Frames(3);
+      for (int i = 0; i < k; ++i) driver.Key("right");
+      driver.Frames(3);
+      driver.Key("select");
+      driver.Frames(3);
+      ASSERT_TRUE(game().IsTop());
+      driver.UntilText(homes[k]->explain_.ToUtf8());  // It is spelt out a letter at a time.
+      for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+      driver.ClickText("Back");
+      driver.Frames(5);
+    }
+  }
 }
 
 }  // namespace

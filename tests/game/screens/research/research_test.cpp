@@ -214,6 +214,18 @@ TEST_F(DrawnResearchTest, TheBadgeOfAStudyUnderWayHasRoomAboveAndBelowItsWord) {
 }
 
 // The header names no amount: the wood icon before it is what pays, and each study's page says how much went in.
+TEST_F(DrawnResearchTest, AnEmptyListBeforeTheStudyStandsSaysSo) {
+  // Opened from the study's lot while it is being built, the list has found nothing yet.
+  ASSERT_FALSE(player().IsReseachOk());
+  driver.Post([] {
+    apdat().RemoveAllSubForms();
+    apdat().frmGame_->Push(CreateResearch());
+  });
+  driver.Frames(20);
+  driver.ExpectText("The study is not built yet");
+  for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+}
+
 TEST_F(DrawnResearchTest, TheHeaderSaysWhatTheWoodBeforeItDoesAndStandsWhole) {
   for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
     driver.Resize(width, height);
@@ -222,7 +234,8 @@ TEST_F(DrawnResearchTest, TheHeaderSaysWhatTheWoodBeforeItDoesAndStandsWhole) {
       apdat().frmGame_->Push(CreateResearch());
     });
     driver.Frames(20);
-    driver.ExpectText("pays for research");
+    // The wood's icon stands well apart from the words, which name it again so that they read as a sentence.
+    driver.ExpectText("Wood pays for research");
     for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << width << "x" << height << ": " << fault;
   }
 }

@@ -141,7 +141,7 @@ void GameEventForm::SetUp() {
         }
       } else if (value1_ == GET_POINT) {
         name = Player::GetPointName(value2_);
-        value3_ = ThatFits(value3_, player().GetResearchPointRoom(value2_));
+        value3_ = player().ResearchPointsThatFit(value2_, value3_);
       }
       eventText_ = Replace(eventText_, name + "\t" + value3_);
       break;

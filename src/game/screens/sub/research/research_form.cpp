@@ -283,8 +283,12 @@ void ResearchForm::DrawList(Graphics& g) {
   font.reset();
   g.SetColor(RULE);
   g.DrawLine(90, 41, 90, 149);
-  // An empty list has no footer.
-  if (ary1_.IsEmpty()) return;
+  if (ary1_.IsEmpty()) {
+    // The study finds its first projects once it stands; until then the list, opened from its lot, says why it is
+    // empty.
+    if (!player().IsReseachOk()) Text(g, "研究所はまだ建っていません", 111, 155, RED, Graphics::ANCHOR_CENTER);
+    return;
+  }
   switch (Selected().CheckStart()) {
     case Research::CHECK_STATE_OK:
       Text(g, "タッチで研究内容を見る", 111, 155, BLUE, Graphics::ANCHOR_CENTER);
