@@ -40,6 +40,10 @@ int FaceHeight(int height) { return data::ChipModel::heightList[height]; }
 
 bool IsOnCurrentMap(const Human& human) { return human.map_ && human.map_ == player().GetCurrentMap(); }
 
+/// Whether a tap or the cursor can find the person: one inside a building is not drawn, and a click there means the
+/// building.
+bool CanBePicked(const Human& human) { return IsOnCurrentMap(human) && human.Visible() && !human.IsIndoors(); }
+
 }  // namespace
 
 bool IsSelectModeNormal() { return apdat().sysSave_->ints[SYSSAVEI_CUR_SELECT_TYPE] == 0; }
@@ -204,7 +208,7 @@ HumanPtr MapCamera::GetTouchHuman() const {
   const Point at = GetDrugPos();
   for (const Vector<HumanPtr>& people : apdat().humans_) {
     for (const HumanPtr& human : people) {
-      if (IsOnCurrentMap(*human) && human->Visible() && Touches(*human, at)) return human;
+      if (CanBePicked(*human) && Touches(*human, at)) return human;
     }
   }
   return nullptr;
@@ -228,7 +232,7 @@ void MapCamera::UpdateFocus(Point cursor, bool moved) {
   if (!focus_) {
     for (const Vector<HumanPtr>& people : apdat().humans_) {
       for (const HumanPtr& human : people) {
-        if (focus_ || !IsOnCurrentMap(*human) || !human->Visible()) continue;
+        if (focus_ || !CanBePicked(*human)) continue;
         const int top = BodyTop(*human);
         if (InBox(cursor, human->drawX_ - 7, top - 25, human->drawX_ + 8, top)) focus_ = human;
       }

@@ -249,6 +249,8 @@ namespace {
 
 TEST_F(GameFormTest, ATapFocusesAPersonAndASecondOneFollowsIt) {
   const HumanPtr leader = player().human_;
+  for (int frame = 0; frame < 4000 && leader->IsIndoors(); ++frame) driver.Frames(1);
+  ASSERT_FALSE(leader->IsIndoors()) << "the leader never came out of the hut";
   game().SetCursor(leader->drawX_, leader->drawY_);
   driver.Frames(2);
   MapCamera& camera = game().camera_;
@@ -266,6 +268,34 @@ TEST_F(GameFormTest, ATapFocusesAPersonAndASecondOneFollowsIt) {
   tap(TouchEvent::TYPE_CLICK);
   EXPECT_EQ(camera.cameraMode_, GameForm::CAMERA_MODE_PURSUIT);
   EXPECT_TRUE(player().CheckEventFlag(Player::FLAG_EXPL_CUSTOMER_FOLLOW)) << "the hint is shown once";
+}
+
+// One inside the hut is not drawn, so neither the cursor nor a click on the hut finds them: the click means the hut.
+TEST_F(GameFormTest, WhoIsInsideTheHutIsNotFoundThereAndAClickOpensTheHut) {
+  const HumanPtr leader = player().human_;
+  MapCamera& camera = game().camera_;
+  ASSERT_TRUE(leader->IsIndoors()) << "a new game's leader starts at home";
+  game().SetCursor(leader->drawX_, leader->drawY_);
+  for (int frame = 0; frame < 20 && leader->IsIndoors(); ++frame) {
+    driver.Frames(1);
+    EXPECT_TRUE(!leader->IsIndoors() || camera.focus_ != leader)
+        << "the cursor found the one inside, " << frame << " frames on";
+  }
+  for (int frame = 0; frame < 4000 && !leader->IsIndoors(); ++frame) driver.Frames(1);
+  ASSERT_TRUE(leader->IsIndoors()) << "the leader never went home";
+
+  TouchEvent e;
+  e.x = leader->drawX_ - camera.camX_;
+  e.y = leader->drawY_ - leader->drawH_ / Human::HEIGHT_UNIT - 10 - camera.camY_ + GameForm::VIEW_Y;
+  for (const auto type : {TouchEvent::TYPE_DOWN, TouchEvent::TYPE_UP, TouchEvent::TYPE_CLICK}) {
+    e.type = type;
+    game().controls_.OnTouchCamera(e);
+  }
+  EXPECT_TRUE(camera.focus_ == nullptr) << "the click found the one inside";
+  driver.Frames(2);
+  const auto top = std::dynamic_pointer_cast<SubForm>(FormManager::GetInstance().GetTopForm());
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->type_, TYPE_CHIP_INFO);
 }
 
 }  // namespace
