@@ -5,7 +5,6 @@
 #include <GLES2/gl2ext.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +19,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/gl_device.h"
 #include "platform/engine/texture.h"
+#include "support/allocation_counter.h"
 
 namespace platform {
 namespace {
@@ -35,21 +35,6 @@ MATCHER_P(IsAbout, expected, "") {
     if (std::abs(static_cast<int>(arg >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) > 1) return false;
   }
   return true;
-}
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
-/// The bytes that the allocator has handed out and not had back.
-int64_t HeapInUse() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  // A sanitizer's allocator keeps no figures for mallinfo2, but counts what is in use itself.
-  return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
-#else
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
-#endif
 }
 
 /// Between OpenGL's bytes R, G, B, A and ARGB values.
@@ -545,9 +530,9 @@ TEST_F(GpuTest, TheShaderCompilerIsLetGoAfterTheFrameThatNeededIt) {
   // A new context compiles its programs afresh; the driver's compiler comes with the first.
   Fill({0, 0, 4, 4}, RED);
   gpu::Flush();
-  const int64_t compiling = HeapInUse();
+  const int64_t compiling = support::HeapInUse();
   gpu::BeginFrame();
-  EXPECT_LT(HeapInUse(), compiling - (int64_t{1} << 20));
+  EXPECT_LT(support::HeapInUse(), compiling - (int64_t{1} << 20));
   // And comes back for a program that is new.
   Fill({0, 0, 4, 4}, GREEN, {.alpha_test = AlphaTest::Visible});
   EXPECT_EQ(Pixel(0, 0), GREEN);
@@ -629,10 +614,10 @@ TEST_F(GpuThreadTest, PixelsOnlyTheGpuHoldsAreReadBackWhenAskedFor) {
 }
 
 TEST_F(GpuTest, ABlankTextureHoldsNoPixelsInMainMemoryUntilTheyAreRead) {
-  const int64_t before = HeapInUse();
+  const int64_t before = support::HeapInUse();
   Texture2D glyphs(1024, 1024, TextureFormat::Alpha8);
   Texture2D opaque(2, 1, TextureFormat::RGB24);
-  EXPECT_LT(HeapInUse() - before, 64 << 10);
+  EXPECT_LT(support::HeapInUse() - before, 64 << 10);
 
   // Blank but for what was written: transparent white, opaque black.
   glyphs.SetPixels(1, 0, Bitmap(1, 1, 0x80FFFFFF));

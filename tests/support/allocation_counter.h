@@ -19,4 +19,7 @@ class AllocationCounter {
   int64_t startBytes_;
 };
 
+/// The bytes that the allocator has handed out to the whole process and not had back.
+int64_t HeapInUse();
+
 }  // namespace support

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +17,7 @@
 
 #include "platform/engine/clock.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/shared_library.h"
 
 namespace platform {
 namespace {
@@ -38,36 +38,18 @@ using ByteSpan = std::span<const uint8_t>;
 struct Mixer {
   /// Null when SDL_mixer cannot be loaded: the game is then silent.
   static const Mixer* Get() {
-    static const Mixer* const mixer = Load();
-    return mixer;
+    static const Mixer mixer;
+    return mixer.library.FoundAll() ? &mixer : nullptr;
   }
 
-  decltype(&Mix_OpenAudioDevice) OpenAudioDevice;
-  decltype(&Mix_HookMusic) HookMusic;
-  decltype(&Mix_CloseAudio) CloseAudio;
-  decltype(&Mix_Quit) Quit;
-  decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
-  decltype(&Mix_FreeChunk) FreeChunk;
-
- private:
-  static const Mixer* Load() {
-    // Never unloaded: the device's thread and the decoders run in it until the process ends.
-    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) return nullptr;
-    static Mixer mixer;
-    bool found = true;
-    const auto find = [&]<typename Function>(Function& function, const char* name) {
-      function = reinterpret_cast<Function>(dlsym(library, name));
-      found &= function != nullptr;
-    };
-    find(mixer.OpenAudioDevice, "Mix_OpenAudioDevice");
-    find(mixer.HookMusic, "Mix_HookMusic");
-    find(mixer.CloseAudio, "Mix_CloseAudio");
-    find(mixer.Quit, "Mix_Quit");
-    find(mixer.LoadWAV_RW, "Mix_LoadWAV_RW");
-    find(mixer.FreeChunk, "Mix_FreeChunk");
-    return found ? &mixer : nullptr;
-  }
+  // Never unloaded: the device's thread and the decoders run in it until the process ends.
+  SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+  decltype(&Mix_OpenAudioDevice) OpenAudioDevice = library.Find("Mix_OpenAudioDevice");
+  decltype(&Mix_HookMusic) HookMusic = library.Find("Mix_HookMusic");
+  decltype(&Mix_CloseAudio) CloseAudio = library.Find("Mix_CloseAudio");
+  decltype(&Mix_Quit) Quit = library.Find("Mix_Quit");
+  decltype(&Mix_LoadWAV_RW) LoadWAV_RW = library.Find("Mix_LoadWAV_RW");
+  decltype(&Mix_FreeChunk) FreeChunk = library.Find("Mix_FreeChunk");
 };
 
 bool StartsWith(ByteSpan bytes, std::string_view magic) {

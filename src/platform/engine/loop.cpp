@@ -49,6 +49,7 @@ std::atomic<bool> close_requested = false;
 // A window starts focused: with no window manager, or no display, it is never told so.
 std::atomic<bool> has_focus = true;
 std::atomic<bool> is_paused = false;
+std::atomic<bool> frame_wanted = false;
 
 InputViewport CurrentViewport() {
   const int width = window::Width();
@@ -145,13 +146,18 @@ void WaitForNextFrame() {
   ScheduleNextFrame();
   Clock::Settle();
   FrameHooks* hooks = IsModal() ? nullptr : state.hooks;
-  for (int steps = 0; MillisUntilNextFrame() > 0; ++steps) {
+  for (int steps = 0; MillisUntilNextFrame() > 0 && !frame_wanted; ++steps) {
     const bool serve = hooks != nullptr && (!Clock::IsVirtual() || steps < MAX_VIRTUAL_IDLE_STEPS);
-    const auto has_work = [serve, hooks] { return serve && hooks->HasIdleWork(); };
-    if (!Clock::WaitUntil(has_work, std::max<int64_t>(MillisUntilNextFrame(), 0))) return;
+    const auto has_idle_work = [serve, hooks] { return serve && hooks->HasIdleWork(); };
+    const bool woken =
+        Clock::WaitUntil([&] { return frame_wanted || has_idle_work(); }, std::max<int64_t>(MillisUntilNextFrame(), 0));
+    if (!woken) break;
+    if (!has_idle_work()) continue;
     hooks->IdleStep();
     Clock::Settle();
   }
+  // A frame asked for comes now, and the next falls due a period after it.
+  if (frame_wanted.exchange(false)) state.frame_due_micros = Clock::MonotonicMicros();
 }
 
 void NotifyObserver() {
@@ -169,6 +175,7 @@ class RunScope {
     close_requested = false;
     has_focus = true;
     is_paused = false;
+    frame_wanted = false;
   }
   ~RunScope() {
     Clock::Shutdown();
@@ -206,6 +213,13 @@ void RequestQuit() { quit_requested = true; }
 bool IsQuitRequested() { return quit_requested; }
 void PostFocus(bool focused) { has_focus = focused; }
 void PostPause(bool paused) { is_paused = paused; }
+
+void StartNextFrameNow() {
+  if (Clock::IsVirtual()) return;
+  frame_wanted = true;
+  Clock::Notify();
+}
+
 void SetTargetFrameRate(int fps) { state.target_fps = fps > 0 ? fps : DEFAULT_FPS; }
 int GetTargetFrameRate() { return state.target_fps; }
 int FrameCount() { return state.frame_count; }

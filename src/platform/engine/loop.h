@@ -63,6 +63,10 @@ bool IsQuitRequested();
 void PostFocus(bool focused);
 void PostPause(bool paused);
 
+/// Starts the next frame as soon as the current one has been shown, or at once when the loop sleeps, rather than when
+/// it falls due; the frames after it fall due from then on. For a change that the player waits for, such as the screen
+/// that follows the boot. Any thread. Virtual time keeps every frame at its time, so that a run stays the same.
+void StartNextFrameNow();
 /// Frames per second that the loop keeps by sleeping.
 void SetTargetFrameRate(int fps);
 int GetTargetFrameRate();

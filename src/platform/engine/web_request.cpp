@@ -1,11 +1,12 @@
 #include "platform/engine/web_request.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
 #include <chrono>
+
+#include "platform/engine/shared_library.h"
 
 namespace platform {
 namespace {
@@ -23,57 +24,29 @@ size_t Receive(char* data, size_t /*size*/, size_t count, void* target) {
 struct Curl {
   /// Null when libcurl cannot be loaded.
   static const Curl* Get() {
-    static const Curl* const curl = Load();
-    return curl;
+    static const Curl curl;
+    static const bool ready = curl.library.FoundAll() && curl.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return ready ? &curl : nullptr;
   }
 
-  decltype(&curl_global_init) global_init;
-  decltype(&curl_easy_init) easy_init;
-  decltype(&curl_easy_setopt) easy_setopt;
-  decltype(&curl_easy_getinfo) easy_getinfo;
-  decltype(&curl_easy_strerror) easy_strerror;
-  decltype(&curl_easy_cleanup) easy_cleanup;
-  decltype(&curl_multi_init) multi_init;
-  decltype(&curl_multi_add_handle) multi_add_handle;
-  decltype(&curl_multi_remove_handle) multi_remove_handle;
-  decltype(&curl_multi_perform) multi_perform;
-  decltype(&curl_multi_poll) multi_poll;
-  decltype(&curl_multi_info_read) multi_info_read;
-  decltype(&curl_multi_strerror) multi_strerror;
-  decltype(&curl_multi_cleanup) multi_cleanup;
-  decltype(&curl_slist_append) slist_append;
-  decltype(&curl_slist_free_all) slist_free_all;
-
- private:
-  static const Curl* Load() {
-    // Never unloaded: its global state lives as long as the process.
-    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) return nullptr;
-    static Curl curl;
-    bool found = true;
-    const auto find = [&]<typename Function>(Function& function, const char* name) {
-      function = reinterpret_cast<Function>(dlsym(library, name));
-      found &= function != nullptr;
-    };
-    find(curl.global_init, "curl_global_init");
-    find(curl.easy_init, "curl_easy_init");
-    find(curl.easy_setopt, "curl_easy_setopt");
-    find(curl.easy_getinfo, "curl_easy_getinfo");
-    find(curl.easy_strerror, "curl_easy_strerror");
-    find(curl.easy_cleanup, "curl_easy_cleanup");
-    find(curl.multi_init, "curl_multi_init");
-    find(curl.multi_add_handle, "curl_multi_add_handle");
-    find(curl.multi_remove_handle, "curl_multi_remove_handle");
-    find(curl.multi_perform, "curl_multi_perform");
-    find(curl.multi_poll, "curl_multi_poll");
-    find(curl.multi_info_read, "curl_multi_info_read");
-    find(curl.multi_strerror, "curl_multi_strerror");
-    find(curl.multi_cleanup, "curl_multi_cleanup");
-    find(curl.slist_append, "curl_slist_append");
-    find(curl.slist_free_all, "curl_slist_free_all");
-    if (!found || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
-    return &curl;
-  }
+  // Never unloaded: its global state lives as long as the process.
+  SharedLibrary library{"libcurl.so.4"};
+  decltype(&curl_global_init) global_init = library.Find("curl_global_init");
+  decltype(&curl_easy_init) easy_init = library.Find("curl_easy_init");
+  decltype(&curl_easy_setopt) easy_setopt = library.Find("curl_easy_setopt");
+  decltype(&curl_easy_getinfo) easy_getinfo = library.Find("curl_easy_getinfo");
+  decltype(&curl_easy_strerror) easy_strerror = library.Find("curl_easy_strerror");
+  decltype(&curl_easy_cleanup) easy_cleanup = library.Find("curl_easy_cleanup");
+  decltype(&curl_multi_init) multi_init = library.Find("curl_multi_init");
+  decltype(&curl_multi_add_handle) multi_add_handle = library.Find("curl_multi_add_handle");
+  decltype(&curl_multi_remove_handle) multi_remove_handle = library.Find("curl_multi_remove_handle");
+  decltype(&curl_multi_perform) multi_perform = library.Find("curl_multi_perform");
+  decltype(&curl_multi_poll) multi_poll = library.Find("curl_multi_poll");
+  decltype(&curl_multi_info_read) multi_info_read = library.Find("curl_multi_info_read");
+  decltype(&curl_multi_strerror) multi_strerror = library.Find("curl_multi_strerror");
+  decltype(&curl_multi_cleanup) multi_cleanup = library.Find("curl_multi_cleanup");
+  decltype(&curl_slist_append) slist_append = library.Find("curl_slist_append");
+  decltype(&curl_slist_free_all) slist_free_all = library.Find("curl_slist_free_all");
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "framework/core/caught_errors.h"
 #include "framework/core/config.h"
@@ -15,6 +17,7 @@
 #include "framework/render/image_atlas.h"
 #include "framework/render/optimize_table.h"
 #include "platform/engine/texture.h"
+#include "support/allocation_counter.h"
 #include "support/bytes.h"
 #include "support/draw_stage.h"
 #include "support/picture_samples.h"
@@ -148,6 +151,32 @@ TEST(ImageTest, TheHalvesOfAMixedImageAreFoundInAnyPartOfIt) {
     EXPECT_EQ(text(halves.opaqueArea), "1,0 2x1");
     EXPECT_EQ(text(halves.translucentArea), "1,0 2x1");
   }
+}
+
+TEST(ImageTest, AMixedImageRemembersOnlyAFewOfThePartsAskedFor) {
+  Bitmap pixels(256, 2);
+  pixels.At(100, 0) = 255u << 24;
+  pixels.At(0, 1) = 128u << 24;
+  const auto image = Reloadable(Png(pixels));
+  image->Use();
+  ASSERT_EQ(image->GetAlphaType(), Image::ALPHATYPE_OPATRANS);
+  // A clip that moves over a sprite, as the view does over those at its edges, cuts a part of other edges each frame.
+  std::vector<Box> parts;
+  for (int left = 0; left < 256; ++left) {
+    for (int right = left + 1; right <= 256; ++right) parts.push_back({left, 0, right - left, 2});
+  }
+  const auto text = [](const Image::Halves& halves) {
+    const auto box = [](const Box& b) { return fmt::format("{},{} {}x{}", b.x, b.y, b.width, b.height); };
+    return box(halves.opaqueArea) + " " + box(halves.translucentArea);
+  };
+  const std::string first = text(image->GetHalvesIn(parts.front()));
+  for (size_t i = 1; i < 1000; ++i) image->GetHalvesIn(parts[i]);
+
+  const int64_t before = support::HeapInUse();
+  for (size_t i = 1000; i < parts.size(); ++i) image->GetHalvesIn(parts[i]);
+  // Each of those 32,000 parts remembered would take some 2 MB.
+  EXPECT_LT(support::HeapInUse() - before, 64 << 10);
+  EXPECT_EQ(text(image->GetHalvesIn(parts.front())), first);
 }
 
 TEST(ImageTest, WholeImageAlphaReachesEveryPixel) {

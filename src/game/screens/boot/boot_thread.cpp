@@ -26,6 +26,7 @@
 #include "game/state/app_data.h"
 #include "game/state/save_slots.h"
 #include "platform/engine/audio.h"
+#include "platform/engine/loop.h"
 #include "platform/engine/settings.h"
 
 namespace orvanta {
@@ -138,6 +139,8 @@ void BootForm::Run() {
   CountBootAndUploadScore();
   Bow();
   ChangeState(STATE_FINISH);
+  // The title is what the player has waited for; it need not wait for the frame that falls due next as well.
+  platform::loop::StartNextFrameNow();
 }
 
 void BootForm::SaveVersion() {
