@@ -238,30 +238,58 @@ TEST_F(BuildMenuTest, AHomesHintSaysWhatTheNumberOnItsCellCounts) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
   };
-  const data::ChipModel* den = nullptr;
   for (const auto& [name, lacking] : {std::pair{"Hut", "家がない"}, {"Den", "牧場ない"}}) {
     const data::ChipModel* model = nullptr;
     for (const data::ChipModel& m : apdat().chipModel_) {
       if (m.IsHouseChip() && m.name_.ToUtf8() == name) model = &m;
     }
     ASSERT_NE(model, nullptr) << name;
-    if (model->type_ == data::ChipModel::TYPE_ENEMY_HOUSE) den = model;
     EXPECT_NE(lower(model->explain_.ToUtf8()).find(lower(Language::LT(lacking).ToUtf8())), std::string::npos)
         << name << ": \"" << model->explain_.ToUtf8() << "\"";
   }
-  // Placed in the narrowest window, the den's hint is read whole.
+  // Placed, each hint is read whole in every window, and stands in its plate with as much room after it as before it:
+  // a hint that reaches the plate's far edge reads as cut.
   player().researchPoint_[Player::POINT_WOOD] = 30;
-  driver.Resize(480, 657);
-  driver.Frames(5);
-  driver.ClickText("Building");
-  driver.Frames(3);
-  driver.Key("right");
-  driver.Frames(3);
-  driver.Key("select");
-  driver.Frames(3);
-  ASSERT_TRUE(game().IsTop());
-  driver.UntilText(den->explain_.ToUtf8());  // It is spelt out a letter at a time.
-  for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+  for (const auto& [width, height] : {std::pair{480, 657}, {1280, 720}}) {
+    for (const auto& [name, rights] : {std::pair{"Hut", 0}, {"Den", 1}}) {
+      SCOPED_TRACE(std::string(name) + " at " + std::to_string(width));
+      driver.Resize(width, height);
+      driver.Post([] {
+        apdat().RemoveAllSubForms();
+        apdat().frmGame_->Push(CreateBuild());
+      });
+      driver.Frames(5);
+      driver.ClickText("Building");
+      driver.Frames(3);
+      for (int i = 0; i < rights; ++i) driver.Key("right");
+      driver.Frames(3);
+      ASSERT_TRUE(driver.HasText(name));
+      driver.Key("select");
+      driver.Frames(3);
+      ASSERT_TRUE(game().IsTop());
+      const data::ChipModel& model = apdat().chipModel_[game().build_.buildNo_];
+      ASSERT_EQ(model.name_.ToUtf8(), name);
+      const std::string hint = model.explain_.ToUtf8();
+      driver.UntilText(hint);  // It is spelt out a letter at a time.
+      for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+      const auto text = std::ranges::find(driver.Texts(), hint, &platform::DrawnText::text);
+      ASSERT_NE(text, driver.Texts().end());
+      const platform::TextRect line = text->line;
+      const platform::DrawnBox* plate = nullptr;
+      for (const platform::DrawnBox& box : driver.Boxes()) {
+        const platform::TextRect r = box.rect;
+        if (!box.mark && box.order < text->order && r.x <= line.x && r.y <= line.y &&
+            r.x + r.width >= line.x + line.width && r.y + r.height >= line.y + line.height)
+          plate = &box;
+      }
+      ASSERT_NE(plate, nullptr);
+      const int before = line.x - plate->rect.x;
+      const int after = plate->rect.x + plate->rect.width - (line.x + line.width);
+      EXPECT_GE(after, before) << "\"" << hint << "\" in its plate";
+      game().ChangeState(GameForm::STATE_MAIN);
+      driver.Frames(40);
+    }
+  }
 }
 
 }  // namespace
