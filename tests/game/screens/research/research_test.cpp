@@ -227,6 +227,32 @@ TEST_F(DrawnResearchTest, TheHeaderSaysWhatTheWoodBeforeItDoesAndStandsWhole) {
   }
 }
 
+// The list is empty until the first study is built, which finds the studies; and again once every study found is done.
+// Either way it says why it is empty.
+TEST_F(DrawnResearchTest, AnEmptyListSaysWhyItIsEmpty) {
+  driver.Frames(10);
+  const auto footer = [&](bool done) {
+    for (data::Research& study : apdat().researchList_) {
+      study.find_ = done ? YES : NO;
+      study.endBreak_ = YES;  // Not kept listed once done.
+      if (done) study.end_ = study.info_.Size();
+    }
+    driver.Post([] {
+      apdat().RemoveAllSubForms();
+      apdat().frmGame_->Push(CreateResearch());
+    });
+    driver.Frames(20);
+    for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+  };
+  for (const auto& [width, height] : {std::pair{480, 657}, {1280, 720}}) {
+    driver.Resize(width, height);
+    footer(false);
+    driver.ExpectText(LT("研究所が建つと研究できます").ToUtf8());
+    footer(true);
+    driver.ExpectText(LT("すべての研究が完了しました").ToUtf8());
+  }
+}
+
 TEST_F(DrawnResearchTest, AStepDoneIsTickedOnItsPlateInTheList) {
   driver.Frames(10);
   // The first study of the table heads the list; it has steps after its first.

@@ -283,8 +283,15 @@ void ResearchForm::DrawList(Graphics& g) {
   font.reset();
   g.SetColor(RULE);
   g.DrawLine(90, 41, 90, 149);
-  // An empty list has no footer.
-  if (ary1_.IsEmpty()) return;
+  if (ary1_.IsEmpty()) {
+    // The studies are found when the first study is built, so an empty list says why it is empty: nothing found yet,
+    // or every study found is done.
+    bool found = false;
+    for (const Research& research : apdat().researchList_) found = found || research.IsFound();
+    Text(g, found ? "すべての研究が完了しました" : "研究所が建つと研究できます", 111, 155, found ? RED : BLUE,
+         Graphics::ANCHOR_CENTER);
+    return;
+  }
   switch (Selected().CheckStart()) {
     case Research::CHECK_STATE_OK:
       Text(g, "タッチで研究内容を見る", 111, 155, BLUE, Graphics::ANCHOR_CENTER);
