@@ -222,7 +222,8 @@ TEST_F(DrawnResearchTest, TheHeaderSaysWhatTheWoodBeforeItDoesAndStandsWhole) {
       apdat().frmGame_->Push(CreateResearch());
     });
     driver.Frames(20);
-    driver.ExpectText("pays for research");
+    // The icon is read as a picture of wood, so the header also names it.
+    driver.ExpectText(LT("木材").ToUtf8() + " pays for research");
     for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << width << "x" << height << ": " << fault;
   }
 }
