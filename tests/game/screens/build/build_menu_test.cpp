@@ -231,6 +231,19 @@ TEST_F(BuildMenuTest, AHomesGradeStandsInItsPictureInEveryWindow) {
   }
 }
 
+// The bottom bar shows no cost for a facility that costs nothing, which a newcomer cannot tell from a figure left out.
+// The menu of a new game lists the models found.
+TEST_F(BuildMenuTest, AFacilityThatShowsNoCostSaysInItsHintThatItIsFree) {
+  int free = 0;
+  for (const data::ChipModel& model : apdat().chipModel_) {
+    if (!model.IsFound() || model.IsRemovalTool() || model.buildCost_ >= 1) continue;
+    ++free;
+    EXPECT_NE(model.explain_.ToUtf8().find("Free"), std::string::npos)
+        << model.name_.ToUtf8() << ": \"" << model.explain_.ToUtf8() << "\"";
+  }
+  EXPECT_GT(free, 0);
+}
+
 TEST_F(BuildMenuTest, AHomesHintSaysWhatTheNumberOnItsCellCounts) {
   // A home's cell carries the number of those who still lack one, who walk about under the same words. The first
   // hut's and den's hints say how many each houses, so they must name who that number counts, or it reads as room.
