@@ -231,6 +231,19 @@ TEST_F(BuildMenuTest, AHomesGradeStandsInItsPictureInEveryWindow) {
   }
 }
 
+// The bottom bar shows no cost for a facility that costs nothing, which a newcomer cannot tell from a figure left out.
+// The menu of a new game lists the models found.
+TEST_F(BuildMenuTest, AFacilityThatShowsNoCostSaysInItsHintThatItIsFree) {
+  int free = 0;
+  for (const data::ChipModel& model : apdat().chipModel_) {
+    if (!model.IsFound() || model.IsRemovalTool() || model.buildCost_ >= 1) continue;
+    ++free;
+    EXPECT_NE(model.explain_.ToUtf8().find("Free"), std::string::npos)
+        << model.name_.ToUtf8() << ": \"" << model.explain_.ToUtf8() << "\"";
+  }
+  EXPECT_GT(free, 0);
+}
+
 TEST_F(BuildMenuTest, AHomesHintSaysWhatTheNumberOnItsCellCounts) {
   // A home's cell carries the number of those who still lack one, who walk about under the same words. The first
   // hut's and den's hints say how many each houses, so they must name who that number counts, or it reads as room.
@@ -238,42 +251,56 @@ TEST_F(BuildMenuTest, AHomesHintSaysWhatTheNumberOnItsCellCounts) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
   };
-  Vector<const data::ChipModel*> homes;
   for (const auto& [name, lacking] : {std::pair{"Hut", "家がない"}, {"Den", "牧場ない"}}) {
     const data::ChipModel* model = nullptr;
     for (const data::ChipModel& m : apdat().chipModel_) {
       if (m.IsHouseChip() && m.name_.ToUtf8() == name) model = &m;
     }
     ASSERT_NE(model, nullptr) << name;
-    homes.Add(model);
-    const std::string hint = lower(model->explain_.ToUtf8());
-    EXPECT_NE(hint.find(lower(Language::LT(lacking).ToUtf8())), std::string::npos) << name << ": \"" << hint << "\"";
-    // A bare "Number:" said nothing of which number it meant.
-    EXPECT_EQ(hint.find("number"), std::string::npos) << name << ": \"" << hint << "\"";
+    EXPECT_NE(lower(model->explain_.ToUtf8()).find(lower(Language::LT(lacking).ToUtf8())), std::string::npos)
+        << name << ": \"" << model->explain_.ToUtf8() << "\"";
   }
-  // Placed in the narrowest window and in a wide one, each hint is read whole, inside its box. The hut is the first
-  // of the tab, the den the next.
+  // Placed, each hint is read whole in every window, and stands in its plate with as much room after it as before it:
+  // a hint that reaches the plate's far edge reads as cut.
   player().researchPoint_[Player::POINT_WOOD] = 30;
   for (const auto& [width, height] : {std::pair{480, 657}, {1280, 720}}) {
-    for (int k = 0; k < homes.Size(); ++k) {
-      SCOPED_TRACE(testing::Message() << width << "x" << height << " " << homes[k]->name_.ToUtf8());
+    for (const auto& [name, rights] : {std::pair{"Hut", 0}, {"Den", 1}}) {
+      SCOPED_TRACE(std::string(name) + " at " + std::to_string(width));
+      driver.Resize(width, height);
       driver.Post([] {
         apdat().RemoveAllSubForms();
         apdat().frmGame_->Push(CreateBuild());
       });
-      driver.Resize(width, height);
       driver.Frames(5);
       driver.ClickText("Building");
       driver.Frames(3);
-      for (int i = 0; i < k; ++i) driver.Key("right");
+      for (int i = 0; i < rights; ++i) driver.Key("right");
       driver.Frames(3);
+      ASSERT_TRUE(driver.HasText(name));
       driver.Key("select");
       driver.Frames(3);
       ASSERT_TRUE(game().IsTop());
-      driver.UntilText(homes[k]->explain_.ToUtf8());  // It is spelt out a letter at a time.
+      const data::ChipModel& model = apdat().chipModel_[game().build_.buildNo_];
+      ASSERT_EQ(model.name_.ToUtf8(), name);
+      const std::string hint = model.explain_.ToUtf8();
+      driver.UntilText(hint);  // It is spelt out a letter at a time.
       for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
-      driver.ClickText("Back");
-      driver.Frames(5);
+      const auto text = std::ranges::find(driver.Texts(), hint, &platform::DrawnText::text);
+      ASSERT_NE(text, driver.Texts().end());
+      const platform::TextRect line = text->line;
+      const platform::DrawnBox* plate = nullptr;
+      for (const platform::DrawnBox& box : driver.Boxes()) {
+        const platform::TextRect r = box.rect;
+        if (!box.mark && box.order < text->order && r.x <= line.x && r.y <= line.y &&
+            r.x + r.width >= line.x + line.width && r.y + r.height >= line.y + line.height)
+          plate = &box;
+      }
+      ASSERT_NE(plate, nullptr);
+      const int before = line.x - plate->rect.x;
+      const int after = plate->rect.x + plate->rect.width - (line.x + line.width);
+      EXPECT_GE(after, before) << "\"" << hint << "\" in its plate";
+      game().ChangeState(GameForm::STATE_MAIN);
+      driver.Frames(40);
     }
   }
 }

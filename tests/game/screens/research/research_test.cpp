@@ -214,18 +214,6 @@ TEST_F(DrawnResearchTest, TheBadgeOfAStudyUnderWayHasRoomAboveAndBelowItsWord) {
 }
 
 // The header names no amount: the wood icon before it is what pays, and each study's page says how much went in.
-TEST_F(DrawnResearchTest, AnEmptyListBeforeTheStudyStandsSaysSo) {
-  // Opened from the study's lot while it is being built, the list has found nothing yet.
-  ASSERT_FALSE(player().IsReseachOk());
-  driver.Post([] {
-    apdat().RemoveAllSubForms();
-    apdat().frmGame_->Push(CreateResearch());
-  });
-  driver.Frames(20);
-  driver.ExpectText("The study is not built yet");
-  for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
-}
-
 TEST_F(DrawnResearchTest, TheHeaderSaysWhatTheWoodBeforeItDoesAndStandsWhole) {
   for (const auto& [width, height] : {std::pair{480, 657}, {1200, 720}, {1280, 720}}) {
     driver.Resize(width, height);
@@ -234,9 +222,35 @@ TEST_F(DrawnResearchTest, TheHeaderSaysWhatTheWoodBeforeItDoesAndStandsWhole) {
       apdat().frmGame_->Push(CreateResearch());
     });
     driver.Frames(20);
-    // The wood's icon stands well apart from the words, which name it again so that they read as a sentence.
-    driver.ExpectText("Wood pays for research");
+    // The icon is read as a picture of wood, so the header also names it.
+    driver.ExpectText(LT("木材").ToUtf8() + " pays for research");
     for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << width << "x" << height << ": " << fault;
+  }
+}
+
+// The list is empty until the first study is built, which finds the studies; and again once every study found is done.
+// Either way it says why it is empty.
+TEST_F(DrawnResearchTest, AnEmptyListSaysWhyItIsEmpty) {
+  driver.Frames(10);
+  const auto footer = [&](bool done) {
+    for (data::Research& study : apdat().researchList_) {
+      study.find_ = done ? YES : NO;
+      study.endBreak_ = YES;  // Not kept listed once done.
+      if (done) study.end_ = study.info_.Size();
+    }
+    driver.Post([] {
+      apdat().RemoveAllSubForms();
+      apdat().frmGame_->Push(CreateResearch());
+    });
+    driver.Frames(20);
+    for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+  };
+  for (const auto& [width, height] : {std::pair{480, 657}, {1280, 720}}) {
+    driver.Resize(width, height);
+    footer(false);
+    driver.ExpectText(LT("研究所が建つと研究できます").ToUtf8());
+    footer(true);
+    driver.ExpectText(LT("すべての研究が完了しました").ToUtf8());
   }
 }
 

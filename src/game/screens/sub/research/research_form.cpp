@@ -284,9 +284,12 @@ void ResearchForm::DrawList(Graphics& g) {
   g.SetColor(RULE);
   g.DrawLine(90, 41, 90, 149);
   if (ary1_.IsEmpty()) {
-    // The study finds its first projects once it stands; until then the list, opened from its lot, says why it is
-    // empty.
-    if (!player().IsReseachOk()) Text(g, "研究所はまだ建っていません", 111, 155, RED, Graphics::ANCHOR_CENTER);
+    // The studies are found when the first study is built, so an empty list says why it is empty: nothing found yet,
+    // or every study found is done.
+    bool found = false;
+    for (const Research& research : apdat().researchList_) found = found || research.IsFound();
+    Text(g, found ? "すべての研究が完了しました" : "研究所が建つと研究できます", 111, 155, found ? RED : BLUE,
+         Graphics::ANCHOR_CENTER);
     return;
   }
   switch (Selected().CheckStart()) {
