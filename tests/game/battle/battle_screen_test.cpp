@@ -309,6 +309,11 @@ TEST_F(BattleScreenTest, ACaughtCreatureGoesOffToJoinTheParty) {
 TEST_F(BattleScreenTest, TheEscapeKeyAndYesEndTheBattleAsFled) {
   driver.Key("soft2");
   driver.Frames(3);
+  // It asks, with Yes and No under it, and says that the party goes home.
+  std::string asked;
+  for (const platform::DrawnText& text : driver.Texts()) asked += text.text + " ";
+  EXPECT_NE(asked.find("home?"), std::string::npos) << asked;
+  for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
   driver.Key("select");  // "はい"
   UntilState(BattleForm::STATE_BATTLE_END);
   EXPECT_EQ(battle->endState_, BattleForm::END_STATE_ESCAPE);
