@@ -5,13 +5,9 @@
 #include <unistd.h>
 
 #include <cstddef>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <latch>
-#include <string>
-#include <thread>
 #include <vector>
 
 // A sanitizer keeps an allocator of its own, which neither hands memory back when asked nor maps blocks apart.
@@ -78,41 +74,6 @@ TEST(MapLargeBlocksTest, MapsBlocksBelowTheLargestFreedSoFar) {
   EXPECT_EQ(mallinfo2().hblks, mapped + 1);
   std::free(picture);
   EXPECT_EQ(mallinfo2().hblks, mapped);
-}
-
-/// The heaps that the allocator keeps, as its report counts them.
-int Heaps() {
-  char* text = nullptr;
-  size_t size = 0;
-  FILE* report = open_memstream(&text, &size);
-  malloc_info(0, report);
-  std::fclose(report);
-  const std::string xml(text, size);
-  std::free(text);
-  int heaps = 0;
-  for (size_t at = xml.find("<heap nr="); at != std::string::npos; at = xml.find("<heap nr=", at + 1)) ++heaps;
-  return heaps;
-}
-
-TEST(ShareOneHeapTest, ThreadsThatAllocateAtOnceMakeNoHeapsOfTheirOwn) {
-  ShareOneHeap();
-  const int before = Heaps();
-  // All alive at once, so that none can take over the heap that another left.
-  constexpr int THREADS = 4;
-  std::latch allocated(THREADS);
-  std::latch done(1);
-  std::vector<std::jthread> threads;
-  for (int i = 0; i < THREADS; ++i) {
-    threads.emplace_back([&] {
-      void* block = Allocate(100);
-      allocated.count_down();
-      done.wait();
-      std::free(block);
-    });
-  }
-  allocated.wait();
-  EXPECT_EQ(Heaps(), before);
-  done.count_down();
 }
 
 }  // namespace

@@ -9,7 +9,6 @@ namespace platform {
 
 Engine::Engine(const window::Options& options) {
   memory::MapLargeBlocks();
-  memory::ShareOneHeap();
   window::Open(options);
   try {
     gpu::Init(window::Width(), window::Height());

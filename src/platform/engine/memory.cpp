@@ -27,8 +27,6 @@ size_t ResidentBytes() {
 
 void MapLargeBlocks() { mallopt(M_MMAP_THRESHOLD, MAPPED_FROM_BYTES); }
 
-void ShareOneHeap() { mallopt(M_ARENA_MAX, 1); }
-
 void TrimFreed() {
   static int calls = 0;
   static size_t resident_after_trim = 0;
