@@ -278,7 +278,8 @@ bool TestPlayer::ChooseBattleCommand(const BattleForm& battle) {
     healing_ = nullptr;
     driver_.ClickText(target);
     driver_.Frames(2);
-    driver_.Key("select");
+    // A click on a row acts at once; a click that only marked it leaves the list open for select.
+    if (driver_.HasText("Back") && driver_.HasText(target)) driver_.Key("select");
     driver_.Frames(3);
     return true;
   }
