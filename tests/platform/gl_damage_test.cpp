@@ -88,6 +88,20 @@ TEST(DamageTest, IsWhereTheOpsOfTwoFramesDiffer) {
     EXPECT_EQ(Describe(FindDamage(each.before.List(), each.now.List(), WIDTH, HEIGHT, {})), each.damage) << each.what;
   }
 
+  // A draw that comes between two others, while the last one differs too, is passed over: the draws after it are
+  // compared with their own.
+  const auto sheets = [](bool extra, float last_x) {
+    Frame frame;
+    frame.Clear().Draw(7).Rect(0, 0, 100, 80).Draw(8).Rect(60, 60, 10, 10);
+    if (extra) frame.Draw(9).Rect(20, 20, 5, 5);
+    frame.Draw(8, 1).Rect(40, 60, 4, 4).Draw(10).Rect(last_x, 10, 4, 4);
+    return frame;
+  };
+  EXPECT_EQ(Describe(FindDamage(sheets(false, 10).List(), sheets(true, 11).List(), WIDTH, HEIGHT, {})),
+            "9,9 17x17 in 2");
+  EXPECT_EQ(Describe(FindDamage(sheets(true, 10).List(), sheets(false, 11).List(), WIDTH, HEIGHT, {})),
+            "9,9 17x17 in 2");
+
   // A long run of sprites that all differ, within one draw, leaves the same sprites after it out: here those between
   // it and the last sprite, which differs too.
   const auto row = [](const Color& changed) {

@@ -88,8 +88,8 @@ void BattleCommand::AddTouchLR(Graphics& g, int x, int y, int w) const {
 }
 
 void AddFigureTouch(Graphics& g, const Fighter& f, int value) {
-  GameView::AddTouch(g, GameView::ID_SEL, static_cast<int>(f.x_) - 20,
-                     static_cast<int>(f.y_) - 60 + 52 - (240 - GameView::GetInstance().GetGameHeight()), 40, 60, value);
+  // The menus draw from the battle area's top left, where the figure stands.
+  GameView::AddTouch(g, GameView::ID_SEL, static_cast<int>(f.x_) - 20, static_cast<int>(f.y_) - 60, 40, 60, value);
 }
 
 void DrawLvInfo(Graphics& g, int x, int y, int w, const Fighter& f) {

@@ -213,9 +213,9 @@ Result RunHarvest(Human& h, Command& c) {
   const bool points = c[1] >= Player::POINT_FOOD && c[1] < Player::POINT_END;
   switch (c[5]) {
     case 0: {
-      // What rises from the harvest is what the store takes of it.
-      if (points) c[2] = player().ResearchPointsThatFit(c[1], c[2]);
-      const String digits = String() + c[2];
+      // What rises from the harvest is what the store takes of it; the whole harvest is paid, and counted in the
+      // records, as it was gathered.
+      const String digits = String() + (points ? player().ResearchPointsThatFit(c[1], c[2]) : c[2]);
       Vector<Vector<int>> rows;
       rows.Add({0, c[1], c[3], c[4]});
       rows.Add({-ROW_DELAY, 0, c[3], c[4]});

@@ -194,6 +194,8 @@ class GameView final : public SurfaceBase {
 
   /// Whether its keys have slid in all the way.
   bool IsSidePadOpen() const;
+  /// The side pad's open button takes a mouse's touch only where it is drawn: its margins are for a finger.
+  bool DoEvent(TouchComponent& c) override;
   /// How far menus move right to make room for it.
   int GetSidePadX() const;
   /// The width of the column of soft keys at each side, in the view's units; 0 in the other layouts.

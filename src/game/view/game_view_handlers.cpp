@@ -128,6 +128,17 @@ FormPtr FindMainMenu() {
 
 }  // namespace
 
+bool GameView::DoEvent(TouchComponent& c) {
+  // The margins reach far over the map beside the button, for a finger, which lands beside what it aims at. A mouse
+  // points where it means, and a click on the map there is the map's.
+  const TouchComponent::Drawn& drawn = c.drawn;
+  if (c.id == ID_SIDE_PAD_OPEN && IsMouseTouch() &&
+      !CheckHitPointRect(GetLastTouchX(), GetLastTouchY(), drawn.x, drawn.y, drawn.width, drawn.height)) {
+    return false;
+  }
+  return SurfaceBase::DoEvent(c);
+}
+
 void GameView::OnTouchEvent(const TouchEvent& event) {
   TouchEvent e = event;
   const auto top = std::dynamic_pointer_cast<MyFormBase>(Forms().GetTopForm());

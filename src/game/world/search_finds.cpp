@@ -87,9 +87,9 @@ CommandResult SearchCourse::DestructObj(Command& c) {
       c[5] = (*info)[0];
       if (c[5] == data::Course::GET_EVENT_TYPE_POINT) {
         c[6] = (*info)[1];
-        // What rises from the find is what the store takes of it.
-        c[7] = player().ResearchPointsThatFit(c[6], (*info)[2]);
-        AddEffectGetPoint(c[6], c[7], FirstObject().x, 0);
+        c[7] = (*info)[2];
+        // What rises from the find is what the store takes of it; the whole find is paid, and counted in the records.
+        AddEffectGetPoint(c[6], player().ResearchPointsThatFit(c[6], c[7]), FirstObject().x, 0);
       } else if (c[5] == data::Course::GET_EVENT_TYPE_ENEMY) {
         c[6] = (*info)[1];
         CreatureInTheWay(c[6]);
@@ -132,7 +132,7 @@ CommandResult SearchCourse::GetPoint(Command& c) {
         const Vector<int>& row = table[GetRandInt(table.Size())];
         if (GetRandInt(101) > row[0]) continue;
         c[2] = row[1];
-        c[3] = player().ResearchPointsThatFit(c[2], GetRand(row[2], row[3]));
+        c[3] = GetRand(row[2], row[3]);
         break;
       }
       playerFrame_ = 0;
@@ -144,7 +144,7 @@ CommandResult SearchCourse::GetPoint(Command& c) {
       Animate();
       if (playerFrame_ == SEARCH_FRAME) {
         FirstObject().hidden = true;
-        AddEffectGetPoint(c[2], c[3], FirstObject().x, 0);
+        AddEffectGetPoint(c[2], player().ResearchPointsThatFit(c[2], c[3]), FirstObject().x, 0);
       }
       if (playerFrame_ != 0) return R::Waiting;
       Hold();

@@ -139,7 +139,7 @@ void Note(DepthPairs& depths, float before, float now, const Triangles& triangle
 }
 
 /// Where the noted triangles lie on the target.
-PixelRect AreaOf(const DepthPairs::Pair& pair, int width, int height) {
+PixelRect NotedArea(const DepthPairs::Pair& pair, int width, int height) {
   const Triangles triangles{*pair.list, *pair.op};
   PixelRect area{};
   for (uint32_t i = 0; i < pair.triangles; ++i)
@@ -408,23 +408,48 @@ Damage CompareLists(const OpList& before, const OpList& now, int width, int heig
          matching.SameOp(before.ops[old_count - 1 - tail], before, now.ops[new_count - 1 - tail], now)) {
     ++tail;
   }
-  // Between them, ops in the same place with the same settings differ only where their triangles or texels do.
+  // Between them, draws with the same settings, met in the same order in both lists, differ only where their
+  // triangles or texels do. One that has come or gone, as when a sprite of another sheet comes into view, is passed
+  // over in its list until the two meet again a few ops on; what is passed over is damage.
+  constexpr size_t LOOK_AHEAD = 8;
   Damage damage;
   const PixelRect whole{0, 0, width, height};
   const size_t old_end = old_count - tail;
   const size_t new_end = new_count - tail;
-  for (size_t i = head; i < std::max(old_end, new_end); ++i) {
+  const auto meet = [&](size_t old_index, size_t new_index) {
+    return old_index < old_end && new_index < new_end && before.ops[old_index].kind == RecordedOp::Kind::Draw &&
+           SameSettings(before.ops[old_index], now.ops[new_index]);
+  };
+  size_t old_at = head;
+  size_t new_at = head;
+  while (old_at < old_end || new_at < new_end) {
     if (std::ranges::any_of(damage.rects(), [&](const PixelRect& part) { return part.Contains(whole); })) break;
-    const RecordedOp* old_op = i < old_end ? &before.ops[i] : nullptr;
-    const RecordedOp* new_op = i < new_end ? &now.ops[i] : nullptr;
-    if (old_op && new_op && old_op->kind == RecordedOp::Kind::Draw && SameSettings(*old_op, *new_op)) {
-      const PixelRect limit = Unite(OpArea(*old_op, before.vertices, before.indices, width, height),
-                                    OpArea(*new_op, now.vertices, now.indices, width, height));
-      AddDamageBetween(damage, *old_op, before, *new_op, now, Intersect(limit, whole), height, changed, matching);
+    if (meet(old_at, new_at)) {
+      const RecordedOp& old_op = before.ops[old_at++];
+      const RecordedOp& new_op = now.ops[new_at++];
+      const PixelRect limit = Unite(OpArea(old_op, before.vertices, before.indices, width, height),
+                                    OpArea(new_op, now.vertices, now.indices, width, height));
+      AddDamageBetween(damage, old_op, before, new_op, now, Intersect(limit, whole), height, changed, matching);
       continue;
     }
-    if (old_op) damage.Add(OpArea(*old_op, before.vertices, before.indices, width, height));
-    if (new_op) damage.Add(OpArea(*new_op, now.vertices, now.indices, width, height));
+    size_t skip_old = old_at < old_end ? 1 : 0;
+    size_t skip_new = new_at < new_end ? 1 : 0;
+    bool met = false;
+    for (size_t reach = 1; reach <= LOOK_AHEAD && !met; ++reach) {
+      for (size_t in_old = 0; in_old <= reach && !met; ++in_old) {
+        if (meet(old_at + in_old, new_at + reach - in_old)) {
+          skip_old = in_old;
+          skip_new = reach - in_old;
+          met = true;
+        }
+      }
+    }
+    for (size_t i = 0; i < skip_old; ++i) {
+      damage.Add(OpArea(before.ops[old_at++], before.vertices, before.indices, width, height));
+    }
+    for (size_t i = 0; i < skip_new; ++i) {
+      damage.Add(OpArea(now.ops[new_at++], now.vertices, now.indices, width, height));
+    }
   }
   return damage;
 }
@@ -492,7 +517,7 @@ bool KeepDepthOrder(DepthPairs& depths, Damage& damage, int width, int height) {
   }
   for (size_t i = 0; i < pairs.size(); ++i) {
     if (joins_last(i)) kept[i] = kept[i - 1];
-    if (!kept[i]) damage.Add(AreaOf(pairs[i], width, height));
+    if (!kept[i]) damage.Add(NotedArea(pairs[i], width, height));
   }
   return true;
 }

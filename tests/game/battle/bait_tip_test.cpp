@@ -53,6 +53,14 @@ TEST_F(BaitTipTest, WhatIsSaidOfBiscuitsNamesTheWordsThatTheBattleShowsWhenOneWi
     EXPECT_TRUE(talk.txt_.Contains(String("is weakening"))) << talk.txt_.ToUtf8();
   }
   EXPECT_GT(pages, 0) << "no talk tells of biscuits";
+  // The help names the bait as the item list and the talk do, and says when it works.
+  int help = 0;
+  for (const String& page : apdat().helpText_) {
+    if (!page.Contains(String("bait"))) continue;
+    ++help;
+    EXPECT_TRUE(page.Contains(String("biscuit")) && page.Contains(String("is weakening"))) << page.ToUtf8();
+  }
+  EXPECT_GT(help, 0) << "no help page tells of bait";
   EXPECT_TRUE(Biscuit().explain_.Contains(String("weakening"))) << Biscuit().explain_.ToUtf8();
 }
 

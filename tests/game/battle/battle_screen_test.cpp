@@ -309,6 +309,11 @@ TEST_F(BattleScreenTest, ACaughtCreatureGoesOffToJoinTheParty) {
 TEST_F(BattleScreenTest, TheEscapeKeyAndYesEndTheBattleAsFled) {
   driver.Key("soft2");
   driver.Frames(3);
+  // It asks, with Yes and No under it, and says that the party goes home.
+  std::string asked;
+  for (const platform::DrawnText& text : driver.Texts()) asked += text.text + " ";
+  EXPECT_NE(asked.find("home?"), std::string::npos) << asked;
+  for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
   driver.Key("select");  // "はい"
   UntilState(BattleForm::STATE_BATTLE_END);
   EXPECT_EQ(battle->endState_, BattleForm::END_STATE_ESCAPE);
@@ -459,6 +464,42 @@ class DrawnBattleScreenTest : public BattleScreenTest {
  protected:
   DrawnBattleScreenTest() : BattleScreenTest({.pixels = true}) {}
 };
+
+// The figures' areas stood below the figures, over the list's lower rows, and cut them to slivers.
+TEST_F(DrawnBattleScreenTest, EveryRowOfAnItemsTargetListTakesAClick) {
+  using C = data::Consumables;
+  const C* salve = nullptr;
+  for (C& item : apdat().consList_) {
+    item.num_ = !salve && item.type_ == C::TYPE_HP_HEAL && item.limit_ != C::USE_LIMIT_MAIN ? 1 : 0;
+    if (item.num_ > 0) salve = &item;
+  }
+  ASSERT_TRUE(salve);
+  const Vector<Fighter*>& party = battle->force_[0];
+  ASSERT_GE(party.Size(), 2);
+  Fighter& last = *party[party.Size() - 1];
+  last.SetNowParam(Fighter::PARAM_HP, 1);
+  driver.ClickText("Items");
+  UntilMenu(BattleCommand::TYPE_ITEM_SELECT);
+  driver.Key("select");
+  driver.Frames(3);
+
+  const TouchComponent* lastRow = nullptr;
+  for (int row = 0; row < party.Size(); ++row) {
+    SCOPED_TRACE(testing::Message() << "row " << row);
+    const TouchComponent* area = nullptr;
+    for (const TouchComponent* c : GameView::GetInstance().GetComponents()) {
+      if (c->value == (GameView::VALUE_BATTLE_TARGET | row) && c->drawn.width == 99) area = c;
+    }
+    ASSERT_NE(area, nullptr) << "the row has no area";
+    EXPECT_EQ(area->y, area->drawn.y);
+    EXPECT_EQ(area->height, area->drawn.height);
+    lastRow = area;
+  }
+  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+  driver.Click(static_cast<int>((static_cast<float>(lastRow->drawn.x) + 50) * scale),
+               static_cast<int>((static_cast<float>(lastRow->drawn.y) + 8) * scale));
+  driver.Until([&] { return last.GetNowParam(Fighter::PARAM_HP) > 1; }, "the salve on the clicked row");
+}
 
 TEST_F(DrawnBattleScreenTest, TheLineOfACapturedSpeciesShowsItsLastStarWholeAndItsAttributeClearOfTheLevel) {
   driver.Key("select");  // Fight.

@@ -82,6 +82,7 @@ TEST_F(HumanTest, AHarvestRisesAsWhatTheStoreTakes) {
   const int most = player().GetResearchPointMax(Player::POINT_WOOD);
   for (const int room : {9, 2, 0}) {
     player().researchPoint_[Player::POINT_WOOD] = most - room;
+    const int harvested = player().woodPointTable_[Player::RESEARCH_ADD_HARVEST][Player::PERIOD_MONTH][Player::FLOW_IN];
     const HumanPtr human = Stranger();
     human->AddCommandHarvest(Player::POINT_WOOD, 5, -1, 2);
     ASSERT_TRUE(human->Script(0));
@@ -92,6 +93,10 @@ TEST_F(HumanTest, AHarvestRisesAsWhatTheStoreTakes) {
     EXPECT_EQ(glyphs[2][1], std::min(room, 5)) << "with room for " << room;
     for (int i = 0; i < 100 && !human->script_.IsEmpty(); ++i) human->Script(0);
     EXPECT_EQ(player().GetResearchPoint(Player::POINT_WOOD), most - room + std::min(room, 5)) << room;
+    // The records count the harvest as it was gathered, what the store could not take included.
+    EXPECT_EQ(player().woodPointTable_[Player::RESEARCH_ADD_HARVEST][Player::PERIOD_MONTH][Player::FLOW_IN],
+              harvested + 5)
+        << room;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "framework/draw/resource_manager.h"
 #include "game/state/app_data.h"
 #include "game/state/save_slots.h"
+#include "platform/engine/input.h"
 #include "view_stage.h"
 
 namespace orvanta {
@@ -13,6 +14,16 @@ namespace {
 void LoadCommonSet() {
   apdat().resCom_ = std::make_shared<ResourceManager>();
   apdat().resCom_->Load(Storage::Read(Storage::MEDIA_ASSETS, "com.dat").value());
+}
+
+float Scale(const TouchComponent* c) { return c->surface->GetScaleRatio() / 100; }
+
+/// The middle of what was drawn for an area, in window pixels.
+Point DrawnMiddle(const TouchComponent* c) {
+  if (c == nullptr) throw DriverError("the area is not registered");
+  const TouchComponent::Drawn& drawn = c->drawn;
+  return {c->surface->GetX() + static_cast<int>((static_cast<float>(drawn.x) + drawn.width * 0.5F) * Scale(c)),
+          c->surface->GetY() + static_cast<int>((static_cast<float>(drawn.y) + drawn.height * 0.5F) * Scale(c))};
 }
 
 const TouchComponent* SideKey(int id) { return TheView().GetComponent(GameView::ID_SIDE_KEY, id); }
@@ -46,7 +57,7 @@ TEST(SidePad, WaitsForItsPicturesAndThenOpensByItsButton) {
   stage.Frames(2);
   EXPECT_EQ(SideKey(KEYID_UP), nullptr);
 
-  stage.Tap(TheView().GetComponentId(GameView::ID_SIDE_PAD_OPEN));
+  stage.Tap(DrawnMiddle(TheView().GetComponentId(GameView::ID_SIDE_PAD_OPEN)));
   stage.Frames(6);
   EXPECT_EQ(TheView().GetSidePadX(), 93);
   const Point up = ViewStage::Middle(SideKey(KEYID_UP));
@@ -73,6 +84,37 @@ TEST(SidePad, InABattleEveryKeyLiesBesideTheGameScreen) {
       EXPECT_EQ(stage.form->pulses[1 << id], 1);
     }
   }
+}
+
+// The open button's margins reach far over the map, for a finger. A mouse's click beside the button is not the
+// button's.
+TEST(SidePad, OnlyAFingerBesideItsOpenButtonOpensIt) {
+  ViewStage stage(FORMID_TITLE, {.width = 1280, .height = 720});
+  LoadCommonSet();
+  stage.Frames(2);
+  stage.Tap(Point{100, 400});
+  const TouchComponent* button = TheView().GetComponentId(GameView::ID_SIDE_PAD_OPEN);
+  ASSERT_NE(button, nullptr);
+  const Point middle = DrawnMiddle(button);
+  const Point beside{middle.x - static_cast<int>(static_cast<float>(button->drawn.width) * Scale(button) / 2) - 30,
+                     middle.y};
+  stage.Tap(beside);
+  stage.Frames(6);
+  EXPECT_FALSE(TheView().IsSidePadOpen()) << "a mouse's click 30 pixels to its left";
+  stage.Tap(middle);
+  stage.Frames(6);
+  EXPECT_TRUE(TheView().IsSidePadOpen()) << "a mouse's click on it";
+  stage.Tap(middle);
+  stage.Frames(6);
+  ASSERT_FALSE(TheView().IsSidePadOpen()) << "a second click on it";
+
+  platform::Input& input = platform::Input::GetInstance();
+  const platform::InputPoint finger{static_cast<float>(beside.x), static_cast<float>(beside.y)};
+  input.BeginTouch(1, finger, 1000);
+  stage.Frames(1);
+  input.EndTouch(1, finger, 1050);
+  stage.Frames(6);
+  EXPECT_TRUE(TheView().IsSidePadOpen()) << "a finger 30 pixels to its left";
 }
 
 // Under the menu's row of stock limits, from y 41 to 52, whose last digits it hid.

@@ -418,6 +418,7 @@ TEST_F(SearchCourseTest, PointsFoundRiseAsWhatTheStoreTakes) {
   const int most = player().GetResearchPointMax(Player::POINT_FOOD);
   for (const int room : {5, 2, 0}) {
     player().researchPoint_[Player::POINT_FOOD] = most - room;
+    const int found = player().foodPointTable_[Player::RESEARCH_ADD_OTHER][Player::PERIOD_MONTH][Player::FLOW_IN];
     player().searchCourse_ = std::make_shared<SearchCourse>(*course_);
     StandBefore(MOUND, 30);
     std::optional<int> shown;
@@ -430,6 +431,9 @@ TEST_F(SearchCourseTest, PointsFoundRiseAsWhatTheStoreTakes) {
     ASSERT_TRUE(shown.has_value()) << room;
     EXPECT_EQ(*shown, std::min(room, 3)) << "with room for " << room;
     EXPECT_EQ(player().GetResearchPoint(Player::POINT_FOOD), most - room + std::min(room, 3)) << room;
+    // The records count the find whole, what the store could not take included.
+    EXPECT_EQ(player().foodPointTable_[Player::RESEARCH_ADD_OTHER][Player::PERIOD_MONTH][Player::FLOW_IN], found + 3)
+        << room;
   }
 }
 

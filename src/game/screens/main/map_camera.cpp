@@ -38,6 +38,9 @@ bool InTriangle(Point p, Point a, Point b, Point c) {
 
 int FaceHeight(int height) { return data::ChipModel::heightList[height]; }
 
+/// How far the thicket of an unexplored cell rises above the top of its cell.
+constexpr int THICKET_RISE = 8;
+
 bool IsOnCurrentMap(const Human& human) { return human.map_ && human.map_ == player().GetCurrentMap(); }
 
 /// Whether a tap or the cursor can find the person: one inside a building is not drawn, and a click there means the
@@ -180,6 +183,23 @@ MapChip* MapCamera::GetChipAt(Point point) {
     }
   }
   return map.GetAryMapChip(cell.x, cell.y);
+}
+
+MapChip* MapCamera::GetThicketAt(Point point) {
+  Map& map = *player().GetCurrentMap();
+  const Point cell = orvanta::GetCellLocation(point.x, point.y);
+  // Only the cells in front reach up over the one under the point, the nearest first.
+  for (const Point step : {Point{1, 1}, Point{0, 1}, Point{1, 0}}) {
+    MapChip* chip = map.GetAryMapChip(cell.x + step.x, cell.y + step.y);
+    if (chip == nullptr || chip->GetArea() == nullptr || chip->CheckSearchEnd()) continue;
+    const int dx = chip->GetDrawX();
+    const int top = chip->GetDrawHeightY() - THICKET_RISE;
+    if (InTriangle(point, {dx, top + 14}, {dx + 30, top - 1}, {dx + 60, top + 14}) ||
+        InTriangle(point, {dx, top + 14}, {dx + 30, top + 29}, {dx + 60, top + 14})) {
+      return chip;
+    }
+  }
+  return nullptr;
 }
 
 bool MapCamera::CheckTouchCell(int xi, int yi, int tx, int ty) const {

@@ -50,6 +50,8 @@ class MapCamera {
   MapChip* GetCursorChip() const { return GetChipAt(GetDrugPos()); }
   WorldChip* GetCursorWorldChip() const;
   static MapChip* GetChipAt(Point point);
+  /// The unexplored cell whose thicket is drawn over the point, where it rises over the cell behind; or null.
+  static MapChip* GetThicketAt(Point point);
   /// Whether the point lies on that cell or within a finger's margin of it.
   bool CheckTouchCell(int xi, int yi, int tx, int ty) const;
   /// The first person whom a finger at `GetDrugPos` touches, or null.

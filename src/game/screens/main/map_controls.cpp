@@ -211,10 +211,14 @@ void MapControls::SelectPerson(const Human& human) {
 
 void MapControls::SelectCell() {
   MapChip* chip = form_.GetCursorChip();
-  if (chip == nullptr) return form_.SetStateSoftLabel();
   Player& me = player();
   Map& map = *me.GetCurrentMap();
-  if (MapChip* parent = map.GetParentChip(chip); parent != nullptr && parent->GetArea() != nullptr) {
+  MapChip* parent = chip != nullptr ? map.GetParentChip(chip) : nullptr;
+  if (parent == nullptr || parent->GetArea() == nullptr) {
+    // The thicket of an unexplored area rises over the cells behind it, and a click on it means that area.
+    if (const MapChip* thicket = MapCamera::GetThicketAt(camera().GetDrugPos())) parent = map.GetParentChip(thicket);
+  }
+  if (parent != nullptr && parent->GetArea() != nullptr) {
     if (map.id_ == me.searchIslandIndex_) {
       form_.Push(CreateAreaSelect(*parent));
     } else {
@@ -222,6 +226,7 @@ void MapControls::SelectCell() {
     }
     return;
   }
+  if (chip == nullptr) return form_.SetStateSoftLabel();
   if (chip->IsSelectChip() && me.IsCurrentMapIsHome() && chip->building_) {
     if (chip->GetModel().CheckType(data::ChipModel::TYPE_DOJO)) {
       form_.Push(CreateMasterHouse(*chip));

@@ -208,6 +208,8 @@ TEST_F(GameEventTest, TheCountSaidIsTheCountThatTheStoreOrTheBagTakes) {
     SCOPED_TRACE(c.what);
     const bool points = c.command == FixEvent::EVENT_TYPE_GET_POINT;
     const int most = points ? me.GetResearchPointMax(c.index) : data::Consumables::MAX_NUM;
+    Player::Statistics<int>& records = c.index == Player::POINT_FOOD ? me.foodPointTable_ : me.woodPointTable_;
+    const int counted = records[Player::RESEARCH_ADD_OTHER][Player::PERIOD_MONTH][Player::FLOW_IN];
     driver.Post([&] {
       if (points) {
         me.researchPoint_[c.index] = most - c.room;
@@ -221,6 +223,10 @@ TEST_F(GameEventTest, TheCountSaidIsTheCountThatTheStoreOrTheBagTakes) {
     driver.Key("select");
     driver.Frames(2);
     EXPECT_EQ(points ? me.GetResearchPoint(c.index) : int{item.num_}, most - c.room + std::min(c.room, c.count));
+    // The records count a gift of points whole, what the store could not take included.
+    if (points) {
+      EXPECT_EQ(records[Player::RESEARCH_ADD_OTHER][Player::PERIOD_MONTH][Player::FLOW_IN], counted + c.count);
+    }
   }
 }
 

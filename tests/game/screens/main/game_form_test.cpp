@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <vector>
 
 #include "drive/game/text_room.h"
 #include "framework/core/property.h"
 #include "framework/draw/text_layout.h"
+#include "framework/host/canvas.h"
 #include "framework/host/touch_event.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/chip_model.h"
@@ -268,6 +270,31 @@ TEST_F(GameFormTest, ATapFocusesAPersonAndASecondOneFollowsIt) {
   tap(TouchEvent::TYPE_CLICK);
   EXPECT_EQ(camera.cameraMode_, GameForm::CAMERA_MODE_PURSUIT);
   EXPECT_TRUE(player().CheckEventFlag(Player::FLAG_EXPL_CUSTOMER_FOLLOW)) << "the hint is shown once";
+}
+
+// An unexplored area's thicket rises over the cells behind it: a click on its crowns there means the area.
+TEST_F(GameFormTest, AClickOnTheThicketOverTheCellBehindItOpensTheArea) {
+  Map& map = *player().GetCurrentMap();
+  const auto opensNothing = [&map](Point point) {
+    const MapChip* chip = MapCamera::GetChipAt(point);
+    const MapChip* parent = chip != nullptr ? map.GetParentChip(chip) : nullptr;
+    return parent == nullptr || parent->GetArea() == nullptr;
+  };
+  std::optional<Point> crown;
+  for (const MapChip& chip : map.mapchips_) {
+    const Point point{chip.GetDrawX() + 30, chip.GetDrawHeightY() - 4};
+    if (chip.GetArea() != nullptr && !chip.CheckSearchEnd() && opensNothing(point)) {
+      crown = point;
+      break;
+    }
+  }
+  ASSERT_TRUE(crown) << "no unexplored cell stands at the back of its area";
+  game().camera_.PlaceCursor(*crown);
+  Canvas::GetInstance().KeyClick(KEY_SELECT);
+  driver.Frames(2);
+  const auto top = std::dynamic_pointer_cast<SubForm>(FormManager::GetInstance().GetTopForm());
+  ASSERT_NE(top, nullptr) << "nothing opened";
+  EXPECT_EQ(top->type_, TYPE_AREA_SELECT);
 }
 
 // One inside the hut is not drawn, so neither the cursor nor a click on the hut finds them: the click means the hut.

@@ -84,6 +84,7 @@ class GameEventForm final : public SubForm {
         value1_(value1),
         value2_(value2),
         value3_(value3),
+        given_(value3),
         text_(std::move(text)) {}
 
   String ToString() const override { return SubForm::ToString() + " mode " + eventMode_; }
@@ -104,6 +105,9 @@ class GameEventForm final : public SubForm {
   int value1_;
   int value2_;
   int value3_;
+  /// The count of a gift as given. The screen says what the store takes of it, but points are paid, and counted in the
+  /// records, whole.
+  int given_;
   std::optional<String> text_;  ///< Tab-separated replacements.
   String eventText_;
 };
@@ -217,7 +221,7 @@ void GameEventForm::Grant() const {
           if (equip->num_ > 0) equip->MarkFound();
         }
       } else if (value1_ == GET_POINT) {
-        me.AddResearchPoint(Player::RESEARCH_ADD_OTHER, value2_, value3_, GET_COIN_TYPE::IN_GAME);
+        me.AddResearchPoint(Player::RESEARCH_ADD_OTHER, value2_, given_, GET_COIN_TYPE::IN_GAME);
       }
       return;
     default:
