@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "drive/game/fixture.h"
 #include "framework/host/touch_component.h"
 #include "game/app/form_manager.h"
-#include "game/screens/main/game_form.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
@@ -16,19 +16,9 @@
 namespace orvanta {
 namespace {
 
-/// How to Play, over the game screen.
-class ManualTest : public GameTest {
+/// How to Play, over the main screen of an early game.
+class ManualTest : public FixtureScreenTest<Stage::Early> {
  protected:
-  ManualTest() : GameTest(DriverOptions{}) {}
-
-  void SetUp() override {
-    GameTest::SetUp();
-    for (int i = 0; i < 100 && FormManager::GetInstance().GetTopForm() != apdat().frmGame_; ++i) {
-      driver.Key("select");
-      driver.Frames(3);
-    }
-  }
-
   /// Clicks every pixel row of the drawn page arrow that holds `key`, through the middle of its width, and returns
   /// the pages it turned to, one for each click.
   std::vector<std::string> ClickDownTheArrow(int key) {
