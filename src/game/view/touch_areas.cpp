@@ -166,9 +166,12 @@ void SplitOverlap(TouchComponent& added, TouchComponent& other) {
   const int down = Bottom(upper) - lower.y;
 
   const bool sameColumn = other.x == added.x && other.width == added.width;
+  // A window's two page arrows face each other across its title, a few units apart in height; parted one above the
+  // other, each would lose half of its own drawing to an area that lies beside the other arrow.
+  const bool pageArrows = added.id == GameView::ID_DLGPAGE && other.id == GameView::ID_DLGPAGE;
   const bool sameRow = other.y == added.y && other.height == added.height;
   const bool drawn = KnowsDrawing(added) && KnowsDrawing(other);
-  if (sameRow || (across < down && !sameColumn)) {
+  if (pageArrows || sameRow || (across < down && !sameColumn)) {
     const auto between = drawn ? std::optional(Span{left.drawn.x + left.drawn.width, right.drawn.x}) : std::nullopt;
     const int parting = Parting({left.x, left.x + left.width}, {right.x, right.x + right.width}, between);
     Part(parting, left.x, left.width, right.x, right.width);
