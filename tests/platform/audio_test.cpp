@@ -17,6 +17,19 @@
 #include "platform/engine/clock.h"
 #include "support/resource_files.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVANTA_SANITIZED_HEAP 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVANTA_SANITIZED_HEAP 1
+#endif
+#if defined(ORVANTA_SANITIZED_HEAP)
+// The sanitiser's runtime keeps the heap's counts; not every compiler ships the header that declares this.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace platform {
 namespace {
 
@@ -65,9 +78,14 @@ TEST_F(SilentAudioTest, OpeningSoonLeavesVirtualTimeSilent) {
 
 TEST_F(SilentAudioTest, ASilentClipKeepsNothingOfItsFile) {
   const vomel::Bytes tone = ToneFile();
+  // A sanitiser's allocator keeps its own counts; the C library's stay at zero under it.
   const auto in_use = [] {
+#if defined(ORVANTA_SANITIZED_HEAP)
+    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+#endif
   };
   std::vector<std::shared_ptr<AudioClip>> clips;
   clips.reserve(100);
