@@ -40,6 +40,7 @@
 #include "game/world/search_course.h"
 #include "game/world/world_map.h"
 #include "support/game_test.h"
+#include "support/new_badges.h"
 
 namespace orvanta {
 namespace {
@@ -430,19 +431,30 @@ bool MarkAnotherRow(Driver& driver) {
   return false;
 }
 
+/// What is misplaced on the screen, but the "NEW" badges of the lists whose rows' layout sets them across the list's
+/// left edge.
+std::vector<std::string> Misplaced(const Driver& driver, SubFormType type) {
+  const bool onTheEdge =
+      type == TYPE_ITEM_LIST || type == TYPE_EQUIP_LIST || type == TYPE_DEVELOP || type == TYPE_ITEM_SHOP;
+  std::vector<std::string> faults = MisplacedTexts(driver);
+  if (onTheEdge) std::erase_if(faults, [](const std::string& f) { return StandsOnTheLeftEdge(f, NewBadgeSize()); });
+  return faults;
+}
+
 TEST_P(TextFitTest, EveryTextStaysWholeInItsBox) {
+  const SubFormType type = std::get<0>(GetParam()).type;
   const auto top = Open(std::get<0>(GetParam()));
   ASSERT_NE(top, nullptr);
   driver.Frames(30);  // Windows that open with a flourish have settled.
-  for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+  for (const std::string& fault : Misplaced(driver, type)) ADD_FAILURE() << fault;
   // The first row chosen, and the next, each draw the screen otherwise.
   driver.Key("down");
   driver.Frames(5);
-  for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+  for (const std::string& fault : Misplaced(driver, type)) ADD_FAILURE() << fault;
   // And a row marked by a first tap shows the ring around it.
   if (MarkAnotherRow(driver)) {
     driver.Frames(3);
-    for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << "with a row marked: " << fault;
+    for (const std::string& fault : Misplaced(driver, type)) ADD_FAILURE() << "with a row marked: " << fault;
   }
 }
 

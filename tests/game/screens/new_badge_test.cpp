@@ -3,14 +3,11 @@
 // rows' words.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "drive/game/text_room.h"
-#include "framework/draw/resource_manager.h"
-#include "framework/draw/seb.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/chip_model.h"
 #include "game/gamedata/consumables.h"
@@ -24,9 +21,8 @@
 #include "game/screens/sub/sub_forms.h"
 #include "game/state/app_data.h"
 #include "game/state/player.h"
-#include "game/view/game_view.h"
-#include "generated/res_com.h"
 #include "support/game_test.h"
+#include "support/new_badges.h"
 
 namespace orvanta {
 namespace {
@@ -89,13 +85,17 @@ const std::vector<BadgeList>& Lists() {
          MarkNew(apdat().consList_, true);
          MarkNew(apdat().survivalList_, true);
          return CreateItemList(ITEM_TAB_ALL);
-       }},
+       },
+       {},
+       true},
       {"EquipList",
        [] {
          OwnSome();
          MarkNew(apdat().equipList_, true);
          return CreateEquipList(*player().enemyBox_[0], 0);
-       }},
+       },
+       {},
+       true},
       {"ItemShop",
        [] {
          MarkNew(apdat().equipList_);
@@ -123,16 +123,6 @@ const std::vector<BadgeList>& Lists() {
        }},
   };
   return lists;
-}
-
-/// Whether the fault is that of a badge standing across the left edge of the box it runs past.
-bool StandsOnTheLeftEdge(const std::string& fault, int badgeWidth, int badgeHeight) {
-  int x = 0, y = 0, w = 0, h = 0, bx = 0, by = 0, bw = 0, bh = 0;
-  if (std::sscanf(fault.c_str(), "a mark at %d,%d %dx%d runs past its box at %d,%d %dx%d", &x, &y, &w, &h, &bx, &by,
-                  &bw, &bh) != 8) {
-    return false;
-  }
-  return w == badgeWidth && h == badgeHeight && x < bx && x + w > bx && y >= by && y + h <= by + bh;
 }
 
 struct WindowSize {
@@ -164,17 +154,22 @@ TEST_P(NewBadgeTest, EachBadgeStandsOnItsListAndClearOfItsWords) {
     driver.Key(key);
     driver.Frames(20);
   }
-  const Sprite badge = apdat().resCom_->seb[RESCOM_SEB_NEW]->GetSprite(0, 0);
-  const float scale = GameView::GetInstance().GetScaleRatio() / 100;
-  const int width = static_cast<int>(static_cast<float>(badge.w) * scale);
-  const int height = static_cast<int>(static_cast<float>(badge.h) * scale);
+  const BadgeSize badge = NewBadgeSize();
   int badges = 0;
   for (const platform::DrawnBox& box : driver.Boxes()) {
-    badges += box.mark && box.rect.width == width && box.rect.height == height ? 1 : 0;
+    badges += box.mark && box.rect.width == badge.width && box.rect.height == badge.height ? 1 : 0;
   }
   EXPECT_GT(badges, 0) << "no badge is drawn";
+  int onTheEdge = 0;
   for (const std::string& fault : MisplacedTexts(driver)) {
-    if (!list.onTheEdge || !StandsOnTheLeftEdge(fault, width, height)) ADD_FAILURE() << fault;
+    if (list.onTheEdge && StandsOnTheLeftEdge(fault, badge)) {
+      ++onTheEdge;
+    } else {
+      ADD_FAILURE() << fault;
+    }
+  }
+  if (list.onTheEdge) {
+    EXPECT_EQ(onTheEdge, badges) << "a badge stands elsewhere than across the list's left edge";
   }
 }
 

@@ -156,8 +156,8 @@ void EquipListForm::Paint(Graphics& g) {
     g.DrawString(equip.name_, 41, b - 7);
     DrawNumStar(g, equip.GetSlotNum(), 134, b - 1);
     DrawNumImage(g, RESCOM_SEB_NUM_BLUE, equip.GetNum(), 194, b - 5, 0, Graphics::ANCHOR_RIGHT);
-    // Within the list's frame, which starts at 9, over the icon's corner.
-    if (equip.IsNew()) DrawNewMark(g, 11, b - 4);
+    // Across the list's left edge, which is at 9, as in the other lists that badge their rows.
+    if (equip.IsNew()) DrawNewMark(g, 4, b - 4);
   }
   g.SetColor(222, 222, 222);
   g.FillRect(151, 42, 2, 106);

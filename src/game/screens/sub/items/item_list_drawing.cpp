@@ -147,8 +147,8 @@ void ItemListForm::DrawRow(Graphics& g, const ItemRow& row, int index, int d) {
           }
           DrawNumImage(g, RESCOM_SEB_NUM_BLUE, item->GetNum(), 183, d - 5, 0, Graphics::ANCHOR_CENTER);
         }
-        // Within the list's frame, which starts at 9, over the icon's corner.
-        if (item->IsNew()) DrawNewMark(g, 11, d - 4);
+        // Across the list's left edge, which is at 9, as in the other lists that badge their rows.
+        if (item->IsNew()) DrawNewMark(g, 4, d - 4);
       },
       row);
 }
