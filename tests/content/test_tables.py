@@ -366,6 +366,31 @@ class TableTest(ContentTest):
         self.assertIn('name it "Palm Grove"', faults(("Grove Path", False), ("Hollow", True))[0])
         self.assertEqual(len(faults(("Hollow", True), ("Grove Path", False))), 1)
 
+    def test_the_news_names_only_those_who_live_here(self):
+        n = SimpleNamespace
+        cook = n(key="cook", name="Pim", island=-1, known_at_start=False)
+        farmer = n(key="farmer", name="Tilly", island=-1, known_at_start=True)
+        fisher = n(key="fisher", name="Osk", island=1, known_at_start=False)
+        fair = n(key="fair", headline="A Fair", text="Pim, Tilly and Osk sold out by noon.")
+
+        def faults(*events):
+            def event(conditions, *script):
+                lines = [n(do=n(name="news"), news=n(target=fair)) if what == "news" else
+                         n(do=n(name="rescue"), resident=n(target=cook)) for what in script]
+                dates = [n(do=n(name=name), **{name: value}) for name, value in conditions]
+                return n(conditions=dates, script=lines, fault=lambda column, text: text)
+            content = _Tables(events=[event(*e) for e in events])
+            return list(residents.the_news_names_only_those_who_live_here([cook, farmer, fisher], content))
+
+        fair_day = [("year", 1), ("month", 7)]
+        self.assertEqual(faults((fair_day, "rescue", "news")), [])
+        self.assertEqual(faults(([("year", 1), ("month", 6)], "rescue"), (fair_day, "news")), [])
+        for earlier in [([], "rescue"), (fair_day, "rescue"), ([("year", 2), ("month", 1)], "rescue")]:
+            found = faults(earlier, (fair_day, "news"))
+            self.assertEqual(len(found), 1, earlier)
+            self.assertIn("names Pim, who may not live here yet", found[0])
+        self.assertEqual(len(faults(([], "news"))), 1, "no date: nobody comes before it")
+
     def test_an_event_removes_an_area_only_once_it_is_cleared(self):
         def faults(*conditions):
             n = SimpleNamespace
@@ -545,3 +570,12 @@ class TableTest(ContentTest):
         self.assertIn("areas.toml:10: error: peak.hidden: no event that can start opens this area", message)
         self.assertIn("islands.toml:8: error: home.hidden_at_sea: no event that can start finds it at sea", message)
         self.assertNotIn("cove", message)
+
+
+class _Tables(dict):
+    """Tables by name, as a rule reads them from the content."""
+
+    @property
+    def tables(self):
+        return self
+

@@ -1,4 +1,6 @@
 """People. Once found, a person visits as a guest from their island; one of no island can come to live on the player's."""
+import re
+
 from tools.content.tables import *
 
 IMAGE_SLOTS = 17
@@ -69,3 +71,45 @@ def every_visitor_is_met(rows, content):
             yield met[0].fault("island", f"{island.key} has {len(people)} visitors but brings only "
                                          f"{brought.get(int(island.id), 0)}: {', '.join(r.key for r in met)} never "
                                          f"{'comes' if len(met) == 1 else 'come'}; give its population another step")
+
+
+def _date(event):
+    """The (year, month) on which an event starts by itself when it asks only for a date; None otherwise."""
+    asked = {line.do.name: line for line in event.conditions}
+    if set(asked) != {"year", "month"}:
+        return None
+    return int(asked["year"].year), int(asked["month"].month)
+
+
+@residents.rule
+def the_news_names_only_those_who_live_here(rows, content):
+    """A page of news speaks of the island's people as neighbours. One that names a person who comes to live here
+    must be printed by the event that brings them, or on a date after one that does, or it may tell of someone whom
+    the player has not yet met."""
+    if "events" not in content.tables:
+        return
+    ours = {str(row.name): row for row in rows if int(row.island) < 0 and not row.known_at_start}
+    brought_on = {}
+    for event in content["events"]:
+        when = _date(event)
+        for line in event.script:
+            if line.do.name == "rescue" and line.resident.target is not None and when is not None:
+                key = line.resident.target.key
+                brought_on[key] = min(brought_on.get(key, when), when)
+    for event in content["events"]:
+        here = {line.resident.target.key for line in event.script
+                if line.do.name == "rescue" and line.resident.target is not None}
+        when = _date(event)
+        for line in event.script:
+            page = line.news.target if line.do.name == "news" else None
+            if page is None:
+                continue
+            for word in sorted(set(re.findall(r"[A-Z][a-z]+", f"{page.headline} {page.text}"))):
+                person = ours.get(word)
+                if person is None or person.key in here:
+                    continue
+                if when is not None and person.key in brought_on and brought_on[person.key] < when:
+                    continue
+                yield event.fault("script", f'prints the news {page.key}, which names {word}, who may not live here '
+                                            f"yet: bring {person.key} in this event or an earlier one of a date, "
+                                            f"or leave the name out")
