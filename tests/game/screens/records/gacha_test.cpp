@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "drive/game/text_room.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/consumables.h"
 #include "game/gamedata/enemy.h"
@@ -218,6 +219,43 @@ TEST_F(GachaTest, ABargainDrawByTouchEndsWithThePrizeNamed) {
   driver.Click(240, 300);
   driver.Frames(5);
   EXPECT_FALSE(form_->CheckUsable()) << "a tap on the prize closes the lottery";
+}
+
+TEST_F(GachaTest, AnItemPrizeBeyondTheMostThatCanBeHeldIsSaidToBeLost) {
+  for (data::Equip& equip : apdat().equipList_) equip.num_ = 99;
+  for (data::Consumables& item : apdat().consList_) item.num_ = 99;
+  player().researchPoint_[Player::POINT_GOLD] = 99;
+  // Most boxes hold companions, which are kept: draw until the chosen box holds an item or a piece of equipment.
+  bool lost = false;
+  for (int draw = 0; draw < 12 && !lost; ++draw) {
+    const int waiting = player().captureEnemy_.Size();
+    Open();
+    driver.Key("select");
+    driver.UntilText("Pick any number");
+    driver.Key("select");
+    driver.UntilText("Game saved");
+    driver.Key("select");
+    for (int i = 0; i < 8 && !driver.HasText("You got") && !driver.HasText("is lost"); ++i) {
+      driver.Key("select");
+      driver.Frames(30);
+    }
+    lost = driver.HasText("is lost");
+    if (lost) {
+      driver.ExpectText("No room: ");
+      EXPECT_FALSE(driver.HasText("You got"));
+      for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
+      EXPECT_EQ(player().captureEnemy_.Size(), waiting);
+      Shot("gacha_lost");
+    } else {
+      driver.ExpectText("You got");
+      EXPECT_EQ(player().captureEnemy_.Size(), waiting + 1) << "only a companion is said to be got";
+    }
+    driver.Key("select");
+    driver.Frames(5);
+  }
+  EXPECT_TRUE(lost) << "no draw gave an item or a piece of equipment";
+  for (const data::Equip& equip : apdat().equipList_) EXPECT_EQ(equip.num_, 99);
+  for (const data::Consumables& item : apdat().consList_) EXPECT_EQ(item.num_, 99);
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ class GachaForm final : public SubForm {
   int curtain_ = 0;  ///< Frame of the stage curtain.
   int chosen_ = 1;   ///< The box under the cursor.
   int reveal_ = REVEAL_WAIT;
+  bool lost_ = false;  ///< The prize was one more of what the player already holds the most of, and is not kept.
   std::array<GachaBox, BOXES> boxes_;
 };
 
@@ -202,7 +203,9 @@ void GachaForm::DrawBoxes() {
 
 void GachaForm::GivePrize() {
   GachaBox& box = boxes_[chosen_];
-  const auto raise = [](auto& row) {
+  lost_ = false;
+  const auto raise = [this](auto& row) {
+    lost_ = row.num_ >= 99;
     row.num_ = static_cast<int8_t>(std::clamp(row.num_ + 1, 0, 99));
     row.MarkFound();
   };
@@ -393,7 +396,8 @@ void GachaForm::DrawMessage(Graphics& g) const {
         } else if (const Enemy* e = apdat().enemyList_.Find(box.content.row)) {
           name = e->name_;
         }
-        text = Language::LT("｢<0>｣を手に入れました", name);
+        // A count already at its most stays there: the prize is not kept, and the stage says so.
+        text = Language::LT(lost_ ? "｢<0>｣はもう持てません" : "｢<0>｣を手に入れました", name);
       } else if (reveal_ != REVEAL_MOVE) {
         text = "さぁ、開封してみましょう!";
       }
