@@ -128,7 +128,7 @@ until-text Palmhaven
   # "title" also agrees to terms that are showing already, wherever their cursor is.
   set(check [=[printf 'until-text Agree\nkey down\ntitle\n' | env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels]=])
   add_test(NAME Scenario.TitleAgreesToShownTerms COMMAND sh -c "${check}" ${drive})
-  # A game saved in the middle of its opening event goes on where it was in the next process.
+  # A game saved after its opening event goes on where it was in the next process, and the opening is over.
   set(check [=[dir=$(mktemp -d) && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$1" >/dev/null && env LD_PRELOAD="$ORVANTA_PRELOAD" "$0" --no-pixels --data-dir "$dir" "$2" >/dev/null; status=$?; rm -rf "$dir"; exit $status]=])
   add_test(NAME Scenario.SaveAndContinue COMMAND sh -c "${check}" ${drive} ${PROJECT_SOURCE_DIR}/tests/scenarios/save.play
            ${PROJECT_SOURCE_DIR}/tests/scenarios/continue.play)

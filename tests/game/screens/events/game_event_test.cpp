@@ -241,5 +241,25 @@ TEST_F(GameEventTest, TheShippedRewardEventPaysThroughTheScreen) {
   EXPECT_EQ(player().GetMoney(), before + 12000);
 }
 
+/// A new game, whose opening event runs as it starts.
+using OpeningTest = GameTest;
+
+TEST_F(OpeningTest, TheGuidesTalksFollowOneAnotherWithNoPauseOverTheMap) {
+  driver.UntilText("before it went");
+  int frames = 0;
+  bool mapOnTop = false;
+  for (; frames < 1500 && !driver.HasText("Your new life on the island"); ++frames) {
+    // A pause between the talks left the map on top, where a click meant for the talk landed on a cell.
+    mapOnTop = mapOnTop || driver.IsTopForm("GameForm");
+    if (frames % 15 == 14) {
+      driver.Key("select");
+    } else {
+      driver.Frames(1);
+    }
+  }
+  driver.ExpectText("Your new life on the island");
+  EXPECT_FALSE(mapOnTop) << "the map came up between the opening's talks";
+}
+
 }  // namespace
 }  // namespace orvanta
