@@ -53,14 +53,16 @@ TEST_F(BaitTipTest, WhatIsSaidOfBiscuitsNamesTheWordsThatTheBattleShowsWhenOneWi
     EXPECT_TRUE(talk.txt_.Contains(String("is weakening"))) << talk.txt_.ToUtf8();
   }
   EXPECT_GT(pages, 0) << "no talk tells of biscuits";
-  // The help names the bait as the item list and the talk do, and says when it works.
+  // The help tells it in what the battle shows: its menu row, the item by the name that the list gives it, and when.
+  const String items = vomel::Language::LT("どうぐ");
   int help = 0;
   for (const String& page : apdat().helpText_) {
-    if (!page.Contains(String("bait"))) continue;
+    if (!page.Contains(String("join you"))) continue;
     ++help;
-    EXPECT_TRUE(page.Contains(String("biscuit")) && page.Contains(String("is weakening"))) << page.ToUtf8();
+    EXPECT_TRUE(page.Contains(items) && page.Contains(Biscuit().name_) && page.Contains(String("is weakening")))
+        << page.ToUtf8();
   }
-  EXPECT_GT(help, 0) << "no help page tells of bait";
+  EXPECT_GT(help, 0) << "no help page tells how a creature joins";
   EXPECT_TRUE(Biscuit().explain_.Contains(String("weakening"))) << Biscuit().explain_.ToUtf8();
 }
 
