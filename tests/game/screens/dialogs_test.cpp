@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "drive/game/text_room.h"
+#include "framework/core/string_util.h"
 #include "framework/lang/language.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/character.h"
@@ -182,6 +183,39 @@ TEST_P(TalkMarkerTest, ThePageMarkerStandsClearOfAFullLastLine) {
     talk->Pop();
     driver.Frames(2);
   }
+}
+
+TEST_P(TalkMarkerTest, EveryPageOfTheTalksKeepsTheTalksFont) {
+  // A page too long for the box is set in a smaller font to fit, which reads as a different voice: none may be.
+  const auto lineHeights = [this](const String& page) {
+    const SubFormPtr talk = MakeTalkForm(data::Talk::TYPE_OPERATOR, page, "");
+    FormManager::GetInstance().Push(talk);
+    driver.Frames(80);  // Long enough for the longest page to type itself out.
+    std::vector<int> heights;
+    const std::string words = page.ToUtf8();
+    for (const auto& text : driver.Texts()) {
+      if (text.text.size() > 1 && words.find(text.text) != std::string::npos) heights.push_back(text.line.height);
+    }
+    talk->Pop();
+    driver.Frames(2);
+    return heights;
+  };
+  const std::vector<int> plain = lineHeights("Hello there.");
+  ASSERT_EQ(plain.size(), 1u);
+  int pages = 0;
+  for (const data::Talk& row : apdat().talkList_) {
+    for (const String& page : StringUtil::Split(row.txt_, "\t", true)) {
+      if (page.IsEmpty()) continue;
+      ++pages;
+      for (const int height : lineHeights(page)) {
+        if (height != plain[0]) {
+          ADD_FAILURE() << "set smaller, " << height << " for " << plain[0] << ": " << page.ToUtf8();
+          break;
+        }
+      }
+    }
+  }
+  EXPECT_GT(pages, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TalkMarkerTest,

@@ -19,7 +19,7 @@ class SystemMenuTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     driver.Frames(5);
-    ASSERT_TRUE(CloseAll()) << "the welcome closes";
+    ASSERT_TRUE(CloseAll(60)) << "the welcome closes";
   }
 
   static FormPtr Top() { return FormManager::GetInstance().GetTopForm(); }

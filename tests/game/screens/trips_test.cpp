@@ -651,9 +651,16 @@ TEST_F(TripsTest, TheLandingOnGullRockSaysHowToSailHomeAndThatWayLeads) {
   for (data::Area& area : apdat().areaList_) {
     if (&area.GetIsLand() == rock && area.name_ == String("Gull Cliffs")) area.hide_ = NO;
   }
+  // Each frame's lines, joined as they read: a talk wraps its sentences where the window ends.
   std::set<std::string> said;
   driver.WatchFrames([&] {
-    for (const platform::DrawnText& text : driver.Texts()) said.insert(text.text);
+    std::string page;
+    for (const platform::DrawnText& text : driver.Texts()) {
+      for (const char c : " " + text.text) {
+        if (c != ' ' || (!page.empty() && page.back() != ' ')) page += c;
+      }
+    }
+    said.insert(page);
   });
   me.GoSearchMap(rock->id_);
   driver.Until(
@@ -664,9 +671,9 @@ TEST_F(TripsTest, TheLandingOnGullRockSaysHowToSailHomeAndThatWayLeads) {
       },
       "the landing and its talk", 6000);
   driver.WatchFrames({});
-  // The talk's lines, wrapped: one says where to, the next ones how: the one area open there, by its name and look.
+  // What the talk's pages say: where to, and how: the one area open there, by its name and look.
   const auto saidPart = [&](const std::string& part) {
-    return std::ranges::any_of(said, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    return std::ranges::any_of(said, [&](const std::string& page) { return page.find(part) != std::string::npos; });
   };
   EXPECT_TRUE(saidPart("When you want to sail home")) << "no page of the landing says how to sail home";
   EXPECT_TRUE(saidPart("forest of Gull Cliffs"));
