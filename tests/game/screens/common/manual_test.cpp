@@ -78,5 +78,35 @@ TEST_F(ManualTest, AClickAnywhereOnAPageArrowTurnsThePageThatWay) {
   }
 }
 
+TEST_F(ManualTest, EveryPageKeepsTheSizeOfTheFirst) {
+  // A page too long for its box is set smaller to fit, which reads as small print: none may be, at any size of window.
+  const auto lineHeights = [this](int page) {
+    std::vector<int> heights;
+    const std::string words = apdat().helpText_[page].ToUtf8();
+    for (const platform::DrawnText& t : driver.Texts()) {
+      if (t.text.size() > 1 && words.find(t.text) != std::string::npos) heights.push_back(t.line.height);
+    }
+    return heights;
+  };
+  for (const auto& [width, height] : {std::pair{480, 657}, std::pair{1280, 720}, std::pair{1200, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    driver.Resize(width, height);
+    driver.Frames(3);
+    const SubFormPtr manual = CreateManual();
+    FormManager::GetInstance().Push(manual);
+    driver.Frames(3);
+    const std::vector<int> first = lineHeights(0);
+    ASSERT_FALSE(first.empty());
+    // The last page tells about the game itself, in a picture.
+    for (int page = 1; page < apdat().helpText_.Size() - 1; ++page) {
+      driver.Key("right");
+      driver.Frames(2);
+      for (const int line : lineHeights(page)) EXPECT_EQ(line, first[0]) << apdat().helpText_[page].ToUtf8();
+    }
+    driver.Key("soft2");
+    driver.Frames(3);
+  }
+}
+
 }  // namespace
 }  // namespace orvanta
