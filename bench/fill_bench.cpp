@@ -9,7 +9,9 @@
 // On the islands' layer, `textures_drawn`, each half of a sprite that mixes opaque and translucent pixels covers only
 // the part of it that holds that half's pixels: 0.8 screens on the late island, where the whole sprites came to 1.5.
 // Beside it, the draws that this comes to, one for each part of the damage that a draw meets: finer damage saves
-// pixels only at the cost of more of them.
+// pixels only at the cost of more of them. Of what is recleared, `depth_stencil_recleared` is where depth and stencil
+// are cleared too, which the rasteriser does several times slower than a colour: only where a draw may have used them,
+// the island's layer and the top bar's: 0.13 screens a frame on the late island, of the 0.74 recleared.
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +44,7 @@ void CountFill(benchmark::State& state, vomel::Driver& driver) {
     sum.screen_pixels_redrawn += frame.screen_pixels_redrawn;
     sum.texture_pixels_redrawn += frame.texture_pixels_redrawn;
     sum.pixels_recleared += frame.pixels_recleared;
+    sum.depth_and_stencil_recleared += frame.depth_and_stencil_recleared;
     sum.draw_calls += frame.draw_calls;
     sum.draws_rasterised += frame.draws_rasterised;
     ++frames;
@@ -55,6 +58,7 @@ void CountFill(benchmark::State& state, vomel::Driver& driver) {
   state.counters["screen_redrawn"] = screens(sum.screen_pixels_redrawn);
   state.counters["textures_redrawn"] = screens(sum.texture_pixels_redrawn);
   state.counters["recleared"] = screens(sum.pixels_recleared);
+  state.counters["depth_stencil_recleared"] = screens(sum.depth_and_stencil_recleared);
   state.counters["draw_calls"] = static_cast<double>(sum.draw_calls) / frames;
   state.counters["draws_rasterised"] = static_cast<double>(sum.draws_rasterised) / frames;
 }

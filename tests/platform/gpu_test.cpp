@@ -353,6 +353,63 @@ TEST_F(GpuTest, TheKeptFrameStaysAsItWasAndANewFrameNeedsNoCopyOfIt) {
   EXPECT_EQ(kept(7), GREEN);
 }
 
+// A software rasteriser clears part of a framebuffer with depth and stencil several times slower than one without,
+// also where only its colour is cleared; the screen's draws use neither in most frames. So a colour is cleared apart,
+// and depth and stencil only where a draw may have changed them since they were last cleared whole. Draws, and the
+// frames after them, see them as if every clear had cleared them: mid-frame, on a layer within bounds, and where the
+// kept frame is copied onto a screen whose depth was used when its own was not.
+TEST_F(GpuTest, DepthAndStencilAreClearedOnlyWhereADrawMayHaveUsedThem) {
+  constexpr int64_t SCREEN = 256 * 336;
+  const auto frame = [] {
+    gpu::BeginFrame();
+    gpu::Flush();
+    return gpu::GetStats().depth_and_stencil_recleared;
+  };
+  const auto kept_screen = [] {
+    gpu::KeepFrame();
+    return gpu::KeptFrame();
+  };
+  const RenderTexture layer(8, 8);
+  const auto paint_layer = [&](float depth, uint32_t argb) {
+    const gpu::TargetScope scope(&layer);
+    const gpu::BoundsScope bounds(PixelRect{0, 0, 4, 8});
+    gpu::Clear({.color = Color::FromArgb(BLUE), .depth = true, .stencil = true});
+    FillColumn(1, depth, argb, DepthMode::Test);
+    FillColumn(2, 500, GREEN);
+    return Pixel(1, 0);
+  };
+  // The first frame cleared them whole.
+  EXPECT_EQ(frame(), 0);
+  Fill({0, 0, 10, 10}, RED);
+  EXPECT_EQ(frame(), 0);
+
+  // Mid-frame, after a clear of them that had nothing to clear.
+  Fill({0, 0, 10, 10}, RED, {.blend = Blend::Keep, .stencil = StencilMode::Set});
+  Fill({0, 0, 9, 9}, GREEN, {.stencil = StencilMode::Inside});
+  FillColumn(20, 500, GREEN);
+  FillColumn(20, 900, RED, DepthMode::Test);
+  EXPECT_EQ(Pixel(0, 0), GREEN);
+  EXPECT_EQ(Pixel(9, 0), ARGB_BLACK);
+  EXPECT_EQ(Pixel(20, 0), GREEN);
+  EXPECT_EQ(paint_layer(500, GREEN), GREEN);
+  EXPECT_EQ(gpu::GetStats().depth_and_stencil_recleared, 4 * 8);
+  const RenderTexture* used = kept_screen();
+  gpu::Flush();
+
+  // The screen whose depth was not used is kept and drawn on over a copy, on the one that holds a depth of 500: the
+  // copy brings the kept frame's depth, the far one.
+  gpu::BeginFrame();
+  const RenderTexture* unused = kept_screen();
+  ASSERT_NE(unused, used);
+  FillColumn(20, 900, RED, DepthMode::Test);
+  EXPECT_EQ(Pixel(20, 0), RED);
+  EXPECT_EQ(gpu::KeptFrame(), unused);
+  // A layer cleared within bounds is cleared there in every frame that its draws use depth.
+  EXPECT_EQ(paint_layer(900, RED), RED);
+  EXPECT_EQ(frame(), SCREEN);
+  EXPECT_EQ(frame(), 0);
+}
+
 // With a software rasteriser the screen is held in the window's order, each pixel as the bytes B, G, R, A, so that
 // reading it back on its way to the window is a copy of memory; a GPU keeps it as it was. Its alpha stays at one, as
 // the screen has none, also under translucent draws and clears.

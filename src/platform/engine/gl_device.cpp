@@ -96,6 +96,17 @@ void AttachFramebuffer(Names& names, const RenderTexture& target, bool alpha_hel
   }
   ClearBoundFramebuffer({.color = TRANSPARENT_BLACK, .depth = depth_and_stencil, .stencil = depth_and_stencil},
                         std::nullopt, 0, alpha_held);
+  if (depth_and_stencil) {
+    // A software rasteriser clears part of a framebuffer that has depth and stencil several times slower than one
+    // without, also where only the colour is cleared. Draws keep the whole framebuffer, which rasterises them as
+    // before.
+    glGenFramebuffers(1, &names.colour_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, names.colour_framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, names.texture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      throw std::runtime_error("OpenGL ES cannot make a render target");
+    }
+  }
 }
 
 bool DrawsNothing(const DrawState& state) {
@@ -581,6 +592,7 @@ void Device::Clear(const gpu::ClearOptions& what) {
   pending.op = {.kind = RecordedOp::Kind::Clear, .clear = what, .area = area};
   pending.target_id = cleared.storage_->id;
   pending.framebuffer = cleared.storage_->names.framebuffer;
+  pending.colour_framebuffer = cleared.storage_->names.colour_framebuffer;
   pending.width = cleared.width();
   pending.height = cleared.height();
   pending.depth_and_stencil = cleared.buffers() == RenderTexture::Buffers::ColourDepthAndStencil;
@@ -714,6 +726,7 @@ void Device::UploadPixels(const Texture& texture, int x, int y, Bitmap pixels) {
 void Device::DeleteBuried() {
   for (const Names& names : graveyard_->TakeAll()) {
     glDeleteFramebuffers(1, &names.framebuffer);
+    glDeleteFramebuffers(1, &names.colour_framebuffer);
     glDeleteRenderbuffers(1, &names.depth_stencil);
     glDeleteTextures(1, &names.texture);
   }

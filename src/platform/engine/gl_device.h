@@ -95,6 +95,8 @@ class Device {
     RecordedOp op;
     uint64_t target_id = 0;
     unsigned framebuffer = 0;
+    /// Its target's colour alone, for a clear; 0 where the framebuffer has nothing else.
+    unsigned colour_framebuffer = 0;
     unsigned texture_name = 0;
     int width = 0;
     int height = 0;
@@ -125,6 +127,9 @@ class Device {
     int width = 0;
     int height = 0;
     uint64_t last_frame = 0;
+    /// Whether its depth and stencil may hold other values than those of their clear, as they do once a draw has used
+    /// them, until they are cleared whole. While they do not, a clear of them has nothing to do.
+    bool depth_and_stencil_used = true;
 
     OpList List() const { return {ops, vertices, indices}; }
     void Changed(uint64_t generation, const std::optional<Damage>& area);
@@ -136,6 +141,8 @@ class Device {
   /// Rasterises what is recorded, each target within its damage.
   void Resolve();
   void Execute(const PendingOp& pending, const std::optional<Damage>& damage);
+  /// Rasterises a clear: its colour within the damage, and its depth and stencil where they may hold anything else.
+  void ExecuteClear(const PendingOp& pending, const std::optional<Damage>& damage);
   bool IsRecorded(uint64_t texture_id) const;
 
   /// A target of what is being rasterised: where its ops lie among those recorded, and what it came to.

@@ -188,12 +188,7 @@ void Device::Execute(const PendingOp& pending, const std::optional<Damage>& dama
     }
   };
   if (op.kind == RecordedOp::Kind::Clear) {
-    parts(op.area, [&](const PixelRect& area) {
-      stats_.pixels_recleared += AreaOf(area);
-      if (!pixels_enabled_) return;
-      glBindFramebuffer(GL_FRAMEBUFFER, pending.framebuffer);
-      ClearBoundFramebuffer(op.clear, area, pending.height, pending.alpha_held);
-    });
+    ExecuteClear(pending, damage);
     return;
   }
   const auto vertices = std::span<const Vertex>(pending_vertices_).subspan(op.first_vertex, op.vertex_count);
@@ -209,6 +204,9 @@ void Device::Execute(const PendingOp& pending, const std::optional<Damage>& dama
     // A part that holds all of the op has all of its pixels, as counted when it was drawn.
     redrawn += damage && area != reach ? CoveredPixels(vertices, indices, state.scissor, pending.width, pending.height)
                                        : pending.covered;
+    if (op.state.pipeline.depth != DepthMode::Off || op.state.pipeline.stencil != StencilMode::Off) {
+      ContentOf(pending.target_id).depth_and_stencil_used = true;
+    }
     if (!pixels_enabled_) return;
     if (!std::exchange(bound, true)) {
       glBindFramebuffer(GL_FRAMEBUFFER, pending.framebuffer);
@@ -221,6 +219,43 @@ void Device::Execute(const PendingOp& pending, const std::optional<Damage>& dama
     pipelines_.Use(state, pending.texture_name != 0, pending.width, pending.height, pending.alpha_held);
     glBindTexture(GL_TEXTURE_2D, pending.texture_name);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+  });
+}
+
+void Device::ExecuteClear(const PendingOp& pending, const std::optional<Damage>& damage) {
+  const RecordedOp& op = pending.op;
+  const auto each_part = [&](auto clear) {
+    if (!damage) return clear(op.area);
+    for (const PixelRect& part : damage->rects()) {
+      const PixelRect within = Intersect(op.area, part);
+      if (!IsEmpty(within)) clear(within);
+    }
+  };
+  each_part([&](const PixelRect& area) { stats_.pixels_recleared += AreaOf(area); });
+  if (op.clear.color && pixels_enabled_) {
+    // Through the framebuffer of the colour alone, which a software rasteriser clears several times faster.
+    glBindFramebuffer(GL_FRAMEBUFFER,
+                      pending.colour_framebuffer != 0 ? pending.colour_framebuffer : pending.framebuffer);
+    each_part([&](const PixelRect& area) {
+      ClearBoundFramebuffer({.color = op.clear.color}, area, pending.height, pending.alpha_held);
+    });
+  }
+  Content& content = ContentOf(pending.target_id);
+  if (!pending.depth_and_stencil || !(op.clear.depth || op.clear.stencil) || !content.depth_and_stencil_used) return;
+  if (pixels_enabled_) glBindFramebuffer(GL_FRAMEBUFFER, pending.framebuffer);
+  const gpu::ClearOptions depth_and_stencil{.depth = op.clear.depth, .stencil = op.clear.stencil};
+  const PixelRect whole{0, 0, pending.width, pending.height};
+  if (op.clear.depth && op.clear.stencil && op.area == whole) {
+    // All of them, also outside the damage: no op there reads them, and they then hold their clear everywhere, which
+    // each frame that leaves them alone keeps.
+    stats_.depth_and_stencil_recleared += AreaOf(whole);
+    if (pixels_enabled_) ClearBoundFramebuffer(depth_and_stencil);
+    content.depth_and_stencil_used = false;
+    return;
+  }
+  each_part([&](const PixelRect& area) {
+    stats_.depth_and_stencil_recleared += AreaOf(area);
+    if (pixels_enabled_) ClearBoundFramebuffer(depth_and_stencil, area, pending.height);
   });
 }
 

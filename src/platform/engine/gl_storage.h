@@ -18,6 +18,8 @@ struct Names {
   unsigned texture = 0;
   unsigned framebuffer = 0;
   unsigned depth_stencil = 0;
+  /// The framebuffer's colour alone, where it has depth and stencil too.
+  unsigned colour_framebuffer = 0;
 };
 
 /// Takes the objects of destroyed textures from any thread, for the drawing thread to delete. It also knows the

@@ -130,6 +130,9 @@ struct Stats {
   int64_t screen_pixels_redrawn = 0;
   int64_t texture_pixels_redrawn = 0;
   int64_t pixels_recleared = 0;
+  /// The pixels whose depth and stencil were cleared then. Where no draw has used them since they were last cleared
+  /// whole, they hold their clear already, and are left alone.
+  int64_t depth_and_stencil_recleared = 0;
   /// The draws issued once the damage had been found: one for each part of it that a draw meets, one for a draw drawn
   /// whole; each costs the rasteriser the draw's geometry again.
   int draws_rasterised = 0;
