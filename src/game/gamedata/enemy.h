@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "game/gamedata/base_data.h"
@@ -230,6 +231,12 @@ class Enemy : public BaseData {
   /// With `opt`, only the decorations are drawn. Each call uses up one frame of the hit flash.
   void Draw(Graphics& g, int x, int y, int height, int seb, int frame, bool flash, bool shadow, bool battle,
             bool opt = false);
+  /// The box of all that Draw paints with these arguments, and not `opt`; nothing for a frame that paints nothing.
+  /// Throws where Draw would report. `g` is only read.
+  std::optional<Box> GetDrawnBox(Graphics& g, int x, int y, int height, int seb, int frame, bool shadow,
+                                 bool battle) const;
+  /// What a Draw does to the creature, for a frame in which it is left out: it uses up one frame of the hit flash.
+  void SkipDraw();
   void DrawOpt(Graphics& g, int x, int y, int height, int seb, int frame) {
     Draw(g, x, y, height, seb, frame, false, true, false, true);
   }

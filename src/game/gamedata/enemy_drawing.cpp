@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <optional>
+
 #include "framework/core/caught_errors.h"
 #include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
@@ -29,21 +32,27 @@ SizeShift ShiftFor(int size) {
   return {};
 }
 
-/// Draws the lines of one frame. A mirrored line also mirrors the lines after it.
+/// Draws the lines of one frame. A mirrored line also mirrors the lines after it. With `reach` it draws nothing, and
+/// gathers there the box of all that it would draw.
 struct CreaturePainter {
   void DrawDecoration(const Sprite& part) const {
     const SizeShift shift = ShiftFor(creature.size_);
-    g.DrawImage(res.GetImage(part.texId), x + shift.x + part.transX, y + height + 1 + shift.decorationY + part.transY,
-                part.u, part.v, part.w, part.h);
+    const int left = x + shift.x + part.transX;
+    const int top = y + height + 1 + shift.decorationY + part.transY;
+    if (reach != nullptr) return Reach(left, top, part.w, part.h);
+    g.DrawImage(res.GetImage(part.texId), left, top, part.u, part.v, part.w, part.h);
   }
 
   void DrawFood(const Sprite& part) {
-    const ResourceManager& common = *apdat().resCom_;
-    Image& icons = common.GetImage(common.seb[RESCOM_SEB_RESEARCH_POINT_ICON]->GetSprite(0, 0).texId);
     const SizeShift shift = ShiftFor(creature.size_);
     const int row = SourceRow(part);
+    const int left = x + shift.x + part.transX;
+    const int top = y + shift.foodY + part.transY;
+    if (reach != nullptr) return Reach(left, top, part.w, part.h);
+    const ResourceManager& common = *apdat().resCom_;
+    Image& icons = common.GetImage(common.seb[RESCOM_SEB_RESEARCH_POINT_ICON]->GetSprite(0, 0).texId);
     const FlipScope flip(g, mirrored);
-    g.DrawImage(icons, x + shift.x + part.transX, y + shift.foodY + part.transY, part.u, row, part.w, part.h);
+    g.DrawImage(icons, left, top, part.u, row, part.w, part.h);
   }
 
   void DrawShadow(const Sprite& part, bool battle) const {
@@ -55,13 +64,13 @@ struct CreaturePainter {
   }
 
   void DrawBody(const Sprite& part, bool flash) {
-    const auto glow = flash ? g.ScopedRenderMode(Graphics::OP_ADD, 255, 255) : Graphics::Scope();
+    const auto glow = flash && reach == nullptr ? g.ScopedRenderMode(Graphics::OP_ADD, 255, 255) : Graphics::Scope();
     const int row = SourceRow(part);
-    const FlipScope flip(g, mirrored);
+    const FlipScope flip(g, mirrored && reach == nullptr);
     // A flip pivots on the middle of the unscaled region.
     if (mirrored && scale == 2) x += part.w;
     DrawRegion(res.GetImage(creature.imgID_), x + part.transX * scale, y + height + (1 + part.transY) * scale, part,
-               row);
+               row, mirrored);
   }
 
   /// An image has two rows of poses. A third row names the second mirrored, and a fourth the first.
@@ -72,7 +81,11 @@ struct CreaturePainter {
     return part.v == THIRD_ROW ? Enemy::DRAW_H : 0;
   }
 
-  void DrawRegion(Image& image, int left, int top, const Sprite& part, int row) const {
+  void DrawRegion(Image& image, int left, int top, const Sprite& part, int row, bool flipped = false) const {
+    // A flip turns the picture about the middle of its unscaled width.
+    if (reach != nullptr) {
+      return Reach(flipped ? left + part.w - part.w * scale : left, top, part.w * scale, part.h * scale);
+    }
     if (scale == 1) {
       g.DrawImage(image, left, top, part.u, row, part.w, part.h);
     } else {
@@ -88,6 +101,38 @@ struct CreaturePainter {
   const ResourceManager& res = *apdat().resEnemy_;
   int scale = Enemy::scaleDraw_ ? 2 : 1;
   bool mirrored = false;
+  std::optional<Box>* reach = nullptr;
+
+  void Reach(int left, int top, int width, int height) const {
+    if (width <= 0 || height <= 0) return;
+    if (!*reach) {
+      *reach = Box{left, top, width, height};
+      return;
+    }
+    Box& box = **reach;
+    const int right = std::max(box.x + box.width, left + width);
+    const int bottom = std::max(box.y + box.height, top + height);
+    box.x = std::min(box.x, left);
+    box.y = std::min(box.y, top);
+    box.width = right - box.x;
+    box.height = bottom - box.y;
+  }
+
+  /// The lines of one frame, as Draw walks them.
+  void Paint(int seb, int frame, bool flash, bool shadow, bool battle, bool opt) {
+    const Seb& animation = *res.seb[seb];
+    for (int line = 0; line < animation.GetLayersNum(); ++line) {
+      const Sprite part = animation.GetSprite(frame, line);
+      if (part.texId >= FIRST_DECORATION) {
+        DrawDecoration(part);
+      } else if (!opt && part.HasImage()) {
+        if (shadow) DrawShadow(part, battle);
+        DrawBody(part, flash);
+      } else if (!opt && part.texId == FOOD_MARKER && seb == RESENEMY_SEB_MAP_EAT) {
+        DrawFood(part);
+      }
+    }
+  }
 };
 
 }  // namespace
@@ -97,22 +142,23 @@ void Enemy::Draw(Graphics& g, int x, int y, int height, int seb, int frame, bool
   flash = flash || workFlash_ > 0;
   if (workFlash_ > 0) --workFlash_;
   try {
-    CreaturePainter painter{g, *this, x, y, height};
-    const Seb& animation = *painter.res.seb[seb];
-    for (int line = 0; line < animation.GetLayersNum(); ++line) {
-      const Sprite part = animation.GetSprite(frame, line);
-      if (part.texId >= FIRST_DECORATION) {
-        painter.DrawDecoration(part);
-      } else if (!opt && part.HasImage()) {
-        if (shadow) painter.DrawShadow(part, battle);
-        painter.DrawBody(part, flash);
-      } else if (!opt && part.texId == FOOD_MARKER && seb == RESENEMY_SEB_MAP_EAT) {
-        painter.DrawFood(part);
-      }
-    }
+    CreaturePainter{g, *this, x, y, height}.Paint(seb, frame, flash, shadow, battle, opt);
   } catch (const std::exception& error) {
     ReportCaught(error, "Enemy::Draw");
   }
+}
+
+std::optional<Box> Enemy::GetDrawnBox(Graphics& g, int x, int y, int height, int seb, int frame, bool shadow,
+                                      bool battle) const {
+  std::optional<Box> reach;
+  CreaturePainter painter{g, *this, x, y, height};
+  painter.reach = &reach;
+  painter.Paint(seb, frame, false, shadow, battle, false);
+  return reach;
+}
+
+void Enemy::SkipDraw() {
+  if (workFlash_ > 0) --workFlash_;
 }
 
 void Enemy::SetSeb(int seb) {

@@ -338,8 +338,9 @@ class Human {
   /// Puts the person, who is at `index` of its kind's list, into the scene list.
   void RegistZSort(int index, int ofX, int ofY);
   Pose GetDrawInfo() const;
-  /// With the feet at (px, py).
-  void Draw(Graphics& g, int px, int py);
+  /// With the feet at (px, py). Given the `view`, a creature that would paint nothing within it is left out, so that
+  /// the pictures of those out of sight are not loaded for nothing.
+  void Draw(Graphics& g, int px, int py, const Box* view = nullptr);
   /// What shows above the scene: icons, gauges and balloons. It also ends a creature's resting look.
   void DrawOpt(Graphics& g, int ofX, int ofY);
   /// Begins a pass of `DrawOpt` over the people: balloons that would touch one put up earlier in it stand above it.

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/property.h"
+#include "framework/draw/resource_manager.h"
 #include "framework/render/image.h"
 #include "framework/render/offscreen.h"
+#include "game/gamedata/enemy.h"
 #include "game/gameutil/time_of_day.h"
+#include "game/island/human.h"
 #include "game/screens/main/game_form.h"
 #include "game/screens/main/map_camera.h"
 #include "game/state/app_data.h"
+#include "game/state/player.h"
 #include "game/state/save_slots.h"
 #include "platform/engine/gpu.h"
 #include "platform/engine/texture.h"
@@ -73,6 +77,33 @@ TEST_F(MapLayersTest, OnlyTheViewIsDrawnAtEveryZoom) {
     }
   }
   EXPECT_EQ(game().camera_.GetScale(), MapCamera::GetScaleMin());
+}
+
+// The island's creatures roam all over it, but only those that reach into the view are drawn, so that the sheets of
+// those out of sight are not loaded; one that the camera comes to is drawn, and its sheet loaded.
+TEST_F(MapLayersTest, ACreatureOutOfSightLoadsItsSheetOnlyOnceInView) {
+  const auto sheet = [](const Human& creature) {
+    return apdat().resEnemy_->GetImage(creature.enemyModel_->imgID_).GetImage();
+  };
+  int inSight = 0;
+  Human* unseen = nullptr;
+  for (const HumanPtr& creature : apdat().humans_[HUMAN_ENEMY]) {
+    if (creature->type_ != Human::TYPE_ENEMY || creature->map_ != player().GetCurrentMap()) continue;
+    if (sheet(*creature) != nullptr) {
+      ++inSight;
+    } else if (unseen == nullptr) {
+      unseen = creature.get();
+    }
+  }
+  ASSERT_NE(unseen, nullptr) << "every creature's sheet is loaded, " << inSight << " of them";
+  EXPECT_GT(inSight, 0);
+
+  game().camera_.SetCursor(unseen->drawX_, unseen->drawY_);
+  driver.Frames(2);
+  const Box view = game().scene_.ViewBox();
+  ASSERT_TRUE(unseen->paint_.x > view.x && unseen->paint_.x < view.x + view.width && unseen->paint_.y > view.y &&
+              unseen->paint_.y < view.y + view.height);
+  EXPECT_NE(sheet(*unseen), nullptr);
 }
 
 // While a message stands over the island its clock stands too, as may happen at a minute in which the ten minutes

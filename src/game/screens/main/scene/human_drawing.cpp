@@ -1,6 +1,8 @@
 // People in the scene.
 
 #include <cstdlib>
+#include <exception>
+#include <optional>
 
 #include "framework/core/config.h"
 #include "framework/draw/graphics.h"
@@ -100,6 +102,18 @@ void DrawPerson(Graphics& g, const Human& human, int x, int y) {
   if (goods != nullptr && !facesAway) goods->DrawCenterIcon(g, goodsX, y - 4);
 }
 
+/// Whether the creature, drawn so, paints anything within `view`. Where its frame cannot be read, it is drawn, to
+/// report the fault.
+bool Reaches(data::Enemy& creature, Graphics& g, int px, int py, const Human::Pose& pose, const Box& view) {
+  try {
+    const std::optional<Box> box = creature.GetDrawnBox(g, px, py, 0, pose.seb, pose.frame, true, false);
+    return box && box->x < view.x + view.width && view.x < box->x + box->width && box->y < view.y + view.height &&
+           view.y < box->y + box->height;
+  } catch (const std::exception&) {
+    return true;
+  }
+}
+
 }  // namespace
 
 void Human::RegistZSort(int index, int ofX, int ofY) {
@@ -133,12 +147,13 @@ bool Human::IsIndoors() const {
   return chip == GetHouseChip() && !chip->building_->IsBuild();
 }
 
-void Human::Draw(Graphics& g, int px, int py) {
+void Human::Draw(Graphics& g, int px, int py, const Box* view) {
   if (vehicleType_ == VEHICLE_TYPE_BALLOON && IsFlying(*this)) return DrawBalloonRide(g, *this, px, py);
   if (vehicleType_ == VEHICLE_TYPE_VOMELMAN) return DrawMascotRide(g, *this, px, py);
   if (IsIndoors()) return;
   if (type_ != TYPE_ENEMY) return DrawPerson(g, *this, px, py);
   const Pose pose = GetDrawInfo();
+  if (view != nullptr && !Reaches(*enemyModel_, g, px, py, pose, *view)) return enemyModel_->SkipDraw();
   enemyModel_->Draw(g, px, py, 0, pose.seb, pose.frame, enemyModel_->workFlash_ > 0, true, false);
 }
 

@@ -96,7 +96,8 @@ class MapScene::IslandPass {
     for (const auto& vehicle : player().tourVehicle_) vehicle->RegistMainZSort(ofX_, ofY_);
     RegistZSortEffect(ofX_, ofY_);
     list.Zsort();
-    list.DrawZSortObjects(g_);
+    const Box view = scene_.ViewBox();
+    list.DrawZSortObjects(g_, GOBJTYPEBITS_ALL, &view);
     for (const auto& vehicle : player().tourVehicle_) vehicle->DrawMain(g_, ofX_, ofY_);
   }
 

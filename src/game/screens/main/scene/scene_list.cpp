@@ -22,13 +22,13 @@ void DrawHarvestIcon(Graphics& g, const AppData& data, const GameObject& object)
   model.DrawHarvestIcon(g, object.id % HARVEST_ICONS_PER_MODEL, object.x - icon.w / 2, object.y - icon.h);
 }
 
-void DrawObject(Graphics& g, const AppData& data, const GameObject& o) {
+void DrawObject(Graphics& g, const AppData& data, const GameObject& o, const Box* view) {
   switch (o.type) {
     case GOBJTYPE_FUKIDASHI:
       return;
     case GOBJTYPE_HUMAN:
     case GOBJTYPE_ENEMY:
-      return data.humans_.at(o.seb)[o.id]->Draw(g, o.x, o.y);
+      return data.humans_.at(o.seb)[o.id]->Draw(g, o.x, o.y, view);
     case GOBJTYPE_MAPCHIP:
       return data.resChip_->DrawSeb(g, o.x, o.y, o.seb, o.frame);
     case GOBJTYPE_VEHICLE:
@@ -104,12 +104,12 @@ int SceneList::Partition(Key* a, int i, int j, int x) {
   return left;
 }
 
-void SceneList::DrawZSortObjects(Graphics& g, int typeBits) const {
+void SceneList::DrawZSortObjects(Graphics& g, int typeBits, const Box* view) const {
   const AppData& data = apdat();
   const bool plain = g.GetRenderModeOperator() == Graphics::OP_REPL && g.GetRenderModeSrcRatio() == 255;
   for (const GameObject& object : gameObjects_) {
     if ((typeBits & 1 << object.type) != 0 && (plain || object.alpha == GameObject::OPAQUE))
-      DrawObject(g, data, object);
+      DrawObject(g, data, object, view);
   }
 }
 

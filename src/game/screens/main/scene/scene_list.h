@@ -55,8 +55,9 @@ class SceneList {
   void InsertGameObject(const GameObject& object) { gameObjects_.Add(object); }
   /// Sorts by depth. The quick sort is not stable, and its exact steps decide what covers what; the other one is.
   void Zsort(bool quick = true);
-  /// While the context blends, it leaves out all that is not opaque.
-  void DrawZSortObjects(Graphics& g, int typeBits = GOBJTYPEBITS_ALL) const;
+  /// While the context blends, it leaves out all that is not opaque. Given the `view`, creatures that would paint
+  /// nothing within it are left out.
+  void DrawZSortObjects(Graphics& g, int typeBits = GOBJTYPEBITS_ALL, const Box* view = nullptr) const;
 
   const Vector<GameObject>& Objects() const { return gameObjects_; }
 
