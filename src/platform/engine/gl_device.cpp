@@ -652,9 +652,15 @@ void Device::Allocate(const Texture& texture) {
   // The screen has no alpha, so it can be held in the window's order with the alpha at one.
   const bool in_window_order = through_memory_ && (&texture == screen_.get() || &texture == kept_.get());
   Storage& storage = *texture.storage_;
+  // What is known of the pixels in main memory stays.
   storage = {.id = storage.id,
              .graveyard = graveyard_,
              .in_window_order = in_window_order,
+             .generation = storage.generation,
+             .partial_alpha = storage.partial_alpha,
+             .nearly_opaque = storage.nearly_opaque,
+             .frames = std::move(storage.frames),
+             .stale_top = 0,
              .stale_bottom = is_target ? 0 : texture.height()};
 
   if (in_window_order) {
