@@ -79,6 +79,7 @@ void ResourceManager::Init(bool keepFileList) {
 }
 
 void ResourceManager::Dispose(bool keepFileList) {
+  frameChanges_.Clear();
   DisposeInSlices(sound);
   DisposeInSlices(seb);
   DisposeInSlices(img);
