@@ -411,6 +411,58 @@ TEST_F(GpuTest, DepthAndStencilAreClearedOnlyWhereADrawMayHaveUsedThem) {
   EXPECT_EQ(frame(), 0);
 }
 
+// The kept frame is only ever sampled for its colours, so it shares the screen's depth and stencil, as one buffer: a
+// frame that goes on over a copy of it goes on from the depth that it left, and a resized screen has its own.
+TEST_F(GpuTest, TheKeptFrameSharesTheScreensDepthAndStencil) {
+  const auto depthBuffer = [](const RenderTexture& target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, gl::Device::StorageOf(target).names.framebuffer);
+    GLint name = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT,
+                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &name);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return static_cast<GLuint>(name);
+  };
+  FillColumn(3, 10, RED);
+  gpu::KeepFrame();
+  // The frame goes on over a copy: the column behind the red one is hidden, the one in front is not.
+  FillColumn(3, 20, GREEN);
+  FillColumn(4, 20, GREEN);
+  FillColumn(4, 5, BLUE);
+  EXPECT_EQ(Pixel(3, 0), RED);
+  EXPECT_EQ(Pixel(4, 0), BLUE);
+  const RenderTexture* kept = gpu::KeptFrame();
+  // The screen itself becomes the kept frame.
+  gpu::KeepFrame();
+  const RenderTexture* screen = gpu::KeptFrame();
+  ASSERT_NE(kept, screen);
+  EXPECT_NE(depthBuffer(*screen), 0U);
+  EXPECT_EQ(depthBuffer(*kept), depthBuffer(*screen));
+
+  // A depth drawn on one of the two is in the buffer when the other is cleared, so the clear clears it: on the other,
+  // whose own draws have used no depth since its last clear, a column behind that depth is drawn.
+  gpu::BeginFrame();
+  gpu::KeepFrame();
+  gpu::BeginFrame();
+  gpu::Flush();
+  FillColumn(5, 10, RED);
+  gpu::KeepFrame();
+  gpu::BeginFrame();
+  FillColumn(5, 20, GREEN, DepthMode::Test);
+  EXPECT_EQ(Pixel(5, 0), GREEN);
+
+  gpu::ResizeScreen(300, 400);
+  gpu::BeginFrame();
+  FillColumn(299, 10, RED);
+  FillColumn(299, 20, GREEN);
+  EXPECT_EQ(Pixel(299, 399), RED);
+  EXPECT_EQ(gpu::KeptFrame()->width(), 256);
+  gpu::KeepFrame();
+  glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer(*gpu::KeptFrame()));
+  GLint width = 0;
+  glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &width);
+  EXPECT_EQ(width, 300);
+}
+
 // With a software rasteriser the screen is held in the window's order, each pixel as the bytes B, G, R, A, so that
 // reading it back on its way to the window is a copy of memory; a GPU keeps it as it was. Its alpha stays at one, as
 // the screen has none, also under translucent draws and clears.

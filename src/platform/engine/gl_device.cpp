@@ -77,25 +77,35 @@ GLuint MakeTextureInWindowOrder(int width, int height) {
   return texture;
 }
 
-void AttachFramebuffer(Names& names, const RenderTexture& target, bool alpha_held) {
+GLuint MakeDepthAndStencil(int width, int height) {
+  GLuint renderbuffer = 0;
+  glGenRenderbuffers(1, &renderbuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  return renderbuffer;
+}
+
+/// `shared_depth_stencil`, when not 0, is a renderbuffer of the target's size that it uses and does not own, and whose
+/// depth and stencil it leaves as they are unless `fresh`.
+void AttachFramebuffer(Names& names, const RenderTexture& target, bool alpha_held, GLuint shared_depth_stencil = 0,
+                       bool fresh = true) {
   const bool depth_and_stencil = target.buffers() == RenderTexture::Buffers::ColourDepthAndStencil;
-  if (depth_and_stencil) {
-    glGenRenderbuffers(1, &names.depth_stencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, names.depth_stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width(), target.height());
+  GLuint depth_stencil = shared_depth_stencil;
+  if (depth_and_stencil && depth_stencil == 0) {
+    depth_stencil = names.depth_stencil = MakeDepthAndStencil(target.width(), target.height());
   }
   glGenFramebuffers(1, &names.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, names.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, names.texture, 0);
   if (depth_and_stencil) {
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, names.depth_stencil);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_stencil);
   }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error(depth_and_stencil ? "OpenGL ES cannot make a render target with depth and stencil"
                                                : "OpenGL ES cannot make a render target");
   }
-  ClearBoundFramebuffer({.color = TRANSPARENT_BLACK, .depth = depth_and_stencil, .stencil = depth_and_stencil},
-                        std::nullopt, 0, alpha_held);
+  const bool clears = depth_and_stencil && (shared_depth_stencil == 0 || fresh);
+  ClearBoundFramebuffer({.color = TRANSPARENT_BLACK, .depth = clears, .stencil = clears}, std::nullopt, 0, alpha_held);
   if (depth_and_stencil) {
     // A software rasteriser clears part of a framebuffer that has depth and stencil several times slower than one
     // without, also where only the colour is cleared. Draws keep the whole framebuffer, which rasterises them as
@@ -286,6 +296,7 @@ Device::~Device() {
   kept_.reset();
   DeleteBuried();
   DeleteWindowPicture();
+  glDeleteRenderbuffers(1, &screen_depth_stencil_.renderbuffer);
   glDeleteBuffers(1, &index_buffer_);
   glDeleteBuffers(1, &vertex_buffer_);
   glDeleteVertexArrays(1, &vertex_array_);
@@ -328,8 +339,8 @@ void Device::WillWrite(const RenderTexture& target) {
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height,
-                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+    // The two share their depth and stencil, which hold the kept frame's still.
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 }
@@ -418,6 +429,25 @@ void Device::CopyScreenToWindowThroughMemory() {
   glDisable(GL_SCISSOR_TEST);
   glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GLuint Device::ScreenDepthAndStencil(const RenderTexture& screen) {
+  SharedDepthStencil& shared = screen_depth_stencil_;
+  if (shared.renderbuffer == 0 || shared.width != screen.width() || shared.height != screen.height()) {
+    // A kept frame of the old size keeps the old one while it lives, as its framebuffer, unbound, holds it.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(1, &shared.renderbuffer);
+    shared = {.renderbuffer = MakeDepthAndStencil(screen.width(), screen.height()),
+              .width = screen.width(),
+              .height = screen.height()};
+  }
+  return shared.renderbuffer;
+}
+
+bool& Device::DepthAndStencilUsed(const PendingOp& pending) {
+  const unsigned shared = pending.shared_depth_stencil;
+  if (shared != 0 && shared == screen_depth_stencil_.renderbuffer) return screen_depth_stencil_.used;
+  return ContentOf(pending.target_id).depth_and_stencil_used;
 }
 
 void Device::DeleteWindowPicture() {
@@ -590,6 +620,7 @@ void Device::CloseBatch() {
     pending.height = drawn.height();
     pending.depth_and_stencil = drawn.buffers() == RenderTexture::Buffers::ColourDepthAndStencil;
     pending.alpha_held = drawn.storage_->in_window_order;
+    pending.shared_depth_stencil = drawn.storage_->shared_depth_stencil;
     pending.on_screen = batch_.covered_screen;
     pending.samples_target = batch_.samples_target;
     pending.covered = batch_.covered;
@@ -628,6 +659,7 @@ void Device::Clear(const gpu::ClearOptions& what) {
   pending.height = cleared.height();
   pending.depth_and_stencil = cleared.buffers() == RenderTexture::Buffers::ColourDepthAndStencil;
   pending.alpha_held = cleared.storage_->in_window_order;
+  pending.shared_depth_stencil = cleared.storage_->shared_depth_stencil;
   pending.on_screen = &cleared == screen_.get();
 }
 
@@ -718,7 +750,17 @@ void Device::Allocate(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (KeepsOnlyAlpha(texture)) SampleRedAsWhiteAlpha();
-  if (is_target) AttachFramebuffer(storage.names, static_cast<const RenderTexture&>(texture), in_window_order);
+  if (is_target) {
+    const auto& target = static_cast<const RenderTexture&>(texture);
+    if (&texture == screen_.get() || &texture == kept_.get()) {
+      const bool fresh =
+          screen_depth_stencil_.width != target.width() || screen_depth_stencil_.height != target.height();
+      storage.shared_depth_stencil = ScreenDepthAndStencil(target);
+      AttachFramebuffer(storage.names, target, in_window_order, storage.shared_depth_stencil, fresh);
+    } else {
+      AttachFramebuffer(storage.names, target, in_window_order);
+    }
+  }
   if (const std::optional<Color> blank = texture.TakeBlank()) {
     ClearTextureObject(storage.names.texture, KeepsOnlyAlpha(texture) ? Color{blank->a, 0, 0, 1} : *blank);
     graveyard_->SetReleased(&texture, true);

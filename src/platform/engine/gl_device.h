@@ -101,6 +101,8 @@ class Device {
     RecordedOp op;
     uint64_t target_id = 0;
     unsigned framebuffer = 0;
+    /// The depth and stencil that its target shares, or 0.
+    unsigned shared_depth_stencil = 0;
     /// Its target's colour alone, for a clear; 0 where the framebuffer has nothing else.
     unsigned colour_framebuffer = 0;
     unsigned texture_name = 0;
@@ -189,6 +191,22 @@ class Device {
   std::unique_ptr<RenderTexture> screen_;
   /// The last frame that was kept, swapped with the screen rather than copied from it.
   std::unique_ptr<RenderTexture> kept_;
+  /// The depth and stencil of the screen, which the kept frame shares: it is only ever sampled for its colours, and a
+  /// frame that goes on over a copy of it goes on from the very depth and stencil that it left. Only the drawing of a
+  /// frame reads them, within what it clears, so a frame drawn only within its damage finds what it needs there.
+  struct SharedDepthStencil {
+    unsigned renderbuffer = 0;
+    int width = 0;
+    int height = 0;
+    /// As a Content's: a draw on either of the two leaves its depth in the buffer for the other's clear.
+    bool used = true;
+  };
+  SharedDepthStencil screen_depth_stencil_;
+  /// The renderbuffer for a screen or kept frame of this size; it replaces one of another size.
+  unsigned ScreenDepthAndStencil(const RenderTexture& screen);
+  /// Whether the depth and stencil of an op's target may hold other values than those of their clear: the flag of the
+  /// buffer that the screen and the kept frame share, or else its target's own.
+  bool& DepthAndStencilUsed(const PendingOp& pending);
   /// Whether the screen is copied into a window of its size through main memory, which is the GPU's where a software
   /// rasteriser draws. The window holds its rows from the top, each pixel as the bytes B, G, R, A, where OpenGL counts
   /// rows from the bottom: its own copy turns every row over and orders every pixel anew, and the rasteriser shades

@@ -205,7 +205,7 @@ void Device::Execute(const PendingOp& pending, const std::optional<Damage>& dama
     redrawn += damage && area != reach ? CoveredPixels(vertices, indices, state.scissor, pending.width, pending.height)
                                        : pending.covered;
     if (op.state.pipeline.depth != DepthMode::Off || op.state.pipeline.stencil != StencilMode::Off) {
-      ContentOf(pending.target_id).depth_and_stencil_used = true;
+      DepthAndStencilUsed(pending) = true;
     }
     if (!pixels_enabled_) return;
     if (!std::exchange(bound, true)) {
@@ -240,8 +240,8 @@ void Device::ExecuteClear(const PendingOp& pending, const std::optional<Damage>&
       ClearBoundFramebuffer({.color = op.clear.color}, area, pending.height, pending.alpha_held);
     });
   }
-  Content& content = ContentOf(pending.target_id);
-  if (!pending.depth_and_stencil || !(op.clear.depth || op.clear.stencil) || !content.depth_and_stencil_used) return;
+  bool& used = DepthAndStencilUsed(pending);
+  if (!pending.depth_and_stencil || !(op.clear.depth || op.clear.stencil) || !used) return;
   if (pixels_enabled_) glBindFramebuffer(GL_FRAMEBUFFER, pending.framebuffer);
   const gpu::ClearOptions depth_and_stencil{.depth = op.clear.depth, .stencil = op.clear.stencil};
   const PixelRect whole{0, 0, pending.width, pending.height};
@@ -250,7 +250,7 @@ void Device::ExecuteClear(const PendingOp& pending, const std::optional<Damage>&
     // each frame that leaves them alone keeps.
     stats_.depth_and_stencil_recleared += AreaOf(whole);
     if (pixels_enabled_) ClearBoundFramebuffer(depth_and_stencil);
-    content.depth_and_stencil_used = false;
+    used = false;
     return;
   }
   each_part([&](const PixelRect& area) {

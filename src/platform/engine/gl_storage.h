@@ -73,6 +73,8 @@ struct Storage {
   /// Each pixel held as the bytes B, G, R, A, the window's order, with the alpha kept at one: the screen's, where it is
   /// copied into the window through main memory.
   bool in_window_order = false;
+  /// The depth and stencil that a render target shares with another and does not own, or 0.
+  unsigned shared_depth_stencil = 0;
   std::optional<TextureFilter> filter{};
   /// Counts the changes of the pixels in main memory.
   uint64_t generation = 0;

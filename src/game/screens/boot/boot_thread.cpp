@@ -13,7 +13,9 @@
 #include "framework/draw/resource_manager.h"
 #include "framework/draw/sound.h"
 #include "framework/host/scope_exit.h"
+#include "framework/host/ui_thread.h"
 #include "framework/lang/language.h"
+#include "framework/render/image.h"
 #include "framework/server/http.h"
 #include "game/app/form_manager.h"
 #include "game/app/my_config.h"
@@ -37,6 +39,8 @@ constexpr int64_t MAX_RANKED_SCORE = 1500000;
 /// The share of boots that show an advert, in percent.
 constexpr int ADVERT_CHANCE = 66;
 constexpr int BOW_WAIT_MS = 50;
+/// How many frames a creature's sheet stays loaded after it was last drawn: half a minute.
+constexpr int CREATURE_SHEET_FRAMES = 600;
 
 struct PackField {
   int id;
@@ -176,6 +180,14 @@ void BootForm::LoadResourcePacks() {
   Property& sys = *apdat().sysSave_;
   sys.bins[SYSSAVEB_IMG_ATLAS] = loader.Load(sys.bins[SYSSAVEB_IMG_ATLAS].value_or(Bytes{}), loadCnt_, loadMax_);
   apdat().SaveSystem();
+  // The island's creatures roam far out of the view, and only those in sight are drawn, so each sheet would stay once
+  // the view had passed over its creature: one that has not been drawn for a while is let go, and decoded again when
+  // it is. A creature that stays in sight is drawn every frame, and keeps its sheet.
+  OnUiThread([] {
+    for (const auto& image : apdat().resEnemy_->img) {
+      if (image) image->SetExpiration(true, CREATURE_SHEET_FRAMES);
+    }
+  });
 }
 
 void BootForm::StartAdvert() {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "framework/core/property.h"
 #include "framework/draw/resource_manager.h"
 #include "framework/render/image.h"
@@ -104,6 +107,75 @@ TEST_F(MapLayersTest, ACreatureOutOfSightLoadsItsSheetOnlyOnceInView) {
   ASSERT_TRUE(unseen->paint_.x > view.x && unseen->paint_.x < view.x + view.width && unseen->paint_.y > view.y &&
               unseen->paint_.y < view.y + view.height);
   EXPECT_NE(sheet(*unseen), nullptr);
+}
+
+// A sheet that has not been drawn for a while is let go, and loaded again when its creature comes back into sight; one
+// whose creature stays in sight is kept all the while. The island goes on with its events, as it is played.
+class CreatureSheetTest : public FixtureScreenTest<Stage::Late> {
+ protected:
+  CreatureSheetTest() : FixtureScreenTest({.pixels = true}) {}
+  void SetUp() override {
+    FixtureScreenTest::SetUp();
+    driver.Frames(2);
+  }
+
+  static GameForm& game() { return *apdat().frmGame_; }
+};
+
+TEST_F(CreatureSheetTest, OneOutOfSightForAWhileIsLetGo) {
+  constexpr int WHILE = 600;
+  const auto sheet = [](const Human& creature) {
+    return apdat().resEnemy_->GetImage(creature.enemyModel_->imgID_).GetImage();
+  };
+  Vector<Human*> creatures;
+  for (const HumanPtr& creature : apdat().humans_[HUMAN_ENEMY]) {
+    if (creature->type_ == Human::TYPE_ENEMY && creature->map_ == player().GetCurrentMap()) {
+      creatures.Add(creature.get());
+    }
+  }
+  // Whether a creature of the same sheet stands near the view, which would keep the sheet.
+  const auto nearView = [&](const Human& creature) {
+    const Box view = game().scene_.ViewBox();
+    constexpr int MARGIN = 100;
+    return std::ranges::any_of(creatures, [&](const Human* other) {
+      return other->enemyModel_->imgID_ == creature.enemyModel_->imgID_ && other->paint_.x > view.x - MARGIN &&
+             other->paint_.x < view.x + view.width + MARGIN && other->paint_.y > view.y - MARGIN &&
+             other->paint_.y < view.y + view.height + MARGIN;
+    });
+  };
+  Human* left = nullptr;
+  for (Human* creature : creatures) {
+    if (sheet(*creature) != nullptr) left = creature;
+  }
+  ASSERT_NE(left, nullptr);
+  const platform::Texture* kept = sheet(*left);
+  // Away to the far side of the island, with the pixels off for the while.
+  const Human* far = std::ranges::max(creatures, {}, [&](const Human* creature) {
+    return std::abs(creature->drawX_ - left->drawX_) + std::abs(creature->drawY_ - left->drawY_);
+  });
+  game().camera_.SetCursor(far->drawX_, far->drawY_);
+  driver.SetPixels(false);
+  driver.Frames(WHILE + 20);
+  ASSERT_FALSE(nearView(*left));
+  EXPECT_EQ(sheet(*left), nullptr);
+
+  game().camera_.SetCursor(left->drawX_, left->drawY_);
+  driver.SetPixels(true);
+  driver.Frames(2);
+  kept = sheet(*left);
+  EXPECT_NE(kept, nullptr);
+  driver.SetPixels(false);
+  const auto inView = [&](const Human& creature) {
+    const Box view = game().scene_.ViewBox();
+    return creature.paint_.x > view.x && creature.paint_.x < view.x + view.width && creature.paint_.y > view.y &&
+           creature.paint_.y < view.y + view.height;
+  };
+  int frames = 0;
+  for (; frames < WHILE + 20 && inView(*left); ++frames) {
+    driver.Frames(1);
+    ASSERT_EQ(sheet(*left), kept) << "frame " << frames;
+  }
+  EXPECT_GT(frames, 0);
 }
 
 // While a message stands over the island its clock stands too, as may happen at a minute in which the ten minutes
