@@ -6,6 +6,7 @@
 #include "game/gamedata/fix_event.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
+#include "game/state/player.h"
 #include "support/sub_screen_test.h"
 
 namespace orvanta {
@@ -123,6 +124,40 @@ TEST_F(CompanionScreensTest, TheWordBeforeANewCompanionFitsALotteryPrizeAsWellAs
   }
   EXPECT_NE(said.find("wants to join you"), std::string::npos) << said;
   EXPECT_EQ(said.find("wild"), std::string::npos) << "the lottery's creatures come by this word too: " << said;
+}
+
+TEST_F(CompanionScreensTest, TheFourthCompanionIsToldOnceWhereToPartWays) {
+  // The fourth in the box opens the companion menu's row for parting, and the guide then says where that is.
+  EnterFixture(driver, Stage::Early);
+  data::FixEvent& told = apdat().eventList_[data::EV_GOOD_BAY_OK];
+  const auto once = told.oneLimit_;
+  SkipExplanations();
+  told.oneLimit_ = once;
+  told.exeNum_ = 0;
+  while (player().enemyBox_.Size() < 3) player().AddEnemyBox(Caught());
+  const auto keep = [this] {
+    Open(CreateCaptureEvent(Caught()));
+    Press("select");  // "Keep".
+    Press("right");   // Keeps the name.
+    Press("select");
+    driver.Frames(30);
+    Press("select");  // The scene ends, and what it starts is read to its end.
+    std::string said;
+    for (int i = 0; i < 40 && Top(); ++i) {
+      driver.Frames(20);
+      for (const platform::DrawnText& text : driver.Texts()) said += text.text + " ";
+      driver.Key("select");
+      driver.Frames(2);
+    }
+    return said;
+  };
+  const std::string fourth = keep();
+  ASSERT_EQ(player().enemyBox_.Size(), 4);
+  EXPECT_TRUE(player().CheckEventFlag(Player::FLAG_GOOD_BAY_OK));
+  EXPECT_NE(fourth.find("Part Ways"), std::string::npos) << fourth;
+  EXPECT_NE(fourth.find("Allies"), std::string::npos) << fourth;
+  const std::string fifth = keep();
+  EXPECT_EQ(fifth.find("Part Ways"), std::string::npos) << "said again: " << fifth;
 }
 
 TEST_F(CompanionScreensTest, ALetGoCreatureIsNotKept) {
