@@ -125,7 +125,8 @@ void ListCommand::DrawBottomTarget(Graphics& g, int side, bool all, int ofx, int
     }
     g.SetColor(chosen ? DEF_COLOR_BLACK : Rgb(255, 255, 255));
     g.DrawString(f.GetName(), static_cast<float>(ofx + 21), static_cast<float>(y + 1));
-    g.DrawString(f.GetActErrAllName(false), static_cast<float>(ofx + 123), static_cast<float>(y + 1));
+    // The conditions are marked up in their colours.
+    g.DrawString2(f.GetActErrAllName(false), static_cast<float>(ofx + 123), static_cast<float>(y + 1));
     if (CheckTouchTarget(i)) {
       GameView::AddTouch(g, GameView::ID_SEL, ofx + 14, y, 99, 15, GameView::VALUE_BATTLE_TARGET | i);
       AddFigureTouch(g, f, GameView::VALUE_BATTLE_TARGET | i);

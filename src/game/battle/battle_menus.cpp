@@ -387,7 +387,8 @@ void InputCommand::Draw(Graphics& g, int ofx, int ofy) {
     }
     g.SetColor(all || i == inputSubSelect_ ? DEF_COLOR_BLACK : Rgb(255, 255, 255));
     g.DrawString(name, static_cast<float>(ofx + 84 + TARGET_NAME_MARGIN), static_cast<float>(y + 2));
-    g.DrawString(enemy.GetActErrAllName(true), static_cast<float>(ofx + 84 + plate + 4), static_cast<float>(y + 2));
+    // The conditions are marked up in their colours.
+    g.DrawString2(enemy.GetActErrAllName(true), static_cast<float>(ofx + 84 + plate + 4), static_cast<float>(y + 2));
     GameView::AddTouch(g, GameView::ID_SEL, ofx + 84, y, plate, 16, GameView::VALUE_BATTLE_SUB_INPUT | i);
     AddFigureTouch(g, enemy, GameView::VALUE_BATTLE_SUB_INPUT | i);
   }

@@ -81,6 +81,15 @@ class BattleScreenTest : public FixtureScreenTest<Stage::Middle> {
         "a battle state");
   }
 
+  /// The drawn texts that show a markup tag as it is written.
+  std::vector<std::string> Markup() const {
+    std::vector<std::string> found;
+    for (const auto& text : driver.Texts()) {
+      if (text.text.find('<') != std::string::npos) found.push_back(text.text);
+    }
+    return found;
+  }
+
   std::shared_ptr<BattleForm> battle;
 };
 
@@ -175,6 +184,38 @@ TEST_F(BattleScreenTest, AnItemsTargetMayBeTouchedOnlyWhereTheItemReaches) {
     driver.Key("soft2");
     UntilMenu(BattleCommand::TYPE_MAIN_COMMAND);
   }
+}
+
+TEST_F(BattleScreenTest, ThePartysListShowsAKnockedOutMemberInColourNotInMarkup) {
+  using C = data::Consumables;
+  ASSERT_GE(battle->force_[0].Size(), 2);
+  battle->force_[0][1]->dead_ = true;
+  // The party's list, for a salve: the member knocked out.
+  bool stocked = false;
+  for (C& item : apdat().consList_) {
+    item.num_ = !stocked && item.type_ == C::TYPE_HP_HEAL && item.limit_ != C::USE_LIMIT_MAIN ? 1 : 0;
+    stocked = stocked || item.num_ > 0;
+  }
+  ASSERT_TRUE(stocked);
+  driver.ClickText("Items");
+  UntilMenu(BattleCommand::TYPE_ITEM_SELECT);
+  driver.Key("select");
+  driver.Frames(2);
+  driver.ExpectText("Badly hurt");
+  EXPECT_EQ(Markup(), std::vector<std::string>{});
+}
+
+TEST_F(BattleScreenTest, TheEnemiesListShowsTheirConditionsInColourNotTheirMarkup) {
+  ASSERT_GE(battle->force_[1].Size(), 1);
+  battle->force_[1][0]->bodyStateErrTime_[Fighter::BODY_STATE_SLEEP] = 2;
+  // The enemies' list, for an attack: the one asleep.
+  driver.Key("select");  // Fight.
+  UntilMenu(BattleCommand::TYPE_INPUT);
+  driver.Frames(2);
+  driver.Key("select");  // Attack.
+  driver.Frames(2);
+  driver.ExpectText("Slp");
+  EXPECT_EQ(Markup(), std::vector<std::string>{});
 }
 
 TEST_F(BattleScreenTest, ASalveSaysThePointsItGivesWhichTheTopOfTheGaugeCuts) {

@@ -1,11 +1,13 @@
 // The status, parting and capture screens, worked by keys over games of the fixture builder.
 #include <gtest/gtest.h>
 
+#include "drive/game/text_room.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/fix_event.h"
 #include "game/screens/sub/sub_form.h"
 #include "game/screens/sub/sub_forms.h"
+#include "game/state/player.h"
 #include "support/sub_screen_test.h"
 
 namespace orvanta {
@@ -37,6 +39,36 @@ TEST_F(CompanionScreensTest, InABattleTheEquipmentPageOfACompanionWearingNothing
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
   Press("select");  // Changing equipment is refused.
   EXPECT_EQ(Top()->type_, TYPE_DIALOG);
+}
+
+TEST_F(CompanionScreensTest, TheCountOfFreeSlotsStandsBesideItsStarNotOnIt) {
+  Enter(Stage::Middle);
+  data::Enemy& member = *player().enemyBox_[0];
+  while (!member.GetEquip().IsEmpty()) member.RemoveEquip(0);
+  ASSERT_GE(member.equipMax_ - member.GetEquipSlot(), 2) << "a count is written only from 2";
+  Open(CreateEnemyState({0}, 0, false, true));  // With nothing worn, the cursor is on the row that adds.
+  driver.Frames(3);
+  ASSERT_TRUE(driver.HasText("Room for"));
+  int lineY = -1;
+  for (const auto& text : driver.Texts()) {
+    if (text.text.starts_with("Room for")) lineY = text.line.y + text.line.height / 2;
+  }
+  // The marks on the line of "Room for": the star and the figure of its count.
+  std::vector<platform::TextRect> marks;
+  for (const platform::DrawnBox& box : driver.Boxes()) {
+    if (box.mark && box.rect.y <= lineY + box.rect.height && box.rect.y + box.rect.height >= lineY - box.rect.height) {
+      marks.push_back(box.rect);
+    }
+  }
+  ASSERT_GE(marks.size(), 2u);
+  for (size_t i = 0; i < marks.size(); ++i) {
+    for (size_t j = i + 1; j < marks.size(); ++j) {
+      const bool across =
+          std::min(marks[i].x + marks[i].width, marks[j].x + marks[j].width) > std::max(marks[i].x, marks[j].x);
+      EXPECT_FALSE(across) << "marks at x " << marks[i].x << " and " << marks[j].x << " stand over each other";
+    }
+  }
+  for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
 }
 
 TEST_F(CompanionScreensTest, UpOnTheFirstEquipmentRowTurnsToTheStateAndBackLandsOnTheLastRow) {
@@ -123,6 +155,40 @@ TEST_F(CompanionScreensTest, TheWordBeforeANewCompanionFitsALotteryPrizeAsWellAs
   }
   EXPECT_NE(said.find("wants to join you"), std::string::npos) << said;
   EXPECT_EQ(said.find("wild"), std::string::npos) << "the lottery's creatures come by this word too: " << said;
+}
+
+TEST_F(CompanionScreensTest, TheFourthCompanionIsToldOnceWhereToPartWays) {
+  // The fourth in the box opens the companion menu's row for parting, and the guide then says where that is.
+  EnterFixture(driver, Stage::Early);
+  data::FixEvent& told = apdat().eventList_[data::EV_GOOD_BAY_OK];
+  const auto once = told.oneLimit_;
+  SkipExplanations();
+  told.oneLimit_ = once;
+  told.exeNum_ = 0;
+  while (player().enemyBox_.Size() < 3) player().AddEnemyBox(Caught());
+  const auto keep = [this] {
+    Open(CreateCaptureEvent(Caught()));
+    Press("select");  // "Keep".
+    Press("right");   // Keeps the name.
+    Press("select");
+    driver.Frames(30);
+    Press("select");  // The scene ends, and what it starts is read to its end.
+    std::string said;
+    for (int i = 0; i < 40 && Top(); ++i) {
+      driver.Frames(20);
+      for (const platform::DrawnText& text : driver.Texts()) said += text.text + " ";
+      driver.Key("select");
+      driver.Frames(2);
+    }
+    return said;
+  };
+  const std::string fourth = keep();
+  ASSERT_EQ(player().enemyBox_.Size(), 4);
+  EXPECT_TRUE(player().CheckEventFlag(Player::FLAG_GOOD_BAY_OK));
+  EXPECT_NE(fourth.find("Part Ways"), std::string::npos) << fourth;
+  EXPECT_NE(fourth.find("Allies"), std::string::npos) << fourth;
+  const std::string fifth = keep();
+  EXPECT_EQ(fifth.find("Part Ways"), std::string::npos) << "said again: " << fifth;
 }
 
 TEST_F(CompanionScreensTest, ALetGoCreatureIsNotKept) {
