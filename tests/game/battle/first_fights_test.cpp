@@ -229,12 +229,14 @@ class GroveFirstFightTest : public FightsTest, public testing::WithParamInterfac
     int timeZone = -1;
   };
 
-  /// The battle that the grove's first walk of a new game meets first, the walk drawn from `seed`.
-  Met FirstFightOfTheFirstWalk(int seed) {
-    // Each walk is the game's first: the events met once stay to be met.
+  /// The battle that the grove's first walk of a new game meets first, the walk drawn from `seed`; with a `leader`, the
+  /// first whose group that species leads, each battle before it let go for the walk to go on.
+  Met FirstFightOfTheFirstWalk(int seed, int leader = -1) {
+    // Each walk is the game's first: the events met once stay to be met, and the food eaten is there again.
     Vector<int> done;
     for (const data::SearchEvent& event : apdat().searchEventList_) done.Add(event.exeNum_);
     Player& me = player();
+    const int food = me.researchPoint_[Player::POINT_FOOD];
     // Met in the background, where the walk hands the battle to the player's state before it is fought.
     const Flag autoBattle = me.autoBattleMode_;
     me.autoBattleMode_ = YES;
@@ -242,18 +244,24 @@ class GroveFirstFightTest : public FightsTest, public testing::WithParamInterfac
     me.searchCourse_ = std::make_shared<SearchCourse>(CourseNamed("Palm Grove"));
     SearchCourse& walk = *me.searchCourse_;
     walk.StartSearch();
-    for (int frame = 0; frame < 60000 && walk.IsActive() && !me.frmBattle_; ++frame) me.ProSearch();
     Met met;
-    if (const std::shared_ptr<BattleForm> battle = me.frmBattle_) {
-      met.group = battle->group_->id_;
-      met.timeZone = battle->timeZone_;
+    for (int frame = 0; frame < 60000 && walk.IsActive() && met.group == -1; ++frame) {
+      me.ProSearch();
+      const std::shared_ptr<BattleForm> battle = me.frmBattle_;
+      if (!battle) continue;
+      if (leader == -1 || battle->group_->GetGroupLeader() == leader) {
+        met.group = battle->group_->id_;
+        met.timeZone = battle->timeZone_;
+      }
+      // Let go, the walk takes up its way again.
       battle->Finish();
+      me.frmBattle_ = nullptr;
     }
-    me.frmBattle_ = nullptr;
     me.searchCourse_ = nullptr;
     me.autoBattleMode_ = autoBattle;
     int k = 0;
     for (data::SearchEvent& event : apdat().searchEventList_) event.exeNum_ = done[k++];
+    me.researchPoint_[Player::POINT_FOOD] = food;
     return met;
   }
 };
@@ -273,6 +281,26 @@ TEST_P(GroveFirstFightTest, TheStarterAloneWinsTheGrovesFirstFightNineTimesInTwe
     if (Fight(path, first.group, GetParam().lead, first.timeZone)) ++wins;
   }
   EXPECT_GE(wins, ENOUGH) << "groups met:" << met;
+}
+
+// The first wild puffin is the starter's own match in every figure at level 1, so what decides is how it fights: it
+// has no skill before level 3, unless it is of a rank above the grove's usual, and it guards as often as it attacks.
+TEST_P(GroveFirstFightTest, TheStarterAloneWinsTheGrovesFirstPuffinMostTimes) {
+  constexpr int WALKS = 24;
+  data::Course& grove = CourseNamed("Palm Grove");
+  const std::shared_ptr<data::Course> path(std::shared_ptr<data::Course>(), &grove);
+  const Kept kept = Keep();
+  int wins = 0;
+  std::string met;
+  for (int i = 0; i < WALKS; ++i) {
+    const Met puffin = FirstFightOfTheFirstWalk(3000 + i, PUFFIN);
+    ASSERT_NE(puffin.group, -1) << "the grove's first walk meets no puffin";
+    met += " " + std::to_string(puffin.group);
+    Randomize(1000 + i);
+    Restore(kept);
+    if (Fight(path, puffin.group, GetParam().lead, puffin.timeZone)) ++wins;
+  }
+  EXPECT_GT(wins, WALKS / 2) << "groups met:" << met;
 }
 
 INSTANTIATE_TEST_SUITE_P(Starters, GroveFirstFightTest,

@@ -20,7 +20,7 @@
 namespace orvanta {
 namespace {
 
-/// The food of the home island's walks, for a party that takes along what the area tip asks, three times the cost:
+/// The food of the first islands' walks, for a party that takes along what the area tip asks, three times the cost:
 /// what the party eats beyond that, the tall grass and mounds on the way must give back.
 class TrailFoodTest : public GameTest {
  protected:
@@ -79,6 +79,21 @@ class TrailFoodTest : public GameTest {
     return walks;
   }
 
+  /// Walks every course of the islands that `which` picks, and counts them; each walk must come home.
+  template <typename Which>
+  int WalkEveryCourse(const Which& which) {
+    int courses = 0;
+    for (data::Area& area : apdat().areaList_) {
+      if (!which(area.GetIsLand())) continue;
+      for (data::Course& course : apdat().courseList_) {
+        if (course.areaIndex_ != area.id_) continue;
+        EXPECT_EQ(Walk(area, course).runOuts, 0) << area.name_.ToUtf8() << ", " << course.name_.ToUtf8();
+        ++courses;
+      }
+    }
+    return courses;
+  }
+
   /// Finds the tools that the first project of the study makes and the second adds: those for trees, rocks and
   /// mounds, but no cooking pot, which may well be broken by the time the party walks these courses.
   void FindTheFirstTools() {
@@ -93,16 +108,17 @@ class TrailFoodTest : public GameTest {
 };
 
 TEST_F(TrailFoodTest, APartyStockedAsTheTipSaysWalksEveryCourseOfTheHomeIslandWithoutRunningOutOfFood) {
-  int courses = 0;
-  for (data::Area& area : apdat().areaList_) {
-    if (!area.GetIsLand().IsHome()) continue;
-    for (data::Course& course : apdat().courseList_) {
-      if (course.areaIndex_ != area.id_) continue;
-      EXPECT_EQ(Walk(area, course).runOuts, 0) << area.name_.ToUtf8() << ", " << course.name_.ToUtf8();
-      ++courses;
-    }
-  }
-  EXPECT_GE(courses, 9);
+  EXPECT_GE(WalkEveryCourse([](const data::Island& island) { return island.IsHome(); }), 9);
+}
+
+// Gull Rock, where the first raft goes, is the newcomer's second island: its walks are longer, and a walk there takes
+// longer than the home fields need to fill the stores again, so there too the way gives back what the tip promises,
+// whether the party has its first tools or not.
+TEST_F(TrailFoodTest, APartyStockedAsTheTipSaysWalksEveryCourseOfGullRockWithOrWithoutTools) {
+  const auto gullRock = [](const data::Island& island) { return island.GetName().ToUtf8() == "Gull Rock"; };
+  EXPECT_GE(WalkEveryCourse(gullRock), 9);
+  FindTheFirstTools();
+  EXPECT_GE(WalkEveryCourse(gullRock), 9);
 }
 
 // Away from home the party walks while the island's bushes and fields fill the stores; what the way itself gives
