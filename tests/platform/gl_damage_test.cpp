@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,42 +31,6 @@ struct Frame {
                    .texture_generation = generation,
                    .first_vertex = static_cast<uint32_t>(vertices.size()),
                    .first_index = static_cast<uint32_t>(indices.size())});
-    return *this;
-  }
-
-  /// Starts a draw, whose depths are tested and written, of a texture of 64 × 64 texels.
-  Frame& Sheet(uint64_t texture, uint64_t generation = 1, bool order_free = false,
-               std::vector<Storage::FrameLink> frames = {}) {
-    Draw(texture, generation, DepthMode::TestAndWrite);
-    RecordedOp& op = ops.back();
-    op.texture_width = op.texture_height = 64;
-    op.order_free = order_free;
-    if (!frames.empty()) op.frames = std::make_shared<const std::vector<Storage::FrameLink>>(std::move(frames));
-    return *this;
-  }
-
-  /// Adds a sprite to the last draw, as the painter draws one: a tenth of a pixel wider all round, at `scale` times
-  /// the size of the 8 × 8 texels from (`u`, `v`), counted from the top left, a little within their edges. Of a sprite
-  /// of fewer `rows`, the last are drawn.
-  Frame& Sprite(float x, float y, int u, int v, float depth, float scale = 1, int rows = 8) {
-    RecordedOp& op = ops.back();
-    const float side = 8 * scale;
-    const float top = HEIGHT - y - static_cast<float>(8 - rows) * scale + 0.1F;
-    const float bottom = HEIGHT - y - side - 0.1F;
-    const float left_u = (static_cast<float>(u) + 0.005F) / 64;
-    const float right_u = (static_cast<float>(u) + 8 - 0.005F) / 64;
-    const float top_v = 1 - (static_cast<float>(v + 8 - rows) + 0.005F) / 64;
-    const float bottom_v = 1 - (static_cast<float>(v) + 8 - 0.005F) / 64;
-    const auto first = static_cast<uint32_t>(op.vertex_count);
-    for (const Vertex& corner : {Vertex{{x - 0.1F, top, depth}, left_u, top_v, WHITE},
-                                 Vertex{{x + side + 0.1F, top, depth}, right_u, top_v, WHITE},
-                                 Vertex{{x + side + 0.1F, bottom, depth}, right_u, bottom_v, WHITE},
-                                 Vertex{{x - 0.1F, bottom, depth}, left_u, bottom_v, WHITE}}) {
-      vertices.push_back(corner);
-    }
-    for (const uint32_t index : {0U, 1U, 2U, 0U, 2U, 3U}) indices.push_back(first + index);
-    op.vertex_count += 4;
-    op.index_count += 6;
     return *this;
   }
 
@@ -229,86 +192,6 @@ TEST(DamageTest, PrimitivesThatOnlyMoveInDepthAreTheSameWhileTheyKeepTheirOrder)
   }
   // Compared exactly, every sprite after the extra one differs.
   EXPECT_EQ(Describe(FindDamage(scene({}).List(), scene({.extra = true}).List(), WIDTH, HEIGHT, {})), "0,9 89x68 in 2");
-}
-
-/// The frames of an animation in a texture: 8 × 8 texels from (0, 0) and from (16, 0), which differ in the texel at
-/// (2, 3) of each, as the texture was told at generation 1.
-Storage::FrameLink FrameLink(uint64_t from_texture, int from_x, int to_x) {
-  return {.from_id = from_texture,
-          .from_generation = 1,
-          .from = {from_x, 0, 8, 8},
-          .to_x = to_x,
-          .to_y = 0,
-          .to_generation = 1,
-          .differ = {{2, 3, 1, 1}}};
-}
-
-// A sprite that shows another frame of its picture, in its place, is damage only where the frames differ, where the
-// texture was told of them and each pixel shows a texel of its own. The rows that only one of the two covers, as
-// where each is cut to the box of its half's pixels, are damage too.
-TEST(DamageTest, ASpriteThatShowsAnotherFrameIsDamageOnlyWhereTheFramesDiffer) {
-  constexpr float DEPTH = 1498976;
-  struct Case {
-    std::string what;
-    Frame before;
-    Frame now;
-    std::string damage;
-  };
-  const auto sprite = [](int u, uint64_t generation = 1, bool told = true, float scale = 1, int rows = 8) {
-    Frame frame;
-    frame.Clear()
-        .Sheet(7, generation, false,
-               told ? std::vector{FrameLink(7, 0, 16), FrameLink(7, 16, 0)} : std::vector<Storage::FrameLink>{})
-        .Sprite(10, 20, u, 0, DEPTH, scale, rows);
-    return frame;
-  };
-  // The pixel at (12, 23) differs; each box has a pixel to spare all round.
-  const std::vector<Case> cases{
-      {"the other frame", sprite(0), sprite(16), "11,22 3x3 in 1"},
-      {"and back", sprite(16), sprite(0), "11,22 3x3 in 1"},
-      {"the texture not told of its frames", sprite(0, 1, false), sprite(16, 1, false), "8,18 12x12 in 1"},
-      {"told of them before its pixels changed", sprite(0, 2), sprite(16, 2), "8,18 12x12 in 1"},
-      {"drawn at one and a half times", sprite(0, 1, true, 1.5F), sprite(16, 1, true, 1.5F), "8,18 16x16 in 1"},
-      {"a row less at the top", sprite(0), sprite(16, 1, true, 1, 7), "9,19 10x6 in 2"},
-  };
-  for (const Case& each : cases) {
-    EXPECT_EQ(Describe(FindDamage(each.before.List(), each.now.List(), WIDTH, HEIGHT, {})), each.damage) << each.what;
-  }
-}
-
-// Where the order of two draws does not matter, since every fragment of theirs replaces what lay below it and lies at
-// its own depth, a sprite may go from the one to the other, as a cell whose next frame lies in another atlas: it is
-// damage only where its frames differ. Not so across a draw whose order matters, nor between draws whose order does.
-TEST(DamageTest, ASpriteThatGoesToAnotherDrawWhoseOrderDoesNotMatterIsDamageOnlyWhereItChanges) {
-  constexpr float DEPTH = 1498976;
-  constexpr float STEP = 0.125F;
-  const auto scene = [](bool moved, bool order_free, bool blend_between) {
-    Frame frame;
-    frame.Clear();
-    if (!moved) frame.Sheet(7, 1, order_free).Sprite(10, 20, 0, 0, DEPTH);
-    if (blend_between) frame.Draw().Rect(60, 60, 4, 4);
-    frame.Sheet(8, 1, order_free, {FrameLink(7, 0, 16)});
-    if (moved) frame.Sprite(10, 20, 16, 0, DEPTH);
-    frame.Sprite(40, 20, 0, 0, DEPTH - STEP);
-    return frame;
-  };
-  struct Case {
-    std::string what;
-    bool order_free;
-    bool blend_between;
-    std::string damage;
-  };
-  const std::vector<Case> cases{
-      {"between draws whose order does not matter", true, false, "11,22 3x3 in 1"},
-      {"across a draw whose order matters", true, true, "8,18 12x12 in 1"},
-      {"between draws whose order matters", false, false, "8,18 12x12 in 1"},
-  };
-  for (const Case& each : cases) {
-    DepthPairs depths;
-    const Frame before = scene(false, each.order_free, each.blend_between);
-    const Frame now = scene(true, each.order_free, each.blend_between);
-    EXPECT_EQ(Describe(FindDamage(before.List(), now.List(), WIDTH, HEIGHT, {}, &depths)), each.damage) << each.what;
-  }
 }
 
 TEST(DamageTest, PartsNeverOverlapAndStayFew) {

@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -936,85 +935,6 @@ TEST_F(GpuTest, SpritesThatOnlyMovedInDepthKeepTheirPixelsAndAreNotDrawnAgain) {
     }
   }
   EXPECT_NE(whole[4], whole[2]);
-}
-
-// A sprite that takes another frame of its picture, drawn one texel to a pixel, and then goes on to the same frame in
-// another picture, drawn after the first, while a sprite of that one stands beside it. The textures were told where
-// their frames differ: in one pixel, or in none. Each frame comes to the pixels of drawing it whole, and only about
-// the pixel that differs is drawn again.
-TEST_F(GpuTest, ASpriteThatTakesAnotherFrameIsDrawnAgainOnlyWhereTheFramesDiffer) {
-  constexpr int SIDE = 8;
-  // Two frames side by side, the second the first but for one pixel; both wholly opaque or cut out.
-  Bitmap frames(32, 16, 0);
-  for (int y = 0; y < SIDE; ++y) {
-    for (int x = 0; x < SIDE; ++x) {
-      const uint32_t argb = (x + y) % 5 == 0 ? 0 : 0xFF000000 | static_cast<uint32_t>(x * 30) << 16 | y * 30U;
-      frames.At(x, y) = argb;
-      frames.At(16 + x, y) = x == 2 && y == 3 ? GREEN : argb;
-    }
-  }
-  Texture2D first(frames);
-  Texture2D second(frames);
-  for (Texture2D* to : {&first, &second}) {
-    std::vector<FrameChange> changes;
-    for (const Texture2D* from : {&first, &second}) {
-      for (const int from_x : {0, 16}) {
-        for (const int to_x : {0, 16}) {
-          if (from == to && from_x == to_x) continue;
-          changes.push_back(
-              {.from = from,
-               .from_area = {from_x, 0, SIDE, SIDE},
-               .to_x = to_x,
-               .to_y = 0,
-               .differ = from_x == to_x ? std::vector<PixelRect>{} : std::vector<PixelRect>{{2, 3, 1, 1}}});
-        }
-      }
-    }
-    to->NoteFrameChanges(changes);
-  }
-  struct Step {
-    const Texture2D* sheet;
-    int frame_x;
-  };
-  static constexpr int STEPS = 5;
-  const std::array<Step, STEPS> steps{{{&first, 0}, {&first, 16}, {&second, 0}, {&second, 0}, {&first, 16}}};
-  const auto paint = [&](const Step& step, const RenderTexture& layer) {
-    const gpu::TargetScope scope(&layer);
-    gpu::Clear({.color = Color::FromArgb(ARGB_BLACK), .depth = true, .stencil = true});
-    float depth = 1498976;
-    // As the painter draws a sprite: a tenth of a pixel wider all round, its texels a little within their edges.
-    const auto sprite = [&](const Texture2D& sheet, float x, float y, int frame_x) {
-      const float left = (static_cast<float>(frame_x) + 0.005F) / 32;
-      const float right = (static_cast<float>(frame_x + SIDE) - 0.005F) / 32;
-      const float top = 1 - 0.005F / 16;
-      const float bottom = 1 - (SIDE - 0.005F) / 16;
-      const auto corner = [&](float dx, float dy, float u, float v) {
-        return Vertex{{x + dx, y + dy, depth}, u, v, WHITE};
-      };
-      gpu::DrawQuad(
-          {.pipeline = {.alpha_test = AlphaTest::Visible, .depth = DepthMode::TestAndWrite}, .texture = &sheet},
-          {corner(-0.1F, SIDE + 0.1F, left, top), corner(SIDE + 0.1F, SIDE + 0.1F, right, top),
-           corner(SIDE + 0.1F, -0.1F, right, bottom), corner(-0.1F, -0.1F, left, bottom)});
-      depth -= 0.125F;
-    };
-    sprite(*step.sheet, 10, 10, step.frame_x);
-    sprite(second, 14, 12, 0);
-    gpu::Flush();
-    return gpu::ReadPixels({0, 0, 32, 32});
-  };
-  std::vector<Bitmap> whole;
-  for (const Step& step : steps) whole.push_back(paint(step, RenderTexture(32, 32)));
-  const RenderTexture layer(32, 32);
-  for (size_t i = 0; i < steps.size(); ++i) {
-    gpu::BeginFrame();
-    EXPECT_EQ(paint(steps[i], layer), whole[i]) << i;
-    // The pixel that differs, with a pixel to spare all round, in each of the two draws that meet it; nothing where
-    // the frames are the same.
-    if (i > 0) {
-      EXPECT_LE(gpu::GetStats().texture_pixels_redrawn, 2 * 3 * 3) << i;
-    }
-  }
-  EXPECT_NE(whole[1], whole[0]);
 }
 
 // What a frame draws over its kept frame, such as a message, is drawn over a copy; the frames after it are drawn

@@ -267,11 +267,7 @@ class ResourceManager::Loader {
     while (!decoding_.empty()) TakeOldestDecoding();
     if (!set_.loaded_) MoveToIndexes();
     LoadDrawingTables();
-    // While the pictures still hold their own pixels, which the atlases then take.
-    set_.frameChanges_.Clear();
-    set_.frameChanges_.Find(set_);
     PackAtlases();
-    set_.TellFrameChanges();
     set_.loaded_ = true;
   }
 

@@ -79,7 +79,6 @@ void ResourceManager::Init(bool keepFileList) {
 }
 
 void ResourceManager::Dispose(bool keepFileList) {
-  frameChanges_.Clear();
   DisposeInSlices(sound);
   DisposeInSlices(seb);
   DisposeInSlices(img);

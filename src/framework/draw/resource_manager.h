@@ -8,7 +8,6 @@
 
 #include "framework/core/string.h"
 #include "framework/core/vector.h"
-#include "framework/draw/frame_changes.h"
 #include "framework/draw/rectangle.h"
 #include "framework/draw/seb.h"
 #include "framework/draw/sound.h"
@@ -85,10 +84,6 @@ class ResourceManager {
 
   /// Disposes every resource. The set can then be loaded again.
   void Dispose(bool keepFileList = false);
-
-  /// Tells the textures that hold the set's pictures where the frames of its animations differ, as the load found
-  /// them: again once its pictures have moved into atlases. UI thread only.
-  void TellFrameChanges() const { frameChanges_.Tell(); }
 
   /// Chooses which kinds of resource keep their entry's name; all do by default. Call it before loading.
   ResourceManager& SetRecordNameBits(int bits) {
@@ -174,7 +169,6 @@ class ResourceManager {
   int loadCnt_ = 0;
   int recordNameBits_ = 0xFF;
   bool loaded_ = false;
-  FrameChanges frameChanges_;
 };
 
 }  // namespace vomel

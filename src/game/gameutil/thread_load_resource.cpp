@@ -130,13 +130,7 @@ Bytes ThreadLoadResource::Load(const Bytes& atlasDat, std::atomic<int>& loadCnt,
       for (const AtlasPack& pack : packs) id = PackAnew(id, pack.size, pack.fitting, loadCnt);
     });
   }
-  Bytes saved = app.RunOnUiThread([&] {
-    // The pictures now lie in the atlases.
-    for (const ResourcePack& pack : loadList_) {
-      if (pack.UsesAtlas()) getRes_(pack.id)->TellFrameChanges();
-    }
-    return hints.Save();
-  });
+  Bytes saved = app.RunOnUiThread([&] { return hints.Save(); });
   loadCnt = keptCnt;
   loadMax = keptMax;
   return saved;

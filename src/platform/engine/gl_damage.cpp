@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <unordered_map>
 
 namespace platform::gl {
 namespace {
@@ -131,8 +129,8 @@ void Note(DepthPairs& depths, float before, float now, const Triangles& triangle
   const auto at = static_cast<uint32_t>(triangle);
   if (!pairs.empty()) {
     DepthPairs::Pair& last = pairs.back();
-    if (!last.moved && last.op == &triangles.op && last.first_triangle + last.triangles == at &&
-        SameBitsOf(last.before, before) && SameBitsOf(last.now, now)) {
+    if (last.op == &triangles.op && last.first_triangle + last.triangles == at && SameBitsOf(last.before, before) &&
+        SameBitsOf(last.now, now)) {
       ++last.triangles;
       return;
     }
@@ -148,197 +146,6 @@ PixelRect NotedArea(const DepthPairs::Pair& pair, int width, int height) {
     area = Unite(area, TriangleArea(triangles, pair.first_triangle + i, height));
   const PixelRect whole{0, 0, width, height};
   return Intersect(area, pair.op->state.scissor ? Intersect(*pair.op->state.scissor, whole) : whole);
-}
-
-/// Two triangles of a draw, one after the other, that make an upright rectangle and show an upright rectangle of
-/// texels one texel to a pixel: the pixel of column `i` shows the texel of column `sign_x * i + shift_x`, and so with
-/// rows, each pixel's centre far enough from the edges of its texel that rounding cannot move it to a neighbour.
-/// Pixels count from the bottom left, as positions do; texels from the top left, as pictures do.
-struct TexelMap {
-  const OpList* list = nullptr;
-  const RecordedOp* op = nullptr;
-  uint32_t triangle = 0;
-  /// As DepthPairs::Loose.
-  uint32_t barrier = 0;
-  int sign_x = 1, shift_x = 0, sign_y = 1, shift_y = 0;
-  /// Columns and rows of the pixels that the rectangle covers.
-  int left = 0, right = 0, bottom = 0, top = 0;
-  PixelRect texels{};
-  float depth = 0;
-  Color color{};
-  /// Of loose triangles: the first of the two among them, and whether a pair was found for it.
-  size_t loose = 0;
-  bool paired = false;
-};
-
-/// Far enough, in texels, from a texel's edge that the rasteriser's rounding cannot cross it.
-constexpr double SAFE_FROM_EDGE = 1e-3;
-
-/// Along one axis, the pixels whose centres lie between `low` and `high`, over which texel coordinates go from `from`
-/// to `to`: false unless each shows the texel one on from its neighbour's. `first` and `end` are those pixels, and
-/// `lowest` and `highest` the texels.
-bool MapAxis(double low, double high, double from, double to, int& first, int& end, int& sign, int& shift, int& lowest,
-             int& highest) {
-  if (!(high - low >= 1 && high - low < 1e5)) return false;
-  first = static_cast<int>(std::ceil(low - 0.5));
-  end = static_cast<int>(std::ceil(high - 0.5));
-  if (first >= end) return false;
-  // A centre on an edge, or nearly, is drawn by the rasteriser's rule, which this does not follow.
-  for (const double centre : {first - 0.5, first + 0.5, end - 0.5, end + 0.5}) {
-    if (std::abs(centre - low) < SAFE_FROM_EDGE || std::abs(centre - high) < SAFE_FROM_EDGE) return false;
-  }
-  sign = to > from ? 1 : -1;
-  // The texel coordinate less the pixel's column (or plus it) is linear across them: where it has the same whole part
-  // at both ends, it has it all along, and its fraction lies farthest from a texel's edges there.
-  std::array<int, 2> texels{};
-  for (const size_t end_pixel : {0U, 1U}) {
-    const int i = end_pixel == 0 ? first : end - 1;
-    const double at = from + (i + 0.5 - low) / (high - low) * (to - from);
-    const double whole = std::floor(at);
-    if (at - whole < SAFE_FROM_EDGE || whole + 1 - at < SAFE_FROM_EDGE) return false;
-    texels[end_pixel] = static_cast<int>(whole);
-  }
-  shift = texels[0] - sign * first;
-  if (texels[1] - sign * (end - 1) != shift) return false;
-  lowest = std::min(texels[0], texels[1]);
-  highest = std::max(texels[0], texels[1]);
-  return true;
-}
-
-std::optional<TexelMap> MapTexels(const OpList& list, const RecordedOp& op, size_t triangle) {
-  if (op.kind != RecordedOp::Kind::Draw || op.texture_id == 0 || op.filter != TextureFilter::Point ||
-      op.texture_width <= 0 || op.texture_height <= 0 || triangle + 2 > op.index_count / 3) {
-    return std::nullopt;
-  }
-  // Four corners, two of them shared.
-  std::array<uint32_t, 6> corners{};
-  for (size_t i = 0; i < corners.size(); ++i) corners[i] = list.indices[op.first_index + triangle * 3 + i];
-  std::ranges::sort(corners);
-  if (std::unique(corners.begin(), corners.end()) - corners.begin() != 4) return std::nullopt;
-  const auto vertex = [&](uint32_t index) -> const Vertex& { return list.vertices[op.first_vertex + index]; };
-  const Vertex& first = vertex(corners[0]);
-  float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
-  for (size_t i = 0; i < 4; ++i) {
-    const Vertex& corner = vertex(corners[i]);
-    if (!SameBitsOf(corner.position.z, first.position.z) || std::isnan(corner.position.z) ||
-        std::memcmp(&corner.color, &first.color, sizeof(Color)) != 0) {
-      return std::nullopt;
-    }
-    left = std::min(left, corner.position.x);
-    right = std::max(right, corner.position.x);
-    bottom = std::min(bottom, corner.position.y);
-    top = std::max(top, corner.position.y);
-  }
-  // Each corner at a corner of the rectangle, u following x alone and v following y alone.
-  std::array<std::array<bool, 2>, 2> seen{};
-  float u_left = NAN, u_right = NAN, v_bottom = NAN, v_top = NAN;
-  for (size_t i = 0; i < 4; ++i) {
-    const Vertex& corner = vertex(corners[i]);
-    const bool at_left = corner.position.x == left;
-    const bool at_bottom = corner.position.y == bottom;
-    if ((!at_left && corner.position.x != right) || (!at_bottom && corner.position.y != top)) return std::nullopt;
-    seen[at_left][at_bottom] = true;
-    float& u = at_left ? u_left : u_right;
-    float& v = at_bottom ? v_bottom : v_top;
-    if ((!std::isnan(u) && !SameBitsOf(u, corner.u)) || (!std::isnan(v) && !SameBitsOf(v, corner.v))) {
-      return std::nullopt;
-    }
-    u = corner.u;
-    v = corner.v;
-  }
-  if (!(seen[0][0] && seen[0][1] && seen[1][0] && seen[1][1])) return std::nullopt;
-  TexelMap map{.list = &list,
-               .op = &op,
-               .triangle = static_cast<uint32_t>(triangle),
-               .depth = std::min(first.position.z, FAR_DEPTH),
-               .color = first.color};
-  const double width = op.texture_width;
-  const double height = op.texture_height;
-  int texel_left = 0, texel_right = 0, texel_top = 0, texel_bottom = 0;
-  if (!MapAxis(left, right, u_left * width, u_right * width, map.left, map.right, map.sign_x, map.shift_x, texel_left,
-               texel_right) ||
-      !MapAxis(bottom, top, (1 - static_cast<double>(v_bottom)) * height, (1 - static_cast<double>(v_top)) * height,
-               map.bottom, map.top, map.sign_y, map.shift_y, texel_top, texel_bottom)) {
-    return std::nullopt;
-  }
-  map.texels = {texel_left, texel_top, texel_right - texel_left + 1, texel_bottom - texel_top + 1};
-  return map;
-}
-
-/// Pixels by columns and rows from the bottom left, on the target from its top left, with a pixel to spare all round.
-PixelRect OnTarget(int left, int right, int bottom, int top, int height) {
-  if (left >= right || bottom >= top) return {};
-  return {left - 1, height - top - 1, right - left + 2, top - bottom + 2};
-}
-
-PixelRect OnTarget(const TexelMap& map, int height) {
-  return OnTarget(map.left, map.right, map.bottom, map.top, height);
-}
-
-/// The pixels, along one axis, that show the texels from `texel` on for `size`.
-std::pair<int, int> PixelsOf(int texel, int size, int sign, int shift) {
-  if (sign > 0) return {texel - shift, texel + size - shift};
-  return {shift - texel - size + 1, shift - texel + 1};
-}
-
-/// Whether `before` and `now` draw the same texels' fragments wherever both cover a pixel, the texels being those of
-/// one texture or two frames that `link` joins; the link, if one is needed, is given back.
-bool ShowSameTexels(const TexelMap& before, const TexelMap& now, const Storage::FrameLink** link) {
-  const RecordedOp& x = *before.op;
-  const RecordedOp& y = *now.op;
-  if (!(x.state.pipeline == y.state.pipeline && x.state.tint == y.state.tint && x.state.scissor == y.state.scissor &&
-        before.sign_x == now.sign_x && before.sign_y == now.sign_y &&
-        std::memcmp(&before.color, &now.color, sizeof(Color)) == 0)) {
-    return false;
-  }
-  *link = nullptr;
-  if (x.texture_id == y.texture_id && x.texture_generation == y.texture_generation && before.shift_x == now.shift_x &&
-      before.shift_y == now.shift_y) {
-    return true;
-  }
-  if (y.frames == nullptr) return false;
-  for (const Storage::FrameLink& candidate : *y.frames) {
-    // The same texel of both frames at each pixel.
-    if (candidate.from_id == x.texture_id && candidate.from_generation == x.texture_generation &&
-        candidate.to_generation == y.texture_generation &&
-        before.shift_x == now.shift_x - candidate.to_x + candidate.from.x &&
-        before.shift_y == now.shift_y - candidate.to_y + candidate.from.y && candidate.from.Contains(before.texels) &&
-        PixelRect{candidate.to_x, candidate.to_y, candidate.from.width, candidate.from.height}.Contains(now.texels)) {
-      *link = &candidate;
-      return true;
-    }
-  }
-  return false;
-}
-
-/// What a rectangle that shows the same texels as before, or another frame of them, changes: the pixels that only one
-/// of the two covers, and those where the frames differ.
-void AddChange(const TexelMap& before, const TexelMap& now, const Storage::FrameLink* link, const PixelRect& limit,
-               int height, const std::function<void(const PixelRect&)>& add) {
-  const PixelRect mine = OnTarget(now, height);
-  const PixelRect theirs = OnTarget(before, height);
-  const PixelRect area = Intersect(limit, Unite(mine, theirs));
-  const PixelRect common = Intersect(mine, theirs);
-  if (IsEmpty(common)) {
-    add(Intersect(area, mine));
-    add(Intersect(area, theirs));
-  } else if (mine != theirs) {
-    // The strips of each beside what both cover.
-    for (const PixelRect& side : {mine, theirs}) {
-      const int common_bottom = common.y + common.height;
-      const int common_right = common.x + common.width;
-      add(Intersect(area, {side.x, side.y, side.width, common.y - side.y}));
-      add(Intersect(area, {side.x, common_bottom, side.width, side.y + side.height - common_bottom}));
-      add(Intersect(area, {side.x, common.y, common.x - side.x, common.height}));
-      add(Intersect(area, {common_right, common.y, side.x + side.width - common_right, common.height}));
-    }
-  }
-  if (link == nullptr) return;
-  for (const PixelRect& differ : link->differ) {
-    const auto [left, right] = PixelsOf(link->to_x + differ.x, differ.width, now.sign_x, now.shift_x);
-    const auto [low, high] = PixelsOf(link->to_y + differ.y, differ.height, now.sign_y, now.shift_y);
-    add(Intersect(area, OnTarget(left, right, low, high, height)));
-  }
 }
 
 /// How triangles of the two lists are matched: exactly, or, given somewhere to note their depths, with each triangle
@@ -378,35 +185,6 @@ class Matching {
     }
     if (note) Note(*depths_, *old_z, *new_z, new_list, new_triangle);
     return true;
-  }
-
-  /// Whether the depths of a rectangle that shows other texels in its place than before, as `before` and `now` say, let
-  /// it count as drawn in the same place: noting them where they may move.
-  bool SameDepths(const TexelMap& before, const TexelMap& now) const {
-    if (before.op->state.pipeline.depth == DepthMode::Off) return true;
-    if (depths_ == nullptr) return SameBitsOf(before.depth, now.depth);
-    const Triangles triangles{*now.list, *now.op};
-    for (uint32_t i = 0; i < 2; ++i) Note(*depths_, before.depth, now.depth, triangles, now.triangle + i);
-    return true;
-  }
-
-  /// Keeps a triangle that found no like in its place aside, for pairing later, where its draw's order does not
-  /// matter; false where it is damage at once.
-  bool Loosen(const Triangles& triangles, size_t triangle, bool now) const {
-    if (depths_ == nullptr || !triangles.op.order_free) return false;
-    (now ? depths_->loose_now : depths_->loose_before)
-        .push_back({&triangles.list, &triangles.op, static_cast<uint32_t>(triangle), depths_->barrier});
-    return true;
-  }
-  bool LoosenOp(const OpList& list, const RecordedOp& op, bool now) const {
-    if (depths_ == nullptr || !op.order_free || op.kind != RecordedOp::Kind::Draw) return false;
-    const Triangles triangles{list, op};
-    for (size_t i = 0; i < triangles.size(); ++i) Loosen(triangles, i, now);
-    return true;
-  }
-  /// Notes two draws met in both lists: one whose order matters parts the triangles before it from those after it.
-  void Met(const RecordedOp& a, const RecordedOp& b) const {
-    if (depths_ != nullptr && !(a.order_free && b.order_free)) ++depths_->barrier;
   }
 
   bool SameOp(const RecordedOp& a, const OpList& a_list, const RecordedOp& b, const OpList& b_list) const {
@@ -475,10 +253,6 @@ void AddDamageBetween(Damage& damage, const RecordedOp& old_op, const OpList& be
     damage.Add(Intersect(area, limit));
     all = holds_all();
   };
-  // A triangle passed over differs, unless it is found elsewhere.
-  const auto pass = [&](const Triangles& triangles, size_t triangle, bool now) {
-    if (!all && !matching.Loosen(triangles, triangle, now)) add(TriangleArea(triangles, triangle, height));
-  };
   const auto same = [&](size_t new_triangle) {
     if (!retextured) return;
     for (const FloatRect& area : texels->rects()) add(WhereTexelsShow(new_triangles, new_triangle, area, height));
@@ -496,30 +270,10 @@ void AddDamageBetween(Damage& damage, const RecordedOp& old_op, const OpList& be
   const size_t old_end = old_count - tail;
   const size_t new_end = new_count - tail;
   size_t since_search = SEARCH_EVERY;
-  // A rectangle that shows another frame of its picture in its place, or the same texels cropped otherwise, as a
-  // sprite's halves are: damage where the two differ.
-  const auto in_place = [&] {
-    if (old_at + 2 > old_end || new_at + 2 > new_end || retextured) return false;
-    const std::optional<TexelMap> old_map = MapTexels(before, old_op, old_at);
-    if (!old_map) return false;
-    const std::optional<TexelMap> new_map = MapTexels(now, new_op, new_at);
-    const Storage::FrameLink* link = nullptr;
-    if (!new_map || !ShowSameTexels(*old_map, *new_map, &link) || !matching.SameDepths(*old_map, *new_map)) {
-      return false;
-    }
-    AddChange(*old_map, *new_map, link, limit, height, add);
-    return true;
-  };
   while (!all && old_at < old_end && new_at < new_end) {
     if (matching.Same(old_triangles, old_at, new_triangles, new_at, true)) {
       same(new_at++);
       ++old_at;
-      since_search = SEARCH_EVERY;
-      continue;
-    }
-    if (in_place()) {
-      old_at += 2;
-      new_at += 2;
       since_search = SEARCH_EVERY;
       continue;
     }
@@ -540,11 +294,11 @@ void AddDamageBetween(Damage& damage, const RecordedOp& old_op, const OpList& be
       }
     }
     // What is passed over differs; with no meeting found, one of each, and the search goes on past them.
-    for (size_t i = 0; i < skip_old; ++i) pass(old_triangles, old_at++, false);
-    for (size_t i = 0; i < skip_new; ++i) pass(new_triangles, new_at++, true);
+    for (size_t i = 0; i < skip_old; ++i) add(TriangleArea(old_triangles, old_at++, height));
+    for (size_t i = 0; i < skip_new; ++i) add(TriangleArea(new_triangles, new_at++, height));
   }
-  for (; !all && old_at < old_end; ++old_at) pass(old_triangles, old_at, false);
-  for (; !all && new_at < new_end; ++new_at) pass(new_triangles, new_at, true);
+  for (; !all && old_at < old_end; ++old_at) add(TriangleArea(old_triangles, old_at, height));
+  for (; !all && new_at < new_end; ++new_at) add(TriangleArea(new_triangles, new_at, height));
 }
 
 }  // namespace
@@ -648,10 +402,7 @@ Damage CompareLists(const OpList& before, const OpList& now, int width, int heig
   const size_t old_count = before.ops.size();
   const size_t new_count = now.ops.size();
   size_t head = 0;
-  while (head < old_count && head < new_count && matching.SameOp(before.ops[head], before, now.ops[head], now)) {
-    matching.Met(before.ops[head], now.ops[head]);
-    ++head;
-  }
+  while (head < old_count && head < new_count && matching.SameOp(before.ops[head], before, now.ops[head], now)) ++head;
   size_t tail = 0;
   while (tail < old_count - head && tail < new_count - head &&
          matching.SameOp(before.ops[old_count - 1 - tail], before, now.ops[new_count - 1 - tail], now)) {
@@ -679,7 +430,6 @@ Damage CompareLists(const OpList& before, const OpList& now, int width, int heig
       const PixelRect limit = Unite(OpArea(old_op, before.vertices, before.indices, width, height),
                                     OpArea(new_op, now.vertices, now.indices, width, height));
       AddDamageBetween(damage, old_op, before, new_op, now, Intersect(limit, whole), height, changed, matching);
-      matching.Met(old_op, new_op);
       continue;
     }
     size_t skip_old = old_at < old_end ? 1 : 0;
@@ -694,97 +444,14 @@ Damage CompareLists(const OpList& before, const OpList& now, int width, int heig
         }
       }
     }
-    for (size_t i = 0; i < skip_old; ++i, ++old_at) {
-      if (!matching.LoosenOp(before, before.ops[old_at], false)) {
-        damage.Add(OpArea(before.ops[old_at], before.vertices, before.indices, width, height));
-      }
+    for (size_t i = 0; i < skip_old; ++i) {
+      damage.Add(OpArea(before.ops[old_at++], before.vertices, before.indices, width, height));
     }
-    for (size_t i = 0; i < skip_new; ++i, ++new_at) {
-      if (!matching.LoosenOp(now, now.ops[new_at], true)) {
-        damage.Add(OpArea(now.ops[new_at], now.vertices, now.indices, width, height));
-      }
+    for (size_t i = 0; i < skip_new; ++i) {
+      damage.Add(OpArea(now.ops[new_at++], now.vertices, now.indices, width, height));
     }
   }
   return damage;
-}
-
-/// Pairs the loose rectangles of the two lists that show the same texels, or two frames that the texture was told
-/// of, at the same place and between the same draws whose order matters: each pair is damage only where it changes,
-/// and its depths join the check of their order. Every other loose triangle is damage.
-void PairLoose(DepthPairs& depths, Damage& damage, int width, int height) {
-  if (depths.loose_before.empty() && depths.loose_now.empty()) return;
-  const auto rectangles = [](const std::vector<DepthPairs::Loose>& loose) {
-    std::vector<TexelMap> found;
-    for (size_t i = 0; i + 1 < loose.size(); ++i) {
-      if (loose[i].op != loose[i + 1].op || loose[i].triangle + 1 != loose[i + 1].triangle) continue;
-      if (std::optional<TexelMap> map = MapTexels(*loose[i].list, *loose[i].op, loose[i].triangle)) {
-        map->barrier = loose[i].barrier;
-        map->loose = i++;
-        found.push_back(*map);
-      }
-    }
-    return found;
-  };
-  std::vector<TexelMap> before = rectangles(depths.loose_before);
-  std::vector<TexelMap> now = rectangles(depths.loose_now);
-  // The old rectangles by their texture and where its texels lie on the target.
-  const auto key = [](uint64_t texture, int sign_x, int shift_x, int sign_y, int shift_y) {
-    uint64_t hash = texture * 0x9E3779B97F4A7C15ULL;
-    for (const int value : {sign_x, shift_x, sign_y, shift_y}) {
-      hash = (hash ^ static_cast<uint32_t>(value)) * 0x100000001B3ULL;
-    }
-    return hash;
-  };
-  std::unordered_multimap<uint64_t, size_t> by_place;
-  for (size_t i = 0; i < before.size(); ++i) {
-    const TexelMap& map = before[i];
-    by_place.emplace(key(map.op->texture_id, map.sign_x, map.shift_x, map.sign_y, map.shift_y), i);
-  }
-  const auto add = [&](const PixelRect& area) { damage.Add(area); };
-  for (TexelMap& map : now) {
-    const auto pair = [&](uint64_t texture, int shift_x, int shift_y) {
-      const auto [first, last] = by_place.equal_range(key(texture, map.sign_x, shift_x, map.sign_y, shift_y));
-      for (auto at = first; at != last; ++at) {
-        TexelMap& old = before[at->second];
-        const Storage::FrameLink* link = nullptr;
-        if (old.paired || old.barrier != map.barrier || !ShowSameTexels(old, map, &link)) continue;
-        old.paired = map.paired = true;
-        const PixelRect whole{0, 0, width, height};
-        AddChange(old, map, link, map.op->state.scissor ? Intersect(*map.op->state.scissor, whole) : whole, height,
-                  add);
-        const Triangles triangles{*map.list, *map.op};
-        for (uint32_t i = 0; i < 2; ++i) Note(depths, old.depth, map.depth, triangles, map.triangle + i);
-        depths.pairs.back().moved = true;
-        depths.moved = true;
-        return true;
-      }
-      return false;
-    };
-    if (pair(map.op->texture_id, map.shift_x, map.shift_y) || map.op->frames == nullptr) continue;
-    for (const Storage::FrameLink& link : *map.op->frames) {
-      if (link.to_generation == map.op->texture_generation &&
-          PixelRect{link.to_x, link.to_y, link.from.width, link.from.height}.Contains(map.texels) &&
-          pair(link.from_id, map.shift_x - link.to_x + link.from.x, map.shift_y - link.to_y + link.from.y)) {
-        break;
-      }
-    }
-  }
-  // What found no pair differs.
-  const PixelRect whole{0, 0, width, height};
-  const auto unpaired = [&](const std::vector<DepthPairs::Loose>& loose, const std::vector<TexelMap>& found) {
-    std::vector<bool> in_pair(loose.size(), false);
-    for (const TexelMap& map : found) {
-      if (map.paired) in_pair[map.loose] = in_pair[map.loose + 1] = true;
-    }
-    for (size_t i = 0; i < loose.size(); ++i) {
-      if (in_pair[i]) continue;
-      const RecordedOp& op = *loose[i].op;
-      damage.Add(Intersect(TriangleArea({*loose[i].list, op}, loose[i].triangle, height),
-                           op.state.scissor ? Intersect(*op.state.scissor, whole) : whole));
-    }
-  };
-  unpaired(depths.loose_before, before);
-  unpaired(depths.loose_now, now);
 }
 
 /// Keeps the depths of the triangles matched in the same order in both lists, as the depth buffer holds them, so
@@ -793,8 +460,7 @@ void PairLoose(DepthPairs& depths, Damage& damage, int width, int height) {
 /// them, stays matched, and the rest becomes damage. False when a sloping triangle stands among moved ones.
 bool KeepDepthOrder(DepthPairs& depths, Damage& damage, int width, int height) {
   auto& pairs = depths.pairs;
-  if (!depths.moved &&
-      std::ranges::all_of(pairs, [](const DepthPairs::Pair& pair) { return SameBitsOf(pair.before, pair.now); })) {
+  if (std::ranges::all_of(pairs, [](const DepthPairs::Pair& pair) { return SameBitsOf(pair.before, pair.now); })) {
     return true;
   }
   if (depths.sloping) return false;
@@ -849,12 +515,6 @@ bool KeepDepthOrder(DepthPairs& depths, Damage& damage, int width, int height) {
       behind_now = pair.now;
     }
   }
-  // A primitive drawn in another order than before may have been drawn over another at its depth, or under it.
-  for (size_t head = 0, end = 0; head < pairs.size(); head = end) {
-    bool moved = pairs[head].moved;
-    for (end = head + 1; end < pairs.size() && joins_last(end); ++end) moved = moved || pairs[end].moved;
-    if (moved && end - head > 1) kept[head] = false;
-  }
   for (size_t i = 0; i < pairs.size(); ++i) {
     if (joins_last(i)) kept[i] = kept[i - 1];
     if (!kept[i]) damage.Add(NotedArea(pairs[i], width, height));
@@ -870,12 +530,7 @@ Damage FindDamage(const OpList& before, const OpList& now, int width, int height
     depths->pairs.clear();
     depths->same_ops.clear();
     depths->sloping = false;
-    depths->loose_before.clear();
-    depths->loose_now.clear();
-    depths->barrier = 0;
-    depths->moved = false;
     Damage damage = CompareLists(before, now, width, height, changed, Matching(depths));
-    PairLoose(*depths, damage, width, height);
     if (KeepDepthOrder(*depths, damage, width, height)) return damage;
   }
   return CompareLists(before, now, width, height, changed, Matching(nullptr));

@@ -4,14 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/draw_state.h"
-#include "platform/engine/gl_storage.h"
 #include "platform/engine/gpu.h"
 #include "platform/engine/texture.h"
 
@@ -30,14 +28,6 @@ struct RecordedOp {
   /// Changes whenever the texture's pixels may have changed.
   uint64_t texture_generation = 0;
   TextureFilter filter = TextureFilter::Point;
-  int texture_width = 0;
-  int texture_height = 0;
-  /// Every fragment that the draw writes replaces what lay below it in colour, and lies at its depth, which it tests
-  /// and writes: whatever the order of such draws, nearer ones show, so that their triangles may pass from one to
-  /// another without changing a pixel.
-  bool order_free = false;
-  /// Where the texture's frames differ from others (see FrameChange); null when it was told of none.
-  std::shared_ptr<const std::vector<Storage::FrameLink>> frames{};
   uint32_t first_vertex = 0;
   uint32_t vertex_count = 0;
   uint32_t first_index = 0;
@@ -91,8 +81,6 @@ struct DepthPairs {
     const RecordedOp* op = nullptr;
     uint32_t first_triangle = 0;
     uint32_t triangles = 0;
-    /// Drawn in another place or draw than before.
-    bool moved = false;
   };
   std::vector<Pair> pairs;
   /// Depth-tested ops the same in both lists, to be taken into the pairs only when some depth moved.
@@ -102,22 +90,6 @@ struct DepthPairs {
   std::vector<size_t> ends;
   std::vector<size_t> links;
   std::vector<bool> kept;
-
-  /// Triangles of draws whose order does not matter (RecordedOp::order_free) that found no like in their place, for
-  /// those that went from one place or draw to another, or show another frame of their picture, to be found.
-  struct Loose {
-    const OpList* list = nullptr;
-    const RecordedOp* op = nullptr;
-    uint32_t triangle = 0;
-    /// How many draws whose order matters, met in both lists, come before it: a triangle may only pass among draws
-    /// between the same two of them.
-    uint32_t barrier = 0;
-  };
-  std::vector<Loose> loose_before;
-  std::vector<Loose> loose_now;
-  uint32_t barrier = 0;
-  /// Whether some triangle was found in another place, for which the order of depths must then hold.
-  bool moved = false;
 };
 
 /// The parts of a target outside which `now` leaves every pixel as `before` left it, when both begin from the same
@@ -129,11 +101,6 @@ struct DepthPairs {
 /// matched triangles stand in the same order of depth in both lists, far enough apart that rounding in the depth
 /// buffer cannot join or part them, and those that would break that order are damage. With a sloping triangle among
 /// them, whose depths vary across it, the lists are compared exactly.
-///
-/// Given `depths` too, an upright rectangle of texels of a draw whose order does not matter, drawn one texel to a
-/// pixel, may have gone to another place in the list, or to another such draw, or show another frame of its picture
-/// (FrameChange) at the same place: it is damage only where its pixels differ, so long as no draw whose order matters
-/// came to lie between its two places.
 Damage FindDamage(const OpList& before, const OpList& now, int width, int height, const ChangedTexels& changed,
                   DepthPairs* depths = nullptr);
 

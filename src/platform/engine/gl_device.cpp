@@ -563,36 +563,12 @@ void Device::OpenBatch(const DrawState& state) {
   batch_.samples_target = dynamic_cast<const RenderTexture*>(state.texture) != nullptr;
   batch_.texture_generation = state.texture != nullptr ? GenerationOf(*state.texture) : 0;
   batch_.filter = state.texture != nullptr ? state.texture->filter() : TextureFilter::Point;
-  batch_.texture_width = state.texture != nullptr ? state.texture->width() : 0;
-  batch_.texture_height = state.texture != nullptr ? state.texture->height() : 0;
-  batch_.partial_alpha = state.texture != nullptr && state.texture->storage_->partial_alpha;
-  batch_.nearly_opaque = state.texture != nullptr && state.texture->storage_->nearly_opaque;
-  batch_.frames = state.texture != nullptr ? state.texture->storage_->frames : nullptr;
   // What can fail is done now, so that flushing is safe in a destructor.
   if (pixels_enabled_) {
     Realize(target());
     pipelines_.Prepare(state.pipeline, state.texture != nullptr);
   }
   ++stats_.draw_calls;
-}
-
-bool Device::IsOrderFree(const Batch& batch) {
-  const PipelineState& pipeline = batch.state.pipeline;
-  if (pipeline.depth != DepthMode::TestAndWrite || pipeline.stencil != StencilMode::Off ||
-      pipeline.shading == Shading::Tint) {
-    return false;
-  }
-  if (pipeline.blend == Blend::Replace) return true;
-  if (pipeline.blend != Blend::Alpha) return false;
-  // Blending replaces what lies below only where the fragment's alpha is full: every texel that the alpha test lets
-  // through must be, and so must the vertices' alpha, which multiplies it.
-  if (batch.texture_id != 0) {
-    const bool full = (pipeline.alpha_test == AlphaTest::Opaque && !batch.nearly_opaque) ||
-                      (pipeline.alpha_test == AlphaTest::Visible && !batch.partial_alpha);
-    if (!full) return false;
-    if (pipeline.shading == Shading::Texel) return true;
-  }
-  return std::ranges::all_of(batch.vertices, [](const Vertex& vertex) { return vertex.color.a == 1.0F; });
 }
 
 void Device::CloseBatch() {
@@ -604,10 +580,6 @@ void Device::CloseBatch() {
                   .texture_id = batch_.texture_id,
                   .texture_generation = batch_.texture_generation,
                   .filter = batch_.filter,
-                  .texture_width = batch_.texture_width,
-                  .texture_height = batch_.texture_height,
-                  .order_free = IsOrderFree(batch_),
-                  .frames = batch_.frames,
                   .first_vertex = static_cast<uint32_t>(pending_vertices_.size()),
                   .vertex_count = static_cast<uint32_t>(batch_.vertices.size()),
                   .first_index = static_cast<uint32_t>(pending_indices_.size()),
@@ -648,10 +620,7 @@ void Device::Clear(const gpu::ClearOptions& what) {
   stats_.pixels_cleared += AreaOf(area);
   if (pixels_enabled_) Realize(cleared);
   PendingOp& pending = pending_.emplace_back();
-  pending.op = RecordedOp{};
-  pending.op.kind = RecordedOp::Kind::Clear;
-  pending.op.clear = what;
-  pending.op.area = area;
+  pending.op = {.kind = RecordedOp::Kind::Clear, .clear = what, .area = area};
   pending.target_id = cleared.storage_->id;
   pending.framebuffer = cleared.storage_->names.framebuffer;
   pending.colour_framebuffer = cleared.storage_->names.colour_framebuffer;
@@ -727,15 +696,9 @@ void Device::Allocate(const Texture& texture) {
   // The screen has no alpha, so it can be held in the window's order with the alpha at one.
   const bool in_window_order = through_memory_ && (&texture == screen_.get() || &texture == kept_.get());
   Storage& storage = *texture.storage_;
-  // What is known of the pixels in main memory stays.
   storage = {.id = storage.id,
              .graveyard = graveyard_,
              .in_window_order = in_window_order,
-             .generation = storage.generation,
-             .partial_alpha = storage.partial_alpha,
-             .nearly_opaque = storage.nearly_opaque,
-             .frames = std::move(storage.frames),
-             .stale_top = 0,
              .stale_bottom = is_target ? 0 : texture.height()};
 
   if (in_window_order) {

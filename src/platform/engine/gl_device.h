@@ -75,18 +75,12 @@ class Device {
     int64_t covered = 0;
     bool covered_screen = false;
     uint64_t texture_generation = 0;
-    /// Its texture's filter, read while the texture was there, and what else the damage finder asks of it.
+    /// Its texture's filter, read while the texture was there.
     TextureFilter filter = TextureFilter::Point;
-    int texture_width = 0;
-    int texture_height = 0;
-    bool partial_alpha = false;
-    bool nearly_opaque = false;
-    std::shared_ptr<const std::vector<Storage::FrameLink>> frames;
     bool samples_target = false;
   };
 
   bool CanMerge(const DrawState& state) const;
-  static bool IsOrderFree(const Batch& batch);
   /// Whether a draw would paint over every pixel that the pending batch paints, leaving nothing of it.
   bool HidesBatch(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                   const Matrix4* transform) const;

@@ -78,22 +78,6 @@ struct Storage {
   std::optional<TextureFilter> filter{};
   /// Counts the changes of the pixels in main memory.
   uint64_t generation = 0;
-  /// Whether some pixel has an alpha of neither none nor full, and whether some of those pass the opaque alpha test
-  /// (253 and 254): where none do, every fragment that an alpha test lets through replaces what lay below it. Only
-  /// ever set: a texture drawn into has them set from the start.
-  bool partial_alpha = false;
-  bool nearly_opaque = false;
-  /// Where the texture's frames differ from others, each link valid while both textures are of the generations in it.
-  struct FrameLink {
-    uint64_t from_id = 0;
-    uint64_t from_generation = 0;
-    PixelRect from{};
-    int to_x = 0;
-    int to_y = 0;
-    uint64_t to_generation = 0;
-    std::vector<PixelRect> differ;
-  };
-  std::shared_ptr<const std::vector<FrameLink>> frames{};
   /// The rows, counted from the top, that wait for upload.
   int stale_top = 0;
   int stale_bottom = 0;

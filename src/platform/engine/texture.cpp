@@ -1,7 +1,6 @@
 #include "platform/engine/texture.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cmath>
 #include <iterator>
@@ -69,35 +68,6 @@ void Texture::Invalidate(int top, int bottom) {
 }
 
 void Texture::RestoreSource() const { gl::RestoreSource(*this); }
-
-void Texture::NoteAlphas(std::span<const uint32_t> pixels) {
-  for (const uint32_t pixel : pixels) {
-    const uint32_t alpha = pixel >> 24;
-    if (alpha == 0 || alpha == 0xFF) continue;
-    storage_->partial_alpha = true;
-    // The opaque alpha test passes what is above 0.99.
-    if (alpha >= 253) {
-      storage_->nearly_opaque = true;
-      return;
-    }
-  }
-}
-
-void Texture::NoteFrameChanges(const std::vector<FrameChange>& changes) {
-  auto links = std::make_shared<std::vector<gl::Storage::FrameLink>>();
-  links->reserve(changes.size());
-  for (const FrameChange& change : changes) {
-    if (change.from == nullptr) continue;
-    links->push_back({.from_id = change.from->storage_->id,
-                      .from_generation = change.from->storage_->generation,
-                      .from = change.from_area,
-                      .to_x = change.to_x,
-                      .to_y = change.to_y,
-                      .to_generation = storage_->generation,
-                      .differ = change.differ});
-  }
-  storage_->frames = std::move(links);
-}
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, TextureFilter filter)
     : Texture(width, height, format, filter), released_(true), blank_(true) {
@@ -190,7 +160,6 @@ void Texture2D::Write(Block block) {
   if (format() != TextureFormat::ARGB32) {
     for (uint32_t& pixel : block.pixels.pixels()) pixel = Reduce(pixel, format());
   }
-  NoteAlphas(block.pixels.pixels());
   written_blocks_.push_back(std::move(block));
   IncludeRows(written_top_, written_bottom_, area.y, area.y + area.height);
 }
@@ -206,19 +175,14 @@ void Texture2D::Apply() {
 
 void Texture2D::OnWritten(const PixelRect& area) {
   IncludeRows(written_top_, written_bottom_, area.y, area.y + area.height);
+  if (format() == TextureFormat::ARGB32) return;
   for (int y = area.y; y < area.y + area.height; ++y) {
-    const std::span<uint32_t> row = pixels_.Row(y).subspan(area.x, area.width);
-    if (format() != TextureFormat::ARGB32) {
-      for (uint32_t& pixel : row) pixel = Reduce(pixel, format());
-    }
-    NoteAlphas(row);
+    for (uint32_t& pixel : pixels_.Row(y).subspan(area.x, area.width)) pixel = Reduce(pixel, format());
   }
 }
 
 RenderTexture::RenderTexture(int width, int height, TextureFormat format, TextureFilter filter, Buffers buffers)
     : Texture(width, height, format, filter), buffers_(buffers) {
-  // Draws may leave any alpha in it.
-  NoteAlphas(std::array<uint32_t, 1>{0xFE000000});
   if (std::min(width, height) < 1 || std::max(width, height) > MAX_SIDE) {
     throw std::length_error("no render target can be " + std::to_string(width) + " x " + std::to_string(height));
   }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "platform/engine/bitmap.h"
@@ -24,19 +23,6 @@ enum class TextureFormat { Alpha8 = 1, ARGB4444 = 2, RGB24 = 3, ARGB32 = 5, RGB5
 /// Textures have no mipmaps, so Trilinear samples as Bilinear does.
 enum class TextureFilter { Point = 0, Bilinear = 1, Trilinear = 2 };
 
-class Texture;
-
-/// Two frames of an animation: rectangles of the same size, one in the texture `from`, the other in the texture that
-/// is told of the change, and where their pixels differ, counted from each frame's top-left corner. A draw that shows
-/// the one where the screen's last frame showed the other is then drawn again only there.
-struct FrameChange {
-  const Texture* from = nullptr;
-  PixelRect from_area{};
-  int to_x = 0;
-  int to_y = 0;
-  std::vector<PixelRect> differ;
-};
-
 /// Something that draws can sample. Texture coordinates run from (0, 0) at the BOTTOM left to (1, 1), and clamp.
 ///
 /// A texture may be made, filled and destroyed on any thread, one thread at a time: it reaches the GPU only when it is
@@ -54,10 +40,6 @@ class Texture {
   TextureFilter filter() const { return filter_; }
   void SetFilter(TextureFilter filter) { filter_ = filter; }
 
-  /// Tells the texture where its frames differ from those that they follow, as they stand now: what it was told before
-  /// is forgotten, and all of it holds only while the pixels of neither texture change. Drawing thread only.
-  void NoteFrameChanges(const std::vector<FrameChange>& changes);
-
  protected:
   /// Pixels whose top-left corner goes at (x, y).
   struct Block {
@@ -72,8 +54,6 @@ class Texture {
   virtual bool IsTarget() const { return false; }
   /// Has rows from `top` up to `bottom` uploaded before the next draw.
   void Invalidate(int top, int bottom);
-  /// Notes the alphas of pixels that the texture now holds: whether some lie between none and full.
-  void NoteAlphas(std::span<const uint32_t> pixels);
   /// Brings back the pixels that ReleaseSource let go, from the GPU. Only the drawing thread can (std::logic_error).
   void RestoreSource() const;
 
