@@ -152,6 +152,9 @@ until-text Palmhaven
   # The click that closes the departure does not reach the map beneath it.
   add_test(NAME Scenario.TheDeparturesClickIsItsAlone COMMAND sh -c "${check}" ${drive}
            ${PROJECT_SOURCE_DIR}/tests/scenarios/departure-input.play)
+  # An event's window waits while the mouse button is down, so that a press on the island keeps what it was for.
+  add_test(NAME Scenario.AnEventWaitsForTheHeldPointer COMMAND sh -c "${check}" ${drive}
+           ${PROJECT_SOURCE_DIR}/tests/scenarios/held-pointer-event.play)
   # The first area explored brings a resident, and the first hour's talks say what is true then, whole in their windows.
   add_test(NAME Scenario.TheFirstHoursTalksAreTrueWhenSaid COMMAND sh -c "${check}" ${drive}
            ${PROJECT_SOURCE_DIR}/tests/scenarios/first-area-explored.play)

@@ -76,6 +76,8 @@ class Canvas {
   bool CheckKeyState(int key) const { return keypad_.CheckState(key); }
   /// Whether the key was pressed in this update. Only the first caller is told.
   bool CheckKeyPulse(int key) { return keypad_.CheckPulse(key); }
+  /// Whether the key was pressed in this update, leaving the press to CheckKeyPulse.
+  bool HasKeyPulse(int key) const { return keypad_.HasPulse(key); }
   /// True at the press, and in every update once the key has been held alone for the interval.
   bool CheckKeyRepeat(int key) const { return keypad_.CheckRepeat(key, defaultKeyRepeatInterval_); }
   bool CheckKeyRepeat(int key, int interval) const { return keypad_.CheckRepeat(key, interval); }
@@ -112,6 +114,9 @@ class Canvas {
   void OnInputUpdate();
   /// Hands the event to every surface, topmost first.
   void OnTouchEvent(const MotionEvent& event);
+  /// Whether the mouse button or a finger is down, as this frame's poll found it, or is let go but the touch areas have
+  /// yet to be told: they are, in the next frame's dispatch.
+  bool IsPointerHeld() const;
 
   // Device services.
 

@@ -81,6 +81,11 @@ void Canvas::SetSoftLabel(SoftLabel left, SoftLabel right, SoftLabel third, Soft
 
 void Canvas::OnInputUpdate() { pointer_->PollFingers(); }
 
+bool Canvas::IsPointerHeld() const {
+  const SurfaceManagerBase* surfaces = surfaceManager_;
+  return pointer_->IsHeld() || (surfaces != nullptr && surfaces->IsTouch());
+}
+
 void Canvas::OnTouchEvent(const MotionEvent& event) {
   const SurfaceManagerBase* surfaces = surfaceManager_;
   if (!surfaces) return;

@@ -60,6 +60,11 @@ bool Keypad::CheckPulse(int key) {
   return pulsed;
 }
 
+bool Keypad::HasPulse(int key) const {
+  const std::lock_guard lock(mutex_);
+  return (keyPulse_ & key) != 0;
+}
+
 bool Keypad::CheckRepeat(int key, int interval) const {
   const std::lock_guard lock(mutex_);
   if ((History(1) & key) == 0) return false;

@@ -28,6 +28,8 @@ class Keypad {
   bool CheckState(int key) const;
   /// True for the first caller only.
   bool CheckPulse(int key);
+  /// The same, but leaves the press to whoever asks CheckPulse.
+  bool HasPulse(int key) const;
   /// True in the frame of the press, and again in every frame once the key has been held alone for `interval` more.
   bool CheckRepeat(int key, int interval) const;
   /// The keys held at this moment, settled or not.

@@ -123,6 +123,8 @@ void PointerInput::PollMouse() {
   if (!onMousePosition_ && !onMouseRight_) FollowWheel(input.GetWheelSteps(), mouse);
 }
 
+bool PointerInput::IsHeld() const { return onMousePosition_.has_value() || Input::GetInstance().GetTouchCount() > 0; }
+
 void PointerInput::FollowLeftButton(bool held, const MotionPointer& mouse) {
   if (!held) {
     if (onMousePosition_) SendMouse(canvas_, MotionEvent::ACTION_UP, mouse);

@@ -24,6 +24,8 @@ class PointerInput {
 
   /// Sends what the mouse did since the last call.
   void PollMouse();
+  /// Whether the left button or a finger is down, as the last polls found it. The wheel's pinch does not count.
+  bool IsHeld() const;
 
  private:
   void FollowLeftButton(bool held, const MotionPointer& mouse);

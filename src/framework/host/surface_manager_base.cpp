@@ -1,5 +1,7 @@
 #include "framework/host/surface_manager_base.h"
 
+#include <algorithm>
+
 #include "framework/core/config.h"
 #include "framework/core/reversed.h"
 #include "framework/draw/graphics.h"
@@ -79,6 +81,10 @@ void SurfaceManagerBase::DoEvents() {
   }
   for (SurfaceBase* surface : Reversed(surfaceList_)) surface->DoEnd();
   if (Config::DEBUG && !surfaceList_.IsEmpty()) measuringTool_->Update(*surfaceList_.FirstElement());
+}
+
+bool SurfaceManagerBase::IsTouch() const {
+  return std::ranges::any_of(surfaceList_, [](const SurfaceBase* surface) { return surface->IsTouch(); });
 }
 
 void SurfaceManagerBase::OnKeyDown(int key) {

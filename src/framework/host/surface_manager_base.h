@@ -40,6 +40,8 @@ class SurfaceManagerBase {
   /// One dispatch cycle. The area under the pointer with the highest priority takes the touch; among equals, the one
   /// drawn last. Areas above it with FLAG_THROUGH get it too.
   void DoEvents();
+  /// Whether a pointer was down on any surface in the last dispatch cycle.
+  bool IsTouch() const;
 
   /// Tell every surface, topmost first.
   void OnKeyDown(int key);

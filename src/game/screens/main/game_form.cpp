@@ -217,7 +217,10 @@ bool GameForm::Simulate(bool firstStep) {
   me.ProAutoBattle();
   sailing_.ProSailing();
   StartEvent(data::EV_FIRST_TALK);
-  if (ExeEvent(FORMID_GAME)) return false;
+  // An event's window waits for the pointer to be let go, and for the island to take the click: a press, a drag or a
+  // click begun on the island is the island's. A window that came up under it took the click, and then the clicks
+  // meant for the menu that the press was to open, or the box that the click was to open.
+  if (!canvas().IsPointerHeld() && !canvas().HasKeyPulse(KEY_SELECT) && ExeEvent(FORMID_GAME)) return false;
   me.GetCurrentMap()->Updata();
   me.SailingBottomUpData();
   // Only a running expedition, and a helicopter in flight, have a step.
