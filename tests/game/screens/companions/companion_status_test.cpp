@@ -1,7 +1,6 @@
 // The status, parting and capture screens, worked by keys over games of the fixture builder.
 #include <gtest/gtest.h>
 
-#include "drive/game/text_room.h"
 #include "game/app/form_manager.h"
 #include "game/gamedata/enemy.h"
 #include "game/gamedata/fix_event.h"
@@ -39,36 +38,6 @@ TEST_F(CompanionScreensTest, InABattleTheEquipmentPageOfACompanionWearingNothing
   EXPECT_EQ(driver.Stats().caughtErrors, 0);
   Press("select");  // Changing equipment is refused.
   EXPECT_EQ(Top()->type_, TYPE_DIALOG);
-}
-
-TEST_F(CompanionScreensTest, TheCountOfFreeSlotsStandsBesideItsStarNotOnIt) {
-  Enter(Stage::Middle);
-  data::Enemy& member = *player().enemyBox_[0];
-  while (!member.GetEquip().IsEmpty()) member.RemoveEquip(0);
-  ASSERT_GE(member.equipMax_ - member.GetEquipSlot(), 2) << "a count is written only from 2";
-  Open(CreateEnemyState({0}, 0, false, true));  // With nothing worn, the cursor is on the row that adds.
-  driver.Frames(3);
-  ASSERT_TRUE(driver.HasText("Room for"));
-  int lineY = -1;
-  for (const auto& text : driver.Texts()) {
-    if (text.text.starts_with("Room for")) lineY = text.line.y + text.line.height / 2;
-  }
-  // The marks on the line of "Room for": the star and the figure of its count.
-  std::vector<platform::TextRect> marks;
-  for (const platform::DrawnBox& box : driver.Boxes()) {
-    if (box.mark && box.rect.y <= lineY + box.rect.height && box.rect.y + box.rect.height >= lineY - box.rect.height) {
-      marks.push_back(box.rect);
-    }
-  }
-  ASSERT_GE(marks.size(), 2u);
-  for (size_t i = 0; i < marks.size(); ++i) {
-    for (size_t j = i + 1; j < marks.size(); ++j) {
-      const bool across =
-          std::min(marks[i].x + marks[i].width, marks[j].x + marks[j].width) > std::max(marks[i].x, marks[j].x);
-      EXPECT_FALSE(across) << "marks at x " << marks[i].x << " and " << marks[j].x << " stand over each other";
-    }
-  }
-  for (const std::string& fault : MisplacedTexts(driver)) ADD_FAILURE() << fault;
 }
 
 TEST_F(CompanionScreensTest, UpOnTheFirstEquipmentRowTurnsToTheStateAndBackLandsOnTheLastRow) {

@@ -1,7 +1,5 @@
 // The status of a companion: its pages, where its equipment is changed, and the way to follow it on the island.
 
-#include <string>
-
 #include "framework/draw/graphics.h"
 #include "framework/draw/resource_manager.h"
 #include "framework/host/canvas.h"
@@ -19,7 +17,6 @@
 #include "game/state/app_data.h"
 #include "game/state/player.h"
 #include "game/view/game_view.h"
-#include "generated/res_com.h"
 
 namespace orvanta {
 namespace {
@@ -28,7 +25,6 @@ using data::Enemy;
 
 constexpr int WINDOW_W = 223;
 constexpr int WINDOW_H = 174;
-constexpr int MINI_DIGIT_W = 5;  ///< The pitch of the tiny digits.
 
 class EnemyStateForm final : public CompanionPages {
  public:
@@ -192,17 +188,10 @@ void EnemyStateForm::DrawEquipFooter(Graphics& g) {
   }
   if (!item) {
     // The free slots stand between the two halves of the line, which are measured so that a longer wording fits.
-    // Their count is read here, so it stands beside its star rather than over it as a list's slot mark does.
-    const int free = e.equipMax_ - e.GetEquipSlot();
     const int star = 47 + g.StringWidth(LT("あと")) + 4;
     text("あと", 47, 133, COLOR_FONT_BLACK);
-    DrawNumStar(g, 1, star, 138);
-    int after = star + 10;
-    if (free > 1) {
-      DrawNumImage(g, RESCOM_SEB_NUM_MINI, free, star + 11, 137);
-      after = star + 11 + MINI_DIGIT_W * static_cast<int>(std::to_string(free).size()) + 3;
-    }
-    text("まで装備できます", after, 133, COLOR_FONT_BLACK);
+    DrawNumStar(g, e.equipMax_ - e.GetEquipSlot(), star, 138);
+    text("まで装備できます", star + 10, 133, COLOR_FONT_BLACK);
     text("タッチで装備の変更", 111, 155, COLOR_FONT_BLUE, Graphics::ANCHOR_CENTER);
     return;
   }
