@@ -32,6 +32,26 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# Each function in a section of its own, so that the game's link can leave out what nothing calls and lay out what runs
+# together (`orvanta_lay_out_code`).
+string(APPEND CMAKE_CXX_FLAGS " -ffunction-sections")
+find_program(LLD ld.lld)
+
+# Links `name` with the functions that run up to the late island first, in the order of cmake/code-order.txt, and the
+# code that runs once at start or rarely apart from them. The kernel maps a program's code some 64 KiB at a time around
+# each page touched, and the game's functions lay in the order of their files, so almost all of its 3.6 MiB of code was
+# resident though less than half of it ever ran. Only lld takes an order of functions; with mold the code that runs
+# once or rarely is still kept apart.
+function(orvanta_lay_out_code name)
+  target_link_options(${name} PRIVATE LINKER:--gc-sections LINKER:-z,keep-text-section-prefix)
+  if(LLD)
+    set(order ${PROJECT_SOURCE_DIR}/cmake/code-order.txt)
+    target_link_options(${name} PRIVATE -fuse-ld=lld LINKER:--symbol-ordering-file=${order}
+                        LINKER:--no-warn-symbol-ordering)
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${order})
+  endif()
+endfunction()
+
 # Most of a small source's compile time is the standard library's headers, so those are precompiled once.
 add_library(orvanta_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
 target_precompile_headers(orvanta_pch PRIVATE <algorithm> <array> <atomic> <cmath> <cstdint> <functional> <map> <memory>

@@ -1,5 +1,6 @@
 #include "platform/engine/audio.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -7,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -155,9 +158,12 @@ TEST_F(AudioTest, AClipMadeWhileTheDeviceIsTriedWaitsNotForTheAttempt) {
   for (int waited = 0; waited < 5000 && !made; waited += 10) Clock::Sleep(10);
   const bool madeDuringTheAttempt = made;
 
+  // The reader holds the pipe open until the end, as the device is opened once to see that it opens and then again.
+  std::atomic<bool> done = false;
   std::thread reader([&] {
-    const int file = open(pipe.c_str(), O_RDONLY);
-    for (char buffer[4096]; read(file, buffer, sizeof buffer) > 0;) {
+    const int file = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    for (char buffer[4096]; !done;) {
+      if (read(file, buffer, sizeof buffer) <= 0) Clock::Sleep(1);
     }
     close(file);
   });
@@ -166,6 +172,7 @@ TEST_F(AudioTest, AClipMadeWhileTheDeviceIsTriedWaitsNotForTheAttempt) {
   EXPECT_FALSE(clip->Samples().empty()) << "the attempt opened the device, which plays the clip";
   EXPECT_TRUE(audio::IsAudible());
   audio::Shutdown();
+  done = true;
   reader.join();
   unlink(pipe.c_str());
   unsetenv("SDL_DISKAUDIOFILE");
@@ -215,6 +222,25 @@ TEST_F(AudioTest, DamagedFilesGiveNoClipOrAShortOne) {
       EXPECT_LE(clip->LengthMillis(), TONE_MILLIS);
     }
   }
+}
+
+/// Whether a process that tries the device with SDL_AUDIODRIVER=`driver` finds it open, and has SDL_mixer loaded: each
+/// in a process of its own, as a library once loaded stays.
+TEST(AudioLibraryTest, SDLMixerIsLoadedOnlyOnceADeviceOpens) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto attempt = [](const char* driver) {
+    Clock::UseRealTime();
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    setenv("SDL_DISKAUDIOFILE", "/nonexistent/audio", 1);  // where the disk driver can open no file
+    audio::OpenSoon();
+    const bool audible = audio::IsAudible();
+    const bool loaded = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD) != nullptr;
+    std::fprintf(stderr, "audible %d, SDL_mixer loaded %d\n", audible, loaded);
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(attempt("disk"), testing::ExitedWithCode(0), "audible 0, SDL_mixer loaded 0");
+  EXPECT_EXIT(attempt("no-such-driver"), testing::ExitedWithCode(0), "audible 0, SDL_mixer loaded 0");
+  EXPECT_EXIT(attempt("dummy"), testing::ExitedWithCode(0), "audible 1, SDL_mixer loaded 1");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ constexpr int64_t MAX_CLIP_SECONDS = 3600;
 
 using ByteSpan = std::span<const uint8_t>;
 
-/// SDL_mixer, loaded when the first sound is decoded or the device is first tried. Linked in, it and the 16 libraries
+/// SDL_mixer, loaded once a device has been seen to open. Linked in, it and the 16 libraries
 /// that it brings for formats and sound servers that the game never uses (MIDI synthesis, FLAC, MP3, Opus, JACK and
 /// their own needs) would be loaded and relocated before the window opens, some 6 ms of every start, while the first
 /// sound is needed only once the boot screen shows.
@@ -221,13 +221,30 @@ class AudioMixer {
   }
 
   bool OpenDevice() {
-    const Mixer* mixer = Mixer::Get();
-    if (mixer == nullptr || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (mixer->OpenAudioDevice(OUTPUT_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    const Mixer* mixer = DeviceOpens() ? Mixer::Get() : nullptr;
+    if (mixer == nullptr ||
+        mixer->OpenAudioDevice(OUTPUT_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
     mixer->HookMusic(FillBuffer, this);
+    return true;
+  }
+
+  /// Whether SDL opens the device as SDL_mixer asks for it. SDL_mixer and the 15 libraries that it brings beside the
+  /// game's own hold nearly 3 MiB once loaded, for nothing where no output opens, as on a machine without sound; so
+  /// they are loaded only once a device has been seen to open, and it is closed again at once, unplayed, for SDL_mixer
+  /// to open.
+  static bool DeviceOpens() {
+    SDL_AudioSpec wanted{};
+    wanted.freq = OUTPUT_RATE;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = OUTPUT_CHANNELS;
+    wanted.samples = BUFFER_FRAMES;
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device == 0) return false;
+    SDL_CloseAudioDevice(device);
     return true;
   }
 
