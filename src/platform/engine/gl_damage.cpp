@@ -343,6 +343,7 @@ PixelRect OpArea(const RecordedOp& op, std::span<const Vertex> vertices, std::sp
                  int height) {
   const PixelRect whole{0, 0, width, height};
   if (op.kind == RecordedOp::Kind::Clear) return Intersect(op.area, whole);
+  if (op.reach) return *op.reach;
   float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
   for (uint32_t i = 0; i < op.index_count; ++i) {
     const Vector3& p = vertices[op.first_vertex + indices[op.first_index + i]].position;

@@ -598,6 +598,7 @@ void Device::CloseBatch() {
     pending.covered = batch_.covered;
     pending_vertices_.insert(pending_vertices_.end(), batch_.vertices.begin(), batch_.vertices.end());
     pending_indices_.insert(pending_indices_.end(), batch_.indices.begin(), batch_.indices.end());
+    pending.op.reach = OpArea(pending.op, pending_vertices_, pending_indices_, pending.width, pending.height);
   }
   batch_.vertices.clear();
   batch_.indices.clear();
