@@ -18,8 +18,8 @@ void DrawTransform::RenderMatrix::Begin(float& x, float& y) {
 
 void DrawTransform::RenderMatrix::End() {
   transform_.worldMatrix_ = *savedWorld_;
-  if (pushed_) transform_.PopMatrix();
-  transform_.UpdateScreenMatrix();
+  // Popping a matrix maps through the world matrix as restored already.
+  if (!pushed_ || !transform_.PopMatrix()) transform_.UpdateScreenMatrix();
 }
 
 void DrawTransform::Reset(const Box& renderRect) {
@@ -67,7 +67,8 @@ void DrawTransform::UpdateScreenMatrix() {
 }
 
 void DrawTransform::PushMatrix(const Matrix& matrix) {
-  locals_.push_back({matrix, LocalProduct()});
+  const Matrix below = LocalProduct();
+  locals_.push_back({matrix, below, matrix * below});
   UpdateScreenMatrix();
 }
 
@@ -79,7 +80,13 @@ bool DrawTransform::PopMatrix() {
 }
 
 void DrawTransform::SetMatrix(const Matrix& matrix) {
-  (locals_.empty() ? worldMatrix_ : locals_.back().matrix) = matrix;
+  if (locals_.empty()) {
+    worldMatrix_ = matrix;
+  } else {
+    Local& local = locals_.back();
+    local.matrix = matrix;
+    local.product = matrix * local.below;
+  }
   UpdateScreenMatrix();
 }
 

@@ -71,11 +71,14 @@ class DrawTransform {
   struct Local {
     Matrix matrix;
     Matrix below;  ///< The product of the matrices under this one.
+    /// `matrix * below`, kept: every draw under the matrices maps through it.
+    Matrix product;
   };
 
-  Matrix LocalProduct() const { return locals_.empty() ? Matrix() : locals_.back().matrix * locals_.back().below; }
+  const Matrix& LocalProduct() const { return locals_.empty() ? IDENTITY : locals_.back().product; }
   void UpdateScreenMatrix();
 
+  static constexpr Matrix IDENTITY{};
   Box renderRect_;
   float scale_ = 100;
   Stacked<Point> origin_;

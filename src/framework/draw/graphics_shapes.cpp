@@ -1,7 +1,10 @@
 // The context's rectangles, lines and arcs.
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "framework/draw/draw_counters.h"
@@ -45,13 +48,43 @@ void WalkArc(float startAngle, float arcAngle, float step, auto visit) {
   }
 }
 
+/// The cosine and sine of an angle in degrees, as an ellipse's points take them.
+struct Turn {
+  float cos;
+  float sin;
+};
+
+/// One body for the angles worked out ahead and for the rest, so that both give the same bits.
+[[gnu::noinline]] Turn TurnOf(float degrees) {
+  const double radians = degrees * std::numbers::pi / 180;
+  return {static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians))};
+}
+
+/// As TurnOf. A filled ellipse walks the multiples of the pie's step, the same in every frame, so theirs over the two
+/// turns that an arc can reach are worked out once.
+Turn TurnAt(float degrees) {
+  static const auto steps = [] {
+    std::array<Turn, 2 * 360 / static_cast<int>(PIE_STEP_DEGREES) + 1> turns{};
+    for (size_t i = 0; i < turns.size(); ++i) turns[i] = TurnOf(static_cast<float>(i) * PIE_STEP_DEGREES);
+    return turns;
+  }();
+  const float step = std::trunc(degrees / PIE_STEP_DEGREES);
+  if (step >= 0 && step < static_cast<float>(steps.size())) {
+    const auto i = static_cast<size_t>(step);
+    // Bit for bit, so that a negative zero keeps the sine of its own sign.
+    if (std::bit_cast<uint32_t>(static_cast<float>(i) * PIE_STEP_DEGREES) == std::bit_cast<uint32_t>(degrees)) {
+      return steps[i];
+    }
+  }
+  return TurnOf(degrees);
+}
+
 /// The point at an angle on the ellipse in `box`, or on one that lies `inset` inside it.
 PointF MapEllipsePoint(const DrawTransform& transform, const BoxF& box, float degrees, float inset = 0) {
-  const double radians = degrees * std::numbers::pi / 180;
+  const Turn turn = TurnAt(degrees);
   const float rx = box.width / 2;
   const float ry = box.height / 2;
-  return transform.Map(box.x + rx + (rx - inset) * static_cast<float>(std::cos(radians)),
-                       box.y + ry - (ry - inset) * static_cast<float>(std::sin(radians)));
+  return transform.Map(box.x + rx + (rx - inset) * turn.cos, box.y + ry - (ry - inset) * turn.sin);
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ struct Triangles {
   const Vertex& Corner(size_t triangle, size_t corner) const {
     return list.vertices[op.first_vertex + list.indices[op.first_index + triangle * 3 + corner]];
   }
+  std::array<const Vertex*, 3> Corners(size_t triangle) const {
+    const uint32_t* index = &list.indices[op.first_index + triangle * 3];
+    const Vertex* first = &list.vertices[op.first_vertex];
+    return {first + index[0], first + index[1], first + index[2]};
+  }
 };
 
 bool SameBitsOf(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
@@ -113,14 +118,15 @@ bool SameSettings(const RecordedOp& a, const RecordedOp& b) {
 }
 
 /// The depth of a triangle whose corners lie at one depth, as the vertex shader clamps it.
-std::optional<float> LevelDepth(const Triangles& list, size_t triangle) {
-  const float z = list.Corner(triangle, 0).position.z;
-  if (!SameBitsOf(z, list.Corner(triangle, 1).position.z) || !SameBitsOf(z, list.Corner(triangle, 2).position.z) ||
-      std::isnan(z)) {
+std::optional<float> LevelDepth(const std::array<const Vertex*, 3>& corners) {
+  const float z = corners[0]->position.z;
+  if (!SameBitsOf(z, corners[1]->position.z) || !SameBitsOf(z, corners[2]->position.z) || std::isnan(z)) {
     return std::nullopt;
   }
   return std::min(z, FAR_DEPTH);
 }
+
+std::optional<float> LevelDepth(const Triangles& list, size_t triangle) { return LevelDepth(list.Corners(triangle)); }
 
 /// Notes the depths of a level triangle, matched, of the new list; the triangles of one primitive, which follow each
 /// other at one depth, as one.
@@ -157,10 +163,13 @@ class Matching {
   /// Whether a triangle of the old list and one of the new draw the same, noting their depths when `note`.
   bool Same(const Triangles& old_list, size_t old_triangle, const Triangles& new_list, size_t new_triangle,
             bool note) const {
+    // Each corner is looked up once, and compared as often as need be.
+    const std::array<const Vertex*, 3> old_corners = old_list.Corners(old_triangle);
+    const std::array<const Vertex*, 3> new_corners = new_list.Corners(new_triangle);
     if (depths_ == nullptr || old_list.op.state.pipeline.depth == DepthMode::Off) {
       for (size_t corner = 0; corner < 3; ++corner) {
-        const Vertex& a = old_list.Corner(old_triangle, corner);
-        const Vertex& b = new_list.Corner(new_triangle, corner);
+        const Vertex& a = *old_corners[corner];
+        const Vertex& b = *new_corners[corner];
         // With no depth test or write, a depth changes no pixel: every one but a NaN lies within the clip volume.
         const bool loose = depths_ != nullptr && !std::isnan(a.position.z) && !std::isnan(b.position.z);
         if (loose ? !SameBesideDepth(a, b) : std::memcmp(&a, &b, sizeof(Vertex)) != 0) return false;
@@ -168,17 +177,14 @@ class Matching {
       return true;
     }
     for (size_t corner = 0; corner < 3; ++corner) {
-      if (!SameBesideDepth(old_list.Corner(old_triangle, corner), new_list.Corner(new_triangle, corner))) return false;
+      if (!SameBesideDepth(*old_corners[corner], *new_corners[corner])) return false;
     }
-    const std::optional<float> old_z = LevelDepth(old_list, old_triangle);
-    const std::optional<float> new_z = LevelDepth(new_list, new_triangle);
+    const std::optional<float> old_z = LevelDepth(old_corners);
+    const std::optional<float> new_z = LevelDepth(new_corners);
     if (!old_z || !new_z) {
       // A sloping triangle meets others at depths between its corners': it must lie where it lay.
       for (size_t corner = 0; corner < 3; ++corner) {
-        if (!SameBitsOf(old_list.Corner(old_triangle, corner).position.z,
-                        new_list.Corner(new_triangle, corner).position.z)) {
-          return false;
-        }
+        if (!SameBitsOf(old_corners[corner]->position.z, new_corners[corner]->position.z)) return false;
       }
       if (note) depths_->sloping = true;
       return true;
@@ -343,6 +349,7 @@ PixelRect OpArea(const RecordedOp& op, std::span<const Vertex> vertices, std::sp
                  int height) {
   const PixelRect whole{0, 0, width, height};
   if (op.kind == RecordedOp::Kind::Clear) return Intersect(op.area, whole);
+  if (op.reach) return *op.reach;
   float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
   for (uint32_t i = 0; i < op.index_count; ++i) {
     const Vector3& p = vertices[op.first_vertex + indices[op.first_index + i]].position;

@@ -32,6 +32,9 @@ struct RecordedOp {
   uint32_t vertex_count = 0;
   uint32_t first_index = 0;
   uint32_t index_count = 0;
+  /// Draws: the op's OpArea on its target, once the recorder has found it. OpArea then gives it as it is, as each op
+  /// is met several times: in the damage of its frame and of the next, and when it is rasterised.
+  std::optional<PixelRect> reach{};
 
   /// Clears: what, and where, counted from the top left; never empty.
   gpu::ClearOptions clear{};

@@ -49,22 +49,23 @@ void DescribeAttribute(GLuint attribute, int floats, size_t offset) {
   glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 
+/// Whether the context has an extension by that name.
+bool HasExtension(std::string_view wanted) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i))) == wanted) return true;
+  }
+  return false;
+}
+
 /// Whether the rasteriser is one of Mesa's in software, which draw in main memory: a frame read back is then a copy of
 /// memory, and the pixels can be held and read in the window's order. A GPU would wait for a frame read back, and
 /// turns rows over in its own copy for nothing.
 bool RasterisesInMainMemory() {
   const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   if (!renderer.starts_with("llvmpipe") && !renderer.starts_with("softpipe")) return false;
-  bool holds = false;
-  bool reads = false;
-  GLint count = 0;
-  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-  for (GLint i = 0; i < count; ++i) {
-    const std::string_view name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
-    holds = holds || name == "GL_EXT_texture_format_BGRA8888";
-    reads = reads || name == "GL_EXT_read_format_bgra";
-  }
-  return holds && reads;
+  return HasExtension("GL_EXT_texture_format_BGRA8888") && HasExtension("GL_EXT_read_format_bgra");
 }
 
 /// Makes a texture that holds its pixels as the bytes B, G, R, A, and binds it.
@@ -285,6 +286,7 @@ Device::Device(int screen_width, int screen_height) {
   DescribeAttribute(Pipelines::TEXCOORD, 2, offsetof(Vertex, u));
   DescribeAttribute(Pipelines::COLOR, 4, offsetof(Vertex, color));
   through_memory_ = RasterisesInMainMemory();
+  reads_from_the_top_ = through_memory_ && HasExtension("GL_ANGLE_pack_reverse_row_order");
   ResizeScreen(screen_width, screen_height);
   Realize(*screen_);
 }
@@ -403,15 +405,22 @@ void Device::CopyScreenToWindowThroughMemory() {
   const auto row = static_cast<size_t>(width);
   window_rows_.resize(row * static_cast<size_t>(height));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, Realize(*screen_).framebuffer);
-  glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, window_rows_.data());
-  // From the bottom row, as OpenGL reads them, to the window's, from the top.
-  window_row_.resize(row);
-  for (size_t top = 0, bottom = static_cast<size_t>(height) - 1; top < bottom; ++top, --bottom) {
-    uint32_t* upper = window_rows_.data() + top * row;
-    uint32_t* lower = window_rows_.data() + bottom * row;
-    std::memcpy(window_row_.data(), upper, row * sizeof(uint32_t));
-    std::memcpy(upper, lower, row * sizeof(uint32_t));
-    std::memcpy(lower, window_row_.data(), row * sizeof(uint32_t));
+  if (reads_from_the_top_) {
+    // Each row goes where the window has it as it is read, and nothing is turned over after.
+    glPixelStorei(GL_PACK_REVERSE_ROW_ORDER_ANGLE, GL_TRUE);
+    glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, window_rows_.data());
+    glPixelStorei(GL_PACK_REVERSE_ROW_ORDER_ANGLE, GL_FALSE);
+  } else {
+    glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, window_rows_.data());
+    // From the bottom row, as OpenGL reads them, to the window's, from the top.
+    window_row_.resize(row);
+    for (size_t top = 0, bottom = static_cast<size_t>(height) - 1; top < bottom; ++top, --bottom) {
+      uint32_t* upper = window_rows_.data() + top * row;
+      uint32_t* lower = window_rows_.data() + bottom * row;
+      std::memcpy(window_row_.data(), upper, row * sizeof(uint32_t));
+      std::memcpy(upper, lower, row * sizeof(uint32_t));
+      std::memcpy(lower, window_row_.data(), row * sizeof(uint32_t));
+    }
   }
   if (window_picture_.width != width || window_picture_.height != height) {
     DeleteWindowPicture();
@@ -598,6 +607,7 @@ void Device::CloseBatch() {
     pending.covered = batch_.covered;
     pending_vertices_.insert(pending_vertices_.end(), batch_.vertices.begin(), batch_.vertices.end());
     pending_indices_.insert(pending_indices_.end(), batch_.indices.begin(), batch_.indices.end());
+    pending.op.reach = OpArea(pending.op, pending_vertices_, pending_indices_, pending.width, pending.height);
   }
   batch_.vertices.clear();
   batch_.indices.clear();

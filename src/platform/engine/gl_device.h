@@ -208,6 +208,9 @@ class Device {
   /// back, turned over row by row and given to a picture in the window's order and from the top, which the window then
   /// takes as it is: each step a copy of memory, and the pixels the same.
   bool through_memory_ = false;
+  /// Whether the screen can be read back from its top row, as the window holds its rows: then nothing is turned over
+  /// in main memory.
+  bool reads_from_the_top_ = false;
   void CopyScreenToWindowThroughMemory();
   void DeleteWindowPicture();
   /// The screen's rows on their way to the window, and one of them.
