@@ -68,7 +68,10 @@ void Image::LoadFromSource() {
     if (const auto table = ReadSourceFile(GetOptionFile(*file_))) LoadOptimize(*table);
   }
   if (alphaType_ == ALPHATYPE_UNKNOWN) alphaType_ = GetAlphaType(*data);
+  // Decoded again from the same source, the pixels are those that the masks of the halves were found in.
+  std::shared_ptr<const HalfMasks> masks = halves_;
   SetTexture(std::move(texture));
+  halves_ = std::move(masks);
 
   MarkUsed();
   ImageCache::GetInstance().Add(*this, ImageCache::Cost::Counted);

@@ -252,6 +252,24 @@ TEST(ImageLoadingTest, AnExpiredImageComesBackWhenDrawn) {
   EXPECT_FALSE(image->IsDisposed());
 }
 
+// Decoded again from its source, an image of mixed alpha has the same pixels, so it keeps what was found of its halves.
+TEST(ImageLoadingTest, AMixedImageLetGoAndDecodedAgainKeepsItsHalves) {
+  Bitmap pixels(8, 2);
+  pixels.At(5, 1) = 255u << 24;
+  pixels.At(1, 0) = 128u << 24;
+  const auto image = Reloadable(Png(pixels));
+  image->Use();
+  ASSERT_EQ(image->GetAlphaType(), Image::ALPHATYPE_OPATRANS);
+  image->Unuse();
+  ASSERT_EQ(image->GetImage(), nullptr);
+  image->Use();
+  ASSERT_NE(image->GetImage(), nullptr);
+  const Image::Halves halves = image->GetHalvesIn({0, 0, 8, 2});
+  EXPECT_EQ(halves.opaqueArea, (Box{5, 1, 1, 1}));
+  EXPECT_EQ(halves.translucentArea, (Box{1, 0, 1, 1}));
+  EXPECT_FALSE(image->GetHalvesIn({0, 0, 4, 2}).opaque);
+}
+
 TEST(ImageLoadingTest, ImagesWithoutASourceAreDisposedOnlyOnceAllowedToExpire) {
   const int areaBefore = Config::createImageArea_;
   const auto created = Image::CreateImage(4, 4);

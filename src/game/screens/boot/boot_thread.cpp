@@ -39,14 +39,18 @@ constexpr int64_t MAX_RANKED_SCORE = 1500000;
 /// The share of boots that show an advert, in percent.
 constexpr int ADVERT_CHANCE = 66;
 constexpr int BOW_WAIT_MS = 50;
-/// How many frames a creature's sheet stays loaded after it was last drawn: half a minute.
-constexpr int CREATURE_SHEET_FRAMES = 600;
+/// How many frames a picture that is decoded when first drawn stays loaded after it was last drawn: half a minute.
+constexpr int PICTURE_FRAMES = 600;
 
 struct PackField {
   int id;
   int atlas;
   std::shared_ptr<ResourceManager> AppData::*field;
 };
+
+/// The packs whose pictures are decoded when they are first drawn, and can be decoded again.
+constexpr int ON_DEMAND_PACKS[] = {RSRES_COM,        RSRES_GAME,        RSRES_EFFECT,  RSRES_ENEMY,
+                                   RSRES_WORLD_CHIP, RSRES_WINDOW_ITEM, RSRES_MOKIRAN, RSRES_INSTALL_BONUS};
 
 /// The packs in the order of loading, each with its atlas and its place in `AppData`.
 constexpr PackField PACKS[] = {
@@ -180,12 +184,17 @@ void BootForm::LoadResourcePacks() {
   Property& sys = *apdat().sysSave_;
   sys.bins[SYSSAVEB_IMG_ATLAS] = loader.Load(sys.bins[SYSSAVEB_IMG_ATLAS].value_or(Bytes{}), loadCnt_, loadMax_);
   apdat().SaveSystem();
-  // The island's creatures roam far out of the view, and only those in sight are drawn, so each sheet would stay once
-  // the view had passed over its creature: one that has not been drawn for a while is let go, and decoded again when
-  // it is. A creature that stays in sight is drawn every frame, and keeps its sheet.
+  // Once decoded, a picture would stay for good: a creature's sheet once the view had passed over it, a menu's page
+  // once the menu had been open, an event's scene long after the event. One of the packs decoded when first drawn
+  // that has not been drawn for a while is let go, and decoded again when it is. A picture drawn in every frame, as a
+  // creature's that stays in sight, keeps its texture.
   OnUiThread([] {
-    for (const auto& image : apdat().resEnemy_->img) {
-      if (image) image->SetExpiration(true, CREATURE_SHEET_FRAMES);
+    for (const int id : ON_DEMAND_PACKS) {
+      const std::shared_ptr<ResourceManager>& pack = PackOf(id);
+      if (!pack) continue;
+      for (const auto& image : pack->img) {
+        if (image) image->SetExpiration(true, PICTURE_FRAMES);
+      }
     }
   });
 }

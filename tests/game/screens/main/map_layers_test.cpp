@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "framework/core/config.h"
 #include "framework/core/property.h"
 #include "framework/draw/resource_manager.h"
 #include "framework/render/image.h"
@@ -176,6 +177,59 @@ TEST_F(CreatureSheetTest, OneOutOfSightForAWhileIsLetGo) {
     ASSERT_EQ(sheet(*left), kept) << "frame " << frames;
   }
   EXPECT_GT(frames, 0);
+}
+
+// The same holds for every pack whose pictures are decoded when first drawn: a picture not drawn for a while is let go,
+// while each picture drawn in every frame keeps its texture all along, so that nothing is decoded again frame after
+// frame.
+TEST_F(CreatureSheetTest, APictureDrawnInEveryFrameIsKeptAndOneNotDrawnForAWhileIsLetGo) {
+  constexpr int WHILE = 600;
+  struct Watched {
+    Image* image;
+    const platform::Texture* texture;
+    bool everyFrame = true;
+  };
+  Vector<Watched> watched;
+  for (const auto* pack : {&apdat().resCom_, &apdat().resGame_, &apdat().resEffect_, &apdat().resWindowItem_}) {
+    for (const auto& image : (*pack)->img) {
+      if (image && image->GetImage() != nullptr) watched.Add({image.get(), image->GetImage()});
+    }
+  }
+  // The pictures that the island had not drawn, decoded as their first draw would.
+  Vector<Image*> decoded;
+  for (const auto* pack : {&apdat().resCom_, &apdat().resGame_, &apdat().resEffect_, &apdat().resWorldChip_}) {
+    for (const auto& image : (*pack)->img) {
+      if (!image || image->GetImage() != nullptr) continue;
+      image->Use();
+      decoded.Add(image.get());
+    }
+  }
+
+  driver.SetPixels(false);
+  for (int frame = 0; frame < WHILE + 20; ++frame) {
+    driver.Frames(1);
+    for (Watched& entry : watched) {
+      if (!entry.everyFrame) continue;
+      entry.everyFrame = entry.image->checkCount_ == Config::checkCount_;
+      if (entry.everyFrame) {
+        ASSERT_EQ(entry.image->GetImage(), entry.texture) << entry.image->GetName();
+      }
+    }
+  }
+  EXPECT_GT(std::ranges::count_if(watched, &Watched::everyFrame), 0);
+  for (const Watched& entry : watched) {
+    if (Config::checkCount_ - entry.image->checkCount_ > WHILE) {
+      EXPECT_EQ(entry.image->GetImage(), nullptr) << entry.image->GetName();
+    }
+  }
+  // Those still not drawn are let go.
+  int letGo = 0;
+  for (const Image* image : decoded) {
+    if (Config::checkCount_ - image->checkCount_ <= WHILE) continue;
+    ++letGo;
+    EXPECT_EQ(image->GetImage(), nullptr) << image->GetName();
+  }
+  EXPECT_GT(letGo, 0);
 }
 
 // While a message stands over the island its clock stands too, as may happen at a minute in which the ten minutes
