@@ -28,9 +28,11 @@ struct Triangles {
 
 bool SameBitsOf(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
 
-/// Whether two vertices are the same in all but their depth.
-bool SameBesideDepth(const Vertex& a, const Vertex& b) {
-  return SameBitsOf(a.position.x, b.position.x) && SameBitsOf(a.position.y, b.position.y) &&
+/// Whether two vertices are the same in all but their depth. It is asked three times for every pair of triangles
+/// matched, so it is built into each asker.
+[[gnu::always_inline]] inline bool SameBesideDepth(const Vertex& a, const Vertex& b) {
+  static_assert(offsetof(Vertex, position) == 0 && offsetof(Vector3, y) == sizeof(float));
+  return std::memcmp(&a.position, &b.position, 2 * sizeof(float)) == 0 &&
          std::memcmp(&a.u, &b.u, sizeof(Vertex) - offsetof(Vertex, u)) == 0;
 }
 
