@@ -1005,6 +1005,41 @@ TEST_F(GpuTest, ALayerShownAtAChangingScaleComesToThePixelsOfDrawingItWhole) {
   }
 }
 
+// A large layer that changes in a part reaching from its corner, as the island's does where the view shows its corner:
+// the screen draws again all of that part as it shows it, up to the part's far sides, and comes to the pixels of
+// drawing it whole.
+TEST_F(GpuTest, ALayerChangedFromItsCornerIsDrawnAgainOnTheScreenUpToTheFarSidesOfTheChange) {
+  constexpr int SIDE = 512;
+  const auto paint = [](int step, const RenderTexture& layer) {
+    {
+      const gpu::TargetScope scope(&layer);
+      gpu::Clear({.depth = true, .stencil = true});
+      Fill({0, 0, SIDE, SIDE}, 0xFF205080, {.depth = DepthMode::TestAndWrite});
+      Fill({0, SIDE - 60, 200, 60}, step < 2 ? 0xFF3993CDU : 0xFF3A94CCU);
+    }
+    // That part at 1.25 times its size, its right side at 250 of the screen's 256.
+    gpu::DrawRect({.texture = &layer}, {0, 40, 250, 75}, WHITE, {0, 0, 200.0F / SIDE, 60.0F / SIDE});
+    Fill({100, static_cast<float>(150 + step * 4), 6, 6}, 0xC00000FF);
+    gpu::KeepFrame();
+    gpu::Flush();
+  };
+  std::vector<Bitmap> whole;
+  for (int step = 0; step < 3; ++step) {
+    gpu::ResizeScreen(257, 336);
+    gpu::ResizeScreen(256, 336);
+    gpu::BeginFrame();
+    paint(step, RenderTexture(SIDE, SIDE));
+    whole.push_back(gpu::ReadScreen());
+  }
+  const RenderTexture layer(SIDE, SIDE);
+  for (int step = 0; step < 3; ++step) {
+    gpu::BeginFrame();
+    paint(step, layer);
+    EXPECT_EQ(gpu::ReadScreen(), whole[step]) << step;
+  }
+  EXPECT_NE(whole[1], whole[2]);
+}
+
 // A layer that keeps its picture gets only depth and stencil, or draws that write only them, from the frames after
 // it was painted: its pixels do not change, so the screen does not draw it again, until a frame gives it colour.
 TEST_F(GpuTest, ALayerGivenOnlyDepthAndStencilIsNotDrawnAgainOnTheScreen) {

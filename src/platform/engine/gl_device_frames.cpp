@@ -47,7 +47,10 @@ std::optional<TexelArea> Device::ChangedTexels(uint64_t texture_id, uint64_t fro
   if (content.width <= 0 || content.height <= 0) return std::nullopt;
   const auto width = static_cast<float>(content.width);
   const auto height = static_cast<float>(content.height);
-  constexpr float BEYOND = 1e6F;
+  // Past an edge by more sides of the texture than a draw's coordinates reach, and near enough that a rectangle from
+  // there keeps its far side to 2^-18 of a side, well within the texel more: from a million, a float held it to a
+  // sixteenth of a side, and the screen left unpainted the rest of a change that began at the texture's edge.
+  constexpr float BEYOND = 64.0F;
   TexelArea texels;
   // Back along the changes from the newer generation to the older one.
   uint64_t reached = to;
