@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <future>
+#include <string_view>
+#include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/font_asset.h"
+#include "platform/engine/glyph_cache.h"
 #include "platform/engine/gpu.h"
 #include "platform/engine/resources.h"
 
@@ -115,6 +118,93 @@ TEST_F(LabelTest, TextDrawnBeforeAndAfterTheGlyphCacheOverflowsIsIntact) {
   DrawLabel("Island", small, 0, 30);
   EXPECT_TRUE(gpu::ReadPixels({0, 0, 100, 24}) == expected);
   EXPECT_TRUE(gpu::ReadPixels({0, 30, 100, 24}) == expected);
+}
+
+/// A glyph cache of its own, drawn from as labels draw from theirs.
+class GlyphCacheTest : public LabelTest {
+ protected:
+  GlyphCache::Key KeyOf(char32_t character, int size) { return {&font, character, size, FontStyle::Plain, 0}; }
+
+  /// Where the glyph's pixels lie in the texture, in texels from its top left.
+  PixelRect PlaceOf(const GlyphCache::Key& key) {
+    const auto [box, uv] = cache.Find(key);
+    const auto height = static_cast<float>(cache.texture().height());
+    return {static_cast<int>(uv.x * GlyphCache::SIDE), static_cast<int>(height - (uv.y + uv.height) * height),
+            box.width, box.height};
+  }
+
+  /// Draws "Isl" with its line's top left at (x, y).
+  void DrawWord(float x, float y) {
+    for (const char32_t character : std::u32string_view(U"Isl")) {
+      const auto [box, uv] = cache.Find(KeyOf(character, 20));
+      gpu::DrawRect({.texture = &cache.texture()},
+                    {x + static_cast<float>(box.x), y + static_cast<float>(box.y), static_cast<float>(box.width),
+                     static_cast<float>(box.height)},
+                    Color::FromArgb(WHITE_ARGB), uv);
+      x += 14;
+    }
+  }
+
+  /// Adds large glyphs, each new, until the texture is at least `height` high; false when none are left to add.
+  bool FillTo(int height) {
+    while (cache.texture().height() < height) {
+      if (++large_ > GlyphCache::MAX_SIZE) return false;
+      cache.Find(KeyOf(U'國', large_));
+    }
+    return true;
+  }
+
+  FontAsset font{*resources::Find("font.ttf")};
+  GlyphCache cache;
+  int large_ = 100;
+};
+
+TEST_F(GlyphCacheTest, HoldsTheRowsItsTextNeedsAndGrowsWithoutMovingAGlyph) {
+  DrawWord(0, 0);
+  const Bitmap word = gpu::ReadPixels({0, 0, 50, 24});
+  ASSERT_GT(std::ranges::count_if(word.pixels(), [](uint32_t pixel) { return pixel != 0xFF000000; }), 50);
+  EXPECT_EQ(cache.texture().width(), GlyphCache::SIDE);
+  EXPECT_LE(cache.texture().height(), GlyphCache::SIDE / 8) << "a word takes a row";
+  const PixelRect place = PlaceOf(KeyOf(U's', 20));
+
+  // Drawn before and after growing, in one frame and in the next.
+  NextFrame();
+  DrawWord(0, 0);
+  std::vector<int> heights{cache.texture().height()};
+  while (heights.back() < GlyphCache::SIDE) {
+    ASSERT_TRUE(FillTo(heights.back() + 1));
+    heights.push_back(cache.texture().height());
+    EXPECT_EQ(heights.back(), heights.end()[-2] * 2) << "glyph by glyph, the texture doubles";
+    EXPECT_EQ(PlaceOf(KeyOf(U's', 20)), place) << heights.back();
+  }
+  DrawWord(0, 30);
+  EXPECT_TRUE(gpu::ReadPixels({0, 0, 50, 24}) == word);
+  EXPECT_TRUE(gpu::ReadPixels({0, 30, 50, 24}) == word);
+  NextFrame();
+  DrawWord(0, 0);
+  EXPECT_TRUE(gpu::ReadPixels({0, 0, 50, 24}) == word);
+}
+
+TEST_F(GlyphCacheTest, StartsAfreshWhenFullAtItsLargestSize) {
+  DrawWord(0, 0);
+  const Bitmap word = gpu::ReadPixels({0, 0, 50, 24});
+  ASSERT_TRUE(FillTo(GlyphCache::SIDE));
+  const PixelRect first = PlaceOf(KeyOf(U'I', 20));
+  EXPECT_EQ(first, (PixelRect{0, 0, first.width, first.height}));
+
+  // Large glyphs fill on until one finds no room: the cache begins again with it, and the word's letters go.
+  while (PlaceOf(KeyOf(U'I', 20)) == first) {
+    ASSERT_LT(large_, GlyphCache::MAX_SIZE) << "the cache never filled";
+    cache.Find(KeyOf(U'國', ++large_));
+  }
+  const PixelRect again = PlaceOf(KeyOf(U'I', 20));
+  EXPECT_EQ(again.y, 0);
+  EXPECT_GT(again.x, 0) << "beside the glyph that began it";
+  EXPECT_EQ(cache.texture().height(), GlyphCache::SIDE);
+
+  NextFrame();
+  DrawWord(0, 0);
+  EXPECT_TRUE(gpu::ReadPixels({0, 0, 50, 24}) == word);
 }
 
 TEST_F(LabelTest, RecordHoldsWhatAPlayerCanReadAlsoWithoutPixels) {

@@ -13,13 +13,23 @@ size_t GlyphCache::KeyHash::operator()(const Key& key) const {
 }
 
 GlyphCache::Glyph GlyphCache::Find(const Key& key) {
-  if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-  const Glyph glyph = Add(key);
-  glyphs_.emplace(key, glyph);
-  return glyph;
+  if (const auto found = glyphs_.find(key); found != glyphs_.end()) return Place(found->second);
+  const Held held = Add(key);
+  glyphs_.emplace(key, held);
+  return Place(held);
 }
 
-GlyphCache::Glyph GlyphCache::Add(const Key& key) {
+GlyphCache::Glyph GlyphCache::Place(const Held& held) const {
+  if (held.box.width == 0) return {};
+  const int width = held.box.width;
+  const int height = held.box.height;
+  const auto across = [](int texels) { return static_cast<float>(texels) / SIDE; };
+  // The rows count from the top, so growing leaves every glyph's texels where they were.
+  const auto up = [this](int texels) { return static_cast<float>(texels) / texture_->height(); };
+  return {held.box, {across(held.x), up(texture_->height() - held.y - height), across(width), up(height)}};
+}
+
+GlyphCache::Held GlyphCache::Add(const Key& key) {
   const float shift = static_cast<float>(key.phase) / PHASES;
   const GlyphPicture picture = key.font->Rasterise(key.character, key.size, key.style, shift);
   const int width = picture.pixels.width();
@@ -27,11 +37,9 @@ GlyphCache::Glyph GlyphCache::Add(const Key& key) {
   if (width == 0 || height == 0 || width > SIDE || height > SIDE) return {};
 
   const PixelRect place = Reserve(width, height);
-  texture_.SetPixels(place.x, place.y, picture.pixels);
-  texture_.Apply();
-  const auto fraction = [](int texels) { return static_cast<float>(texels) / SIDE; };
-  return {{picture.left, picture.top, width, height},
-          {fraction(place.x), fraction(SIDE - place.y - height), fraction(width), fraction(height)}};
+  texture_->SetPixels(place.x, place.y, picture.pixels);
+  texture_->Apply();
+  return {{picture.left, picture.top, width, height}, place.x, place.y};
 }
 
 PixelRect GlyphCache::Reserve(int width, int height) {
@@ -41,10 +49,21 @@ PixelRect GlyphCache::Reserve(int width, int height) {
     glyphs_.clear();
     row_ = {};
   }
+  if (row_.y + height > texture_->height()) Grow(row_.y + height);
   const PixelRect place{row_.width, row_.y, width, height};
   row_.width += width;
   row_.height = std::max(row_.height, height);
   return place;
+}
+
+void GlyphCache::Grow(int height) {
+  int grown = texture_->height();
+  while (grown < height) grown *= 2;
+  // Draws still waiting sample the last texture: the GPU lets its storage go only as the next frame begins.
+  auto taller = std::make_unique<Texture2D>(SIDE, grown, TextureFormat::Alpha8);
+  taller->SetPixels(0, 0, texture_->pixels());
+  taller->Apply();
+  texture_ = std::move(taller);
 }
 
 }  // namespace platform

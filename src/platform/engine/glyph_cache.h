@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -10,8 +11,9 @@
 
 namespace platform {
 
-/// The characters drawn lately, packed into rows of one texture so that all text can share a draw call. When the
-/// texture is full the cache starts afresh. UI thread only.
+/// The characters drawn lately, packed into rows of one texture so that all text can share a draw call. The texture
+/// holds the rows that the text drawn so far needs: it starts low and grows, twice as tall each time, up to a square,
+/// each glyph keeping its texels. When the square is full the cache starts afresh. UI thread only.
 class GlyphCache {
  public:
   /// The largest size that is rasterised; the caller stretches these glyphs for larger text.
@@ -34,22 +36,38 @@ class GlyphCache {
     FloatRect uv;
   };
 
-  /// Draw the glyph before asking for the next, which may take its place.
+  /// The texture's width, and its height once it has grown whole.
+  static constexpr int SIDE = 1024;
+
+  /// Draw the glyph before asking for the next, which may take its place. Sample it from the texture as it is after
+  /// this call: growing puts a taller texture in place of the last.
   Glyph Find(const Key& key);
-  const Texture& texture() const { return texture_; }
+  const Texture& texture() const { return *texture_; }
 
  private:
-  static constexpr int SIDE = 1024;
+  /// The height that the texture starts with: the title and the island of a narrow window need fewer rows, those of a
+  /// wide window about twice as many.
+  static constexpr int FIRST_HEIGHT = 64;
+
+  /// A glyph as held: its box, and the top left of its pixels in the texture, which the texture's height does not move.
+  struct Held {
+    PixelRect box;
+    int x = 0;
+    int y = 0;
+  };
 
   struct KeyHash {
     size_t operator()(const Key& key) const;
   };
 
-  Glyph Add(const Key& key);
+  Held Add(const Key& key);
   PixelRect Reserve(int width, int height);
+  /// Puts a texture at least `height` high in place of the last, holding the same pixels at the same places.
+  void Grow(int height);
+  Glyph Place(const Held& held) const;
 
-  Texture2D texture_{SIDE, SIDE, TextureFormat::Alpha8};
-  std::unordered_map<Key, Glyph, KeyHash> glyphs_;
+  std::unique_ptr<Texture2D> texture_ = std::make_unique<Texture2D>(SIDE, FIRST_HEIGHT, TextureFormat::Alpha8);
+  std::unordered_map<Key, Held, KeyHash> glyphs_;
   PixelRect row_;  ///< The used part of the row being filled.
 };
 

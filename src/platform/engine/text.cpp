@@ -95,8 +95,7 @@ int unrecordedDepth = 0;
 float DrawGlyphs(std::string_view text, const TextStyle& style, float x, int top, const TextRect& visible) {
   static GlyphCache cache;
   FontAsset& font = FontOf(style);
-  const DrawState state{.texture = &cache.texture(),
-                        .scissor = PixelRect{visible.x, visible.y, visible.width, visible.height}};
+  DrawState state{.scissor = PixelRect{visible.x, visible.y, visible.width, visible.height}};
   const Color color = Color::FromArgb(style.color);
   const auto size = static_cast<float>(style.size);
   const int rasterSize = std::min(style.size, GlyphCache::MAX_SIZE);
@@ -113,6 +112,7 @@ float DrawGlyphs(std::string_view text, const TextStyle& style, float x, int top
     const int phase = static_cast<int>((pen - left) * GlyphCache::PHASES);
     const auto [box, uv] = cache.Find({&font, character, rasterSize, style.style, phase});
     if (box.width == 0) continue;
+    state.texture = &cache.texture();  // The cache may have grown into a taller one.
     gpu::DrawRect(state, {left + box.x * stretch, top + box.y * stretch, box.width * stretch, box.height * stretch},
                   color, uv);
   }
