@@ -12,8 +12,8 @@
 namespace platform {
 
 /// The characters drawn lately, packed into rows of one texture so that all text can share a draw call. The texture
-/// holds the rows that the text drawn so far needs: it starts low and grows, twice as tall each time, up to a square,
-/// each glyph keeping its texels. When the square is full the cache starts afresh. UI thread only.
+/// holds the rows that the text drawn so far needs: it starts low and doubles its height as often as a glyph needs, up
+/// to a square, each glyph keeping its texels. When the square is full the cache starts afresh. UI thread only.
 class GlyphCache {
  public:
   /// The largest size that is rasterised; the caller stretches these glyphs for larger text.
