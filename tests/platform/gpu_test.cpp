@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -130,36 +129,6 @@ TEST_F(GpuTest, ShadingsCombineTexelTintAndVertexColour) {
                   {0.5F, 1, 1, 1});
     EXPECT_THAT(Pixel(0, 0), IsAbout(expected)) << static_cast<int>(shading);
   }
-}
-
-TEST_F(GpuTest, EveryProgramSharesOneVertexStage) {
-  // The driver holds a fifth of a megabyte for each vertex stage linked.
-  const Texture2D texture(Bitmap(1, 1, RED));
-  const RenderTexture target(2, 2);
-  const gpu::TargetScope scope(&target);
-  const auto stages_of = [](const DrawState& state) {
-    gpu::DrawRect(state, {0, 0, 2, 2});
-    gpu::Flush();
-    GLint pipeline = 0;
-    glGetIntegerv(GL_PROGRAM_PIPELINE_BINDING, &pipeline);
-    std::pair<GLint, GLint> stages{};
-    if (pipeline != 0) glGetProgramPipelineiv(pipeline, GL_VERTEX_SHADER, &stages.first);
-    if (pipeline != 0) glGetProgramPipelineiv(pipeline, GL_FRAGMENT_SHADER, &stages.second);
-    return stages;
-  };
-  std::set<GLint> vertex;
-  std::set<GLint> fragment;
-  for (const Shading shading : {Shading::Modulate, Shading::Texel, Shading::Tint}) {
-    for (const AlphaTest test : {AlphaTest::Off, AlphaTest::Visible}) {
-      for (const Texture* picture : {static_cast<const Texture*>(nullptr), static_cast<const Texture*>(&texture)}) {
-        const auto [vertex_stage, fragment_stage] = stages_of({{.alpha_test = test, .shading = shading}, picture});
-        vertex.insert(vertex_stage);
-        fragment.insert(fragment_stage);
-      }
-    }
-  }
-  EXPECT_THAT(vertex, testing::ElementsAre(testing::Ne(0)));
-  EXPECT_EQ(fragment.size(), 12U);
 }
 
 TEST_F(GpuTest, AlphaTestsCutAtOnePercentFromEitherEnd) {

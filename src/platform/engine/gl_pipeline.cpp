@@ -1,6 +1,6 @@
 #include "platform/engine/gl_pipeline.h"
 
-#include <GLES3/gl31.h>
+#include <GLES3/gl3.h>
 
 #include <array>
 #include <cmath>
@@ -83,7 +83,11 @@ void Attach(GLuint program, GLenum stage, const char* source) {
   glDeleteShader(shader);
 }
 
-GLuint Linked(GLuint program) {
+GLuint Link(const std::string& fragment_shader) {
+  const GLuint program = glCreateProgram();
+  Attach(program, GL_VERTEX_SHADER, VERTEX_SHADER);
+  Attach(program, GL_FRAGMENT_SHADER, fragment_shader.c_str());
+  glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (linked == GL_TRUE) return program;
@@ -92,27 +96,6 @@ GLuint Linked(GLuint program) {
   glGetProgramInfoLog(program, log.size(), nullptr, log.data());
   glDeleteProgram(program);
   throw std::runtime_error(std::string("cannot compile a shader: ") + log.data());
-}
-
-/// Both stages in one program.
-GLuint Link(const std::string& fragment_shader) {
-  const GLuint program = glCreateProgram();
-  Attach(program, GL_VERTEX_SHADER, VERTEX_SHADER);
-  Attach(program, GL_FRAGMENT_SHADER, fragment_shader.c_str());
-  glLinkProgram(program);
-  return Linked(program);
-}
-
-/// One stage in a program of its own, to be joined with the other in a program pipeline.
-GLuint LinkStage(GLenum stage, const char* source) { return Linked(glCreateShaderProgramv(stage, 1, &source)); }
-
-/// Whether the stages can be programs of their own (OpenGL ES 3.1).
-bool StagesSeparate() {
-  GLint major = 0;
-  GLint minor = 0;
-  glGetIntegerv(GL_MAJOR_VERSION, &major);
-  glGetIntegerv(GL_MINOR_VERSION, &minor);
-  return major > 3 || (major == 3 && minor >= 1);
 }
 
 void Enable(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
@@ -159,28 +142,17 @@ void SetScissor(const std::optional<PixelRect>& area, int target_height) {
 }  // namespace
 
 Pipelines::~Pipelines() {
-  for (const Program& program : programs_) {
-    if (program.pipeline != 0) glDeleteProgramPipelines(1, &program.pipeline);
-    glDeleteProgram(program.name);
-  }
-  glDeleteProgram(vertex_stage_);
+  for (const Program& program : programs_) glDeleteProgram(program.name);
 }
 
 void Pipelines::Use(const DrawState& state, bool textured, int target_width, int target_height, bool alpha_held) {
   const Program& program = GetProgram(state.pipeline, textured);
-  const float pixel_width = 2.0F / static_cast<float>(target_width);
-  const float pixel_height = 2.0F / static_cast<float>(target_height);
-  const auto [low, high] = KeptAlpha(state.pipeline.alpha_test);
-  if (program.pipeline != 0) {
-    glBindProgramPipeline(program.pipeline);
-    glProgramUniform2f(vertex_stage_, program.pixel_size, pixel_width, pixel_height);
-    glProgramUniform4f(program.name, program.tint, state.tint.r, state.tint.g, state.tint.b, state.tint.a);
-    if (program.kept_alpha >= 0) glProgramUniform2f(program.name, program.kept_alpha, low, high);
-  } else {
-    glUseProgram(program.name);
-    glUniform2f(program.pixel_size, pixel_width, pixel_height);
-    glUniform4f(program.tint, state.tint.r, state.tint.g, state.tint.b, state.tint.a);
-    if (program.kept_alpha >= 0) glUniform2f(program.kept_alpha, low, high);
+  glUseProgram(program.name);
+  glUniform2f(program.pixel_size, 2.0F / static_cast<float>(target_width), 2.0F / static_cast<float>(target_height));
+  glUniform4f(program.tint, state.tint.r, state.tint.g, state.tint.b, state.tint.a);
+  if (program.kept_alpha >= 0) {
+    const auto [low, high] = KeptAlpha(state.pipeline.alpha_test);
+    glUniform2f(program.kept_alpha, low, high);
   }
   glViewport(0, 0, target_width, target_height);
   SetBlend(state.pipeline.blend, alpha_held);
@@ -197,21 +169,13 @@ void Pipelines::ReleaseCompiler() {
 const Pipelines::Program& Pipelines::GetProgram(const PipelineState& pipeline, bool textured) {
   const size_t variant = static_cast<size_t>(pipeline.shading) * 2 + (pipeline.alpha_test != AlphaTest::Off ? 1 : 0);
   Program& program = programs_.at(variant * 2 + (textured ? 1 : 0));
-  if (program.name != 0) return program;
-
-  if (!separate_) separate_ = StagesSeparate();
-  if (*separate_ && vertex_stage_ == 0) vertex_stage_ = LinkStage(GL_VERTEX_SHADER, VERTEX_SHADER);
-  const std::string fragment_shader = FragmentShader(pipeline, textured);
-  program.name = *separate_ ? LinkStage(GL_FRAGMENT_SHADER, fragment_shader.c_str()) : Link(fragment_shader);
-  compiled_ = true;
-  if (*separate_) {
-    glGenProgramPipelines(1, &program.pipeline);
-    glUseProgramStages(program.pipeline, GL_VERTEX_SHADER_BIT, vertex_stage_);
-    glUseProgramStages(program.pipeline, GL_FRAGMENT_SHADER_BIT, program.name);
+  if (program.name == 0) {
+    program.name = Link(FragmentShader(pipeline, textured));
+    compiled_ = true;
+    program.pixel_size = glGetUniformLocation(program.name, "pixel_size");
+    program.tint = glGetUniformLocation(program.name, "tint");
+    program.kept_alpha = glGetUniformLocation(program.name, "kept_alpha");
   }
-  program.pixel_size = glGetUniformLocation(*separate_ ? vertex_stage_ : program.name, "pixel_size");
-  program.tint = glGetUniformLocation(program.name, "tint");
-  program.kept_alpha = glGetUniformLocation(program.name, "kept_alpha");
   return program;
 }
 

@@ -1,17 +1,14 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "platform/engine/draw_state.h"
 
 namespace platform::gl {
 
 /// Turns a DrawState into OpenGL state, compiling each shader variant when it is first needed. A software rasteriser
-/// generates code for every program and state that it meets, and holds near a megabyte for every program linked, a
-/// fifth of it for its vertex stage; so the alpha tests share one program, with their bounds as a uniform, and where
-/// OpenGL ES 3.1 lets the stages be programs of their own, every variant shares one vertex stage. The shadings keep
-/// their own, which it draws fastest.
+/// generates code for every program and state that it meets, so the alpha tests share one program, with their bounds
+/// as a uniform; the shadings keep their own, which it draws fastest.
 class Pipelines {
  public:
   /// The vertex attributes that the shaders read.
@@ -33,9 +30,8 @@ class Pipelines {
 
  private:
   struct Program {
-    unsigned name = 0;      ///< both stages, or where they are separate the fragment stage
-    unsigned pipeline = 0;  ///< the stages joined, where they are separate
-    int pixel_size = -1;    ///< in the vertex stage
+    unsigned name = 0;
+    int pixel_size = -1;
     int tint = -1;
     int kept_alpha = -1;  ///< -1 for a program that does not cut
   };
@@ -46,9 +42,6 @@ class Pipelines {
 
   /// By shading, cutting or not, and texture or none.
   std::array<Program, SHADINGS * 2 * 2> programs_;
-  /// Known at the first compile, when there is a context to ask.
-  std::optional<bool> separate_;
-  unsigned vertex_stage_ = 0;
   bool compiled_ = false;
 };
 
