@@ -957,37 +957,6 @@ TEST_F(GpuTest, WhatIsDrawnOverTheKeptFrameIsComparedWithToo) {
   for (int step = 0; step < 6; ++step) EXPECT_EQ(paint(step, step >= 2 && step < 4), whole[step]) << step;
 }
 
-// A frame records its ops, and the device keeps those that drew what each target holds, to compare the next frame's
-// with. After a frame of many sprites on a layer and on the screen, a second of frames of a few gives back the room
-// that it took, in all three: what the frame recorded, the layer's record and that of the screen and the kept frame.
-TEST_F(GpuTest, AfterALargeFrameTheRecordsOfOpsHoldOnlyWhatSmallFramesNeed) {
-  const RenderTexture layer(64, 64);
-  const auto frame = [&](int sprites) {
-    gpu::BeginFrame();
-    const auto sprite = [](int i, float x) {
-      return FloatRect{x + static_cast<float>(i % 31 * 2), static_cast<float>(i / 31 % 31 * 2), 2, 2};
-    };
-    {
-      const gpu::TargetScope scope(&layer);
-      gpu::Clear({.color = Color::FromArgb(ARGB_BLACK), .depth = true, .stencil = true});
-      for (int i = 0; i < sprites; ++i) Fill(sprite(i, 0), i % 3 == 0 ? RED : GREEN);
-    }
-    gpu::DrawRect({.texture = &layer}, {0, 0, 128, 128});
-    for (int i = 0; i < sprites; ++i) Fill(sprite(i, 130), BLUE);
-    gpu::KeepFrame();
-    gpu::Flush();
-  };
-  const auto frames = [&](int count, int sprites) {
-    for (int i = 0; i < count; ++i) frame(sprites);
-    return support::HeapInUse();
-  };
-  const int64_t small = frames(60, 10);
-  // Each sprite is four vertices and six indices, some 170 bytes, in each of the four.
-  const int64_t large = frames(3, 20000);
-  EXPECT_GT(large - small, int64_t{8} << 20);
-  EXPECT_LT(frames(60, 10) - small, int64_t{256} << 10);
-}
-
 // A layer shown at a scale that changes, as the island is while the view zooms: it draws only the view's part of
 // itself, at the zoom, and the screen scales that part to the view, at scales other than whole numbers. Each frame
 // comes to the pixels of drawing it whole, also where the zoom is back to one that the screen compares with.

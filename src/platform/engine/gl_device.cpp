@@ -359,7 +359,6 @@ std::optional<PixelRect> Device::SetBounds(std::optional<PixelRect> bounds) {
 
 void Device::BeginFrame() {
   Flush();
-  FitPendingRoom();
   stats_ = {};
   // What a target held some frames ago is no longer compared with: it has been drawn again, or is gone.
   ++frame_number_;
@@ -480,17 +479,15 @@ void Device::Draw(const DrawState& given, std::span<const Vertex> vertices, std:
     OpenBatch(state);
   }
 
-  const size_t first = pending_vertices_.size();
-  const auto batched = static_cast<uint32_t>(first - batch_.first_vertex);
-  MakeRoom(pending_vertices_, first + vertices.size());
-  MakeRoom(pending_indices_, pending_indices_.size() + indices.size());
-  pending_vertices_.insert(pending_vertices_.end(), vertices.begin(), vertices.end());
-  for (const uint16_t index : indices) pending_indices_.push_back(batched + index);
-  const auto added = std::span(pending_vertices_).subspan(first);
+  const size_t first = batch_.vertices.size();
+  batch_.vertices.insert(batch_.vertices.end(), vertices.begin(), vertices.end());
+  for (const uint16_t index : indices) batch_.indices.push_back(static_cast<uint32_t>(first + index));
   if (transform != nullptr) {
-    for (Vertex& vertex : added) vertex.position = transform->MultiplyPoint(vertex.position);
+    for (Vertex& vertex : std::span(batch_.vertices).subspan(first)) {
+      vertex.position = transform->MultiplyPoint(vertex.position);
+    }
   }
-  CountCoverage(state, added, indices);
+  CountCoverage(state, std::span(batch_.vertices).subspan(first), indices);
 }
 
 void Device::CountCoverage(const DrawState& state, std::span<const Vertex> vertices,
@@ -507,7 +504,7 @@ bool Device::HidesBatch(const DrawState& state, std::span<const Vertex> vertices
   // The pending batch must write colour alone, and the draw every colour of an upright rectangle, whatever is there.
   const PipelineState& pending = batch_.state.pipeline;
   const bool writes_only_colour = pending.depth == DepthMode::Off || pending.depth == DepthMode::Test;
-  if (IsBatchEmpty() || !writes_only_colour ||
+  if (batch_.indices.empty() || !writes_only_colour ||
       (pending.stencil != StencilMode::Off && pending.stencil != StencilMode::Inside)) {
     return false;
   }
@@ -543,7 +540,7 @@ bool Device::HidesBatch(const DrawState& state, std::span<const Vertex> vertices
     top = std::min(top, height - static_cast<float>(area.y));
   }
   if (!whole(left) || !whole(right) || !whole(bottom) || !whole(top)) return false;
-  return std::ranges::all_of(BatchVertices(), [&](const Vertex& vertex) {
+  return std::ranges::all_of(batch_.vertices, [&](const Vertex& vertex) {
     return vertex.position.x >= left && vertex.position.x <= right && vertex.position.y >= bottom &&
            vertex.position.y <= top;
   });
@@ -552,12 +549,12 @@ bool Device::HidesBatch(const DrawState& state, std::span<const Vertex> vertices
 void Device::DropBatch() {
   (batch_.covered_screen ? stats_.screen_pixels_drawn : stats_.texture_pixels_drawn) -= batch_.covered;
   --stats_.draw_calls;
-  pending_vertices_.resize(batch_.first_vertex);
-  pending_indices_.resize(batch_.first_index);
+  batch_.vertices.clear();
+  batch_.indices.clear();
 }
 
 bool Device::CanMerge(const DrawState& state) const {
-  if (IsBatchEmpty() || state != batch_.state) return false;
+  if (batch_.indices.empty() || state != batch_.state) return false;
   if (state.texture == nullptr) return true;
   return state.texture->storage_->id == batch_.texture_id && (!pixels_enabled_ || IsUpToDate(*state.texture));
 }
@@ -584,7 +581,7 @@ void Device::OpenBatch(const DrawState& state) {
 }
 
 void Device::CloseBatch() {
-  if (!IsBatchEmpty()) {
+  if (!batch_.indices.empty()) {
     const RenderTexture& drawn = target();
     PendingOp& pending = pending_.emplace_back();
     pending.op = {.kind = RecordedOp::Kind::Draw,
@@ -592,10 +589,10 @@ void Device::CloseBatch() {
                   .texture_id = batch_.texture_id,
                   .texture_generation = batch_.texture_generation,
                   .filter = batch_.filter,
-                  .first_vertex = static_cast<uint32_t>(batch_.first_vertex),
-                  .vertex_count = static_cast<uint32_t>(pending_vertices_.size() - batch_.first_vertex),
-                  .first_index = static_cast<uint32_t>(batch_.first_index),
-                  .index_count = static_cast<uint32_t>(pending_indices_.size() - batch_.first_index)};
+                  .first_vertex = static_cast<uint32_t>(pending_vertices_.size()),
+                  .vertex_count = static_cast<uint32_t>(batch_.vertices.size()),
+                  .first_index = static_cast<uint32_t>(pending_indices_.size()),
+                  .index_count = static_cast<uint32_t>(batch_.indices.size())};
     pending.op.state.texture = nullptr;
     pending.target_id = drawn.storage_->id;
     pending.framebuffer = drawn.storage_->names.framebuffer;
@@ -608,10 +605,12 @@ void Device::CloseBatch() {
     pending.on_screen = batch_.covered_screen;
     pending.samples_target = batch_.samples_target;
     pending.covered = batch_.covered;
+    pending_vertices_.insert(pending_vertices_.end(), batch_.vertices.begin(), batch_.vertices.end());
+    pending_indices_.insert(pending_indices_.end(), batch_.indices.begin(), batch_.indices.end());
     pending.op.reach = OpArea(pending.op, pending_vertices_, pending_indices_, pending.width, pending.height);
   }
-  batch_.first_vertex = pending_vertices_.size();
-  batch_.first_index = pending_indices_.size();
+  batch_.vertices.clear();
+  batch_.indices.clear();
   batch_.covered = 0;
 }
 

@@ -15,33 +15,6 @@
 
 namespace platform::gl {
 
-/// Makes room in `items` for `needed` in all, keeping what they hold, with an eighth to spare where a vector would
-/// double: what a frame records is held again in the record of each target, and room to spare is kept in both.
-template <typename T>
-void MakeRoom(std::vector<T>& items, size_t needed) {
-  if (items.capacity() < needed) items.reserve(needed + needed / 8);
-}
-
-/// Whether `items` have room for more than a quarter over `needed`, and for more than a few pages.
-template <typename T>
-bool IsRoomy(const std::vector<T>& items, size_t needed) {
-  constexpr size_t PAGES = 16 << 10;
-  const size_t spare = items.capacity() > needed ? items.capacity() - needed : 0;
-  return spare * sizeof(T) > needed * sizeof(T) / 4 + PAGES;
-}
-
-/// Gives `items`, which hold nothing, room for `needed` with an eighth to spare, and no more.
-template <typename T>
-void FitRoom(std::vector<T>& items, size_t needed) {
-  std::vector<T> fitted;
-  fitted.reserve(needed + needed / 8);
-  items.swap(fitted);
-}
-
-/// How many fills in a row of an array that each frame fills anew may leave it roomy before its room is fitted to
-/// what they needed: a second of frames, so that a count that swings from frame to frame reallocates nothing.
-inline constexpr int ROOMY_FILLS = 20;
-
 /// Everything that lives in one OpenGL context; gpu.h states the contracts.
 ///
 /// Draws and clears are recorded, and rasterised together when their pixels are needed: at Flush, which ends each
@@ -90,15 +63,14 @@ class Device {
   static const Storage& StorageOf(const Texture& texture) { return *texture.storage_; }
 
  private:
-  /// Draws that have been merged, and not yet handed to OpenGL. Its geometry is recorded as it comes, at the end of
-  /// the frame's, from where the batch began there; its indices count from its first vertex, as an op's do.
+  /// Draws that have been merged, and not yet handed to OpenGL.
   struct Batch {
     /// Its texture may be gone, and is only ever compared.
     DrawState state;
     uint64_t texture_id = 0;
     unsigned texture_name = 0;
-    size_t first_vertex = 0;
-    size_t first_index = 0;
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
     /// Its part of the frame's pixels drawn, in `covered_screen` on the screen, else on a texture.
     int64_t covered = 0;
     bool covered_screen = false;
@@ -108,8 +80,6 @@ class Device {
     bool samples_target = false;
   };
 
-  bool IsBatchEmpty() const { return pending_indices_.size() == batch_.first_index; }
-  std::span<const Vertex> BatchVertices() const { return std::span(pending_vertices_).subspan(batch_.first_vertex); }
   bool CanMerge(const DrawState& state) const;
   /// Whether a draw would paint over every pixel that the pending batch paints, leaving nothing of it.
   bool HidesBatch(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
@@ -162,8 +132,6 @@ class Device {
     /// Whether its depth and stencil may hold other values than those of their clear, as they do once a draw has used
     /// them, until they are cleared whole. While they do not, a clear of them has nothing to do.
     bool depth_and_stencil_used = true;
-    /// How many times in a row it has been drawn afresh with more room than it needed.
-    int roomy_fills = 0;
 
     OpList List() const { return {ops, vertices, indices}; }
     void Changed(uint64_t generation, const std::optional<Damage>& area);
@@ -264,13 +232,6 @@ class Device {
   std::vector<PendingOp> pending_;
   std::vector<Vertex> pending_vertices_;
   std::vector<uint32_t> pending_indices_;
-  /// The most geometry that one rasterising of the last frame took, and how many frames in a row have left more room
-  /// than that.
-  size_t frame_vertices_ = 0;
-  size_t frame_indices_ = 0;
-  int roomy_frames_ = 0;
-  /// Fits the room of the arrays recorded into to what frames of late have needed, once they have all needed less.
-  void FitPendingRoom();
   std::unordered_map<uint64_t, Content> contents_;
   uint64_t last_generation_ = 0;
   uint64_t frame_number_ = 0;

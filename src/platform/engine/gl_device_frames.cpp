@@ -99,25 +99,9 @@ void Device::Resolve() {
   std::ranges::sort(work_, {}, &TargetWork::last);
   for (TargetWork& work : work_) FindTargetDamage(work);
   for (const PendingOp& pending : pending_) Execute(pending, WorkOf(pending.target_id)->damage);
-  frame_vertices_ = std::max(frame_vertices_, pending_vertices_.size());
-  frame_indices_ = std::max(frame_indices_, pending_indices_.size());
   pending_.clear();
   pending_vertices_.clear();
   pending_indices_.clear();
-  batch_.first_vertex = 0;
-  batch_.first_index = 0;
-}
-
-void Device::FitPendingRoom() {
-  const bool roomy = IsRoomy(pending_vertices_, frame_vertices_) || IsRoomy(pending_indices_, frame_indices_);
-  roomy_frames_ = roomy ? roomy_frames_ + 1 : 0;
-  if (roomy_frames_ >= ROOMY_FILLS && pending_vertices_.empty()) {
-    FitRoom(pending_vertices_, frame_vertices_);
-    FitRoom(pending_indices_, frame_indices_);
-    roomy_frames_ = 0;
-  }
-  frame_vertices_ = 0;
-  frame_indices_ = 0;
 }
 
 void Device::FindTargetDamage(TargetWork& work) {
@@ -163,29 +147,11 @@ void Device::FindTargetDamage(TargetWork& work) {
   }
   // What the target holds from now on.
   std::optional<Damage> changed = work.damage;
-  size_t vertex_count = 0;
-  size_t index_count = 0;
-  for (const RecordedOp& op : target_ops_) {
-    if (op.kind == RecordedOp::Kind::Draw) {
-      vertex_count += op.vertex_count;
-      index_count += op.index_count;
-    }
-  }
   if (afresh) {
     content.ops.clear();
     content.vertices.clear();
     content.indices.clear();
     content.known = true;
-    // Room for what it holds now, not for the most that it ever held.
-    const bool roomy = IsRoomy(content.ops, target_ops_.size()) || IsRoomy(content.vertices, vertex_count) ||
-                       IsRoomy(content.indices, index_count);
-    content.roomy_fills = roomy ? content.roomy_fills + 1 : 0;
-    if (content.roomy_fills >= ROOMY_FILLS) {
-      FitRoom(content.ops, target_ops_.size());
-      FitRoom(content.vertices, vertex_count);
-      FitRoom(content.indices, index_count);
-      content.roomy_fills = 0;
-    }
   } else if (content.known || std::ranges::none_of(target_ops_, WritesColour)) {
     // Only colours are sampled: a clear of depth or stencil alone, or a draw that writes only them, changes none.
     changed = Damage{};
@@ -194,9 +160,6 @@ void Device::FindTargetDamage(TargetWork& work) {
     }
   }
   if (content.known) {
-    MakeRoom(content.ops, content.ops.size() + target_ops_.size());
-    MakeRoom(content.vertices, content.vertices.size() + vertex_count);
-    MakeRoom(content.indices, content.indices.size() + index_count);
     for (RecordedOp op : target_ops_) {
       if (op.kind == RecordedOp::Kind::Draw) {
         const auto vertices = std::span(pending_vertices_).subspan(op.first_vertex, op.vertex_count);
